@@ -1,0 +1,61 @@
+// The six building kinds: what they are, cost, say and yield.
+#pragma once
+
+#include "texts.h"
+#include "types.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace colony {
+
+struct Cost {
+    std::int32_t wood = 0;
+    std::int32_t stone = 0;
+    std::int32_t hides = 0;
+    std::int32_t food = 0;
+};
+
+struct BuildingSpec {
+    TitleString title;
+    std::int32_t life;
+    std::int32_t places;
+    Cost cost;
+    std::string_view builtMessage;
+    std::string_view prompt;
+    // Producing kinds only: the trade that works it, the yield per worker and its unit text.
+    JobString trade;
+    std::int32_t rate;
+    std::string_view unit;
+};
+
+// Indexed by kind code; entry 0 stands for an empty cell.
+inline constexpr std::array<BuildingSpec, 7> kCatalogue{{
+    {},
+    {TitleString{"Дом"}, 23, 20, {100, 40, 60, 5000}, "Построен дом!",
+     "Укажите место для постройки дома.", {}, 0, {}},
+    {TitleString{"Закрома"}, 50, 0, {300, 0, 30, 7000}, "Закрома для хранения урожая построены!",
+     "Укажите место для постройки закромов.", {}, 0, {}},
+    {TitleString{"Поле"}, 95, 100, {0, 0, 0, 20000},
+     "Поле распахано, теперь можно выращивать пшеницу!", "Укажите место для поля.",
+     text::kPloughman, 300, " ед. еды"},
+    {TitleString{"Сторожка"}, 11, 10, {200, 50, 40, 3000},
+     "Сторожка построена, можно отправляться на охоту!", "Укажите место для постройки сторожки.",
+     text::kHunter, 5, " шкур и 1000 ед. еды"},
+    {TitleString{"Лесопилка"}, 11, 10, {200, 0, 100, 2000},
+     "Теперь у нас есть лесопилка, будем заготавливать лес!",
+     "Укажите место для постройки лесопилки.", text::kWoodcutter, 20, " дерево"},
+    {TitleString{"Каменоломня"}, 20, 10, {200, 0, 0, 5000}, "Ура! Теперь мы можем добывать камень!",
+     "Укажите место для постройки каменоломни.", text::kStonecutter, 10, " камня"},
+}};
+
+constexpr bool IsBuilding(int kind) { return kind >= bkHouse && kind <= bkQuarry; }
+constexpr bool IsProducing(int kind) { return kind >= bkField && kind <= bkQuarry; }
+constexpr const BuildingSpec& Spec(int kind) { return kCatalogue[static_cast<std::size_t>(kind)]; }
+
+// Every lodge feeds the colony this much a year, with or without hunters.
+inline constexpr std::int32_t kLodgeFood = 1000;
+inline constexpr std::int32_t kHouseResidents = 20;
+
+} // namespace colony

@@ -1,0 +1,82 @@
+// Every text the rules show or compare, each written once.
+#pragma once
+
+#include "types.h"
+
+#include <array>
+#include <string_view>
+
+namespace colony::text {
+
+// Occupations, compared as whole texts.
+inline constexpr JobString kIdle{"нахлебник"};
+inline constexpr JobString kPloughman{"Пахарь"};
+inline constexpr JobString kHunter{"Охотник"};
+inline constexpr JobString kWoodcutter{"Лесоруб"};
+inline constexpr JobString kStonecutter{"Камнетес"};
+inline constexpr JobString kChild{"ребёнок"};
+inline constexpr JobString kDead{"мертвец"};
+
+inline constexpr std::string_view kSeparator = "------------------------------------";
+
+// Counter labels.
+inline constexpr std::string_view kNoYearYet = "прошло лет...";
+inline constexpr std::string_view kYearSuffix = " год со дня основания колонии";
+inline constexpr std::string_view kFreePeoplePrefix = "свободных человек = ";
+inline constexpr std::string_view kHomelessPrefix = "количество БОМЖей = ";
+inline constexpr std::string_view kChildrenPrefix = "детей в колонии = ";
+
+// New colony.
+inline constexpr std::string_view kNewGame = "* НАЧАЛО НОВОЙ ИГРЫ *";
+inline constexpr std::string_view kGreeting1 =
+    "ИТАК! Вы староста этой колонии и теперь все зависит от Вас,будет ли наша колония "
+    "процветать или придет в упадок...";
+inline constexpr std::string_view kGreeting2 =
+    "Ну, а мы простые крестьяне готовы выполнять Ваши распоряжения.";
+
+// Construction commands.
+inline constexpr std::string_view kShortage = "Не хватает ресурсов на постройку.";
+inline constexpr std::string_view kCancelled = "Команда отменена!";
+inline constexpr std::string_view kDemolishPrompt =
+    "Щелкните мышкой на объкте, который хотите разрушить";
+inline constexpr std::string_view kDemolished = "Постройка разрушена!";
+
+// Year turn.
+inline constexpr std::string_view kHunger = "Людям не хватает еды! Продолжительность жизни снижается!";
+inline constexpr std::string_view kTheft = "Часть продовольствия похищена БОМЖами...";
+inline constexpr std::string_view kSpoiled = "Часть продовольствия пропала, так как негде хранить.";
+inline constexpr std::string_view kDeathsPrefix = "Умерших за год: ";
+inline constexpr std::string_view kBirthsPrefix = "Родилось: ";
+inline constexpr std::string_view kPeopleSuffix = " чел";
+inline constexpr std::string_view kExtinct = "Наша колония вымерла...";
+
+// Building dialog.
+inline constexpr std::string_view kServesPrefix = "Прослужит ";
+inline constexpr std::string_view kProducesNothing = "Ничего не производит";
+
+// Years in Russian.
+inline constexpr std::string_view kYearOne = " год";
+inline constexpr std::string_view kYearFew = " года";
+inline constexpr std::string_view kYearMany = " лет";
+
+// Census card.
+inline constexpr std::string_view kAgePrefix = "Возраст ";
+inline constexpr std::string_view kNewborn = "Возраст новорожденный";
+inline constexpr std::string_view kAlive = "живой человек";
+inline constexpr std::string_view kDeadPerson = "мертвый человек";
+inline constexpr std::string_view kHasHome = "У меня есть дом! :)";
+inline constexpr std::string_view kHomeless = "Увы, я БОМЖ... :(";
+inline constexpr std::string_view kBuriedPrefix = "похоронен в ";
+inline constexpr std::string_view kNotBuried = " ";
+
+// Given names, 6 characters each with their blanks; entry k of the game is index k - 1.
+inline constexpr std::array<NameString, 8> WomenNames{
+    NameString{"Аня   "}, NameString{"Маша  "}, NameString{"Миля  "}, NameString{"Соня  "},
+    NameString{"Лена  "}, NameString{"Таня  "}, NameString{"Катя  "}, NameString{"Света "},
+};
+inline constexpr std::array<NameString, 8> MenNames{
+    NameString{"Саша  "}, NameString{"Женя  "}, NameString{"Миша  "}, NameString{"Алёша "},
+    NameString{"Андрей"}, NameString{"Рома  "}, NameString{"Ваня  "}, NameString{"Вова  "},
+};
+
+} // namespace colony::text

@@ -1,0 +1,275 @@
+// The year turn: production, feeding, theft, storage, wear, ageing, deaths and births.
+#include "colony.h"
+
+#include <string>
+
+namespace colony {
+
+namespace {
+
+constexpr std::int32_t kAdultAge = 16;
+constexpr std::int32_t kAdultRation = 100;
+constexpr std::int32_t kChildRation = 50;
+constexpr std::int32_t kHomelessExtra = 50;
+constexpr std::int32_t kHungerLoss = 10;
+constexpr std::int32_t kThievesNeeded = 21;
+constexpr std::int32_t kTheftSpread = 250;
+constexpr std::int32_t kTheftBase = 50;
+constexpr std::int32_t kFoodPerGranary = 10000;
+
+struct BirthTier {
+    std::int32_t minWomen;
+    std::int32_t tier;
+};
+// Highest first: the first row whose minimum the idle women reach.
+constexpr BirthTier kBirthTiers[] = {{100, 30}, {50, 20}, {30, 10}, {2, 2}};
+
+struct Lifespan {
+    std::int32_t spread;
+    std::int32_t base;
+};
+constexpr Lifespan kHousedLifespan{30, 90};
+constexpr Lifespan kHomelessLifespan{20, 40};
+
+std::string PeopleLine(std::string_view prefix, std::int32_t count) {
+    return std::string(prefix) + std::to_string(count) + std::string(text::kPeopleSuffix);
+}
+
+} // namespace
+
+void Colony::Button5Click() {
+    ClearLog();
+    Produce();
+    std::int32_t homeless = 0;
+    Feed(homeless);
+    Theft(homeless);
+    StorageCap();
+    Wear();
+    Add(c_.God, 1);
+    AgeAndDie();
+    Births();
+    ExtinctionCheck();
+    RefreshCounters();
+}
+
+void Colony::Produce() {
+    for (int col = 1; col <= kMapSize; ++col) {
+        for (int row = 1; row <= kMapSize; ++row) {
+            const TCell& cell = Map(col, row);
+            switch (cell.Kind) {
+            case bkField:
+                Add(c_.KFood, cell.Income);
+                break;
+            case bkLodge:
+                Add(c_.KFood, kLodgeFood);
+                Add(c_.KShkura, cell.Income);
+                break;
+            case bkSawmill:
+                Add(c_.KDerevo, cell.Income);
+                break;
+            case bkQuarry:
+                Add(c_.KKamen, cell.Income);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+void Colony::Feed(std::int32_t& homeless) {
+    bool hunger = false;
+    const std::int32_t n = colonistCount_;
+    for (std::int32_t slot = 1; slot <= n; ++slot) {
+        TColonist& c = colonists_[slot];
+        if (c.Alive != 1) {
+            continue;
+        }
+        std::int32_t ration = c.Age >= kAdultAge ? kAdultRation : kChildRation;
+        if (c.Homeless == 1) {
+            ration += kHomelessExtra;
+            ++homeless;
+        }
+        if (c_.KFood >= ration) {
+            c_.KFood -= ration;
+        } else {
+            Sub(c.Lifespan, kHungerLoss);
+            hunger = true;
+        }
+    }
+    if (hunger) {
+        Append(text::kHunger);
+    }
+}
+
+void Colony::Theft(std::int32_t homeless) {
+    const std::int32_t amount = random_.Random(kTheftSpread) + kTheftBase;
+    if (homeless >= kThievesNeeded && c_.KFood >= amount) {
+        c_.KFood -= amount;
+        Append(text::kTheft);
+    }
+}
+
+void Colony::StorageCap() {
+    std::int32_t granaries = 0;
+    for (int col = 1; col <= kMapSize; ++col) {
+        for (int row = 1; row <= kMapSize; ++row) {
+            if (Map(col, row).Kind == bkGranary) {
+                ++granaries;
+            }
+        }
+    }
+    const std::int32_t cap = granaries * kFoodPerGranary;
+    if (c_.KFood > cap) {
+        c_.KFood = cap;
+        Append(text::kSpoiled);
+    }
+}
+
+void Colony::Wear() {
+    for (int col = 1; col <= kMapSize; ++col) {
+        for (int row = 1; row <= kMapSize; ++row) {
+            selCol_ = col;
+            selRow_ = row;
+            TCell& cell = Cell(col, row);
+            if (cell.Life > 0) {
+                --cell.Life;
+                if (cell.Life == 0) {
+                    pendingCommand_ = cmdDemolish;
+                    ApplyMapCommand();
+                }
+            }
+        }
+    }
+}
+
+void Colony::AgeAndDie() {
+    std::int32_t deaths = 0;
+    const std::int32_t n = colonistCount_;
+    for (std::int32_t slot = 1; slot <= n; ++slot) {
+        TColonist& c = colonists_[slot];
+        if (c.Alive != 1) {
+            continue;
+        }
+        Add(c.Age, 1);
+        if (c.Age == kAdultAge) {
+            c.Job = text::kIdle;
+            if (c.Homeless == 0) {
+                Add(c_.KChelSV, 1);
+            }
+            Sub(c_.Deti, 1);
+        }
+        if (c.Age < c.Lifespan) {
+            continue;
+        }
+        if (c.Age < kAdultAge) {
+            Sub(c_.Deti, 1);
+        }
+        if (c.Homeless == 1) {
+            Sub(c_.KBOMG, 1);
+        } else {
+            Sub(housedCount_, 1);
+            if (c.Job == text::kIdle) {
+                Sub(c_.KChelSV, 1);
+            } else {
+                for (int kind = bkField; kind <= bkQuarry; ++kind) {
+                    if (c.Job == Spec(kind).trade) {
+                        GiveUpWorkplace(static_cast<Kind>(kind));
+                    }
+                }
+            }
+        }
+        c.Job = text::kDead;
+        c.Alive = 0;
+        c.BuriedYear = c_.God;
+        ++deaths;
+    }
+    Sub(c_.KChelovek, deaths);
+    Append(PeopleLine(text::kDeathsPrefix, deaths));
+}
+
+void Colony::GiveUpWorkplace(Kind kind) {
+    int foundCol = 0;
+    int foundRow = 0;
+    for (int col = 1; col <= kMapSize; ++col) {
+        for (int row = 1; row <= kMapSize; ++row) {
+            const TCell& cell = Map(col, row);
+            if (cell.Kind == kind && cell.Occupied > 0) {
+                foundCol = col;
+                foundRow = row;
+            }
+        }
+    }
+    // No workplace of the kind counts a worker: no cell is changed.
+    if (foundCol == 0) {
+        return;
+    }
+    TCell& cell = Cell(foundCol, foundRow);
+    --cell.Occupied;
+    dialogOccupied_ = cell.Occupied;
+    selCol_ = foundCol;
+    selRow_ = foundRow;
+    UpdateIncome();
+    cell.Income = dialogIncome_;
+}
+
+void Colony::Births() {
+    std::int32_t women = 0;
+    std::int32_t men = 0;
+    const std::int32_t n = colonistCount_;
+    for (std::int32_t slot = 1; slot <= n; ++slot) {
+        const TColonist& c = colonists_[slot];
+        if (c.Alive != 1 || c.Age < kAdultAge) {
+            continue;
+        }
+        if (c.Sex == 1) {
+            ++men;
+        } else if (c.Sex == 0 && c.Job == text::kIdle) {
+            ++women;
+        }
+    }
+    std::int32_t births = 0;
+    if (men > 0) {
+        for (const BirthTier& t : kBirthTiers) {
+            if (women >= t.minWomen) {
+                births = random_.Random(t.tier) + 1;
+                break;
+            }
+        }
+    }
+    Append(PeopleLine(text::kBirthsPrefix, births));
+    Add(c_.Deti, births);
+    const std::int32_t first = colonistCount_ + 1;
+    colonists_.resize(static_cast<std::size_t>(colonistCount_) + 1 + births);
+    colonistCount_ += births;
+    Add(c_.KChelovek, births);
+    for (std::int32_t slot = first; slot <= colonistCount_; ++slot) {
+        NameColonist(slot);
+        TColonist& baby = colonists_[slot];
+        baby.Age = 0;
+        baby.Lifespan = random_.Random(kHousedLifespan.spread) + kHousedLifespan.base;
+        baby.Job = text::kChild;
+        if (housingCapacity_ > housedCount_) {
+            baby.Homeless = 0;
+            Add(housedCount_, 1);
+        } else {
+            baby.Homeless = 1;
+            baby.Lifespan = random_.Random(kHomelessLifespan.spread) + kHomelessLifespan.base;
+            Add(c_.KBOMG, 1);
+        }
+        baby.Alive = 1;
+        baby.BuriedYear = 0;
+    }
+}
+
+void Colony::ExtinctionCheck() {
+    const std::int32_t n = colonistCount_;
+    for (std::int32_t slot = 1; slot <= n; ++slot) {
+        if (colonists_[slot].Alive == 1) {
+            return;
+        }
+    }
+    Append(text::kExtinct);
+}
+
+} // namespace colony

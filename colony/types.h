@@ -1,0 +1,104 @@
+// The plain records of the game: colonists, map cells and the colony counters.
+#pragma once
+
+#include "shortstring.h"
+
+#include <cstdint>
+
+namespace colony {
+
+// Building kind codes as stored in a cell; cmdDemolish stands in Kind only while a cell is cleared.
+enum Kind : std::uint8_t {
+    bkNone = 0,
+    bkHouse = 1,
+    bkGranary = 2,
+    bkField = 3,
+    bkLodge = 4,
+    bkSawmill = 5,
+    bkQuarry = 6,
+    cmdDemolish = 7,
+};
+
+using NameString = ShortString<6>;
+using JobString = ShortString<10>;
+using TitleString = ShortString<11>;
+
+struct TColonist {
+    NameString Name;
+    std::uint8_t Sex = 0; // 0 woman, 1 man
+    std::int32_t Age = 0;
+    std::int32_t Lifespan = 0;
+    JobString Job;
+    std::uint8_t Homeless = 0;
+    std::uint8_t Alive = 0;
+    std::int32_t BuriedYear = 0;
+};
+
+struct TCell {
+    TitleString Title;
+    std::uint8_t Kind = bkNone;
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::int32_t Life = 0;
+    std::int32_t Places = 0;
+    std::int32_t Occupied = 0;
+    std::int32_t Income = 0;
+};
+
+inline constexpr int kMapSize = 12;
+
+// The fifteen counters the window shows; each is a signed 32-bit number that wraps.
+enum class CounterId : std::uint8_t {
+    God,
+    KChelovek,
+    KFood,
+    KDerevo,
+    KKamen,
+    KShkura,
+    KHoom,
+    KZakroma,
+    KPole,
+    KStorogka,
+    KLesopilka,
+    KKamenolomny,
+    KChelSV,
+    KBOMG,
+    Deti,
+};
+inline constexpr int kCounterCount = 15;
+
+struct ColonyCounters {
+    std::int32_t God = -1;
+    std::int32_t KChelovek = 0;
+    std::int32_t KFood = 0;
+    std::int32_t KDerevo = 0;
+    std::int32_t KKamen = 0;
+    std::int32_t KShkura = 0;
+    std::int32_t KHoom = 0;
+    std::int32_t KZakroma = 0;
+    std::int32_t KPole = 0;
+    std::int32_t KStorogka = 0;
+    std::int32_t KLesopilka = 0;
+    std::int32_t KKamenolomny = 0;
+    std::int32_t KChelSV = 0;
+    std::int32_t KBOMG = 0;
+    std::int32_t Deti = 0;
+
+    std::int32_t Get(CounterId id) const;
+    std::int32_t& Ref(CounterId id);
+};
+
+// Two's-complement arithmetic on the 32-bit counters, without signed overflow.
+constexpr std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+constexpr std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+constexpr std::int32_t WrapMul(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+inline void Add(std::int32_t& counter, std::int32_t amount) { counter = WrapAdd(counter, amount); }
+inline void Sub(std::int32_t& counter, std::int32_t amount) { counter = WrapSub(counter, amount); }
+
+} // namespace colony

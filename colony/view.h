@@ -1,0 +1,65 @@
+// The few requests the rules make of the window. The rules never draw; the window (or a test's
+// recording fake) carries these out.
+#pragma once
+
+#include "types.h"
+
+#include <string>
+
+namespace colony {
+
+// The two labels of the building dialog whose texts the workforce rules rewrite.
+enum class DialogLabel : std::uint8_t { mest2, DDohod };
+
+// The seven texts of one census card.
+struct CensusCard {
+    std::string index;
+    std::string name;
+    std::string age;
+    std::string occupation;
+    std::string status;
+    std::string home;
+    std::string burial;
+    bool operator==(const CensusCard&) const = default;
+};
+
+class ColonyView {
+public:
+    virtual ~ColonyView() = default;
+
+    virtual void PaintEmptyMap() = 0;
+    virtual void DrawBuilding(int col, int row, Kind kind) = 0;
+    virtual void DrawEmptyCell(int col, int row) = 0;
+
+    virtual void SetCounterText(CounterId counter, const std::string& text) = 0;
+    virtual void SetDialogText(DialogLabel label, const std::string& text) = 0;
+    virtual void ShowCensusCard(const CensusCard& card) = 0;
+
+    virtual void AppendLog(const std::string& line) = 0;
+    virtual void ClearLog() = 0;
+
+    // Enable the turn button, then the menus "Стройка" and "Перепись населения".
+    virtual void EnablePlay() = 0;
+    virtual void ErrorAlert() = 0;
+
+    // A press on a cell with nothing pending: the window opens its building dialog.
+    virtual void OpenCellDialog(int col, int row) = 0;
+};
+
+// Does nothing: lets the rules run headless (benchmarks, long random play).
+class NullView final : public ColonyView {
+public:
+    void PaintEmptyMap() override {}
+    void DrawBuilding(int, int, Kind) override {}
+    void DrawEmptyCell(int, int) override {}
+    void SetCounterText(CounterId, const std::string&) override {}
+    void SetDialogText(DialogLabel, const std::string&) override {}
+    void ShowCensusCard(const CensusCard&) override {}
+    void AppendLog(const std::string&) override {}
+    void ClearLog() override {}
+    void EnablePlay() override {}
+    void ErrorAlert() override {}
+    void OpenCellDialog(int, int) override {}
+};
+
+} // namespace colony

@@ -1,0 +1,91 @@
+// Putting idle adults to work and taking them off, through the building dialog's working copy.
+#include "colony.h"
+
+#include <string>
+
+namespace colony {
+
+std::optional<CellDialogTexts> Colony::TakeDialogCopy(int col, int row) {
+    if (col == 0 || row == 0 || Map(col, row).Kind == bkNone) {
+        return std::nullopt;
+    }
+    const TCell& cell = Map(col, row);
+    CellDialogTexts texts;
+    texts.kind = static_cast<Kind>(cell.Kind);
+    texts.caption = cell.Title.Utf8();
+    texts.life = std::string(text::kServesPrefix) + std::to_string(cell.Life) +
+                 std::string(YearsWord(cell.Life));
+    texts.places = std::to_string(cell.Places);
+    texts.occupied = std::to_string(cell.Occupied);
+    dialogOccupied_ = cell.Occupied;
+    dialogIncome_ = cell.Income;
+    if (IsProducing(cell.Kind)) {
+        texts.income = std::to_string(cell.Income) + std::string(Spec(cell.Kind).unit);
+    } else {
+        texts.income = std::string(text::kProducesNothing);
+        texts.arrowsDisabled = true;
+    }
+    return texts;
+}
+
+std::vector<std::int32_t> Colony::Candidates(const JobString& job, bool needAlive) const {
+    std::vector<std::int32_t> list;
+    const std::int32_t n = colonistCount_;
+    for (std::int32_t slot = 1; slot <= n; ++slot) {
+        const TColonist& c = colonists_[slot];
+        if (c.Job == job && c.Age >= 16 && c.Homeless == 0 && (!needAlive || c.Alive == 1)) {
+            list.push_back(slot);
+        }
+    }
+    return list;
+}
+
+void Colony::Button2Click() {
+    const int kind = Map(selCol_, selRow_).Kind;
+    if (IsProducing(kind) && dialogOccupied_ > 0) {
+        const std::vector<std::int32_t> workers = Candidates(Spec(kind).trade, true);
+        // Nobody of the trade to release: leave everything as it is rather than pick from nothing.
+        if (!workers.empty()) {
+            Sub(dialogOccupied_, 1);
+            Add(c_.KChelSV, 1);
+            const std::int32_t k = random_.Random(static_cast<std::int32_t>(workers.size()));
+            colonists_[workers[static_cast<std::size_t>(k)]].Job = text::kIdle;
+        }
+    }
+    view_.SetDialogText(DialogLabel::mest2, std::to_string(dialogOccupied_));
+    UpdateIncome();
+}
+
+void Colony::Button3Click() {
+    const TCell& cell = Map(selCol_, selRow_);
+    if (IsProducing(cell.Kind) && dialogOccupied_ < cell.Places && c_.KChelSV > 0) {
+        // The idle test ignores Alive: a dead colonist's job is never the idle one.
+        const std::vector<std::int32_t> idle = Candidates(text::kIdle, false);
+        if (!idle.empty()) {
+            Add(dialogOccupied_, 1);
+            Sub(c_.KChelSV, 1);
+            const std::int32_t k = random_.Random(static_cast<std::int32_t>(idle.size()));
+            colonists_[idle[static_cast<std::size_t>(k)]].Job = Spec(cell.Kind).trade;
+        }
+    }
+    view_.SetDialogText(DialogLabel::mest2, std::to_string(dialogOccupied_));
+    UpdateIncome();
+}
+
+void Colony::UpdateIncome() {
+    const int kind = Map(selCol_, selRow_).Kind;
+    if (IsProducing(kind)) {
+        dialogIncome_ = WrapMul(dialogOccupied_, Spec(kind).rate);
+        view_.SetDialogText(DialogLabel::DDohod,
+                            std::to_string(dialogIncome_) + std::string(Spec(kind).unit));
+    }
+    view_.SetCounterText(CounterId::KChelSV, CounterText(CounterId::KChelSV, c_.KChelSV));
+}
+
+void Colony::Button1Click() {
+    TCell& cell = Cell(selCol_, selRow_);
+    cell.Occupied = dialogOccupied_;
+    cell.Income = dialogIncome_;
+}
+
+} // namespace colony

@@ -1,0 +1,70 @@
+// A recording window for the rules' tests, and a peer that sets up state directly.
+#pragma once
+
+#include "colony/colony.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace colony {
+
+// Records every request as one line, in order, and keeps the texts the window would show.
+class RecordingView final : public ColonyView {
+public:
+    void PaintEmptyMap() override;
+    void DrawBuilding(int col, int row, Kind kind) override;
+    void DrawEmptyCell(int col, int row) override;
+    void SetCounterText(CounterId counter, const std::string& text) override;
+    void SetDialogText(DialogLabel label, const std::string& text) override;
+    void ShowCensusCard(const CensusCard& card) override;
+    void AppendLog(const std::string& line) override;
+    void ClearLog() override;
+    void EnablePlay() override;
+    void ErrorAlert() override;
+    void OpenCellDialog(int col, int row) override;
+
+    // Requests other than counter texts, log lines and dialog texts.
+    std::vector<std::string> calls;
+    std::array<std::string, kCounterCount> counters{};
+    std::string mest2;
+    std::string ddohod;
+    std::vector<std::string> log;
+    CensusCard card;
+    int alerts = 0;
+    int counterWrites = 0;
+
+    const std::string& Counter(CounterId id) const { return counters[static_cast<int>(id)]; }
+    void Forget() { calls.clear(); }
+};
+
+// Direct access to the state, for fixtures the rules cannot reach in a few moves.
+class ColonyTestPeer {
+public:
+    explicit ColonyTestPeer(Colony& colony) : c_(colony) {}
+    ColonyCounters& Counters() { return c_.c_; }
+    TCell& Cell(int col, int row) { return c_.map_[col][row]; }
+    std::vector<TColonist>& Colonists() { return c_.colonists_; }
+    std::int32_t& ColonistCount() { return c_.colonistCount_; }
+    std::int32_t& HousingCapacity() { return c_.housingCapacity_; }
+    std::int32_t& HousedCount() { return c_.housedCount_; }
+    std::int32_t& PendingCommand() { return c_.pendingCommand_; }
+    std::int32_t& SetupMode() { return c_.setupMode_; }
+    std::int32_t& CensusIndex() { return c_.censusIndex_; }
+    std::int32_t& DialogOccupied() { return c_.dialogOccupied_; }
+    int& SelCol() { return c_.selCol_; }
+    int& SelRow() { return c_.selRow_; }
+
+    // Appends one record and keeps ColonistCount in step; returns its slot.
+    std::int32_t AddColonist(const TColonist& record);
+    // An empty colony: no colonists, empty map, counters zero, year 0.
+    void Empty();
+
+private:
+    Colony& c_;
+};
+
+TColonist MakeColonist(std::uint8_t sex, std::int32_t age, const JobString& job,
+                       std::uint8_t homeless = 0, std::int32_t lifespan = 90);
+
+} // namespace colony
