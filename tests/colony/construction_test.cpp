@@ -409,7 +409,7 @@ TEST_F(Construction, APlacementAfterFoodWasEatenGoesNegative) {
 }
 
 TEST_F(Construction, SetupModeMakesACommandFree) {
-    peer.SetupMode() = 1;
+    peer.SetupMode() = 2; // any non-zero value
     colony.StorogkaClick();
     Press(2, 2);
     EXPECT_EQ(colony.Map(2, 2).Kind, bkLodge);
@@ -444,6 +444,18 @@ TEST_F(Construction, RemovingAHouseTakesItsHomesButTurnsNobodyOut) {
     EXPECT_EQ(view.calls, (std::vector<std::string>{"DrawEmptyCell 3 3"}));
     EXPECT_EQ(view.log,
               (std::vector<std::string>{kDemolishPrompt, "Постройка разрушена!", kSeparator}));
+}
+
+TEST_F(Construction, ANewHouseTakesInNobodyHomeless) {
+    peer.AddColonist(MakeColonist(0, 30, JobString{"нахлебник"}, 1));
+    peer.Counters().KBOMG = 1;
+    colony.DomClick();
+    Press(4, 4);
+    ASSERT_EQ(colony.Map(4, 4).Kind, bkHouse);
+    EXPECT_EQ(colony.Colonist(1).Homeless, 1);
+    EXPECT_EQ(colony.Counters().KBOMG, 1);
+    EXPECT_EQ(colony.Counters().KChelSV, 0);
+    EXPECT_EQ(colony.HousedCount(), 0);
 }
 
 TEST_F(Construction, RemovingAGranaryLowersOnlyItsCounter) {
