@@ -55,25 +55,11 @@ std::string_view YearsWord(std::int32_t years) {
     return text::kYearMany;
 }
 
-namespace {
-// The census card's own endings: only 1 to 4 and 21, 31 ... 101 differ from " лет", so 22 to 24
-// and every age from 105 on read " лет" there, unlike the grammar of YearsWord.
-std::string_view CensusYearsWord(std::int32_t age) {
-    if (age == 1 || (age >= 21 && age <= 101 && age % 10 == 1)) {
-        return text::kYearOne;
-    }
-    if (age >= 2 && age <= 4) {
-        return text::kYearFew;
-    }
-    return text::kYearMany;
-}
-} // namespace
-
 std::string CensusAgeText(std::int32_t age) {
     if (age == 0) {
         return std::string(text::kNewborn);
     }
-    return std::string(text::kAgePrefix) + std::to_string(age) + std::string(CensusYearsWord(age));
+    return std::string(text::kAgePrefix) + std::to_string(age) + std::string(YearsWord(age));
 }
 
 Colony::Colony(ColonyView& view, RandomSource& random) : view_(view), random_(random) {
