@@ -217,22 +217,33 @@ INSTANTIATE_TEST_SUITE_P(Trades, WorkerDeath,
                          ::testing::Values(bkField, bkLodge, bkSawmill, bkQuarry));
 
 // The book-keeping is off: a ploughman lives but no field counts a worker. His death must
-// leave every cell as it was.
+// change no cell, of his kind or another, nor anything outside the map.
 TEST_F(Dying, WorkerWithoutACountedPlaceChangesNoCell) {
     Build(12, 12, bkGranary);
     Build(3, 3, bkField);
     Build(5, 5, bkLodge);
     Staff(5, 5, 2);
-    Settle(kMan, 30, text::kPloughman, 0, 31);
+    const std::int32_t ploughman = Settle(kMan, 30, text::kPloughman, 0, 31);
     peer.Counters().KFood = 3000;
+    std::vector<std::pair<std::int32_t, std::int32_t>> before;
+    for (int col = 0; col <= kMapSize; ++col) {
+        for (int row = 0; row <= kMapSize; ++row) {
+            before.emplace_back(colony.Map(col, row).Occupied, colony.Map(col, row).Income);
+        }
+    }
     Turn({0});
-    EXPECT_EQ(colony.Colonist(3).Alive, 0);
-    EXPECT_EQ(colony.Map(3, 3).Occupied, 0);
-    EXPECT_EQ(colony.Map(3, 3).Income, 0);
-    EXPECT_EQ(colony.Map(5, 5).Occupied, 2);
-    EXPECT_EQ(colony.Map(5, 5).Income, 10);
+    EXPECT_EQ(colony.Colonist(ploughman).Alive, 0);
+    std::size_t i = 0;
+    for (int col = 0; col <= kMapSize; ++col) {
+        for (int row = 0; row <= kMapSize; ++row, ++i) {
+            SCOPED_TRACE(std::to_string(col) + "," + std::to_string(row));
+            EXPECT_EQ(colony.Map(col, row).Occupied, before[i].first);
+            EXPECT_EQ(colony.Map(col, row).Income, before[i].second);
+        }
+    }
     EXPECT_EQ(colony.Counters().KChelSV, 0);
     EXPECT_EQ(colony.HousedCount(), 2);
+    EXPECT_EQ(colony.Counters().KChelovek, 2);
 }
 
 // --- Births.
