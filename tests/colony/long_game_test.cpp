@@ -152,6 +152,7 @@ protected:
             return;
         }
         colony.UnichtogitClick();
+        Check("the demolish command");
         colony.HandOverPress(cell->first, cell->second);
         Check("demolishing");
         ++tally.demolishedByPlayer;
@@ -207,11 +208,13 @@ protected:
             }
         }
         if (year % 5 == 0) {
-            colony.Button9Click();
-            colony.Button9Click();
-            colony.Button8Click();
-            ASSERT_GE(colony.CensusIndex(), 1);
-            ASSERT_LE(colony.CensusIndex(), colony.ColonistCount());
+            for (void (Colony::*browse)() :
+                 {&Colony::Button9Click, &Colony::Button9Click, &Colony::Button8Click}) {
+                (colony.*browse)();
+                Check("browsing the census");
+                ASSERT_GE(colony.CensusIndex(), 1);
+                ASSERT_LE(colony.CensusIndex(), colony.ColonistCount());
+            }
         }
         // Now and then a command waits over the year; a field is then paid for with the food
         // of after the year, which may not be there any more.

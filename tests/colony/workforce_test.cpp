@@ -74,6 +74,9 @@ const CopyCase kCopyCases[] = {
      "60 дерево", false},
     {"Quarry", bkQuarry, 20, 2, 20, "Каменоломня", "Прослужит 20 лет", "10", "2", "20 камня",
      false},
+    // Shown as stored, not worked out again from the places taken.
+    {"StoredIncomeAsIs", bkField, 40, 2, 900, "Поле", "Прослужит 40 лет", "100", "2", "900 ед. еды",
+     false},
     {"QuarryOfFiveYears", bkQuarry, 5, 0, 0, "Каменоломня", "Прослужит 5 лет", "10", "0", "0 камня",
      false},
 };
