@@ -56,6 +56,7 @@ public:
     std::int32_t& DialogOccupied() { return c_.dialogOccupied_; }
     int& SelCol() { return c_.selCol_; }
     int& SelRow() { return c_.selRow_; }
+    std::vector<std::string>& Log() { return c_.log_; }
 
     // Appends one record and keeps ColonistCount in step; returns its slot.
     std::int32_t AddColonist(const TColonist& record);
