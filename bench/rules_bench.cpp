@@ -25,9 +25,14 @@ struct Snapshot {
     std::int32_t housedCount = 0;
 };
 
+// How the living lie among the records. In play the living are those born in the last hundred
+// years or so, at the end of the array, with a few long-lived elders before them; the scattered
+// layout spreads them evenly, as a worst case for walks that skip the dead.
+enum class Layout { Recent, Scattered };
+
 // A colony of `records` colonists who ever lived: four in five dead; of the living, workers up to
 // the places of the map, idle adults, children and homeless.
-Snapshot MakeWorld(std::int32_t records) {
+Snapshot MakeWorld(std::int32_t records, Layout layout) {
     NullView view;
     Pcg32Random random(20261222);
     Colony colony(view, random);
@@ -72,7 +77,13 @@ Snapshot MakeWorld(std::int32_t records) {
         TColonist t;
         t.Name = text::MenNames[static_cast<std::size_t>(slot % 8)];
         t.Sex = static_cast<std::uint8_t>(slot % 2);
-        const std::int32_t kindOfLife = random.Random(100);
+        std::int32_t kindOfLife = random.Random(100);
+        if (layout == Layout::Recent) {
+            // The last quarter of the slots holds nearly all of the living.
+            const bool recent = static_cast<std::int64_t>(slot) * 4 > 3LL * records;
+            const bool alive = random.Random(100) < (recent ? 79 : 1);
+            kindOfLife = alive ? 80 + random.Random(20) : 0;
+        }
         if (kindOfLife < 80) {
             t.Age = 20 + random.Random(60);
             t.Lifespan = t.Age;
@@ -135,6 +146,7 @@ void Restore(ColonyTestPeer& peer, const Snapshot& s) {
     peer.HousingCapacity() = s.housingCapacity;
     peer.HousedCount() = s.housedCount;
     peer.PendingCommand() = 0;
+    peer.Settle();
 }
 
 // The baseline: one pass over every record that reads every field.
@@ -153,11 +165,12 @@ double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-const Snapshot& World(std::int32_t records) {
-    static std::map<std::int32_t, Snapshot> worlds;
-    auto it = worlds.find(records);
+const Snapshot& World(std::int32_t records, Layout layout) {
+    static std::map<std::pair<std::int32_t, Layout>, Snapshot> worlds;
+    const auto key = std::make_pair(records, layout);
+    auto it = worlds.find(key);
     if (it == worlds.end()) {
-        it = worlds.emplace(records, MakeWorld(records)).first;
+        it = worlds.emplace(key, MakeWorld(records, layout)).first;
     }
     return it->second;
 }
@@ -167,10 +180,10 @@ std::map<std::string, double> gFigures;
 
 // Times `action` on a fresh copy of the world each iteration, and the walk beside it.
 template <typename Prepare, typename Action>
-void CompareWithWalk(benchmark::State& state, const std::string& name, Prepare prepare,
-                     Action action) {
+void CompareWithWalk(benchmark::State& state, const std::string& name, Layout layout,
+                     Prepare prepare, Action action) {
     const auto records = static_cast<std::int32_t>(state.range(0));
-    const Snapshot& world = World(records);
+    const Snapshot& world = World(records, layout);
     NullView view;
     Pcg32Random random(7);
     Colony colony(view, random);
@@ -204,7 +217,8 @@ void CompareWithWalk(benchmark::State& state, const std::string& name, Prepare p
 
 void BM_YearTurn(benchmark::State& state) {
     CompareWithWalk(
-        state, "turn", [](Colony&, ColonyTestPeer&) {}, [](Colony& c) { c.Button5Click(); });
+        state, "turn", Layout::Recent, [](Colony&, ColonyTestPeer&) {},
+        [](Colony& c) { c.Button5Click(); });
 }
 BENCHMARK(BM_YearTurn)
     ->Arg(15)
@@ -231,14 +245,15 @@ void OpenSawmill(Colony& colony, ColonyTestPeer& peer, std::int32_t occupied) {
 
 void BM_AssignScan(benchmark::State& state) {
     CompareWithWalk(
-        state, "assign", [](Colony& c, ColonyTestPeer& p) { OpenSawmill(c, p, 0); },
+        state, "assign", Layout::Recent, [](Colony& c, ColonyTestPeer& p) { OpenSawmill(c, p, 0); },
         [](Colony& c) { c.Button3Click(); });
 }
 BENCHMARK(BM_AssignScan)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ReleaseScan(benchmark::State& state) {
     CompareWithWalk(
-        state, "release", [](Colony& c, ColonyTestPeer& p) { OpenSawmill(c, p, 5); },
+        state, "release", Layout::Recent,
+        [](Colony& c, ColonyTestPeer& p) { OpenSawmill(c, p, 5); },
         [](Colony& c) { c.Button2Click(); });
 }
 BENCHMARK(BM_ReleaseScan)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);

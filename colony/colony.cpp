@@ -92,6 +92,22 @@ void Colony::ClearColonists() {
     colonists_.clear();
     colonists_.shrink_to_fit();
     colonistCount_ = 0;
+    living_.clear();
+    living_.shrink_to_fit();
+    livingStale_ = false;
+}
+
+std::vector<std::int32_t>& Colony::Living() {
+    if (livingStale_) {
+        living_.clear();
+        for (std::int32_t slot = 1; slot <= colonistCount_; ++slot) {
+            if (colonists_[slot].Alive == 1) {
+                living_.push_back(slot);
+            }
+        }
+        livingStale_ = false;
+    }
+    return living_;
 }
 
 void Colony::ResetCensusIndex() { censusIndex_ = 1; }

@@ -112,7 +112,8 @@ private:
     std::int32_t& KindCounter(int kind); // KHoom ... KKamenolomny
     void RemoveWhatStands(const TCell& cell);
     void ReleaseWorkers(const JobString& trade, std::int32_t count);
-    std::vector<std::int32_t> Candidates(const JobString& job, bool needAlive) const;
+    std::vector<std::int32_t> Candidates(const JobString& job);
+    std::vector<std::int32_t>& Living();
 
     // The year turn, in its order.
     void Produce();
@@ -120,9 +121,15 @@ private:
     void Theft(std::int32_t homeless);
     void StorageCap();
     void Wear();
-    void AgeAndDie();
+    // Who is left alive after the deaths: the living and the possible parents.
+    struct Survivors {
+        std::int32_t women = 0; // idle adult women
+        std::int32_t men = 0;   // adult men
+    };
+    static void CountSurvivor(const TColonist& c, Survivors& s);
+    Survivors AgeAndDie();
     void GiveUpWorkplace(Kind kind);
-    void Births();
+    void Births(const Survivors& parents);
     void ExtinctionCheck();
 
     ColonyView& view_;
@@ -131,6 +138,11 @@ private:
     ColonyCounters c_;
     std::vector<TColonist> colonists_; // slot 0 never used
     std::int32_t colonistCount_ = 0;
+    // The slots of the living, ascending. Walks that concern only the living go through it and
+    // skip the dead, who are most of the records of an old colony; it visits the same records in
+    // the same order as a walk over every slot that skips the dead.
+    std::vector<std::int32_t> living_;
+    bool livingStale_ = false; // records were changed from outside the rules
     std::array<std::array<TCell, kMapSize + 1>, kMapSize + 1> map_{}; // [column][row], 1 to 12
     std::int32_t housingCapacity_ = 0;
     std::int32_t housedCount_ = 0;
@@ -142,6 +154,8 @@ private:
     std::int32_t dialogOccupied_ = 0;
     std::int32_t dialogIncome_ = 0;
     std::vector<std::string> log_;
+    std::string incomeText_;     // reused by UpdateIncome
+    std::string freePeopleText_; // reused by UpdateIncome
 };
 
 } // namespace colony

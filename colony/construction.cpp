@@ -81,10 +81,12 @@ void Colony::ReportShortage() {
 void Colony::ReleaseWorkers(const JobString& trade, std::int32_t count) {
     // The first `count` workers of the trade in slot order; stops at the end of the colony.
     std::int32_t released = 0;
-    const std::int32_t n = colonistCount_;
-    for (std::int32_t slot = 1; slot <= n && released < count; ++slot) {
+    for (const std::int32_t slot : Living()) {
+        if (released >= count) {
+            break;
+        }
         TColonist& c = colonists_[slot];
-        if (c.Age >= 16 && c.Homeless == 0 && c.Alive == 1 && c.Job == trade) {
+        if (c.Age >= 16 && c.Homeless == 0 && c.Job == trade) {
             c.Job = text::kIdle;
             Add(c_.KChelSV, 1);
             ++released;

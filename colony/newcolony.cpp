@@ -29,6 +29,8 @@ void Colony::NewClick() {
     colonists_.clear();
     colonists_.resize(static_cast<std::size_t>(c_.KChelovek) + 1);
     colonistCount_ = kFounders;
+    living_.clear();
+    livingStale_ = false;
     housingCapacity_ = 0;
     housedCount_ = colonistCount_;
 
@@ -45,6 +47,7 @@ void Colony::NewClick() {
         founder.Homeless = 0;
         founder.Alive = 1;
         founder.BuriedYear = 0;
+        living_.push_back(k);
     }
 
     c_.KFood = 10000;

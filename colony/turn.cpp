@@ -46,8 +46,8 @@ void Colony::Button5Click() {
     StorageCap();
     Wear();
     Add(c_.God, 1);
-    AgeAndDie();
-    Births();
+    const Survivors survivors = AgeAndDie();
+    Births(survivors);
     ExtinctionCheck();
     RefreshCounters();
 }
@@ -79,12 +79,8 @@ void Colony::Produce() {
 
 void Colony::Feed(std::int32_t& homeless) {
     bool hunger = false;
-    const std::int32_t n = colonistCount_;
-    for (std::int32_t slot = 1; slot <= n; ++slot) {
+    for (const std::int32_t slot : Living()) {
         TColonist& c = colonists_[slot];
-        if (c.Alive != 1) {
-            continue;
-        }
         std::int32_t ration = c.Age >= kAdultAge ? kAdultRation : kChildRation;
         if (c.Homeless == 1) {
             ration += kHomelessExtra;
@@ -143,14 +139,27 @@ void Colony::Wear() {
     }
 }
 
-void Colony::AgeAndDie() {
+// A record's part in the births is settled once the walk has passed it, so the same walk counts
+// the possible parents and no further walk is needed.
+void Colony::CountSurvivor(const TColonist& c, Survivors& s) {
+    if (c.Age < kAdultAge) {
+        return;
+    }
+    if (c.Sex == 1) {
+        ++s.men;
+    } else if (c.Sex == 0 && c.Job == text::kIdle) {
+        ++s.women;
+    }
+}
+
+Colony::Survivors Colony::AgeAndDie() {
+    Survivors survivors;
     std::int32_t deaths = 0;
-    const std::int32_t n = colonistCount_;
-    for (std::int32_t slot = 1; slot <= n; ++slot) {
+    // The dead leave the list of the living as the walk passes them.
+    std::vector<std::int32_t>& living = Living();
+    std::size_t kept = 0;
+    for (const std::int32_t slot : living) {
         TColonist& c = colonists_[slot];
-        if (c.Alive != 1) {
-            continue;
-        }
         Add(c.Age, 1);
         if (c.Age == kAdultAge) {
             c.Job = text::kIdle;
@@ -160,6 +169,8 @@ void Colony::AgeAndDie() {
             Sub(c_.Deti, 1);
         }
         if (c.Age < c.Lifespan) {
+            CountSurvivor(c, survivors);
+            living[kept++] = slot;
             continue;
         }
         if (c.Age < kAdultAge) {
@@ -184,8 +195,10 @@ void Colony::AgeAndDie() {
         c.BuriedYear = c_.God;
         ++deaths;
     }
+    living.resize(kept);
     Sub(c_.KChelovek, deaths);
     Append(PeopleLine(text::kDeathsPrefix, deaths));
+    return survivors;
 }
 
 void Colony::GiveUpWorkplace(Kind kind) {
@@ -213,25 +226,11 @@ void Colony::GiveUpWorkplace(Kind kind) {
     cell.Income = dialogIncome_;
 }
 
-void Colony::Births() {
-    std::int32_t women = 0;
-    std::int32_t men = 0;
-    const std::int32_t n = colonistCount_;
-    for (std::int32_t slot = 1; slot <= n; ++slot) {
-        const TColonist& c = colonists_[slot];
-        if (c.Alive != 1 || c.Age < kAdultAge) {
-            continue;
-        }
-        if (c.Sex == 1) {
-            ++men;
-        } else if (c.Sex == 0 && c.Job == text::kIdle) {
-            ++women;
-        }
-    }
+void Colony::Births(const Survivors& parents) {
     std::int32_t births = 0;
-    if (men > 0) {
+    if (parents.men > 0) {
         for (const BirthTier& t : kBirthTiers) {
-            if (women >= t.minWomen) {
+            if (parents.women >= t.minWomen) {
                 births = random_.Random(t.tier) + 1;
                 break;
             }
@@ -259,17 +258,14 @@ void Colony::Births() {
         }
         baby.Alive = 1;
         baby.BuriedYear = 0;
+        Living().push_back(slot);
     }
 }
 
 void Colony::ExtinctionCheck() {
-    const std::int32_t n = colonistCount_;
-    for (std::int32_t slot = 1; slot <= n; ++slot) {
-        if (colonists_[slot].Alive == 1) {
-            return;
-        }
+    if (Living().empty()) {
+        Append(text::kExtinct);
     }
-    Append(text::kExtinct);
 }
 
 } // namespace colony

@@ -1,6 +1,7 @@
 // Putting idle adults to work and taking them off, through the building dialog's working copy.
 #include "colony.h"
 
+#include <charconv>
 #include <string>
 
 namespace colony {
@@ -28,12 +29,12 @@ std::optional<CellDialogTexts> Colony::TakeDialogCopy(int col, int row) {
     return texts;
 }
 
-std::vector<std::int32_t> Colony::Candidates(const JobString& job, bool needAlive) const {
+// Only the living can be candidates: a dead colonist's job is never the idle one or a trade.
+std::vector<std::int32_t> Colony::Candidates(const JobString& job) {
     std::vector<std::int32_t> list;
-    const std::int32_t n = colonistCount_;
-    for (std::int32_t slot = 1; slot <= n; ++slot) {
+    for (const std::int32_t slot : Living()) {
         const TColonist& c = colonists_[slot];
-        if (c.Job == job && c.Age >= 16 && c.Homeless == 0 && (!needAlive || c.Alive == 1)) {
+        if (c.Job == job && c.Age >= 16 && c.Homeless == 0) {
             list.push_back(slot);
         }
     }
@@ -43,7 +44,7 @@ std::vector<std::int32_t> Colony::Candidates(const JobString& job, bool needAliv
 void Colony::Button2Click() {
     const int kind = Map(selCol_, selRow_).Kind;
     if (IsProducing(kind) && dialogOccupied_ > 0) {
-        const std::vector<std::int32_t> workers = Candidates(Spec(kind).trade, true);
+        const std::vector<std::int32_t> workers = Candidates(Spec(kind).trade);
         // Nobody of the trade to release: leave everything as it is rather than pick from nothing.
         if (!workers.empty()) {
             Sub(dialogOccupied_, 1);
@@ -59,8 +60,7 @@ void Colony::Button2Click() {
 void Colony::Button3Click() {
     const TCell& cell = Map(selCol_, selRow_);
     if (IsProducing(cell.Kind) && dialogOccupied_ < cell.Places && c_.KChelSV > 0) {
-        // The idle test ignores Alive: a dead colonist's job is never the idle one.
-        const std::vector<std::int32_t> idle = Candidates(text::kIdle, false);
+        const std::vector<std::int32_t> idle = Candidates(text::kIdle);
         if (!idle.empty()) {
             Add(dialogOccupied_, 1);
             Sub(c_.KChelSV, 1);
@@ -72,14 +72,28 @@ void Colony::Button3Click() {
     UpdateIncome();
 }
 
+namespace {
+// Writes prefix, number and suffix into a reused string: no allocation once it is large enough.
+void SetNumberText(std::string& out, std::string_view prefix, std::int32_t value,
+                   std::string_view suffix) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.assign(prefix);
+    out.append(digits, end);
+    out.append(suffix);
+}
+} // namespace
+
 void Colony::UpdateIncome() {
+    // The year turn calls this for every worker who dies, so the texts reuse their buffers.
     const int kind = Map(selCol_, selRow_).Kind;
     if (IsProducing(kind)) {
         dialogIncome_ = WrapMul(dialogOccupied_, Spec(kind).rate);
-        view_.SetDialogText(DialogLabel::DDohod,
-                            std::to_string(dialogIncome_) + std::string(Spec(kind).unit));
+        SetNumberText(incomeText_, {}, dialogIncome_, Spec(kind).unit);
+        view_.SetDialogText(DialogLabel::DDohod, incomeText_);
     }
-    view_.SetCounterText(CounterId::KChelSV, CounterText(CounterId::KChelSV, c_.KChelSV));
+    SetNumberText(freePeopleText_, text::kFreePeoplePrefix, c_.KChelSV, {});
+    view_.SetCounterText(CounterId::KChelSV, freePeopleText_);
 }
 
 void Colony::Button1Click() {

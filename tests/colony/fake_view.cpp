@@ -56,6 +56,7 @@ std::int32_t ColonyTestPeer::AddColonist(const TColonist& record) {
         c_.colonists_.resize(1);
     }
     c_.colonists_.push_back(record);
+    c_.livingStale_ = true;
     c_.colonistCount_ = static_cast<std::int32_t>(c_.colonists_.size()) - 1;
     return c_.colonistCount_;
 }

@@ -46,8 +46,16 @@ public:
     explicit ColonyTestPeer(Colony& colony) : c_(colony) {}
     ColonyCounters& Counters() { return c_.c_; }
     TCell& Cell(int col, int row) { return c_.map_[col][row]; }
-    std::vector<TColonist>& Colonists() { return c_.colonists_; }
-    std::int32_t& ColonistCount() { return c_.colonistCount_; }
+    // Records changed from here may live or die behind the rules' back: the list of the living is
+    // rebuilt before its next use.
+    std::vector<TColonist>& Colonists() {
+        c_.livingStale_ = true;
+        return c_.colonists_;
+    }
+    std::int32_t& ColonistCount() {
+        c_.livingStale_ = true;
+        return c_.colonistCount_;
+    }
     std::int32_t& HousingCapacity() { return c_.housingCapacity_; }
     std::int32_t& HousedCount() { return c_.housedCount_; }
     std::int32_t& PendingCommand() { return c_.pendingCommand_; }
@@ -57,6 +65,9 @@ public:
     int& SelCol() { return c_.selCol_; }
     int& SelRow() { return c_.selRow_; }
     std::vector<std::string>& Log() { return c_.log_; }
+
+    // Brings the rules' list of the living up to date now rather than at its next use.
+    void Settle() { (void)c_.Living(); }
 
     // Appends one record and keeps ColonistCount in step; returns its slot.
     std::int32_t AddColonist(const TColonist& record);
