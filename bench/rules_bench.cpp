@@ -228,6 +228,13 @@ BENCHMARK(BM_YearTurn)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+void BM_YearTurnScattered(benchmark::State& state) {
+    CompareWithWalk(
+        state, "turn scattered", Layout::Scattered, [](Colony&, ColonyTestPeer&) {},
+        [](Colony& c) { c.Button5Click(); });
+}
+BENCHMARK(BM_YearTurnScattered)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // A sawmill's dialog copy taken, so ">>>" and "<<<" both pass their limits and scan.
 void OpenSawmill(Colony& colony, ColonyTestPeer& peer, std::int32_t occupied) {
     TCell& cell = peer.Cell(12, 12);
@@ -315,6 +322,10 @@ int CheckBudgets() {
         missed += ok ? 0 : 1;
         std::printf("  %-50s %6.2f (budget %.1f) %s\n", b.what, it->second, b.limit,
                     ok ? "ok" : "MISSED");
+    }
+    if (const auto it = gRatios.find("turn scattered/1000000"); it != gRatios.end()) {
+        std::printf("  %-50s %6.2f (no budget: the living spread evenly)\n",
+                    "year turn at 1 000 000 scattered records", it->second);
     }
     // Allocations must not grow with the number of records, apart from the array's growth.
     const auto small = gFigures.find("turn allocs/1000");
