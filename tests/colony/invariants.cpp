@@ -60,7 +60,9 @@ std::string CellName(int col, int row) {
     Report r;
     const ColonyCounters& c = colony.Counters();
     const std::int32_t count = colony.ColonistCount();
-    if (static_cast<std::int32_t>(colony.Colonists().size()) != count + 1) {
+    // Before the first colony the array is empty, not even slot 0.
+    const auto slots = static_cast<std::int32_t>(colony.Colonists().size());
+    if (slots != count + 1 && !(slots == 0 && count == 0)) {
         r.Fail("the array holds " + std::to_string(colony.Colonists().size()) +
                " slots for ColonistCount " + std::to_string(count));
         return r.Result();
