@@ -32,20 +32,20 @@ constexpr std::array<const char*, colony::kCounterCount> kCounterLabels{
     "KPole", "KStorogka", "KLesopilka", "KKamenolomny", "KChelSV", "KBOMG",   "Deti",
 };
 
-struct MenuSpec {
+struct MenuRow {
     const char* name;
     const char* caption;
 };
-constexpr std::array<MenuSpec, 2> kMenus{{{"Game", "Игра"}, {"Stroyka", "Стройка"}}};
+constexpr std::array<MenuRow, 2> kMenus{{{"Game", "Игра"}, {"Stroyka", "Стройка"}}};
 
-struct ItemSpec {
+struct ItemRow {
     const char* name;
     const char* menu;    // nullptr: a command on the menu bar itself
     const char* caption; // nullptr: the title of the building it builds
     colony::Kind builds;
     void (TForm1::*click)();
 };
-constexpr std::array<ItemSpec, 10> kItems{{
+constexpr std::array<ItemRow, 10> kItems{{
     {"New", "Game", "Новая", colony::bkNone, &TForm1::NewClick},
     {"Dom", "Stroyka", nullptr, colony::bkHouse, &TForm1::DomClick},
     {"Zakrom", "Stroyka", nullptr, colony::bkGranary, &TForm1::ZakromClick},
@@ -137,26 +137,35 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    FormDestroy();
+}
+
+void TForm1::FormDestroy() {
+    for (const colony::Kind kind : kBuildingLoadOrder) {
+        buildingPictures_[kind] = QImage();
+    }
+    colony_.ClearColonists();
+}
 
 void TForm1::BuildMenus() {
     QHash<QString, QMenu*> menus;
-    for (const MenuSpec& spec : kMenus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.caption));
-        menu->setObjectName(QString::fromLatin1(spec.name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(spec.name));
+    for (const MenuRow& row : kMenus) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(row.caption));
+        menu->setObjectName(QString::fromLatin1(row.name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(row.name));
         menus.insert(menu->objectName(), menu);
     }
-    for (const ItemSpec& spec : kItems) {
-        const QString caption = spec.caption != nullptr
-                                    ? QString::fromUtf8(spec.caption)
-                                    : FromUtf8(colony::Spec(spec.builds).title.Utf8());
-        QAction* action = spec.menu != nullptr
-                              ? menus.value(QString::fromLatin1(spec.menu))->addAction(caption)
+    for (const ItemRow& row : kItems) {
+        const QString caption = row.caption != nullptr
+                                    ? QString::fromUtf8(row.caption)
+                                    : FromUtf8(colony::kCatalogue[row.builds].title.Utf8());
+        QAction* action = row.menu != nullptr
+                              ? menus.value(QString::fromLatin1(row.menu))->addAction(caption)
                               : menuBar()->addAction(caption);
-        action->setObjectName(QString::fromLatin1(spec.name));
-        connect(action, &QAction::triggered, this, spec.click);
-        if (spec.menu == nullptr) {
+        action->setObjectName(QString::fromLatin1(row.name));
+        connect(action, &QAction::triggered, this, row.click);
+        if (row.menu == nullptr) {
             N2 = action;
         }
     }

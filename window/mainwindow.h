@@ -66,6 +66,7 @@ public:
 
 private:
     void FormCreate();
+    void FormDestroy();
     void BuildMenus();
     void PaintLegend(PictureBox* image, const auto& legend);
     void InitMapView();

@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
@@ -129,6 +130,12 @@ void MainWindowTest::frame() {
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    // The icon is drawn beside the game and taken into the build when it is there.
+    if (QFile::exists(OLMARA_SOURCE_DIR "/window/olmara.xpm")) {
+        QVERIFY(!form.windowIcon().isNull());
+        QCOMPARE(form.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    }
     const QRect screen = form.screen()->availableGeometry();
     QVERIFY(qAbs(form.geometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(form.geometry().center().y() - screen.center().y()) <= 1);
