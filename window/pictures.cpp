@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -39,8 +40,8 @@ QImage ReadPicture(std::string_view file, const ErrorReport& report) {
     QImage picture = reader.read();
     if (picture.isNull()) {
         if (report) {
-            report(QStringLiteral("Не удалось прочитать картинку %1: %2.")
-                       .arg(path, Reason(path, reader)));
+            report(QStringLiteral("Не удалось прочитать картинку %1 в папке %2: %3.")
+                       .arg(path, QDir::currentPath(), Reason(path, reader)));
         }
         picture = QImage(kPictureSide, kPictureSide, QImage::Format_RGB32);
         picture.fill(Qt::white);

@@ -41,5 +41,11 @@ if [ "$rc" -ne 1 ] || [ "$(wc -l <"$err")" -ne 1 ] || ! grep -q 'no display' "$e
   echo "FAIL: without a display -> status $rc, stderr: $(cat "$err")"
   fail=1
 fi
+# Without --seed the seed comes from the clock, and is told all the same.
+(cd "$(dirname "$bin")" && QT_QPA_PLATFORM=offscreen timeout 3 "$bin" >/dev/null 2>"$err" </dev/null)
+if ! grep -qE '^olmara: seed [0-9]+$' "$err"; then
+  echo "FAIL: no seed told without --seed: $(cat "$err")"
+  fail=1
+fi
 [ $fail -eq 0 ] && echo "options: every answer as expected"
 exit $fail
