@@ -95,6 +95,10 @@ void PanelsTest::newHouseThenField() {
     QVERIFY(game.ButtonEnabled("Button3"));
     const QImage field = game.Find<QWidget>("KImag")->grab().toImage();
     QCOMPARE(field.pixelColor(15, 15), PictureColour("pole.bmp"));
+
+    // The window closes at once, dialog or not, without a question.
+    QVERIFY(game.Form().close());
+    QVERIFY(!game.Form().isVisible());
 }
 
 void PanelsTest::dialogOfEachKind_data() {
