@@ -3,19 +3,17 @@
 #include <QPixmap>
 
 #ifdef OLMARA_HAVE_ICON
-// An XPM file is C source of its own, written to the old C habit of non-const strings.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wwrite-strings"
-#pragma GCC diagnostic ignored "-Wunused-variable"
+// Its array is named olmara, like our namespace, so it gets a namespace of its own.
+namespace xpm {
 #include "olmara.xpm"
-#pragma GCC diagnostic pop
+} // namespace xpm
 #endif
 
 namespace olmara {
 
 QIcon WindowIcon() {
 #ifdef OLMARA_HAVE_ICON
-    return QIcon(QPixmap(olmara));
+    return QIcon(QPixmap(xpm::olmara));
 #else
     return {};
 #endif
