@@ -2,7 +2,9 @@
 
 namespace colony {
 
-void RecordingView::PaintEmptyMap() { calls.push_back("PaintEmptyMap"); }
+void RecordingView::PaintEmptyMap() {
+    calls.push_back("PaintEmptyMap");
+}
 
 void RecordingView::DrawBuilding(int col, int row, Kind kind) {
     calls.push_back("DrawBuilding " + std::to_string(col) + " " + std::to_string(row) + " " +
@@ -16,6 +18,7 @@ void RecordingView::DrawEmptyCell(int col, int row) {
 void RecordingView::SetCounterText(CounterId counter, const std::string& text) {
     counters[static_cast<int>(counter)] = text;
     ++counterWrites;
+    counterOrder.push_back(counter);
 }
 
 void RecordingView::SetDialogText(DialogLabel label, const std::string& text) {
@@ -27,11 +30,17 @@ void RecordingView::ShowCensusCard(const CensusCard& c) {
     calls.push_back("ShowCensusCard " + c.index);
 }
 
-void RecordingView::AppendLog(const std::string& line) { log.push_back(line); }
+void RecordingView::AppendLog(const std::string& line) {
+    log.push_back(line);
+}
 
-void RecordingView::ClearLog() { log.clear(); }
+void RecordingView::ClearLog() {
+    log.clear();
+}
 
-void RecordingView::EnablePlay() { calls.push_back("EnablePlay"); }
+void RecordingView::EnablePlay() {
+    calls.push_back("EnablePlay");
+}
 
 void RecordingView::ErrorAlert() {
     ++alerts;

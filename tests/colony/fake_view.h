@@ -33,6 +33,8 @@ public:
     CensusCard card;
     int alerts = 0;
     int counterWrites = 0;
+    // Every counter text written, in the order written.
+    std::vector<CounterId> counterOrder;
 
     const std::string& Counter(CounterId id) const { return counters[static_cast<int>(id)]; }
     void Forget() { calls.clear(); }
@@ -54,6 +56,7 @@ public:
     std::int32_t& DialogOccupied() { return c_.dialogOccupied_; }
     int& SelCol() { return c_.selCol_; }
     int& SelRow() { return c_.selRow_; }
+    std::vector<std::string>& Log() { return c_.log_; }
 
     // Appends one record and keeps ColonistCount in step; returns its slot.
     std::int32_t AddColonist(const TColonist& record);

@@ -1,0 +1,332 @@
+// Speed of the rules on large colonies, each figure beside a plain walk over the same records
+// measured in the same run. Budgets are checked after the run; a missed one exits non-zero.
+#include "alloc_counter.h"
+#include "colony/colony.h"
+#include "tests/colony/fake_view.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace colony {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Snapshot {
+    std::vector<TColonist> colonists;
+    ColonyCounters counters;
+    std::array<std::array<TCell, kMapSize + 1>, kMapSize + 1> map{};
+    std::int32_t housingCapacity = 0;
+    std::int32_t housedCount = 0;
+};
+
+// A colony of `records` colonists who ever lived: four in five dead; of the living, workers up to
+// the places of the map, idle adults, children and homeless.
+Snapshot MakeWorld(std::int32_t records) {
+    NullView view;
+    Pcg32Random random(20261222);
+    Colony colony(view, random);
+    ColonyTestPeer peer(colony);
+    peer.Empty();
+    ColonyCounters& c = peer.Counters();
+    c.God = 500;
+    c.KFood = 50000;
+
+    struct Block {
+        Kind kind;
+        int count;
+    };
+    const Block blocks[] = {{bkHouse, 40}, {bkGranary, 10}, {bkField, 40},
+                            {bkLodge, 18}, {bkSawmill, 18}, {bkQuarry, 18}};
+    int placed = 0;
+    std::int32_t workers[7] = {};
+    for (const Block& b : blocks) {
+        for (int i = 0; i < b.count; ++i, ++placed) {
+            const int col = placed / kMapSize + 1;
+            const int row = placed % kMapSize + 1;
+            TCell& cell = peer.Cell(col, row);
+            cell.Kind = b.kind;
+            cell.Title = Spec(b.kind).title;
+            cell.Life = 1 + random.Random(Spec(b.kind).life);
+            cell.Places = Spec(b.kind).places;
+            if (IsProducing(b.kind)) {
+                cell.Occupied = cell.Places;
+                cell.Income = cell.Occupied * Spec(b.kind).rate;
+                workers[b.kind] += cell.Occupied;
+            }
+        }
+    }
+    c.KHoom = 40;
+    c.KZakroma = 10;
+    c.KPole = 40;
+    c.KStorogka = c.KLesopilka = c.KKamenolomny = 18;
+    peer.HousingCapacity() = 40 * kHouseResidents;
+
+    peer.Colonists().reserve(static_cast<std::size_t>(records) + 1);
+    for (std::int32_t slot = 1; slot <= records; ++slot) {
+        TColonist t;
+        t.Name = text::MenNames[static_cast<std::size_t>(slot % 8)];
+        t.Sex = static_cast<std::uint8_t>(slot % 2);
+        const std::int32_t kindOfLife = random.Random(100);
+        if (kindOfLife < 80) {
+            t.Age = 20 + random.Random(60);
+            t.Lifespan = t.Age;
+            t.Job = text::kDead;
+            t.Homeless = static_cast<std::uint8_t>(random.Random(4) == 0);
+            t.BuriedYear = 1 + random.Random(500);
+        } else {
+            t.Alive = 1;
+            t.Age = 16 + random.Random(60);
+            t.Lifespan = t.Age + 1 + random.Random(60);
+            t.Job = text::kIdle;
+            if (kindOfLife < 85) {
+                t.Homeless = 1;
+                ++c.KBOMG;
+            } else if (kindOfLife < 90) {
+                t.Age = random.Random(16);
+                t.Job = text::kChild;
+                ++c.Deti;
+                ++peer.HousedCount();
+            } else {
+                ++peer.HousedCount();
+                for (int kind = bkField; kind <= bkQuarry; ++kind) {
+                    if (workers[kind] > 0) {
+                        --workers[kind];
+                        t.Job = Spec(kind).trade;
+                        break;
+                    }
+                }
+                if (t.Job == text::kIdle) {
+                    ++c.KChelSV;
+                }
+            }
+            ++c.KChelovek;
+        }
+        peer.AddColonist(t);
+    }
+
+    Snapshot s;
+    s.colonists = peer.Colonists();
+    s.counters = c;
+    for (int col = 1; col <= kMapSize; ++col) {
+        for (int row = 1; row <= kMapSize; ++row) {
+            s.map[col][row] = peer.Cell(col, row);
+        }
+    }
+    s.housingCapacity = peer.HousingCapacity();
+    s.housedCount = peer.HousedCount();
+    return s;
+}
+
+void Restore(ColonyTestPeer& peer, const Snapshot& s) {
+    peer.Colonists() = s.colonists;
+    peer.ColonistCount() = static_cast<std::int32_t>(s.colonists.size()) - 1;
+    peer.Counters() = s.counters;
+    for (int col = 1; col <= kMapSize; ++col) {
+        for (int row = 1; row <= kMapSize; ++row) {
+            peer.Cell(col, row) = s.map[col][row];
+        }
+    }
+    peer.HousingCapacity() = s.housingCapacity;
+    peer.HousedCount() = s.housedCount;
+    peer.PendingCommand() = 0;
+}
+
+// The baseline: one pass over every record that reads every field.
+std::int64_t Walk(const std::vector<TColonist>& colonists) {
+    std::int64_t sum = 0;
+    for (std::size_t i = 1; i < colonists.size(); ++i) {
+        const TColonist& t = colonists[i];
+        sum += static_cast<std::int64_t>(t.Name.size()) + t.Name.bytes()[0] + t.Sex + t.Age +
+               t.Lifespan + static_cast<std::int64_t>(t.Job.size()) + t.Job.bytes()[0] +
+               t.Homeless + t.Alive + t.BuriedYear;
+    }
+    return sum;
+}
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+const Snapshot& World(std::int32_t records) {
+    static std::map<std::int32_t, Snapshot> worlds;
+    auto it = worlds.find(records);
+    if (it == worlds.end()) {
+        it = worlds.emplace(records, MakeWorld(records)).first;
+    }
+    return it->second;
+}
+
+std::map<std::string, double> gRatios;
+std::map<std::string, double> gFigures;
+
+// Times `action` on a fresh copy of the world each iteration, and the walk beside it.
+template <typename Prepare, typename Action>
+void CompareWithWalk(benchmark::State& state, const std::string& name, Prepare prepare,
+                     Action action) {
+    const auto records = static_cast<std::int32_t>(state.range(0));
+    const Snapshot& world = World(records);
+    NullView view;
+    Pcg32Random random(7);
+    Colony colony(view, random);
+    ColonyTestPeer peer(colony);
+    peer.Empty();
+    double actionTotal = 0;
+    double walkTotal = 0;
+    long long allocations = 0;
+    for (auto _ : state) {
+        Restore(peer, world);
+        prepare(colony, peer);
+        const long long before = AllocationCount();
+        const auto t0 = Clock::now();
+        action(colony);
+        const auto t1 = Clock::now();
+        allocations += AllocationCount() - before;
+        benchmark::DoNotOptimize(Walk(peer.Colonists()));
+        const auto t2 = Clock::now();
+        actionTotal += Seconds(t1 - t0);
+        walkTotal += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    const double ratio = walkTotal > 0 ? actionTotal / walkTotal : 0;
+    state.counters["walk_ratio"] = ratio;
+    state.counters["allocs"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    gRatios[name + "/" + std::to_string(records)] = ratio;
+    gFigures[name + " allocs/" + std::to_string(records)] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_YearTurn(benchmark::State& state) {
+    CompareWithWalk(
+        state, "turn", [](Colony&, ColonyTestPeer&) {}, [](Colony& c) { c.Button5Click(); });
+}
+BENCHMARK(BM_YearTurn)
+    ->Arg(15)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A sawmill's dialog copy taken, so ">>>" and "<<<" both pass their limits and scan.
+void OpenSawmill(Colony& colony, ColonyTestPeer& peer, std::int32_t occupied) {
+    TCell& cell = peer.Cell(12, 12);
+    cell = TCell{};
+    cell.X = 31 * 12 - 30;
+    cell.Y = cell.X;
+    cell.Kind = bkSawmill;
+    cell.Title = Spec(bkSawmill).title;
+    cell.Life = 5;
+    cell.Places = 10;
+    cell.Occupied = occupied;
+    colony.HandOverPress(12, 12);
+    (void)colony.TakeDialogCopy(12, 12);
+}
+
+void BM_AssignScan(benchmark::State& state) {
+    CompareWithWalk(
+        state, "assign", [](Colony& c, ColonyTestPeer& p) { OpenSawmill(c, p, 0); },
+        [](Colony& c) { c.Button3Click(); });
+}
+BENCHMARK(BM_AssignScan)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ReleaseScan(benchmark::State& state) {
+    CompareWithWalk(
+        state, "release", [](Colony& c, ColonyTestPeer& p) { OpenSawmill(c, p, 5); },
+        [](Colony& c) { c.Button2Click(); });
+}
+BENCHMARK(BM_ReleaseScan)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_NewColony(benchmark::State& state) {
+    NullView view;
+    Pcg32Random random(3);
+    Colony colony(view, random);
+    for (auto _ : state) {
+        colony.NewClick();
+    }
+}
+BENCHMARK(BM_NewColony)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildByPress(benchmark::State& state) {
+    NullView view;
+    Pcg32Random random(3);
+    Colony colony(view, random);
+    ColonyTestPeer peer(colony);
+    colony.NewClick();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (colony.Log().size() > 1000) {
+            colony.NewClick();
+        }
+        peer.Counters().KFood = peer.Counters().KDerevo = 100000;
+        peer.Counters().KKamen = peer.Counters().KShkura = 100000;
+        state.ResumeTiming();
+        colony.DomClick();
+        colony.MapPress(200, 200);
+        state.PauseTiming();
+        colony.UnichtogitClick();
+        colony.MapPress(200, 200);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildByPress)->Unit(benchmark::kMicrosecond);
+
+struct Budget {
+    const char* figure;
+    double limit;
+    const char* what;
+};
+
+int CheckBudgets() {
+    const Budget budgets[] = {
+        {"turn/1000000", 3.0, "year turn at 1 000 000 records, times the walk"},
+        {"assign/1000000", 2.0, "\">>>\" scan at 1 000 000 records, times the walk"},
+        {"release/1000000", 2.0, "\"<<<\" scan at 1 000 000 records, times the walk"},
+    };
+    int missed = 0;
+    std::printf("\nBudgets:\n");
+    for (const Budget& b : budgets) {
+        const auto it = gRatios.find(b.figure);
+        if (it == gRatios.end()) {
+            continue; // filtered out of this run
+        }
+        const bool ok = it->second <= b.limit;
+        missed += ok ? 0 : 1;
+        std::printf("  %-50s %6.2f (budget %.1f) %s\n", b.what, it->second, b.limit,
+                    ok ? "ok" : "MISSED");
+    }
+    // Allocations must not grow with the number of records, apart from the array's growth.
+    const auto small = gFigures.find("turn allocs/1000");
+    const auto large = gFigures.find("turn allocs/1000000");
+    if (small != gFigures.end() && large != gFigures.end()) {
+        const bool ok = large->second <= small->second + 64;
+        missed += ok ? 0 : 1;
+        std::printf("  %-50s %6.0f vs %.0f at 1 000 %s\n",
+                    "heap allocations in a turn at 1 000 000 records", large->second, small->second,
+                    ok ? "ok" : "MISSED");
+    }
+    std::printf("  %-50s %6zu bytes (budget 40) %s\n", "colonist record", sizeof(TColonist),
+                sizeof(TColonist) <= 40 ? "ok" : "MISSED");
+    return missed == 0 ? 0 : 1;
+}
+
+static_assert(sizeof(TColonist) <= 40, "a colonist record fits in 40 bytes");
+
+} // namespace
+} // namespace colony
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return colony::CheckBudgets();
+}

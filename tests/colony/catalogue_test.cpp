@@ -1,0 +1,209 @@
+// Setting up and clearing a cell: what each kind of building is, costs and says.
+#include "fake_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace colony {
+namespace {
+
+const std::string kSeparator(36, '-');
+
+struct KindCase {
+    Kind kind;
+    const char* title;
+    std::int32_t life;
+    std::int32_t places;
+    CounterId counter;
+    std::int32_t wood, stone, hides, food;
+    const char* message;
+};
+
+constexpr KindCase kKinds[] = {
+    {bkHouse, "Дом", 23, 20, CounterId::KHoom, 100, 40, 60, 5000, "Построен дом!"},
+    {bkGranary, "Закрома", 50, 0, CounterId::KZakroma, 300, 0, 30, 7000,
+     "Закрома для хранения урожая построены!"},
+    {bkField, "Поле", 95, 100, CounterId::KPole, 0, 0, 0, 20000,
+     "Поле распахано, теперь можно выращивать пшеницу!"},
+    {bkLodge, "Сторожка", 11, 10, CounterId::KStorogka, 200, 50, 40, 3000,
+     "Сторожка построена, можно отправляться на охоту!"},
+    {bkSawmill, "Лесопилка", 11, 10, CounterId::KLesopilka, 200, 0, 100, 2000,
+     "Теперь у нас есть лесопилка, будем заготавливать лес!"},
+    {bkQuarry, "Каменоломня", 20, 10, CounterId::KKamenolomny, 200, 0, 0, 5000,
+     "Ура! Теперь мы можем добывать камень!"},
+};
+
+constexpr CounterId kKindCounters[] = {CounterId::KHoom,      CounterId::KZakroma,
+                                       CounterId::KPole,      CounterId::KStorogka,
+                                       CounterId::KLesopilka, CounterId::KKamenolomny};
+
+class Catalogue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        peer.Empty();
+        ColonyCounters& c = peer.Counters();
+        c.KDerevo = 1000;
+        c.KKamen = 1000;
+        c.KShkura = 1000;
+        c.KFood = 50000;
+        c.KHoom = 3;
+        c.KZakroma = 2;
+        c.KPole = 4;
+        c.KStorogka = 1;
+        c.KLesopilka = 5;
+        c.KKamenolomny = 6;
+        c.KChelSV = 9;
+        peer.HousingCapacity() = 60;
+        peer.HousedCount() = 33;
+    }
+    void Place(int col, int row, int kind) {
+        peer.Cell(col, row).Kind = static_cast<std::uint8_t>(kind);
+        colony.PlaceBuilding(col, row);
+    }
+
+    RecordingView view;
+    ScriptedRandom random;
+    Colony colony{view, random};
+    ColonyTestPeer peer{colony};
+};
+
+TEST_F(Catalogue, PlacingSetsUpEachKindAndTakesItsCost) {
+    for (const std::int32_t setup : {0, 1}) {
+        for (const KindCase& k : kKinds) {
+            SCOPED_TRACE(std::string(k.title) + (setup != 0 ? " while setting up" : ""));
+            SetUp();
+            view = RecordingView{};
+            peer.SetupMode() = setup;
+            const ColonyCounters before = colony.Counters();
+            peer.Cell(5, 6).Occupied = 7; // whatever was left there
+            Place(5, 6, k.kind);
+
+            EXPECT_EQ(view.calls, (std::vector<std::string>{"DrawBuilding 5 6 " +
+                                                            std::to_string(int{k.kind})}));
+            const TCell& cell = colony.Map(5, 6);
+            EXPECT_EQ(cell.Kind, k.kind);
+            EXPECT_EQ(cell.Title.Utf8(), k.title);
+            EXPECT_EQ(cell.Life, k.life);
+            EXPECT_EQ(cell.Places, k.places);
+            EXPECT_EQ(cell.Occupied, 0);
+            EXPECT_EQ(cell.Income, 0);
+            EXPECT_EQ(cell.X, 125);
+            EXPECT_EQ(cell.Y, 156);
+
+            for (CounterId id : kKindCounters) {
+                EXPECT_EQ(colony.Counters().Get(id), before.Get(id) + (id == k.counter ? 1 : 0))
+                    << static_cast<int>(id);
+            }
+            EXPECT_EQ(colony.HousingCapacity(), k.kind == bkHouse ? 80 : 60);
+            EXPECT_EQ(colony.HousedCount(), 33);
+            EXPECT_EQ(colony.Counters().KChelSV, 9);
+
+            const bool pays = setup == 0;
+            EXPECT_EQ(colony.Counters().KDerevo, 1000 - (pays ? k.wood : 0));
+            EXPECT_EQ(colony.Counters().KKamen, 1000 - (pays ? k.stone : 0));
+            EXPECT_EQ(colony.Counters().KShkura, 1000 - (pays ? k.hides : 0));
+            EXPECT_EQ(colony.Counters().KFood, 50000 - (pays ? k.food : 0));
+
+            EXPECT_EQ(view.log, (std::vector<std::string>{k.message, kSeparator}));
+            // The counters' texts follow at once.
+            EXPECT_EQ(view.Counter(k.counter), std::to_string(colony.Counters().Get(k.counter)));
+            EXPECT_EQ(view.Counter(CounterId::KFood), std::to_string(colony.Counters().KFood));
+        }
+    }
+}
+
+TEST_F(Catalogue, TheStartingStoresPayForAHouse) {
+    ColonyCounters& c = peer.Counters();
+    c.KDerevo = 400;
+    c.KKamen = 100;
+    c.KShkura = 150;
+    c.KFood = 10000;
+    Place(1, 1, bkHouse);
+    EXPECT_EQ(c.KDerevo, 300);
+    EXPECT_EQ(c.KKamen, 60);
+    EXPECT_EQ(c.KShkura, 90);
+    EXPECT_EQ(c.KFood, 5000);
+    EXPECT_EQ(c.KHoom, 4);
+    EXPECT_EQ(colony.HousingCapacity(), 80);
+    ASSERT_GE(colony.Log().size(), 2U);
+    EXPECT_EQ(colony.Log()[colony.Log().size() - 2], "Построен дом!");
+    EXPECT_EQ(colony.Log().back(), kSeparator);
+}
+
+TEST_F(Catalogue, PlacingTestsNothingSoStoresMayGoNegative) {
+    ColonyCounters& c = peer.Counters();
+    c.KFood = 15000; // eaten down after the field's command was accepted
+    Place(2, 2, bkField);
+    EXPECT_EQ(c.KFood, -5000);
+    EXPECT_EQ(view.Counter(CounterId::KFood), "-5000");
+
+    c.KDerevo = 50;
+    c.KKamen = 0;
+    c.KShkura = 10;
+    c.KFood = 0;
+    Place(2, 3, bkHouse);
+    EXPECT_EQ(c.KDerevo, -50);
+    EXPECT_EQ(c.KKamen, -40);
+    EXPECT_EQ(c.KShkura, -50);
+    EXPECT_EQ(c.KFood, -5000);
+    EXPECT_EQ(colony.Map(2, 3).Kind, bkHouse);
+}
+
+TEST_F(Catalogue, ClearingChangesOnlyTheCellThePictureAndTheLog) {
+    for (const std::int32_t setup : {0, 1}) {
+        for (const KindCase& k : kKinds) {
+            SCOPED_TRACE(std::string(k.title) + (setup != 0 ? " while setting up" : ""));
+            SetUp();
+            Place(12, 12, k.kind);
+            TCell& cell = peer.Cell(12, 12);
+            cell.Occupied = IsProducing(k.kind) ? 4 : 0;
+            cell.Income = IsProducing(k.kind) ? 40 : 0;
+            const ColonyCounters before = colony.Counters();
+            const std::int32_t capacity = colony.HousingCapacity();
+            view = RecordingView{};
+            peer.SetupMode() = setup;
+
+            Place(12, 12, cmdDemolish);
+
+            EXPECT_EQ(view.calls, (std::vector<std::string>{"DrawEmptyCell 12 12"}));
+            EXPECT_EQ(cell.Kind, bkNone);
+            EXPECT_TRUE(cell.Title.empty());
+            EXPECT_EQ(cell.Life, 0);
+            EXPECT_EQ(cell.Places, 0);
+            EXPECT_EQ(cell.Occupied, 0);
+            EXPECT_EQ(cell.Income, 0);
+            EXPECT_EQ(cell.X, 342);
+            EXPECT_EQ(cell.Y, 342);
+            for (int i = 0; i < kCounterCount; ++i) {
+                const auto id = static_cast<CounterId>(i);
+                EXPECT_EQ(colony.Counters().Get(id), before.Get(id)) << i;
+            }
+            EXPECT_EQ(colony.HousingCapacity(), capacity);
+            EXPECT_EQ(view.log, (std::vector<std::string>{"Постройка разрушена!", kSeparator}));
+            EXPECT_EQ(view.counterWrites, kCounterCount);
+        }
+    }
+}
+
+TEST_F(Catalogue, AnEmptyCellOnlyRefreshesTheCounters) {
+    peer.Counters().KFood = 777;
+    colony.PlaceBuilding(4, 9);
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_TRUE(view.log.empty());
+    EXPECT_TRUE(colony.Log().empty());
+    EXPECT_EQ(view.counterWrites, kCounterCount);
+    EXPECT_EQ(view.Counter(CounterId::KFood), "777");
+    EXPECT_EQ(colony.Map(4, 9).Kind, bkNone);
+    EXPECT_EQ(colony.Counters().KFood, 777);
+}
+
+TEST_F(Catalogue, AQuarrysTitleFillsTheWholeTitle) {
+    Place(6, 6, bkQuarry);
+    EXPECT_EQ(colony.Map(6, 6).Title.size(), 11U);
+    EXPECT_EQ(colony.Map(6, 6).Title.Utf8(), "Каменоломня");
+}
+
+} // namespace
+} // namespace colony
