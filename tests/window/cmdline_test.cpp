@@ -1,0 +1,126 @@
+// The command line and the start-up checks made before any window exists.
+#include "cmdline.h"
+
+#include <QTest>
+
+using olmara::CommandLine;
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data();
+    void parse();
+    void clockSeedIsTimeOfDay();
+    void display_data();
+    void display();
+};
+
+void CommandLineTest::parse_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<qint64>("seed"); // -1: from the clock
+    QTest::addColumn<QString>("error");
+    using A = CommandLine::Action;
+    QTest::newRow("nothing") << QStringList{} << A::Play << qint64(-1) << "";
+    QTest::newRow("seed") << QStringList{"--seed", "42"} << A::Play << qint64(42) << "";
+    QTest::newRow("seed=") << QStringList{"--seed=0"} << A::Play << qint64(0) << "";
+    QTest::newRow("last seed wins")
+        << QStringList{"--seed", "1", "--seed", "2"} << A::Play << qint64(2) << "";
+    QTest::newRow("help") << QStringList{"--help"} << A::Help << qint64(-1) << "";
+    QTest::newRow("short help") << QStringList{"-h"} << A::Help << qint64(-1) << "";
+    QTest::newRow("version") << QStringList{"--version"} << A::Version << qint64(-1) << "";
+    QTest::newRow("unknown") << QStringList{"--fast"} << A::Error << qint64(-1)
+                             << "olmara: unknown option '--fast'; see olmara --help";
+    QTest::newRow("a bare word") << QStringList{"42"} << A::Error << qint64(-1)
+                                 << "olmara: unknown option '42'; see olmara --help";
+    QTest::newRow("seed without number") << QStringList{"--seed"} << A::Error << qint64(-1)
+                                         << "olmara: --seed needs a number; see olmara --help";
+    QTest::newRow("seed not a number") << QStringList{"--seed", "abc"} << A::Error << qint64(-1)
+                                       << "olmara: the seed must be a whole number from 0 to "
+                                          "18446744073709551615, not 'abc'";
+    QTest::newRow("negative seed") << QStringList{"--seed", "-5"} << A::Error << qint64(-1)
+                                   << "olmara: the seed must be a whole number from 0 to "
+                                      "18446744073709551615, not '-5'";
+    QTest::newRow("seed too large")
+        << QStringList{"--seed=18446744073709551616"} << A::Error << qint64(-1)
+        << "olmara: the seed must be a whole number from 0 to "
+           "18446744073709551615, not '18446744073709551616'";
+    QTest::newRow("seed with a tail") << QStringList{"--seed", "12x"} << A::Error << qint64(-1)
+                                      << "olmara: the seed must be a whole number from 0 to "
+                                         "18446744073709551615, not '12x'";
+    QTest::newRow("empty seed") << QStringList{"--seed="} << A::Error << qint64(-1)
+                                << "olmara: the seed must be a whole number from 0 to "
+                                   "18446744073709551615, not ''";
+}
+
+void CommandLineTest::parse() {
+    QFETCH(QStringList, args);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(qint64, seed);
+    QFETCH(QString, error);
+    std::vector<std::string> argv;
+    for (const QString& a : args) {
+        argv.push_back(a.toStdString());
+    }
+    const CommandLine line = olmara::ParseCommandLine(argv);
+    QCOMPARE(line.action, action);
+    if (action == CommandLine::Action::Play) {
+        QCOMPARE(line.seed.has_value(), seed >= 0);
+        if (seed >= 0) {
+            QCOMPARE(*line.seed, static_cast<std::uint64_t>(seed));
+        }
+    }
+    QCOMPARE(QString::fromStdString(line.error), error);
+}
+
+void CommandLineTest::clockSeedIsTimeOfDay() {
+    const QTime now = QDateTime::currentDateTimeUtc().time();
+    const std::uint64_t seed = olmara::SeedFromClock();
+    QVERIFY(seed < 24ULL * 60 * 60 * 1000);
+    // Within a second of the clock read just before, allowing for midnight in between.
+    const auto expected = static_cast<std::int64_t>(now.msecsSinceStartOfDay());
+    const std::int64_t diff = static_cast<std::int64_t>(seed) - expected;
+    QVERIFY2((diff >= 0 && diff < 1000) || diff < -86399000, qPrintable(QString::number(diff)));
+}
+
+void CommandLineTest::display_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("X") << ""
+                       << ":0"
+                       << "" << true;
+    QTest::newRow("Wayland") << ""
+                             << ""
+                             << "wayland-0" << true;
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << "" << false;
+    QTest::newRow("xcb without X") << "xcb"
+                                   << ""
+                                   << "wayland-0" << false;
+    QTest::newRow("wayland without Wayland") << "wayland"
+                                             << ":0"
+                                             << "" << false;
+    QTest::newRow("offscreen") << "offscreen"
+                               << ""
+                               << "" << true;
+}
+
+void CommandLineTest::display() {
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(bool, opens);
+    const QByteArray p = platform.toUtf8(), d = display.toUtf8(), w = wayland.toUtf8();
+    const std::string why = olmara::MissingDisplay(platform.isEmpty() ? nullptr : p.constData(),
+                                                   d.constData(), w.constData());
+    QCOMPARE(why.empty(), opens);
+    QCOMPARE(why.find('\n'), std::string::npos);
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "cmdline_test.moc"

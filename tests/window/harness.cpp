@@ -1,0 +1,162 @@
+#include "harness.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace olmara::test {
+
+namespace {
+
+const QStringList kFiles{
+    "men.bmp",     "food.bmp", "derevo.bmp",   "kamen.bmp",     "shkura.bmp",      "hoom.bmp",
+    "zakroma.bmp", "pole.bmp", "storojka.bmp", "lesopilka.bmp", "Kamenolomny.bmp",
+};
+
+QImage Filled(const QString& file, int side) {
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(PictureColour(file));
+    return image;
+}
+
+} // namespace
+
+QStringList PictureFiles() {
+    return kFiles;
+}
+
+QColor PictureColour(const QString& file) {
+    // Far from the map's green, its white grid and the legend's aqua.
+    const int i = static_cast<int>(kFiles.indexOf(file));
+    return QColor(40 + 20 * i, 10 * i, 200 - 15 * i);
+}
+
+PictureFolder::PictureFolder() : previous_(QDir::currentPath()) {
+    QDir(dir_.path()).mkdir(QStringLiteral("Image"));
+    for (const QString& file : kFiles) {
+        Filled(file, 30).save(ImageDir() + '/' + file, "BMP");
+    }
+    QDir::setCurrent(dir_.path());
+}
+
+PictureFolder::~PictureFolder() {
+    QDir::setCurrent(previous_);
+}
+
+QString PictureFolder::ImageDir() const {
+    return dir_.path() + QStringLiteral("/Image");
+}
+
+void PictureFolder::Remove(const QString& file) {
+    QFile::remove(ImageDir() + '/' + file);
+}
+
+void PictureFolder::WriteBytes(const QString& file, const QByteArray& bytes) {
+    QFile f(ImageDir() + '/' + file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+void PictureFolder::WritePng(const QString& file) {
+    Filled(file, 30).save(ImageDir() + '/' + file, "PNG");
+}
+
+void PictureFolder::WriteSized(const QString& file, int side) {
+    Filled(file, side).save(ImageDir() + '/' + file, "BMP");
+}
+
+Game::Game(std::uint64_t seed, bool writePictures)
+    : folder_(writePictures ? std::make_unique<PictureFolder>() : nullptr), seed_(seed) {}
+
+Game::~Game() = default;
+
+TForm1& Game::Open() {
+    form_ = std::make_unique<TForm1>(seed_, [this](const QString& m) { errors.append(m); });
+    form_->show();
+    if (!QTest::qWaitForWindowExposed(form_.get())) {
+        qWarning("the window was not exposed");
+    }
+    return *form_;
+}
+
+QString Game::Text(const char* label) const {
+    const auto* l = Find<QLabel>(label);
+    return l != nullptr ? l->text() : QStringLiteral("<no label %1>").arg(label);
+}
+
+bool Game::MenuEnabled(const char* menu) const {
+    const auto* action = form_->findChild<QAction*>(QString::fromLatin1(menu));
+    return action != nullptr && action->isEnabled();
+}
+
+bool Game::Choose(const char* menu, const char* item) {
+    if (!MenuEnabled(menu)) {
+        return false;
+    }
+    if (item == nullptr) {
+        form_->findChild<QAction*>(QString::fromLatin1(menu))->trigger();
+        return true;
+    }
+    auto* action = Find<QMenu>(menu)->findChild<QAction*>(QString::fromLatin1(item));
+    if (action == nullptr || !action->isEnabled()) {
+        return false;
+    }
+    action->trigger();
+    return true;
+}
+
+bool Game::ButtonEnabled(const char* button) const {
+    return Find<QPushButton>(button)->isEnabled();
+}
+
+void Game::Click(const char* button) {
+    auto* b = Find<QPushButton>(button);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+}
+
+void Game::Press(int x, int y, Qt::MouseButton button) {
+    QTest::mousePress(Find<QWidget>("Image3"), button, {}, QPoint(x, y));
+    QTest::mouseRelease(Find<QWidget>("Image3"), button, {}, QPoint(x, y));
+}
+
+void Game::PressCell(int col, int row, Qt::MouseButton button) {
+    const QPoint p = CellCorner(col, row) + QPoint(15, 15);
+    Press(p.x(), p.y(), button);
+}
+
+void Game::NewColony() {
+    QVERIFY(Choose("Game", "New"));
+}
+
+bool Game::Build(const char* item, int col, int row) {
+    if (!Choose("Stroyka", item)) {
+        return false;
+    }
+    PressCell(col, row);
+    return Rules().Map(col, row).Kind != colony::bkNone && Rules().PendingCommand() == 0;
+}
+
+QImage Game::MapPixels() const {
+    return Find<QWidget>("Image3")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QStringList Game::LogLines() const {
+    QStringList lines;
+    const QTextDocument* doc = Find<QTextEdit>("Memo1")->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        lines.append(b.text());
+    }
+    if (lines.size() == 1 && lines.front().isEmpty()) {
+        lines.clear();
+    }
+    return lines;
+}
+
+} // namespace olmara::test

@@ -1,0 +1,82 @@
+// Drives the real window offscreen: a folder of pictures of our own, menus chosen the way a
+// player reaches them, presses and clicks sent as mouse events, pixels read from the screen.
+#pragma once
+
+#include "mainwindow.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMap>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QAction;
+class QPushButton;
+
+namespace olmara::test {
+
+// Every picture file, each filled with a colour of its own so a pixel tells which one it is.
+QColor PictureColour(const QString& file);
+QStringList PictureFiles();
+
+// A working directory with Image/ holding the pictures; the current directory while it lives.
+class PictureFolder {
+public:
+    PictureFolder();
+    ~PictureFolder();
+    QString ImageDir() const;
+    // Replaces one picture: missing, a text file, a PNG under the BMP name, or of another size.
+    void Remove(const QString& file);
+    void WriteBytes(const QString& file, const QByteArray& bytes);
+    void WritePng(const QString& file);
+    void WriteSized(const QString& file, int side);
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+class Game {
+public:
+    explicit Game(std::uint64_t seed = 1, bool writePictures = true);
+    ~Game();
+    PictureFolder& Folder() { return *folder_; }
+    // The window is made here, so pictures can be changed first.
+    TForm1& Open();
+    TForm1& Form() { return *form_; }
+    const colony::Colony& Rules() const { return form_->Rules(); }
+    QStringList errors;
+
+    template <typename T> T* Find(const char* name) const {
+        return form_->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString Text(const char* label) const;
+    // A menu item as a player reaches it: false when its menu (or the command) is disabled.
+    bool Choose(const char* menu, const char* item = nullptr);
+    bool MenuEnabled(const char* menu) const;
+    bool ButtonEnabled(const char* button) const;
+    // Clicks a button with the mouse; a disabled one takes no click.
+    void Click(const char* button);
+    void Press(int x, int y, Qt::MouseButton button = Qt::LeftButton);
+    // Presses the middle of a cell.
+    void PressCell(int col, int row, Qt::MouseButton button = Qt::LeftButton);
+    void NewColony();
+    // Builds by menu and a press on the cell; true when the building stands there.
+    bool Build(const char* item, int col, int row);
+    QImage MapPixels() const;
+    QStringList LogLines() const;
+
+private:
+    std::unique_ptr<PictureFolder> folder_;
+    std::uint64_t seed_;
+    std::unique_ptr<TForm1> form_;
+};
+
+// The top-left pixel of a cell's ground.
+inline QPoint CellCorner(int col, int row) {
+    return {31 * col - 30, 31 * row - 30};
+}
+
+} // namespace olmara::test

@@ -1,0 +1,632 @@
+// The main window and the map, through the real widgets and menu actions.
+#include "cmdline.h"
+#include "harness.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+using namespace olmara::test;
+using olmara::TForm1;
+
+namespace {
+
+const QColor kGround(0, 128, 0);
+const QColor kGrid(255, 255, 255);
+const QColor kAqua(0, 255, 255);
+
+const char* const kCounters[] = {"KChelovek", "KFood",      "KDerevo",     "KKamen",
+                                 "KShkura",   "KHoom",      "KZakroma",    "KPole",
+                                 "KStorogka", "KLesopilka", "KKamenolomny"};
+
+// Every pixel of a cell's ground has this colour.
+bool CellIs(const QImage& map, int col, int row, const QColor& colour) {
+    const QPoint c = CellCorner(col, row);
+    for (int y = c.y(); y < c.y() + 30; ++y) {
+        for (int x = c.x(); x < c.x() + 30; ++x) {
+            if (map.pixelColor(x, y) != colour) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool GridIntact(const QImage& map) {
+    for (int k = 0; k <= 12; ++k) {
+        for (int t = 0; t < 373; ++t) {
+            if (map.pixelColor(31 * k, t) != kGrid || map.pixelColor(t, 31 * k) != kGrid) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstShown();
+    void frame();
+    void geometry_data();
+    void geometry();
+    void fonts_data();
+    void fonts();
+    void hintsOnlyOnTheCounters();
+    void legend();
+    void newColony();
+    void logWrapsAndFollowsTheNewestLine();
+    void hitTest_data();
+    void hitTest();
+    void buildAndDemolish();
+    void doubleClickIsTwoPresses();
+    void pictureOfAnotherSize();
+    void badPicture_data();
+    void badPicture();
+    void sameSeedSameFounders();
+};
+
+void MainWindowTest::firstShown() {
+    Game game;
+    game.Open();
+    QVERIFY(game.errors.isEmpty());
+    QCOMPARE(game.Text("God"), QString("прошло лет..."));
+    for (const char* counter : kCounters) {
+        QCOMPARE(game.Text(counter), QString("0"));
+    }
+    QCOMPARE(game.Text("KChelSV"), QString("свободных человек = 0"));
+    QCOMPARE(game.Text("KBOMG"), QString("количество БОМЖей = 0"));
+    QCOMPARE(game.Text("Deti"), QString("детей в колонии = 0"));
+
+    QVERIFY(!game.ButtonEnabled("Button5"));
+    QVERIFY(game.MenuEnabled("Game"));
+    QVERIFY(!game.MenuEnabled("Stroyka"));
+    QVERIFY(!game.MenuEnabled("N2"));
+    QVERIFY(!game.Choose("Stroyka", "Dom"));
+    QVERIFY(!game.Choose("N2"));
+    QVERIFY(game.Find<QWidget>("Kletka")->isHidden());
+    QVERIFY(game.Find<QWidget>("GB1")->isHidden());
+
+    const QStringList memo{"Привет!",       "Здесь Вы можете ", "видеть различную",
+                           "информацию и ", "пояснения.",       QString(35, '-')};
+    QCOMPARE(game.LogLines(), memo);
+    auto* memo1 = game.Find<QTextEdit>("Memo1");
+    QVERIFY(memo1->isReadOnly());
+    QCOMPARE(memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    for (QTextBlock b = memo1->document()->begin(); b.isValid(); b = b.next()) {
+        QCOMPARE(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+    // Typing into the log changes nothing.
+    memo1->setFocus();
+    QTest::keyClicks(memo1, "abc");
+    QCOMPARE(game.LogLines(), memo);
+
+    // A press on the map before the first game opens nothing and builds nothing.
+    game.PressCell(5, 5);
+    QVERIFY(game.Find<QWidget>("Kletka")->isHidden());
+    QCOMPARE(game.Rules().Map(5, 5).Kind, colony::bkNone);
+}
+
+void MainWindowTest::frame() {
+    Game game;
+    TForm1& form = game.Open();
+    QCOMPARE(form.windowTitle(), QString("Ольмара - Версия 1.0"));
+    QCOMPARE(form.centralWidget()->size(), QSize(692, 425));
+    QCOMPARE(form.size(), QSize(692, form.menuBar()->height() + 425));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    // The icon is drawn beside the game and taken into the build when it is there.
+    if (QFile::exists(OLMARA_SOURCE_DIR "/window/olmara.xpm")) {
+        QVERIFY(!form.windowIcon().isNull());
+        QCOMPARE(form.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    }
+    const QRect screen = form.screen()->availableGeometry();
+    QVERIFY(qAbs(form.geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(form.geometry().center().y() - screen.center().y()) <= 1);
+
+    // The menu bar: two menus, then the census as a command of its own; no shortcuts anywhere.
+    const QList<QAction*> bar = form.menuBar()->actions();
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar[0]->text(), QString("Игра"));
+    QCOMPARE(bar[1]->text(), QString("Стройка"));
+    QCOMPARE(bar[2]->text(), QString("Перепись населения"));
+    QVERIFY(bar[2]->menu() == nullptr);
+    QCOMPARE(game.Find<QMenu>("Game")->actions().size(), 1);
+    QCOMPARE(game.Find<QMenu>("Game")->actions()[0]->text(), QString("Новая"));
+    QStringList building;
+    for (const QAction* a : game.Find<QMenu>("Stroyka")->actions()) {
+        building.append(a->text());
+    }
+    QCOMPARE(building, QStringList({"Дом", "Закрома", "Поле", "Сторожка", "Лесопилка",
+                                    "Каменоломня", "Уничтожить", "Отмена постройки"}));
+    for (const QAction* a : form.findChildren<QAction*>()) {
+        QVERIFY2(a->shortcut().isEmpty() && !a->text().contains('&'), qPrintable(a->text()));
+    }
+
+    // The status bar: the credit line 570 pixels wide, the contact in the rest, both centred.
+    auto* part0 = game.Find<QLabel>("StatusBar1Panel0");
+    auto* part1 = game.Find<QLabel>("StatusBar1Panel1");
+    QCOMPARE(part0->width(), 570);
+    QVERIFY(part0->text().contains("README.md"));
+    QVERIFY(part1->text().contains("README.md"));
+    QVERIFY(part1->geometry().left() >= 570);
+    QVERIFY(part1->geometry().right() <= 691);
+    QCOMPARE(part0->alignment(), Qt::AlignCenter);
+    QCOMPARE(part1->alignment(), Qt::AlignCenter);
+    QVERIFY(part0->fontMetrics().horizontalAdvance(part0->text()) < part0->contentsRect().width());
+    QVERIFY(part1->fontMetrics().horizontalAdvance(part1->text()) < part1->contentsRect().width());
+}
+
+void MainWindowTest::geometry_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("StatusBar1") << "StatusBar1"
+                                << "" << QRect(0, 403, 692, 22);
+    QTest::newRow("Panel2") << "Panel2"
+                            << "" << QRect(0, 0, 692, 403);
+    QTest::newRow("Panel1") << "Panel1"
+                            << "Panel2" << QRect(3, 3, 100, 180);
+    QTest::newRow("Image1") << "Image1"
+                            << "Panel1" << QRect(1, 1, 40, 178);
+    QTest::newRow("KChelovek") << "KChelovek"
+                               << "Panel1" << QRect(45, 11, 50, 30);
+    QTest::newRow("KShkura") << "KShkura"
+                             << "Panel1" << QRect(45, 151, 50, 28);
+    QTest::newRow("Panel3") << "Panel3"
+                            << "Panel2" << QRect(3, 183, 100, 216);
+    QTest::newRow("Image2") << "Image2"
+                            << "Panel3" << QRect(1, 1, 40, 214);
+    QTest::newRow("KKamenolomny") << "KKamenolomny"
+                                  << "Panel3" << QRect(45, 186, 50, 28);
+    QTest::newRow("Panel4") << "Panel4"
+                            << "Panel2" << QRect(104, 3, 374, 396);
+    QTest::newRow("Image3") << "Image3"
+                            << "Panel4" << QRect(0, 0, 373, 373);
+    QTest::newRow("God") << "God"
+                         << "Panel4" << QRect(1, 373, 372, 22);
+    QTest::newRow("Kletka") << "Kletka"
+                            << "Panel4" << QRect(70, 58, 233, 255);
+    QTest::newRow("GB1") << "GB1"
+                         << "Panel4" << QRect(65, 16, 241, 345);
+    QTest::newRow("Panel5") << "Panel5"
+                            << "Panel2" << QRect(478, 3, 211, 396);
+    QTest::newRow("Memo1") << "Memo1"
+                           << "Panel5" << QRect(8, 40, 196, 249);
+    QTest::newRow("Deti") << "Deti"
+                          << "Panel5" << QRect(8, 296, 193, 15);
+    QTest::newRow("KChelSV") << "KChelSV"
+                             << "Panel5" << QRect(8, 316, 193, 19);
+    QTest::newRow("KBOMG") << "KBOMG"
+                           << "Panel5" << QRect(8, 340, 193, 19);
+    QTest::newRow("Button5") << "Button5"
+                             << "Panel5" << QRect(56, 364, 105, 25);
+}
+
+void MainWindowTest::geometry() {
+    QFETCH(QString, control);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    Game game;
+    TForm1& form = game.Open();
+    auto* w = form.findChild<QWidget*>(control);
+    QVERIFY(w != nullptr);
+    QWidget* expectedParent =
+        parent.isEmpty() ? form.centralWidget() : form.findChild<QWidget*>(parent);
+    QCOMPARE(w->parentWidget(), expectedParent);
+    QCOMPARE(w->geometry(), place);
+}
+
+void MainWindowTest::fonts_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("family"); // as fontconfig finds it
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background"); // invalid: the parent's
+    const QColor none;
+    const QColor purple(128, 0, 128), maroon(128, 0, 0), black(0, 0, 0), olive(128, 128, 0);
+    QTest::newRow("KFood") << "KFood"
+                           << "Liberation Sans" << 13 << true << purple << none;
+    QTest::newRow("KKamenolomny") << "KKamenolomny"
+                                  << "Liberation Sans" << 13 << true << purple << none;
+    QTest::newRow("God") << "God"
+                         << "Liberation Serif" << 16 << true << maroon << kAqua;
+    QTest::newRow("Deti") << "Deti"
+                          << "Liberation Serif" << 13 << true << maroon << none;
+    QTest::newRow("KBOMG") << "KBOMG"
+                           << "Liberation Serif" << 13 << true << maroon << none;
+    QTest::newRow("Button5") << "Button5"
+                             << "Liberation Serif" << 13 << true << black << none;
+    QTest::newRow("Memo1") << "Memo1"
+                           << "Liberation Sans" << 11 << true << maroon << olive;
+    QTest::newRow("Panel1") << "Panel1"
+                            << "Liberation Sans" << 11 << false << QColor() << kAqua;
+    QTest::newRow("Panel5") << "Panel5"
+                            << "Liberation Sans" << 11 << false << QColor() << kAqua;
+}
+
+void MainWindowTest::fonts() {
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    QFETCH(QColor, background);
+    Game game;
+    TForm1& form = game.Open();
+    auto* w = form.findChild<QWidget*>(control);
+    QVERIFY(w != nullptr);
+    const QFontInfo info(w->font());
+    QCOMPARE(info.family(), family);
+    QCOMPARE(info.pixelSize(), pixels);
+    QCOMPARE(info.bold(), bold);
+    if (colour.isValid()) {
+        const QPalette::ColorRole role =
+            qobject_cast<QPushButton*>(w) != nullptr ? QPalette::ButtonText
+            : qobject_cast<QTextEdit*>(w) != nullptr ? QPalette::Text
+                                                     : QPalette::WindowText;
+        QCOMPARE(w->palette().color(QPalette::Active, role), colour);
+    }
+    if (background.isValid()) {
+        const QPalette::ColorRole role =
+            qobject_cast<QTextEdit*>(w) != nullptr ? QPalette::Base : QPalette::Window;
+        QCOMPARE(w->palette().color(role), background);
+        // What is on the screen, just inside the border.
+        const QImage shown = w->grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 3), background);
+    }
+}
+
+void MainWindowTest::hintsOnlyOnTheCounters() {
+    Game game;
+    TForm1& form = game.Open();
+    const QMap<QString, QString> hints{
+        {"KChelovek", "численность населения"},
+        {"KFood", "еда"},
+        {"KDerevo", "дерево"},
+        {"KKamen", "камень"},
+        {"KShkura", "шкуры"},
+        {"KHoom", "количество домов"},
+        {"KZakroma", "закрома"},
+        {"KPole", "количество полей"},
+        {"KStorogka", "сторожки"},
+        {"KLesopilka", "количество лесопилок"},
+        {"KKamenolomny", "каменоломни"},
+    };
+    QMap<QString, QString> found;
+    for (const QWidget* w : form.findChildren<QWidget*>()) {
+        if (!w->toolTip().isEmpty()) {
+            found.insert(w->objectName(), w->toolTip());
+        }
+    }
+    QVERIFY(form.toolTip().isEmpty());
+    QCOMPARE(found, hints);
+}
+
+void MainWindowTest::legend() {
+    Game game;
+    game.Open();
+    const QImage stores = game.Find<QWidget>("Image1")->grab().toImage();
+    const QImage buildings = game.Find<QWidget>("Image2")->grab().toImage();
+    QCOMPARE(stores.size(), QSize(40, 178));
+    QCOMPARE(buildings.size(), QSize(40, 214));
+    // Aqua around and between the pictures, each picture in its 30 x 30 square every 35 pixels.
+    const QStringList storeFiles{"men.bmp", "food.bmp", "derevo.bmp", "kamen.bmp", "shkura.bmp"};
+    const QStringList buildingFiles{"hoom.bmp",     "zakroma.bmp",   "pole.bmp",
+                                    "storojka.bmp", "lesopilka.bmp", "Kamenolomny.bmp"};
+    const auto check = [](const QImage& image, const QStringList& files) {
+        for (int k = 0; k < files.size(); ++k) {
+            const int top = 5 + 35 * k;
+            QCOMPARE(image.pixelColor(5, top), PictureColour(files[k]));
+            QCOMPARE(image.pixelColor(34, top + 29), PictureColour(files[k]));
+            QCOMPARE(image.pixelColor(4, top), kAqua);
+            QCOMPARE(image.pixelColor(35, top + 29), kAqua);
+            QCOMPARE(image.pixelColor(20, top + 32), kAqua);
+        }
+        QCOMPARE(image.pixelColor(0, 0), kAqua);
+        QCOMPARE(image.pixelColor(39, image.height() - 1), kAqua);
+    };
+    check(stores, storeFiles);
+    check(buildings, buildingFiles);
+}
+
+void MainWindowTest::newColony() {
+    Game game;
+    game.Open();
+    game.NewColony();
+    QCOMPARE(game.Text("God"), QString("0 год со дня основания колонии"));
+    const QMap<QString, QString> counters{
+        {"KChelovek", "15"}, {"KFood", "10000"},  {"KDerevo", "400"},    {"KKamen", "100"},
+        {"KShkura", "150"},  {"KHoom", "2"},      {"KZakroma", "1"},     {"KPole", "1"},
+        {"KStorogka", "0"},  {"KLesopilka", "0"}, {"KKamenolomny", "0"},
+    };
+    for (auto it = counters.begin(); it != counters.end(); ++it) {
+        QCOMPARE(game.Text(qPrintable(it.key())), it.value());
+    }
+    QCOMPARE(game.Text("KChelSV"), QString("свободных человек = 15"));
+    QCOMPARE(game.Text("KBOMG"), QString("количество БОМЖей = 0"));
+    QCOMPARE(game.Text("Deti"), QString("детей в колонии = 0"));
+    QVERIFY(game.ButtonEnabled("Button5"));
+    QVERIFY(game.MenuEnabled("Game"));
+    QVERIFY(game.MenuEnabled("Stroyka"));
+    QVERIFY(game.MenuEnabled("N2"));
+
+    const QString separator(36, '-');
+    QCOMPARE(
+        game.LogLines(),
+        QStringList({"* НАЧАЛО НОВОЙ ИГРЫ *", separator, "Построен дом!", separator,
+                     "Построен дом!", separator, "Поле распахано, теперь можно выращивать пшеницу!",
+                     separator, "Закрома для хранения урожая построены!", separator,
+                     "ИТАК! Вы староста этой колонии и теперь все зависит от Вас,будет ли "
+                     "наша колония процветать или придет в упадок...",
+                     "Ну, а мы простые крестьяне готовы выполнять Ваши распоряжения.", separator}));
+
+    const QImage map = game.MapPixels();
+    QCOMPARE(map.size(), QSize(373, 373));
+    const QMap<QPair<int, int>, QString> built{
+        {{3, 3}, "hoom.bmp"}, {{4, 2}, "hoom.bmp"}, {{3, 2}, "pole.bmp"}, {{2, 2}, "zakroma.bmp"}};
+    for (int col = 1; col <= 12; ++col) {
+        for (int row = 1; row <= 12; ++row) {
+            const QString file = built.value({col, row});
+            const QColor colour = file.isEmpty() ? kGround : PictureColour(file);
+            QVERIFY2(CellIs(map, col, row, colour),
+                     qPrintable(QString("cell %1, %2").arg(col).arg(row)));
+        }
+    }
+    QVERIFY(GridIntact(map));
+
+    // A second new colony starts over: the buildings of the first game are gone from the map.
+    QVERIFY(game.Build("Kamenolomnyy", 8, 8));
+    game.NewColony();
+    QVERIFY(CellIs(game.MapPixels(), 8, 8, kGround));
+    QCOMPARE(game.LogLines().size(), 13);
+}
+
+void MainWindowTest::logWrapsAndFollowsTheNewestLine() {
+    Game game;
+    game.Open();
+    game.NewColony();
+    auto* memo = game.Find<QTextEdit>("Memo1");
+    // The greeting is wider than the log, so it takes more than one line on the screen.
+    const QTextBlock greeting = memo->document()->findBlockByNumber(10);
+    QVERIFY(greeting.text().startsWith("ИТАК!"));
+    QVERIFY(greeting.layout()->lineCount() > 1);
+    QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(game.Choose("Stroyka", "N1"));
+    }
+    QCOMPARE(game.LogLines().last(), QString(36, '-'));
+    QScrollBar* bar = memo->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    // The newest line is inside the visible part of the log.
+    const QTextBlock last = memo->document()->lastBlock();
+    const QRectF lastRect = memo->document()->documentLayout()->blockBoundingRect(last);
+    QVERIFY(lastRect.bottom() - bar->value() <= memo->viewport()->height());
+    QVERIFY(lastRect.top() - bar->value() >= 0);
+}
+
+void MainWindowTest::hitTest_data() {
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("building"); // a starting building stands on the cell
+    const int left = Qt::LeftButton;
+    QTest::newRow("grid corner below right of (1,1)") << QPoint(31, 31) << left << 1 << 1 << false;
+    QTest::newRow("first pixel of (2,2)") << QPoint(32, 32) << left << 2 << 2 << true;
+    QTest::newRow("last pixel of the map") << QPoint(372, 372) << left << 12 << 12 << false;
+    QTest::newRow("left border") << QPoint(0, 200) << left << 0 << 0 << false;
+    QTest::newRow("top border") << QPoint(200, 0) << left << 0 << 0 << false;
+    QTest::newRow("grid line right of (3,3)") << QPoint(93, 70) << left << 3 << 3 << true;
+    QTest::newRow("right button") << QPoint(100, 160) << int(Qt::RightButton) << 4 << 6 << false;
+    QTest::newRow("right button on the field")
+        << QPoint(70, 40) << int(Qt::RightButton) << 3 << 2 << true;
+    QTest::newRow("middle button") << QPoint(342, 1) << int(Qt::MiddleButton) << 12 << 1 << false;
+}
+
+void MainWindowTest::hitTest() {
+    QFETCH(QPoint, press);
+    QFETCH(int, button);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(bool, building);
+    Game game;
+    game.Open();
+    game.NewColony();
+    const auto mouse = static_cast<Qt::MouseButton>(button);
+
+    // With nothing pending, a press selects its cell and opens a building's dialog.
+    game.Press(press.x(), press.y(), mouse);
+    QCOMPARE(game.Rules().SelCol(), col);
+    QCOMPARE(game.Rules().SelRow(), row);
+    QCOMPARE(game.Find<QWidget>("Kletka")->isVisible(), building);
+    if (building) {
+        game.Click("Button1");
+    }
+
+    // A pending demolition is carried out on a building and waits on anywhere else.
+    QVERIFY(game.Choose("Stroyka", "Unichtogit"));
+    game.Press(press.x(), press.y(), mouse);
+    QCOMPARE(game.Rules().SelCol(), col);
+    QCOMPARE(game.Rules().SelRow(), row);
+    QCOMPARE(game.Rules().PendingCommand(), building ? 0 : int(colony::cmdDemolish));
+    if (col != 0) {
+        QCOMPARE(game.Rules().Map(col, row).Kind, colony::bkNone);
+    }
+}
+
+void MainWindowTest::buildAndDemolish() {
+    Game game;
+    game.Open();
+    game.NewColony();
+
+    // "Дом" waits through a press on a house and on no cell, then builds on an empty cell.
+    QVERIFY(game.Choose("Stroyka", "Dom"));
+    QCOMPARE(game.LogLines().last(), QString("Укажите место для постройки дома."));
+    game.PressCell(3, 3);
+    game.Press(0, 100);
+    QCOMPARE(game.Rules().PendingCommand(), colony::bkHouse);
+    game.PressCell(6, 7, Qt::RightButton);
+    QCOMPARE(game.Rules().PendingCommand(), 0);
+    QCOMPARE(game.Text("KHoom"), QString("3"));
+    QCOMPARE(game.Text("KDerevo"), QString("300"));
+    QCOMPARE(game.LogLines().last(), QString(36, '-'));
+    QVERIFY(CellIs(game.MapPixels(), 6, 7, PictureColour("hoom.bmp")));
+    QVERIFY(GridIntact(game.MapPixels()));
+
+    // A command that cannot be paid for ends on the shortage path.
+    QVERIFY(game.Choose("Stroyka", "Zakrom"));
+    QCOMPARE(game.Rules().PendingCommand(), 0);
+    QCOMPARE(
+        game.LogLines().mid(game.LogLines().size() - 3),
+        QStringList({"Не хватает ресурсов на постройку.", "Команда отменена!", QString(36, '-')}));
+
+    // Demolition waits through a press on an empty cell, then clears the house's square.
+    QVERIFY(game.Choose("Stroyka", "Unichtogit"));
+    game.PressCell(9, 9);
+    QCOMPARE(game.Rules().PendingCommand(), colony::cmdDemolish);
+    game.PressCell(6, 7);
+    QCOMPARE(game.Rules().PendingCommand(), 0);
+    QCOMPARE(game.Text("KHoom"), QString("2"));
+    QVERIFY(game.LogLines().contains("Постройка разрушена!"));
+    const QImage map = game.MapPixels();
+    QVERIFY(CellIs(map, 6, 7, kGround));
+    QVERIFY(GridIntact(map));
+    QVERIFY(CellIs(map, 3, 3, PictureColour("hoom.bmp")));
+}
+
+void MainWindowTest::doubleClickIsTwoPresses() {
+    Game game;
+    game.Open();
+    game.NewColony();
+    QVERIFY(game.Choose("Stroyka", "Dom"));
+    // As the system delivers a double click: press, release, double click, release. The first
+    // press builds the house, the second opens its dialog.
+    const QPoint p = CellCorner(7, 7) + QPoint(10, 10);
+    auto* map = game.Find<QWidget>("Image3");
+    QTest::mousePress(map, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(map, Qt::LeftButton, {}, p);
+    QCOMPARE(game.Rules().Map(7, 7).Kind, colony::bkHouse);
+    QVERIFY(game.Find<QWidget>("Kletka")->isHidden());
+    QTest::mouseDClick(map, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(map, Qt::LeftButton, {}, p);
+    QCOMPARE(game.Rules().Map(7, 7).Kind, colony::bkHouse);
+    QVERIFY(game.Find<QWidget>("Kletka")->isVisible());
+}
+
+void MainWindowTest::pictureOfAnotherSize() {
+    Game game;
+    game.Folder().WriteSized("hoom.bmp", 40);
+    game.Open();
+    QVERIFY(game.errors.isEmpty());
+    game.NewColony();
+    // Drawn at its own size from the cell's corner, over the grid lines beyond the cell.
+    const QImage map = game.MapPixels();
+    const QPoint c = CellCorner(3, 3);
+    QCOMPARE(map.pixelColor(c + QPoint(39, 39)), PictureColour("hoom.bmp"));
+    QCOMPARE(map.pixelColor(c + QPoint(30, 10)), PictureColour("hoom.bmp"));
+    QCOMPARE(map.pixelColor(c + QPoint(40, 40)), kGround);
+}
+
+void MainWindowTest::badPicture_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("legend picture missing") << "kamen.bmp"
+                                            << "missing";
+    QTest::newRow("building picture missing") << "pole.bmp"
+                                              << "missing";
+    QTest::newRow("first picture a text file") << "men.bmp"
+                                               << "text";
+    QTest::newRow("a PNG under the BMP name") << "Kamenolomny.bmp"
+                                              << "png";
+    QTest::newRow("an empty file") << "zakroma.bmp"
+                                   << "empty";
+}
+
+void MainWindowTest::badPicture() {
+    QFETCH(QString, file);
+    QFETCH(QString, how);
+    Game game;
+    if (how == "missing") {
+        game.Folder().Remove(file);
+    } else if (how == "text") {
+        game.Folder().WriteBytes(file, "not a picture\n");
+    } else if (how == "png") {
+        game.Folder().WritePng(file);
+    } else {
+        game.Folder().WriteBytes(file, {});
+    }
+    game.Open();
+    // One message for the file, though a building's file is read twice.
+    QCOMPARE(game.errors.size(), 1);
+    QVERIFY2(game.errors[0].contains("Image/" + file), qPrintable(game.errors[0]));
+
+    // Every other step of the start-up is done.
+    QCOMPARE(game.Text("KFood"), QString("0"));
+    QVERIFY(!game.ButtonEnabled("Button5"));
+    QVERIFY(!game.MenuEnabled("Stroyka"));
+    const QImage stores = game.Find<QWidget>("Image1")->grab().toImage();
+    QCOMPARE(stores.pixelColor(5, 145), PictureColour("shkura.bmp"));
+    const QImage buildings = game.Find<QWidget>("Image2")->grab().toImage();
+    QCOMPARE(buildings.pixelColor(5, 180),
+             file == "Kamenolomny.bmp" ? QColor(Qt::white) : PictureColour("Kamenolomny.bmp"));
+
+    // The game is playable, with a blank picture where the file was.
+    game.NewColony();
+    QVERIFY(CellIs(game.MapPixels(), 3, 2,
+                   file == "pole.bmp" ? QColor(Qt::white) : PictureColour("pole.bmp")));
+    QVERIFY(CellIs(game.MapPixels(), 2, 2,
+                   file == "zakroma.bmp" ? QColor(Qt::white) : PictureColour("zakroma.bmp")));
+    QVERIFY(game.Build("Kamenolomnyy", 10, 10));
+    QVERIFY(
+        CellIs(game.MapPixels(), 10, 10,
+               file == "Kamenolomny.bmp" ? QColor(Qt::white) : PictureColour("Kamenolomny.bmp")));
+    game.Click("Button5");
+    QCOMPARE(game.Text("God"), QString("1 год со дня основания колонии"));
+    QCOMPARE(game.errors.size(), 1);
+}
+
+void MainWindowTest::sameSeedSameFounders() {
+    const auto founders = [](std::uint64_t seed) {
+        Game game(seed);
+        game.Open();
+        game.NewColony();
+        QStringList cards;
+        if (!game.Choose("N2")) {
+            return cards;
+        }
+        for (int slot = 1; slot <= 15; ++slot) {
+            cards.append(game.Text("name") + '|' + game.Text("Label4"));
+            game.Click("Button9");
+        }
+        return cards;
+    };
+    const std::optional<std::uint64_t> seed = olmara::ParseCommandLine({"--seed", "20240611"}).seed;
+    QVERIFY(seed.has_value());
+    const QStringList first = founders(*seed);
+    QCOMPARE(first.size(), 15);
+    QCOMPARE(founders(*seed), first);
+    QVERIFY(founders(*seed + 1) != first);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The binary's answers to its command line, all given before any window opens.
+#   options_test.sh BINARY
+set -u
+bin=$1
+fail=0
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+
+# expect STATUS STDOUT-PATTERN STDERR-PATTERN -- ARGS...: the status, the texts (an empty pattern
+# wants nothing there), and at most one line on standard error
+matches() { if [ -z "$2" ]; then [ ! -s "$1" ]; else grep -qE -- "$2" "$1"; fi; }
+expect() {
+  local status=$1 outpat=$2 errpat=$3; shift 4
+  "$bin" "$@" >"$out" 2>"$err" </dev/null
+  local rc=$?
+  if [ "$rc" -ne "$status" ] || ! matches "$out" "$outpat" || ! matches "$err" "$errpat" ||
+     [ "$(wc -l <"$err")" -gt 1 ]; then
+    echo "FAIL: olmara $* -> status $rc (want $status)"
+    echo "  stdout: $(cat "$out")"
+    echo "  stderr: $(cat "$err")"
+    fail=1
+  fi
+}
+
+expect 2 '' "unknown option '--bogus'" -- --bogus
+expect 2 '' "unknown option 'play'" -- play
+expect 2 '' '--seed needs a number' -- --seed
+expect 2 '' "the seed must be a whole number .* not 'ten'" -- --seed ten
+expect 2 '' "not '-1'" -- --seed -1
+expect 0 '^Usage: olmara \[--seed N\]' '' -- --help
+expect 0 '^olmara 1\.0$' '' -- --version
+# An option error wins over a missing display: status 2 even without one.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --seed x >/dev/null 2>&1
+[ $? -eq 2 ] || { echo "FAIL: a bad seed without a display is not status 2"; fail=1; }
+
+# No display: one clear line and a failure, not a crash in the toolkit.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" >"$out" 2>"$err" </dev/null
+rc=$?
+if [ "$rc" -ne 1 ] || [ "$(wc -l <"$err")" -ne 1 ] || ! grep -q 'no display' "$err"; then
+  echo "FAIL: without a display -> status $rc, stderr: $(cat "$err")"
+  fail=1
+fi
+# Without --seed the seed comes from the clock, and is told all the same.
+(cd "$(dirname "$bin")" && QT_QPA_PLATFORM=offscreen timeout 3 "$bin" >/dev/null 2>"$err" </dev/null)
+if ! grep -qE '^olmara: seed [0-9]+$' "$err"; then
+  echo "FAIL: no seed told without --seed: $(cat "$err")"
+  fail=1
+fi
+[ $fail -eq 0 ] && echo "options: every answer as expected"
+exit $fail

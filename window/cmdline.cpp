@@ -1,0 +1,106 @@
+#include "cmdline.h"
+
+#include <charconv>
+#include <chrono>
+#include <string_view>
+
+namespace olmara {
+
+namespace {
+
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc{} || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+CommandLine Error(std::string line) {
+    CommandLine result;
+    result.action = CommandLine::Action::Error;
+    result.error = std::move(line);
+    return result;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            result.action = CommandLine::Action::Help;
+            return result;
+        }
+        if (arg == "--version") {
+            result.action = CommandLine::Action::Version;
+            return result;
+        }
+        std::string_view number;
+        if (arg == "--seed") {
+            if (i + 1 == args.size()) {
+                return Error("olmara: --seed needs a number; see olmara --help");
+            }
+            number = args[++i];
+        } else if (arg.starts_with("--seed=")) {
+            number = arg.substr(7);
+        } else {
+            return Error("olmara: unknown option '" + std::string(arg) + "'; see olmara --help");
+        }
+        result.seed = ParseSeed(number);
+        if (!result.seed) {
+            return Error("olmara: the seed must be a whole number from 0 to " +
+                         std::to_string(UINT64_MAX) + ", not '" + std::string(number) + "'");
+        }
+    }
+    return result;
+}
+
+std::string UsageText() {
+    return "Usage: olmara [--seed N]\n"
+           "Ольмара: a turn-based colony game in Russian, played in one window.\n"
+           "Run it in the folder that holds the folder Image with its pictures.\n"
+           "\n"
+           "  --seed N    start the random numbers from N (0 to 18446744073709551615),\n"
+           "              so that a game can be played again; without it the seed is\n"
+           "              the time of day in milliseconds since midnight, UTC\n"
+           "  --help      show this text and exit\n"
+           "  --version   show the version and exit\n"
+           "\n"
+           "The seed used is printed on standard error at start-up.\n";
+}
+
+std::string VersionText() {
+    return "olmara 1.0\n";
+}
+
+std::uint64_t SeedFromClock() {
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    constexpr std::int64_t kDay = 24LL * 60 * 60 * 1000;
+    return static_cast<std::uint64_t>(((ms % kDay) + kDay) % kDay);
+}
+
+std::string MissingDisplay(const char* platform, const char* display, const char* wayland) {
+    const auto set = [](const char* v) { return v != nullptr && *v != '\0'; };
+    const std::string_view p = set(platform) ? std::string_view(platform) : std::string_view();
+    const bool needsX = p.starts_with("xcb");
+    const bool needsWayland = p.starts_with("wayland");
+    // Other platforms (offscreen, vnc and the like) bring their own screen.
+    if (!p.empty() && !needsX && !needsWayland) {
+        return {};
+    }
+    if ((needsX || p.empty()) && set(display)) {
+        return {};
+    }
+    if ((needsWayland || p.empty()) && set(wayland)) {
+        return {};
+    }
+    return "olmara: no display to open the window on (DISPLAY is not set); run it in a desktop "
+           "session";
+}
+
+} // namespace olmara

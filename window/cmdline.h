@@ -1,0 +1,28 @@
+// The command line: what to do, with which seed, or what was wrong with it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace olmara {
+
+struct CommandLine {
+    enum class Action : std::uint8_t { Play, Help, Version, Error };
+    Action action = Action::Play;
+    std::optional<std::uint64_t> seed; // none: from the clock
+    std::string error;                 // one line, for Action::Error
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args); // without the program name
+std::string UsageText();
+std::string VersionText();
+
+// Milliseconds since midnight, UTC.
+std::uint64_t SeedFromClock();
+
+// Empty when a window can be opened; else the line that says why not.
+std::string MissingDisplay(const char* platform, const char* display, const char* wayland);
+
+} // namespace olmara

@@ -1,0 +1,22 @@
+// The window's fixed layout: every control with its place, size, text, font and colours.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class QWidget;
+
+namespace olmara {
+
+// "MS Sans Serif" is not on Linux; this is its closest stand-in of the same sizes.
+inline constexpr const char* kSansFamily = "Liberation Sans";
+inline constexpr const char* kSerifFamily = "Times New Roman";
+inline constexpr int kWindowFontPixels = 11;
+
+inline constexpr int kClientWidth = 692;
+inline constexpr int kClientHeight = 425;
+
+// Creates every control of the layout inside the client area and returns them by name.
+QHash<QString, QWidget*> BuildLayout(QWidget* client);
+
+} // namespace olmara

@@ -1,0 +1,381 @@
+#include "mainwindow.h"
+
+#include "icon.h"
+#include "layout.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextEdit>
+
+namespace olmara {
+
+namespace {
+
+constexpr const char* kCaption = "Ольмара - Версия 1.0";
+constexpr const char* kCensusCaption = "Все мертвые и живые";
+
+const QColor kGround(0, 128, 0);
+const QColor kGrid(255, 255, 255);
+const QColor kLegendFill(0, 255, 255);
+
+// The labels of the counters, in the order of CounterId.
+constexpr std::array<const char*, colony::kCounterCount> kCounterLabels{
+    "God",   "KChelovek", "KFood",      "KDerevo",      "KKamen",  "KShkura", "KHoom", "KZakroma",
+    "KPole", "KStorogka", "KLesopilka", "KKamenolomny", "KChelSV", "KBOMG",   "Deti",
+};
+
+struct MenuRow {
+    const char* name;
+    const char* caption;
+};
+constexpr std::array<MenuRow, 2> kMenus{{{"Game", "Игра"}, {"Stroyka", "Стройка"}}};
+
+struct ItemRow {
+    const char* name;
+    const char* menu;    // nullptr: a command on the menu bar itself
+    const char* caption; // nullptr: the title of the building it builds
+    colony::Kind builds;
+    void (TForm1::*click)();
+};
+constexpr std::array<ItemRow, 10> kItems{{
+    {"New", "Game", "Новая", colony::bkNone, &TForm1::NewClick},
+    {"Dom", "Stroyka", nullptr, colony::bkHouse, &TForm1::DomClick},
+    {"Zakrom", "Stroyka", nullptr, colony::bkGranary, &TForm1::ZakromClick},
+    {"Polle", "Stroyka", nullptr, colony::bkField, &TForm1::PolleClick},
+    {"Storogka", "Stroyka", nullptr, colony::bkLodge, &TForm1::StorogkaClick},
+    {"Lesopilkaa", "Stroyka", nullptr, colony::bkSawmill, &TForm1::LesopilkaaClick},
+    {"Kamenolomnyy", "Stroyka", nullptr, colony::bkQuarry, &TForm1::KamenolomnyyClick},
+    {"Unichtogit", "Stroyka", "Уничтожить", colony::bkNone, &TForm1::UnichtogitClick},
+    {"N1", "Stroyka", "Отмена постройки", colony::bkNone, &TForm1::N1Click},
+    {"N2", nullptr, "Перепись населения", colony::bkNone, &TForm1::VseClick},
+}};
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+template <typename T> T* Control(const QHash<QString, QWidget*>& controls, const char* name) {
+    auto* w = qobject_cast<T*>(controls.value(QString::fromLatin1(name)));
+    Q_ASSERT_X(w != nullptr, "TForm1", name);
+    return w;
+}
+
+} // namespace
+
+TForm1::TForm1(std::uint64_t seed, ErrorReport report, QWidget* parent)
+    : QMainWindow(parent), report_(std::move(report)), random_(seed), colony_(*this, random_) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowIcon(WindowIcon());
+    QFont font(QString::fromLatin1(kSansFamily));
+    font.setPixelSize(kWindowFontPixels);
+    setFont(font);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+    const QHash<QString, QWidget*> controls = BuildLayout(client);
+    Image1 = Control<PictureBox>(controls, "Image1");
+    Image2 = Control<PictureBox>(controls, "Image2");
+    Image3 = Control<PictureBox>(controls, "Image3");
+    Image4 = Control<PictureBox>(controls, "Image4");
+    KImag = Control<PictureBox>(controls, "KImag");
+    for (std::size_t i = 0; i < kCounterLabels.size(); ++i) {
+        counters_[i] = Control<QLabel>(controls, kCounterLabels[i]);
+    }
+    Memo1 = Control<QTextEdit>(controls, "Memo1");
+    Button1 = Control<QPushButton>(controls, "Button1");
+    Button2 = Control<QPushButton>(controls, "Button2");
+    Button3 = Control<QPushButton>(controls, "Button3");
+    Button5 = Control<QPushButton>(controls, "Button5");
+    Button8 = Control<QPushButton>(controls, "Button8");
+    Button9 = Control<QPushButton>(controls, "Button9");
+    ok = Control<QPushButton>(controls, "ok");
+    Kletka = Control<QGroupBox>(controls, "Kletka");
+    GB1 = Control<QGroupBox>(controls, "GB1");
+    LLet = Control<QLabel>(controls, "LLet");
+    mest1 = Control<QLabel>(controls, "mest1");
+    mest2 = Control<QLabel>(controls, "mest2");
+    DDohod = Control<QLabel>(controls, "DDohod");
+    ee = Control<QLabel>(controls, "ee");
+    name = Control<QLabel>(controls, "name");
+    Label4 = Control<QLabel>(controls, "Label4");
+    Label7 = Control<QLabel>(controls, "Label7");
+    Label10 = Control<QLabel>(controls, "Label10");
+    Label12 = Control<QLabel>(controls, "Label12");
+    Label13 = Control<QLabel>(controls, "Label13");
+
+    connect(Image3, &PictureBox::Pressed, this, &TForm1::Image3MouseDown);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(ok, &QPushButton::clicked, this, &TForm1::okClick);
+    BuildMenus();
+
+    // A single border: fixed size, minimise and close but no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+    }
+
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    FormDestroy();
+}
+
+void TForm1::FormDestroy() {
+    for (const colony::Kind kind : kBuildingLoadOrder) {
+        buildingPictures_[kind] = QImage();
+    }
+    colony_.ClearColonists();
+}
+
+void TForm1::BuildMenus() {
+    QHash<QString, QMenu*> menus;
+    for (const MenuRow& row : kMenus) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(row.caption));
+        menu->setObjectName(QString::fromLatin1(row.name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(row.name));
+        menus.insert(menu->objectName(), menu);
+    }
+    for (const ItemRow& row : kItems) {
+        const QString caption = row.caption != nullptr
+                                    ? QString::fromUtf8(row.caption)
+                                    : FromUtf8(colony::kCatalogue[row.builds].title.Utf8());
+        QAction* action = row.menu != nullptr
+                              ? menus.value(QString::fromLatin1(row.menu))->addAction(caption)
+                              : menuBar()->addAction(caption);
+        action->setObjectName(QString::fromLatin1(row.name));
+        connect(action, &QAction::triggered, this, row.click);
+        if (row.menu == nullptr) {
+            N2 = action;
+        }
+    }
+    Game = menus.value(QStringLiteral("Game"));
+    Stroyka = menus.value(QStringLiteral("Stroyka"));
+}
+
+QImage TForm1::StartupPicture(std::string_view file) {
+    // The six building files are read twice; one message for each file is enough.
+    return ReadPicture(file, [this, file](const QString& message) {
+        if (reported_.insert(file).second && report_) {
+            report_(message);
+        }
+    });
+}
+
+void TForm1::PaintLegend(PictureBox* image, const auto& legend) {
+    image->ResetSurface(kLegendFill);
+    for (const LegendEntry& entry : legend) {
+        image->DrawPicture(entry.x, entry.y, StartupPicture(entry.file));
+    }
+}
+
+void TForm1::FormCreate() {
+    colony_.MarkNoGame();
+    PaintLegend(Image1, kStoresLegend);
+    PaintLegend(Image2, kBuildingsLegend);
+    InitMapView();
+    colony_.ClearColonists();
+    colony_.ResetCensusIndex();
+    Button5->setEnabled(false);
+    Stroyka->menuAction()->setEnabled(false);
+    N2->setEnabled(false);
+}
+
+void TForm1::InitMapView() {
+    for (const colony::Kind kind : kBuildingLoadOrder) {
+        buildingPictures_[kind] = StartupPicture(kBuildingPicture[kind]);
+    }
+    PaintEmptyMap();
+    colony_.InitMapCells();
+}
+
+void TForm1::SetPlayEnabled(bool enabled) {
+    Button5->setEnabled(enabled);
+    Game->menuAction()->setEnabled(enabled);
+    Stroyka->menuAction()->setEnabled(enabled);
+    N2->setEnabled(enabled);
+}
+
+// --- Requests of the rules.
+
+void TForm1::PaintEmptyMap() {
+    Image3->ResetSurface(kGround);
+    QPainter painter(&Image3->Surface());
+    painter.setPen(kGrid);
+    const int last = Image3->Surface().width() - 1;
+    for (int k = 0; k <= colony::kMapSize; ++k) {
+        painter.drawLine(31 * k, 0, 31 * k, last);
+        painter.drawLine(0, 31 * k, last, 31 * k);
+    }
+    Image3->update();
+}
+
+void TForm1::DrawBuilding(int col, int row, colony::Kind kind) {
+    const colony::TCell& cell = colony_.Map(col, row);
+    Image3->DrawPicture(cell.X, cell.Y, buildingPictures_[kind]);
+}
+
+void TForm1::DrawEmptyCell(int col, int row) {
+    const colony::TCell& cell = colony_.Map(col, row);
+    QPainter painter(&Image3->Surface());
+    painter.fillRect(QRect(cell.X, cell.Y, 30, 30), kGround);
+    Image3->update();
+}
+
+void TForm1::SetCounterText(colony::CounterId counter, const std::string& text) {
+    counters_[static_cast<std::size_t>(counter)]->setText(FromUtf8(text));
+}
+
+void TForm1::SetDialogText(colony::DialogLabel label, const std::string& text) {
+    (label == colony::DialogLabel::mest2 ? mest2 : DDohod)->setText(FromUtf8(text));
+}
+
+void TForm1::ShowCensusCard(const colony::CensusCard& card) {
+    ee->setText(FromUtf8(card.index));
+    name->setText(FromUtf8(card.name));
+    Label4->setText(FromUtf8(card.age));
+    Label7->setText(FromUtf8(card.occupation));
+    Label10->setText(FromUtf8(card.status));
+    Label12->setText(FromUtf8(card.home));
+    Label13->setText(FromUtf8(card.burial));
+}
+
+void TForm1::AppendLog(const std::string& line) {
+    AppendCentredLine(Memo1, FromUtf8(line));
+}
+
+void TForm1::ClearLog() {
+    Memo1->clear();
+}
+
+void TForm1::EnablePlay() {
+    Button5->setEnabled(true);
+    Stroyka->menuAction()->setEnabled(true);
+    N2->setEnabled(true);
+}
+
+void TForm1::ErrorAlert() {
+    QApplication::beep();
+}
+
+void TForm1::OpenCellDialog(int col, int row) {
+    const std::optional<colony::CellDialogTexts> copy = colony_.TakeDialogCopy(col, row);
+    if (!copy) {
+        return;
+    }
+    SetPlayEnabled(false);
+    Kletka->setTitle(FromUtf8(copy->caption));
+    KImag->ShowStretched(buildingPictures_[copy->kind]);
+    LLet->setText(FromUtf8(copy->life));
+    mest1->setText(FromUtf8(copy->places));
+    mest2->setText(FromUtf8(copy->occupied));
+    DDohod->setText(FromUtf8(copy->income));
+    if (copy->arrowsDisabled) {
+        Button2->setEnabled(false);
+        Button3->setEnabled(false);
+    }
+    Kletka->show();
+}
+
+// --- Player actions.
+
+void TForm1::NewClick() {
+    colony_.NewClick();
+}
+void TForm1::DomClick() {
+    colony_.DomClick();
+}
+void TForm1::ZakromClick() {
+    colony_.ZakromClick();
+}
+void TForm1::PolleClick() {
+    colony_.PolleClick();
+}
+void TForm1::StorogkaClick() {
+    colony_.StorogkaClick();
+}
+void TForm1::LesopilkaaClick() {
+    colony_.LesopilkaaClick();
+}
+void TForm1::KamenolomnyyClick() {
+    colony_.KamenolomnyyClick();
+}
+void TForm1::UnichtogitClick() {
+    colony_.UnichtogitClick();
+}
+void TForm1::N1Click() {
+    colony_.N1Click();
+}
+void TForm1::Button5Click() {
+    colony_.Button5Click();
+}
+
+void TForm1::Image3MouseDown(int x, int y) {
+    // While a panel lies over the map, the strips around it take no presses: the panel relies on
+    // the selected cell staying the one it shows.
+    if (!Kletka->isHidden() || !GB1->isHidden()) {
+        return;
+    }
+    colony_.MapPress(x, y);
+}
+
+void TForm1::Button1Click() {
+    Kletka->hide();
+    colony_.Button1Click();
+    Button2->setEnabled(true);
+    Button3->setEnabled(true);
+    SetPlayEnabled(true);
+}
+
+void TForm1::Button2Click() {
+    colony_.Button2Click();
+}
+void TForm1::Button3Click() {
+    colony_.Button3Click();
+}
+
+void TForm1::VseClick() {
+    if (colony_.ColonistCount() == 0) {
+        return;
+    }
+    SetPlayEnabled(false);
+    GB1->show();
+    GB1->setTitle(QString::fromUtf8(kCensusCaption));
+    // Read anew at every opening and let go right after drawing.
+    Image4->DrawPicture(0, 0, ReadPicture(kMenPicture, report_));
+    colony_.ShowCensusRecord();
+}
+
+void TForm1::okClick() {
+    GB1->hide();
+    SetPlayEnabled(true);
+}
+
+void TForm1::Button8Click() {
+    colony_.Button8Click();
+}
+void TForm1::Button9Click() {
+    colony_.Button9Click();
+}
+
+} // namespace olmara

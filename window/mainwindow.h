@@ -1,0 +1,115 @@
+// The one window of the game: counters, legend, map, log, menus, turn button and the two panels
+// over the map. It carries out the rules' requests and hands every player action to them.
+#pragma once
+
+#include "colony/colony.h"
+#include "pictures.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <set>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+
+namespace olmara {
+
+class PictureBox;
+
+class TForm1 final : public QMainWindow, public colony::ColonyView {
+    Q_OBJECT
+public:
+    // Every picture that cannot be read is told to report; the game goes on without it.
+    TForm1(std::uint64_t seed, ErrorReport report, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const colony::Colony& Rules() const { return colony_; }
+
+    // --- colony::ColonyView
+    void PaintEmptyMap() override;
+    void DrawBuilding(int col, int row, colony::Kind kind) override;
+    void DrawEmptyCell(int col, int row) override;
+    void SetCounterText(colony::CounterId counter, const std::string& text) override;
+    void SetDialogText(colony::DialogLabel label, const std::string& text) override;
+    void ShowCensusCard(const colony::CensusCard& card) override;
+    void AppendLog(const std::string& line) override;
+    void ClearLog() override;
+    void EnablePlay() override;
+    void ErrorAlert() override;
+    void OpenCellDialog(int col, int row) override;
+
+    // --- Handlers of the controls and menu items.
+    void NewClick();
+    void DomClick();
+    void ZakromClick();
+    void PolleClick();
+    void StorogkaClick();
+    void LesopilkaaClick();
+    void KamenolomnyyClick();
+    void UnichtogitClick();
+    void N1Click();
+    void VseClick();
+    void Button5Click();
+    void Image3MouseDown(int x, int y);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void okClick();
+    void Button8Click();
+    void Button9Click();
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void BuildMenus();
+    void PaintLegend(PictureBox* image, const auto& legend);
+    void InitMapView();
+    QImage StartupPicture(std::string_view file); // tells of each file once
+    void SetPlayEnabled(bool enabled);            // the turn button and the three menus
+
+    ErrorReport report_;
+    std::set<std::string_view> reported_;
+    colony::Pcg32Random random_;
+    colony::Colony colony_;
+    std::array<QImage, 7> buildingPictures_; // by kind; 0 unused
+
+    // Controls of the layout, by their names.
+    PictureBox* Image1 = nullptr;
+    PictureBox* Image2 = nullptr;
+    PictureBox* Image3 = nullptr;
+    PictureBox* Image4 = nullptr;
+    PictureBox* KImag = nullptr;
+    std::array<QLabel*, colony::kCounterCount> counters_{}; // by CounterId
+    QTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* ok = nullptr;
+    QGroupBox* Kletka = nullptr;
+    QGroupBox* GB1 = nullptr;
+    QLabel* LLet = nullptr;
+    QLabel* mest1 = nullptr;
+    QLabel* mest2 = nullptr;
+    QLabel* DDohod = nullptr;
+    QLabel* ee = nullptr;
+    QLabel* name = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QMenu* Game = nullptr;
+    QMenu* Stroyka = nullptr;
+    QAction* N2 = nullptr;
+};
+
+} // namespace olmara
