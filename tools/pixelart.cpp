@@ -194,8 +194,8 @@ Picture Parse(const std::string& text) {
             }
         }
         if (line.size() != static_cast<std::size_t>(picture.width)) {
-            throw SourceError{number, "row " + std::to_string(row + 1) + " has " +
-                                          std::to_string(line.size()) + " pixels, not " + width};
+            throw SourceError{number, "row " + std::to_string(row + 1) + ": expected " + width +
+                                          " pixels, found " + std::to_string(line.size())};
         }
         picture.pixels += line;
     }
