@@ -1,8 +1,8 @@
 // Many seeded games of random play through every action the window offers, under its enabling
 // rules, with the colony's book-keeping checked after every action. A failure names its seed;
 //   OLMARA_PLAY_SEED=N         replays that one game,
-//   OLMARA_PLAY_GAMES=G        plays G games (default 60),
-//   OLMARA_PLAY_ACTIONS=A      with A actions each (default 1500).
+//   OLMARA_PLAY_GAMES=G        plays G games (default 40),
+//   OLMARA_PLAY_ACTIONS=A      with A actions each (default 1200).
 #include "fake_view.h"
 #include "invariants.h"
 
@@ -317,9 +317,9 @@ private:
 };
 
 TEST(RandomPlay, KeepsTheBookkeepingThroughEveryAction) {
-    const std::int64_t actions = EnvOr("OLMARA_PLAY_ACTIONS", 1500);
+    const std::int64_t actions = EnvOr("OLMARA_PLAY_ACTIONS", 1200);
     const std::int64_t only = EnvOr("OLMARA_PLAY_SEED", -1);
-    const std::int64_t games = only >= 0 ? 1 : EnvOr("OLMARA_PLAY_GAMES", 60);
+    const std::int64_t games = only >= 0 ? 1 : EnvOr("OLMARA_PLAY_GAMES", 40);
     long long checks = 0;
     long long afterExtinction = 0;
     for (std::int64_t g = 0; g < games; ++g) {

@@ -1,0 +1,65 @@
+// The counters are 32-bit numbers that wrap as two's complement; driving one past its limit must
+// never be undefined behaviour (the sanitizer build runs this too).
+#include "rules_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace colony {
+namespace {
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+class Wrap : public RulesTest {};
+
+TEST_F(Wrap, YieldsPastTheTopWrapToTheBottom) {
+    Build(1, 1, bkLodge);
+    Build(1, 2, bkSawmill);
+    Build(1, 3, bkQuarry);
+    Staff(1, 1, 10); // 50 hides a year
+    Staff(1, 2, 10); // 200 wood
+    Staff(1, 3, 10); // 100 stone
+    ColonyCounters& c = peer.Counters();
+    c.KShkura = kMax - 9;
+    c.KDerevo = kMax;
+    c.KKamen = kMax - 100;
+    Turn();
+    EXPECT_EQ(c.KShkura, kMin + 40);
+    EXPECT_EQ(c.KDerevo, kMin + 199);
+    EXPECT_EQ(c.KKamen, kMax);
+    EXPECT_EQ(view.Counter(CounterId::KShkura), std::to_string(kMin + 40));
+}
+
+TEST_F(Wrap, CostsTakenFromTheBottomWrapToTheTop) {
+    ColonyCounters& c = peer.Counters();
+    c.KDerevo = kMin + 50;
+    c.KKamen = kMin;
+    c.KShkura = kMin + 59;
+    c.KFood = kMin + 4999;
+    peer.Cell(6, 6).Kind = bkHouse;
+    colony.PlaceBuilding(6, 6);
+    EXPECT_EQ(c.KDerevo, kMax - 49);
+    EXPECT_EQ(c.KKamen, kMax - 39);
+    EXPECT_EQ(c.KShkura, kMax);
+    EXPECT_EQ(c.KFood, kMax);
+}
+
+TEST_F(Wrap, TheYearCounterWrapsAndThenReadsAsNoYear) {
+    peer.Counters().God = kMax;
+    Turn();
+    EXPECT_EQ(peer.Counters().God, kMin);
+    EXPECT_EQ(view.Counter(CounterId::God), "прошло лет...");
+}
+
+TEST_F(Wrap, HungerAtTheBottomOfLifespanWrapsWithoutFault) {
+    const std::int32_t slot = Settle(kMan, 30, text::kIdle, 0, kMin + 5);
+    Turn();
+    // Lifespan wraps to the top, so the hungry colonist lives on.
+    EXPECT_EQ(colony.Colonist(slot).Lifespan, kMax - 4);
+    EXPECT_EQ(colony.Colonist(slot).Alive, 1);
+}
+
+} // namespace
+} // namespace colony
