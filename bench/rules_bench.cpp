@@ -56,12 +56,12 @@ Snapshot MakeWorld(std::int32_t records, Layout layout) {
             const int row = placed % kMapSize + 1;
             TCell& cell = peer.Cell(col, row);
             cell.Kind = b.kind;
-            cell.Title = Spec(b.kind).title;
-            cell.Life = 1 + random.Random(Spec(b.kind).life);
-            cell.Places = Spec(b.kind).places;
+            cell.Title = Catalogue(b.kind).title;
+            cell.Life = 1 + random.Random(Catalogue(b.kind).life);
+            cell.Places = Catalogue(b.kind).places;
             if (IsProducing(b.kind)) {
                 cell.Occupied = cell.Places;
-                cell.Income = cell.Occupied * Spec(b.kind).rate;
+                cell.Income = cell.Occupied * Catalogue(b.kind).rate;
                 workers[b.kind] += cell.Occupied;
             }
         }
@@ -108,7 +108,7 @@ Snapshot MakeWorld(std::int32_t records, Layout layout) {
                 for (int kind = bkField; kind <= bkQuarry; ++kind) {
                     if (workers[kind] > 0) {
                         --workers[kind];
-                        t.Job = Spec(kind).trade;
+                        t.Job = Catalogue(kind).trade;
                         break;
                     }
                 }
@@ -242,7 +242,7 @@ void OpenSawmill(Colony& colony, ColonyTestPeer& peer, std::int32_t occupied) {
     cell.X = 31 * 12 - 30;
     cell.Y = cell.X;
     cell.Kind = bkSawmill;
-    cell.Title = Spec(bkSawmill).title;
+    cell.Title = Catalogue(bkSawmill).title;
     cell.Life = 5;
     cell.Places = 10;
     cell.Occupied = occupied;

@@ -52,7 +52,7 @@ inline constexpr std::array<BuildingSpec, 7> kCatalogue{{
 
 constexpr bool IsBuilding(int kind) { return kind >= bkHouse && kind <= bkQuarry; }
 constexpr bool IsProducing(int kind) { return kind >= bkField && kind <= bkQuarry; }
-constexpr const BuildingSpec& Spec(int kind) { return kCatalogue[static_cast<std::size_t>(kind)]; }
+constexpr const BuildingSpec& Catalogue(int kind) { return kCatalogue[static_cast<std::size_t>(kind)]; }
 
 // Every lodge feeds the colony this much a year, with or without hunters.
 inline constexpr std::int32_t kLodgeFood = 1000;

@@ -7,23 +7,23 @@ void Colony::PlaceBuilding(int col, int row) {
     TCell& cell = Cell(col, row);
     const int kind = cell.Kind;
     if (IsBuilding(kind)) {
-        const BuildingSpec& spec = Spec(kind);
+        const BuildingSpec& entry = Catalogue(kind);
         view_.DrawBuilding(col, row, static_cast<Kind>(kind));
-        cell.Title = spec.title;
-        cell.Life = spec.life;
-        cell.Places = spec.places;
+        cell.Title = entry.title;
+        cell.Life = entry.life;
+        cell.Places = entry.places;
         cell.Occupied = 0;
         Add(KindCounter(kind), 1);
         if (kind == bkHouse) {
             Add(housingCapacity_, kHouseResidents);
         }
-        Append(spec.builtMessage);
+        Append(entry.builtMessage);
         Append(text::kSeparator);
         if (setupMode_ == 0) {
-            Sub(c_.KDerevo, spec.cost.wood);
-            Sub(c_.KKamen, spec.cost.stone);
-            Sub(c_.KShkura, spec.cost.hides);
-            Sub(c_.KFood, spec.cost.food);
+            Sub(c_.KDerevo, entry.cost.wood);
+            Sub(c_.KKamen, entry.cost.stone);
+            Sub(c_.KShkura, entry.cost.hides);
+            Sub(c_.KFood, entry.cost.food);
         }
     } else if (kind == cmdDemolish) {
         view_.DrawEmptyCell(col, row);
@@ -40,7 +40,7 @@ void Colony::SetPending(std::int32_t command, std::string_view prompt) {
 }
 
 void Colony::BuildCommand(Kind kind) {
-    const Cost& cost = Spec(kind).cost;
+    const Cost& cost = Catalogue(kind).cost;
     // Tested in this order; a resource that costs nothing is not tested.
     const std::pair<std::int32_t, std::int32_t> tests[] = {
         {c_.KDerevo, cost.wood},
@@ -54,7 +54,7 @@ void Colony::BuildCommand(Kind kind) {
             return;
         }
     }
-    SetPending(kind, Spec(kind).prompt);
+    SetPending(kind, Catalogue(kind).prompt);
 }
 
 void Colony::DomClick() { BuildCommand(bkHouse); }
@@ -111,7 +111,7 @@ void Colony::RemoveWhatStands(const TCell& cell) {
         Sub(housingCapacity_, kHouseResidents);
     }
     if (IsProducing(cell.Kind)) {
-        ReleaseWorkers(Spec(cell.Kind).trade, cell.Occupied);
+        ReleaseWorkers(Catalogue(cell.Kind).trade, cell.Occupied);
     }
 }
 

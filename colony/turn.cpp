@@ -184,7 +184,7 @@ Colony::Survivors Colony::AgeAndDie() {
                 Sub(c_.KChelSV, 1);
             } else {
                 for (int kind = bkField; kind <= bkQuarry; ++kind) {
-                    if (c.Job == Spec(kind).trade) {
+                    if (c.Job == Catalogue(kind).trade) {
                         GiveUpWorkplace(static_cast<Kind>(kind));
                     }
                 }

@@ -21,7 +21,7 @@ std::optional<CellDialogTexts> Colony::TakeDialogCopy(int col, int row) {
     dialogOccupied_ = cell.Occupied;
     dialogIncome_ = cell.Income;
     if (IsProducing(cell.Kind)) {
-        texts.income = std::to_string(cell.Income) + std::string(Spec(cell.Kind).unit);
+        texts.income = std::to_string(cell.Income) + std::string(Catalogue(cell.Kind).unit);
     } else {
         texts.income = std::string(text::kProducesNothing);
         texts.arrowsDisabled = true;
@@ -44,7 +44,7 @@ std::vector<std::int32_t> Colony::Candidates(const JobString& job) {
 void Colony::Button2Click() {
     const int kind = Map(selCol_, selRow_).Kind;
     if (IsProducing(kind) && dialogOccupied_ > 0) {
-        const std::vector<std::int32_t> workers = Candidates(Spec(kind).trade);
+        const std::vector<std::int32_t> workers = Candidates(Catalogue(kind).trade);
         // Nobody of the trade to release: leave everything as it is rather than pick from nothing.
         if (!workers.empty()) {
             Sub(dialogOccupied_, 1);
@@ -65,7 +65,7 @@ void Colony::Button3Click() {
             Add(dialogOccupied_, 1);
             Sub(c_.KChelSV, 1);
             const std::int32_t k = random_.Random(static_cast<std::int32_t>(idle.size()));
-            colonists_[idle[static_cast<std::size_t>(k)]].Job = Spec(cell.Kind).trade;
+            colonists_[idle[static_cast<std::size_t>(k)]].Job = Catalogue(cell.Kind).trade;
         }
     }
     view_.SetDialogText(DialogLabel::mest2, std::to_string(dialogOccupied_));
@@ -88,8 +88,8 @@ void Colony::UpdateIncome() {
     // The year turn calls this for every worker who dies, so the texts reuse their buffers.
     const int kind = Map(selCol_, selRow_).Kind;
     if (IsProducing(kind)) {
-        dialogIncome_ = WrapMul(dialogOccupied_, Spec(kind).rate);
-        SetNumberText(incomeText_, {}, dialogIncome_, Spec(kind).unit);
+        dialogIncome_ = WrapMul(dialogOccupied_, Catalogue(kind).rate);
+        SetNumberText(incomeText_, {}, dialogIncome_, Catalogue(kind).unit);
         view_.SetDialogText(DialogLabel::DDohod, incomeText_);
     }
     SetNumberText(freePeopleText_, text::kFreePeoplePrefix, c_.KChelSV, {});

@@ -93,7 +93,7 @@ std::string CellName(int col, int row) {
             r.Fail(who + " is a child by job or by age but not both");
         }
         for (int kind = bkField; kind <= bkQuarry; ++kind) {
-            if (p.Job == Spec(kind).trade) {
+            if (p.Job == Catalogue(kind).trade) {
                 ++workers[kind];
                 if (p.Age < 16 || p.Homeless != 0) {
                     r.Fail(who + " works without being a housed adult");
@@ -131,16 +131,16 @@ std::string CellName(int col, int row) {
             }
             if (!dialog) {
                 r.Equal(CellName(col, row) + " Income", cell.Income,
-                        cell.Occupied * Spec(cell.Kind).rate);
+                        cell.Occupied * Catalogue(cell.Kind).rate);
             }
         }
     }
     for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
-        r.Equal(Spec(kind).title.Utf8() + " counter against the map", BuildingCounter(c, kind),
+        r.Equal(Catalogue(kind).title.Utf8() + " counter against the map", BuildingCounter(c, kind),
                 buildings[kind]);
     }
     for (int kind = bkField; kind <= bkQuarry; ++kind) {
-        r.Equal(Spec(kind).title.Utf8() + " places taken against living " + Spec(kind).trade.Utf8(),
+        r.Equal(Catalogue(kind).title.Utf8() + " places taken against living " + Catalogue(kind).trade.Utf8(),
                 taken[kind], workers[kind]);
     }
     r.Equal("HousingCapacity against the houses", colony.HousingCapacity(),

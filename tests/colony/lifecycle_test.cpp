@@ -207,7 +207,7 @@ TEST_P(WorkerDeath, TakesAPlaceOfItsOwnKind) {
     peer.Counters().KFood = 3000;
     Turn({0});
     EXPECT_EQ(colony.Map(4, 4).Occupied, 2);
-    EXPECT_EQ(colony.Map(4, 4).Income, 2 * Spec(kind).rate);
+    EXPECT_EQ(colony.Map(4, 4).Income, 2 * Catalogue(kind).rate);
     EXPECT_EQ(colony.Map(10, 10).Occupied, 3);
     EXPECT_EQ(colony.HousedCount(), 5);
     EXPECT_TRUE(ColonyIsConsistent(colony));

@@ -117,7 +117,7 @@ protected:
     void TryBuild(void (Colony::*command)(), Kind kind, int year) {
         // Keeps what rebuilding a lodge, and then a sawmill, takes: without them nothing more
         // is built.
-        const Cost& cost = Spec(kind).cost;
+        const Cost& cost = Catalogue(kind).cost;
         const ColonyCounters& c = colony.Counters();
         if (kind != bkLodge && (c.KShkura - cost.hides < 40 || c.KKamen - cost.stone < 50 ||
                                 (kind != bkSawmill && c.KDerevo - cost.wood < 200))) {

@@ -66,9 +66,9 @@ protected:
     // Workers already counted on a producing cell, as the dialog would have left them.
     void Staff(int col, int row, std::int32_t workers, std::int32_t lifespan = 90) {
         TCell& cell = peer.Cell(col, row);
-        SettleMany(workers, kMan, 30, Spec(cell.Kind).trade, 0, lifespan);
+        SettleMany(workers, kMan, 30, Catalogue(cell.Kind).trade, 0, lifespan);
         cell.Occupied += workers;
-        cell.Income = cell.Occupied * Spec(cell.Kind).rate;
+        cell.Income = cell.Occupied * Catalogue(cell.Kind).rate;
     }
 
     // Queues the draws and runs one year.

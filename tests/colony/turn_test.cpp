@@ -25,7 +25,7 @@ TEST_P(Production, CreditsEachCellsIncomeToItsStore) {
         Build(i, 1, p.kind);
         TCell& cell = peer.Cell(i, 1);
         cell.Occupied = p.workersEach;
-        cell.Income = IsProducing(p.kind) ? p.workersEach * Spec(p.kind).rate : 0;
+        cell.Income = IsProducing(p.kind) ? p.workersEach * Catalogue(p.kind).rate : 0;
     }
     Turn({0});
     const ColonyCounters& c = colony.Counters();

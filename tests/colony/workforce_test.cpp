@@ -192,7 +192,7 @@ TEST_P(Units, IncomeFollowsTheWorkersThereAndBack) {
         colony.Button3Click();
     }
     EXPECT_EQ(view.ddohod, p.three);
-    EXPECT_EQ(colony.Colonist(1).Job, Spec(p.kind).trade);
+    EXPECT_EQ(colony.Colonist(1).Job, Catalogue(p.kind).trade);
     for (int i = 0; i < 3; ++i) {
         colony.Button2Click();
     }
@@ -252,7 +252,7 @@ TEST_P(RefusedClick, ChangesNothingButTheTexts) {
         Staff(5, 5, p.occupied);
     } else {
         peer.Cell(5, 5).Occupied = p.occupied;
-        peer.Cell(5, 5).Income = p.occupied * Spec(p.kind).rate;
+        peer.Cell(5, 5).Income = p.occupied * Catalogue(p.kind).rate;
     }
     SettleMany(p.idle, kMan, 30, text::kIdle);
     SettleMany(p.homelessIdle, kMan, 30, text::kIdle, 1);
@@ -271,11 +271,11 @@ TEST_P(RefusedClick, ChangesNothingButTheTexts) {
     EXPECT_EQ(Jobs(colony), jobs);
     EXPECT_EQ(colony.Counters().KChelSV, free);
     EXPECT_EQ(colony.DialogOccupied(), p.occupied);
-    EXPECT_EQ(colony.DialogIncome(), p.occupied * Spec(p.kind).rate);
+    EXPECT_EQ(colony.DialogIncome(), p.occupied * Catalogue(p.kind).rate);
     EXPECT_TRUE(random.Bounds().empty());
     EXPECT_EQ(view.mest2, std::to_string(p.occupied));
     EXPECT_EQ(view.ddohod,
-              std::to_string(p.occupied * Spec(p.kind).rate) + std::string(Spec(p.kind).unit));
+              std::to_string(p.occupied * Catalogue(p.kind).rate) + std::string(Catalogue(p.kind).unit));
     EXPECT_EQ(view.Counter(CounterId::KChelSV), FreeText(free));
 }
 
