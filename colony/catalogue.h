@@ -33,26 +33,71 @@ struct BuildingSpec {
 // Indexed by kind code; entry 0 stands for an empty cell.
 inline constexpr std::array<BuildingSpec, 7> kCatalogue{{
     {},
-    {TitleString{"Дом"}, 23, 20, {100, 40, 60, 5000}, "Построен дом!",
-     "Укажите место для постройки дома.", {}, 0, {}},
-    {TitleString{"Закрома"}, 50, 0, {300, 0, 30, 7000}, "Закрома для хранения урожая построены!",
-     "Укажите место для постройки закромов.", {}, 0, {}},
-    {TitleString{"Поле"}, 95, 100, {0, 0, 0, 20000},
-     "Поле распахано, теперь можно выращивать пшеницу!", "Укажите место для поля.",
-     text::kPloughman, 300, " ед. еды"},
-    {TitleString{"Сторожка"}, 11, 10, {200, 50, 40, 3000},
-     "Сторожка построена, можно отправляться на охоту!", "Укажите место для постройки сторожки.",
-     text::kHunter, 5, " шкур и 1000 ед. еды"},
-    {TitleString{"Лесопилка"}, 11, 10, {200, 0, 100, 2000},
+    {TitleString{"Дом"},
+     23,
+     20,
+     {100, 40, 60, 5000},
+     "Построен дом!",
+     "Укажите место для постройки дома.",
+     {},
+     0,
+     {}},
+    {TitleString{"Закрома"},
+     50,
+     0,
+     {300, 0, 30, 7000},
+     "Закрома для хранения урожая построены!",
+     "Укажите место для постройки закромов.",
+     {},
+     0,
+     {}},
+    {TitleString{"Поле"},
+     95,
+     100,
+     {0, 0, 0, 20000},
+     "Поле распахано, теперь можно выращивать пшеницу!",
+     "Укажите место для поля.",
+     text::kPloughman,
+     300,
+     " ед. еды"},
+    {TitleString{"Сторожка"},
+     11,
+     10,
+     {200, 50, 40, 3000},
+     "Сторожка построена, можно отправляться на охоту!",
+     "Укажите место для постройки сторожки.",
+     text::kHunter,
+     5,
+     " шкур и 1000 ед. еды"},
+    {TitleString{"Лесопилка"},
+     11,
+     10,
+     {200, 0, 100, 2000},
      "Теперь у нас есть лесопилка, будем заготавливать лес!",
-     "Укажите место для постройки лесопилки.", text::kWoodcutter, 20, " дерево"},
-    {TitleString{"Каменоломня"}, 20, 10, {200, 0, 0, 5000}, "Ура! Теперь мы можем добывать камень!",
-     "Укажите место для постройки каменоломни.", text::kStonecutter, 10, " камня"},
+     "Укажите место для постройки лесопилки.",
+     text::kWoodcutter,
+     20,
+     " дерево"},
+    {TitleString{"Каменоломня"},
+     20,
+     10,
+     {200, 0, 0, 5000},
+     "Ура! Теперь мы можем добывать камень!",
+     "Укажите место для постройки каменоломни.",
+     text::kStonecutter,
+     10,
+     " камня"},
 }};
 
-constexpr bool IsBuilding(int kind) { return kind >= bkHouse && kind <= bkQuarry; }
-constexpr bool IsProducing(int kind) { return kind >= bkField && kind <= bkQuarry; }
-constexpr const BuildingSpec& Catalogue(int kind) { return kCatalogue[static_cast<std::size_t>(kind)]; }
+constexpr bool IsBuilding(int kind) {
+    return kind >= bkHouse && kind <= bkQuarry;
+}
+constexpr bool IsProducing(int kind) {
+    return kind >= bkField && kind <= bkQuarry;
+}
+constexpr const BuildingSpec& Catalogue(int kind) {
+    return kCatalogue[static_cast<std::size_t>(kind)];
+}
 
 // Every lodge feeds the colony this much a year, with or without hunters.
 inline constexpr std::int32_t kLodgeFood = 1000;

@@ -22,7 +22,9 @@ CensusCard Colony::CensusCardAt(std::int32_t slot) const {
     return card;
 }
 
-void Colony::ShowCensusRecord() { view_.ShowCensusCard(CensusCardAt(censusIndex_)); }
+void Colony::ShowCensusRecord() {
+    view_.ShowCensusCard(CensusCardAt(censusIndex_));
+}
 
 void Colony::Button8Click() {
     if (censusIndex_ > 1) {

@@ -26,11 +26,11 @@ void AppendUtf8FromCp1251(std::string& out, unsigned char c) {
 namespace {
 // In the order of CounterId.
 constexpr std::int32_t ColonyCounters::*kCounterMembers[kCounterCount] = {
-    &ColonyCounters::God,        &ColonyCounters::KChelovek,  &ColonyCounters::KFood,
-    &ColonyCounters::KDerevo,    &ColonyCounters::KKamen,     &ColonyCounters::KShkura,
-    &ColonyCounters::KHoom,      &ColonyCounters::KZakroma,   &ColonyCounters::KPole,
-    &ColonyCounters::KStorogka,  &ColonyCounters::KLesopilka, &ColonyCounters::KKamenolomny,
-    &ColonyCounters::KChelSV,    &ColonyCounters::KBOMG,      &ColonyCounters::Deti,
+    &ColonyCounters::God,       &ColonyCounters::KChelovek,  &ColonyCounters::KFood,
+    &ColonyCounters::KDerevo,   &ColonyCounters::KKamen,     &ColonyCounters::KShkura,
+    &ColonyCounters::KHoom,     &ColonyCounters::KZakroma,   &ColonyCounters::KPole,
+    &ColonyCounters::KStorogka, &ColonyCounters::KLesopilka, &ColonyCounters::KKamenolomny,
+    &ColonyCounters::KChelSV,   &ColonyCounters::KBOMG,      &ColonyCounters::Deti,
 };
 } // namespace
 
@@ -77,7 +77,9 @@ void Colony::ResetCell(int col, int row) {
     cell.Y = 31 * row - 30;
 }
 
-void Colony::MarkNoGame() { c_.God = -1; }
+void Colony::MarkNoGame() {
+    c_.God = -1;
+}
 
 void Colony::InitMapCells() {
     for (int col = 1; col <= kMapSize; ++col) {
@@ -110,7 +112,9 @@ std::vector<std::int32_t>& Colony::Living() {
     return living_;
 }
 
-void Colony::ResetCensusIndex() { censusIndex_ = 1; }
+void Colony::ResetCensusIndex() {
+    censusIndex_ = 1;
+}
 
 void Colony::Append(std::string_view line) {
     log_.emplace_back(line);

@@ -40,9 +40,9 @@ public:
     Colony& operator=(const Colony&) = delete;
 
     // --- Start-up and exit of the window, step by step.
-    void MarkNoGame();      // God := -1
-    void InitMapCells();    // every cell empty with its position, each refreshed
-    void ClearColonists();  // empties the array; ColonistCount 0
+    void MarkNoGame();     // God := -1
+    void InitMapCells();   // every cell empty with its position, each refreshed
+    void ClearColonists(); // empties the array; ColonistCount 0
     void ResetCensusIndex();
 
     // --- Player actions.

@@ -57,14 +57,28 @@ void Colony::BuildCommand(Kind kind) {
     SetPending(kind, Catalogue(kind).prompt);
 }
 
-void Colony::DomClick() { BuildCommand(bkHouse); }
-void Colony::ZakromClick() { BuildCommand(bkGranary); }
-void Colony::PolleClick() { BuildCommand(bkField); }
-void Colony::StorogkaClick() { BuildCommand(bkLodge); }
-void Colony::LesopilkaaClick() { BuildCommand(bkSawmill); }
-void Colony::KamenolomnyyClick() { BuildCommand(bkQuarry); }
+void Colony::DomClick() {
+    BuildCommand(bkHouse);
+}
+void Colony::ZakromClick() {
+    BuildCommand(bkGranary);
+}
+void Colony::PolleClick() {
+    BuildCommand(bkField);
+}
+void Colony::StorogkaClick() {
+    BuildCommand(bkLodge);
+}
+void Colony::LesopilkaaClick() {
+    BuildCommand(bkSawmill);
+}
+void Colony::KamenolomnyyClick() {
+    BuildCommand(bkQuarry);
+}
 
-void Colony::UnichtogitClick() { SetPending(cmdDemolish, text::kDemolishPrompt); }
+void Colony::UnichtogitClick() {
+    SetPending(cmdDemolish, text::kDemolishPrompt);
+}
 
 void Colony::N1Click() {
     pendingCommand_ = 0;
@@ -96,8 +110,8 @@ void Colony::ReleaseWorkers(const JobString& trade, std::int32_t count) {
 
 std::int32_t& Colony::KindCounter(int kind) {
     std::int32_t ColonyCounters::*const counters[] = {
-        &ColonyCounters::KHoom,      &ColonyCounters::KZakroma,    &ColonyCounters::KPole,
-        &ColonyCounters::KStorogka,  &ColonyCounters::KLesopilka, &ColonyCounters::KKamenolomny,
+        &ColonyCounters::KHoom,     &ColonyCounters::KZakroma,   &ColonyCounters::KPole,
+        &ColonyCounters::KStorogka, &ColonyCounters::KLesopilka, &ColonyCounters::KKamenolomny,
     };
     return c_.*counters[kind - bkHouse];
 }

@@ -42,7 +42,8 @@ inline constexpr std::string_view kDemolishPrompt =
 inline constexpr std::string_view kDemolished = "Постройка разрушена!";
 
 // Year turn.
-inline constexpr std::string_view kHunger = "Людям не хватает еды! Продолжительность жизни снижается!";
+inline constexpr std::string_view kHunger =
+    "Людям не хватает еды! Продолжительность жизни снижается!";
 inline constexpr std::string_view kTheft = "Часть продовольствия похищена БОМЖами...";
 inline constexpr std::string_view kSpoiled = "Часть продовольствия пропала, так как негде хранить.";
 inline constexpr std::string_view kDeathsPrefix = "Умерших за год: ";

@@ -140,7 +140,8 @@ std::string CellName(int col, int row) {
                 buildings[kind]);
     }
     for (int kind = bkField; kind <= bkQuarry; ++kind) {
-        r.Equal(Catalogue(kind).title.Utf8() + " places taken against living " + Catalogue(kind).trade.Utf8(),
+        r.Equal(Catalogue(kind).title.Utf8() + " places taken against living " +
+                    Catalogue(kind).trade.Utf8(),
                 taken[kind], workers[kind]);
     }
     r.Equal("HousingCapacity against the houses", colony.HousingCapacity(),
