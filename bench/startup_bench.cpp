@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,22 +34,25 @@ constexpr double kMemoryBudget = 1.3;
 
 struct Options {
     std::string platform = "offscreen";
-    int starts = 40; // of each probe
-    int warmups = 3; // of each, not counted: caches and the page cache filled
+    int starts = 100; // of each probe
+    int warmups = 3;  // of each, not counted: caches and the page cache filled
     std::string game = OLMARA_GAME_PROBE;
     std::string bare = OLMARA_BARE_PROBE;
     std::string dir = OLMARA_PROBE_DIR; // holds Image/, as the game needs
+    bool naturalBare = false;           // the bare label at its own size, not the game's
+    std::string samples;                // where to write every start, when given
 };
 Options gOptions;
 
 struct Probe {
     const char* name;
     const std::string* path;
+    bool bare;
     std::vector<double> ms;
     std::vector<double> mib;
 };
-Probe gGame{"game window", &gOptions.game, {}, {}};
-Probe gBare{"bare window", &gOptions.bare, {}, {}};
+Probe gGame{"game window", &gOptions.game, false, {}, {}};
+Probe gBare{"bare window", &gOptions.bare, true, {}, {}};
 bool gFailed = false;
 
 // The probe's stderr, kept to be shown only when a start fails.
@@ -90,7 +91,9 @@ bool StartOnce(Probe& probe, double& ms, double& mib) {
         envp.push_back(const_cast<char*>(e.c_str()));
     }
     envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(probe.path->c_str()), nullptr};
+    static char natural[] = "--natural";
+    char* argv[] = {const_cast<char*>(probe.path->c_str()),
+                    probe.bare && gOptions.naturalBare ? natural : nullptr, nullptr};
     const char* dir = gOptions.dir.c_str();
 
     if (::ftruncate(gLogFd, 0) != 0) {
@@ -203,6 +206,25 @@ void BM_Startup(benchmark::State& state) {
     state.SetLabel(gOptions.platform);
 }
 
+void WriteSamples() {
+    if (gOptions.samples.empty()) {
+        return;
+    }
+    std::FILE* out = std::fopen(gOptions.samples.c_str(), "w");
+    if (out == nullptr) {
+        std::perror(gOptions.samples.c_str());
+        return;
+    }
+    std::fprintf(out, "start,probe,ms,MiB\n");
+    for (const Probe* probe : {&gGame, &gBare}) {
+        for (std::size_t i = 0; i < probe->ms.size(); ++i) {
+            std::fprintf(out, "%zu,%s,%.3f,%.2f\n", i, probe == &gGame ? "game" : "bare",
+                         probe->ms[i], probe->mib[i]);
+        }
+    }
+    std::fclose(out);
+}
+
 int CheckBudgets() {
     if (gFailed) {
         std::printf("\nBudgets: not checked, a probe failed\n");
@@ -215,9 +237,10 @@ int CheckBudgets() {
     const double bareMs = Median(gBare.ms);
     const double gameMib = Median(gGame.mib);
     const double bareMib = Median(gBare.mib);
-    std::printf("\nStart-up to the first frame, QPA platform %s, %zu starts of each (median, "
-                "fastest):\n",
-                gOptions.platform.c_str(), gGame.ms.size());
+    std::printf("\nStart-up to the first frame, QPA platform %s, bare label at %s size, %zu starts "
+                "of each (median, fastest):\n",
+                gOptions.platform.c_str(), gOptions.naturalBare ? "its own" : "the game's client",
+                gGame.ms.size());
     std::printf("  %-12s %8.1f ms %8.1f ms %8.1f MiB peak\n", gGame.name, gameMs, Min(gGame.ms),
                 gameMib);
     std::printf("  %-12s %8.1f ms %8.1f ms %8.1f MiB peak\n", gBare.name, bareMs, Min(gBare.ms),
@@ -255,6 +278,14 @@ bool ParseOptions(int& argc, char** argv) {
             gOptions.bare = v;
         } else if (const char* v = Value(arg, "--dir=")) {
             gOptions.dir = v;
+        } else if (const char* v = Value(arg, "--bare-size=")) {
+            const std::string_view size(v);
+            if (size != "game" && size != "natural") {
+                return false;
+            }
+            gOptions.naturalBare = size == "natural";
+        } else if (const char* v = Value(arg, "--samples=")) {
+            gOptions.samples = v;
         } else {
             argv[kept++] = argv[i];
         }
@@ -268,9 +299,10 @@ bool ParseOptions(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv)) {
-        std::fprintf(stderr, "startup_bench: --starts must be positive, --warmups not negative\n"
-                             "  [--platform=offscreen|xcb] [--starts=N] [--warmups=N]\n"
-                             "  [--game=PROBE] [--bare=PROBE] [--dir=FOLDER WITH Image]\n");
+        std::fprintf(stderr, "usage: startup_bench [--platform=offscreen|xcb] [--starts=N>0]\n"
+                             "  [--warmups=N>=0] [--bare-size=game|natural] [--samples=CSV]\n"
+                             "  [--game=PROBE] [--bare=PROBE] [--dir=FOLDER HOLDING Image]\n"
+                             "  [Google Benchmark flags]\n");
         return 2;
     }
     benchmark::Initialize(&argc, argv);
@@ -291,5 +323,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     ::close(gLogFd);
+    WriteSamples();
     return CheckBudgets();
 }
