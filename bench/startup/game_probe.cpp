@@ -10,6 +10,7 @@
 
 int main(int /*argc*/, char* argv[]) {
     const std::uint64_t seed = olmara::SeedFromClock();
+    std::cerr << "olmara: seed " << seed << std::endl;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     // The game shows each failure in a box that waits for a press; here it fails the start, so a
