@@ -1,8 +1,9 @@
 // Start-up of the game's window to its first frame, beside a bare Qt window with one label started
 // the same way in the same run. Each is a probe program started as a child, in turn, many times;
 // a start lasts from the fork to the probe's word that its first frame is out, and its peak
-// memory is the child's maximum resident set. Budgets are checked after the run; a missed one
-// exits non-zero.
+// memory is the child's maximum resident set. The bare label is as large as the game's client
+// area unless --bare-size=natural, so that both frames cost about as much to fill. Budgets are
+// checked on the medians after the run; a missed one exits non-zero.
 #include "startup/first_frame.h"
 
 #include <benchmark/benchmark.h>
