@@ -2,6 +2,7 @@
 
 #include "widgets.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -190,11 +191,25 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Where "Times New Roman" is missing its stand-in is named outright: Qt finds a missing family's
+// substitute only by sorting every installed font, once for each script of the texts.
+const QString& SerifFamily() {
+    static const QString family = [] {
+        const QString wanted = QString::fromLatin1(kSerifFamily);
+        const QString standIn = QString::fromLatin1(kSerifStandIn);
+        const QStringList installed = QFontDatabase::families();
+        const bool useStandIn = !installed.contains(wanted, Qt::CaseInsensitive) &&
+                                installed.contains(standIn, Qt::CaseInsensitive);
+        return useStandIn ? standIn : wanted;
+    }();
+    return family;
+}
+
 void ApplyFont(QWidget* w, const Font& font) {
     if (font.face == Face::Inherit) {
         return;
     }
-    QFont f(font.face == Face::Sans ? kSansFamily : kSerifFamily);
+    QFont f(font.face == Face::Sans ? QString::fromLatin1(kSansFamily) : SerifFamily());
     f.setPixelSize(font.pixels);
     f.setBold(font.bold);
     w->setFont(f);

@@ -11,6 +11,8 @@ namespace olmara {
 // "MS Sans Serif" is not on Linux; this is its closest stand-in of the same sizes.
 inline constexpr const char* kSansFamily = "Liberation Sans";
 inline constexpr const char* kSerifFamily = "Times New Roman";
+// Its metric twin, which fontconfig puts in its place where it is missing.
+inline constexpr const char* kSerifStandIn = "Liberation Serif";
 inline constexpr int kWindowFontPixels = 11;
 
 inline constexpr int kClientWidth = 692;
