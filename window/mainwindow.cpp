@@ -62,6 +62,15 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A disabled menu takes its items with it, so that they are out of reach not only through the
+// menu bar: assistive technology lists the items of a disabled menu and can press them.
+void SetMenuEnabled(QMenu* menu, bool enabled) {
+    menu->menuAction()->setEnabled(enabled);
+    for (QAction* item : menu->actions()) {
+        item->setEnabled(enabled);
+    }
+}
+
 template <typename T> T* Control(const QHash<QString, QWidget*>& controls, const char* name) {
     auto* w = qobject_cast<T*>(controls.value(QString::fromLatin1(name)));
     Q_ASSERT_X(w != nullptr, "TForm1", name);
@@ -197,7 +206,7 @@ void TForm1::FormCreate() {
     colony_.ClearColonists();
     colony_.ResetCensusIndex();
     Button5->setEnabled(false);
-    Stroyka->menuAction()->setEnabled(false);
+    SetMenuEnabled(Stroyka, false);
     N2->setEnabled(false);
 }
 
@@ -211,8 +220,8 @@ void TForm1::InitMapView() {
 
 void TForm1::SetPlayEnabled(bool enabled) {
     Button5->setEnabled(enabled);
-    Game->menuAction()->setEnabled(enabled);
-    Stroyka->menuAction()->setEnabled(enabled);
+    SetMenuEnabled(Game, enabled);
+    SetMenuEnabled(Stroyka, enabled);
     N2->setEnabled(enabled);
 }
 
@@ -270,7 +279,7 @@ void TForm1::ClearLog() {
 
 void TForm1::EnablePlay() {
     Button5->setEnabled(true);
-    Stroyka->menuAction()->setEnabled(true);
+    SetMenuEnabled(Stroyka, true);
     N2->setEnabled(true);
 }
 
