@@ -348,7 +348,14 @@ void TForm1::Image3MouseDown(int x, int y) {
     colony_.MapPress(x, y);
 }
 
+// The buttons of a hidden panel are out of the player's sight, but assistive technology still
+// lists them and can press them; they must do nothing then. "ok" of the census would enable the
+// turn and the menus under an open building dialog, "Ок!" would write a stale copy into the
+// last cell pressed, and the arrows would move workers that no dialog counts.
 void TForm1::Button1Click() {
+    if (Kletka->isHidden()) {
+        return;
+    }
     Kletka->hide();
     colony_.Button1Click();
     Button2->setEnabled(true);
@@ -357,10 +364,14 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    colony_.Button2Click();
+    if (!Kletka->isHidden()) {
+        colony_.Button2Click();
+    }
 }
 void TForm1::Button3Click() {
-    colony_.Button3Click();
+    if (!Kletka->isHidden()) {
+        colony_.Button3Click();
+    }
 }
 
 void TForm1::VseClick() {
@@ -376,15 +387,22 @@ void TForm1::VseClick() {
 }
 
 void TForm1::okClick() {
+    if (GB1->isHidden()) {
+        return;
+    }
     GB1->hide();
     SetPlayEnabled(true);
 }
 
 void TForm1::Button8Click() {
-    colony_.Button8Click();
+    if (!GB1->isHidden()) {
+        colony_.Button8Click();
+    }
 }
 void TForm1::Button9Click() {
-    colony_.Button9Click();
+    if (!GB1->isHidden()) {
+        colony_.Button9Click();
+    }
 }
 
 } // namespace olmara

@@ -1,12 +1,14 @@
 // Seeded random play through the real window: clicks and double clicks of every mouse button
 // delivered to the window as the system delivers them, so whatever lies under the pointer takes
-// them; menus opened on the menu bar and chosen from; menu commands pressed the way a screen
-// reader presses them. After every action the colony's book-keeping, the enabling of the
-// controls and the panels over the map are checked; an action on a disabled control must change
-// nothing at all. A failure names its seed;
+// them; menus opened on the menu bar and chosen from; keys; menu commands and buttons pressed
+// the way a screen reader presses them, which reaches also those the player cannot (a disabled
+// menu's items, a hidden panel's buttons). After every action the colony's book-keeping, the
+// enabling of the controls and the panels over the map are checked; an action on a disabled or
+// hidden control must change nothing at all. A failure names its seed;
 //   OLMARA_MONKEY_SEED=N      replays that one run,
 //   OLMARA_MONKEY_RUNS=R      plays R runs (default 3),
 //   OLMARA_MONKEY_ACTIONS=A   of A actions each (default 1500).
+// ctest stops the program after two minutes; run it directly for a long run.
 #include "harness.h"
 #include "invariants.h"
 #include "widgets.h"
@@ -180,8 +182,8 @@ private:
             QTest::mouseClick(form_->windowHandle(), button, {}, formPoint);
         }
         // The log's own context menu (copy, select all) is not the game's; close it.
-        if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr && !inMenuBar_) {
-            QTest::keyClick(popup, Qt::Key_Escape);
+        if (!inMenuBar_) {
+            ClosePopups();
         }
     }
 
@@ -224,7 +226,9 @@ private:
             return FromMenuBar(kBarEntries[Pick(std::size(kBarEntries))]);
         }
         if (other < 68) {
-            return PressCommandAsScreenReader();
+            // Seldom: a screen reader's press of a button ends in a click only after a tenth of
+            // a second of showing the button down.
+            return Chance(6) ? PressButtonAsScreenReader() : PressCommandAsScreenReader();
         }
         if (other < 80) {
             return Button("Button5");
@@ -232,7 +236,10 @@ private:
         if (other < 92) {
             return Button(kButtons[Pick(std::size(kButtons))]);
         }
-        return ClickAnywhere();
+        if (other < 96) {
+            return ClickAnywhere();
+        }
+        return PressKey();
     }
 
     // A press anywhere on the map picture, often on the grid lines and the outer border. Under
@@ -277,12 +284,14 @@ private:
     std::string Button(const char* name) {
         auto* b = game_.Find<QPushButton>(name);
         const bool twice = Chance(5);
-        ClickAt(InForm(b, b->rect().center()), Chance(85) ? Qt::LeftButton : AnyButton(), twice);
+        const std::string what = std::string(twice ? "double click on " : "click on ") + name +
+                                 (b->isVisible() ? "" : " (hidden)") +
+                                 (b->isEnabled() ? "" : " (disabled)");
         if (name == std::string("Button5") && b->isVisible() && b->isEnabled()) {
             ++turns;
         }
-        return std::string(twice ? "double click on " : "click on ") + name +
-               (b->isVisible() ? "" : " (hidden)") + (b->isEnabled() ? "" : " (disabled)");
+        ClickAt(InForm(b, b->rect().center()), Chance(85) ? Qt::LeftButton : AnyButton(), twice);
+        return what;
     }
 
     std::string ClickAnywhere() {
@@ -290,6 +299,29 @@ private:
         const QPoint p(Pick(client->width()), Pick(client->height()));
         ClickAt(InForm(client, p), AnyButton(), Chance(20));
         return "click in the window at " + std::to_string(p.x()) + "," + std::to_string(p.y());
+    }
+
+    // The game has no keys of its own, but Qt's controls have: a focused button takes the space
+    // bar, the focus moves with the tab key, the menu bar may take the arrows.
+    std::string PressKey() {
+        constexpr Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return,  Qt::Key_Enter, Qt::Key_Escape,
+                                    Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Left,  Qt::Key_Right,
+                                    Qt::Key_Up,    Qt::Key_Down,    Qt::Key_Alt,   Qt::Key_F10,
+                                    Qt::Key_Menu,  Qt::Key_A};
+        const Qt::Key key = keys[Pick(std::size(keys))];
+        const QWidget* focus = QApplication::focusWidget();
+        const std::string what = "key " + Str(QKeySequence(key).toString()) + " to " +
+                                 (focus != nullptr ? Str(focus->objectName()) : "nothing");
+        QTest::keyClick(form_->windowHandle(), key);
+        ClosePopups();
+        return what;
+    }
+
+    // A menu that keys or a click opened, left open, would take the next input.
+    void ClosePopups() {
+        for (int i = 0; i < 3 && QApplication::activePopupWidget() != nullptr; ++i) {
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        }
     }
 
     // Clicks the entry on the menu bar; from the menu it opens, chooses an item or closes it.
@@ -342,6 +374,27 @@ private:
         return std::string("screen reader presses ") + Str(action->objectName());
     }
 
+    // A screen reader lists the buttons of a hidden panel as well, and can press them.
+    std::string PressButtonAsScreenReader() {
+        auto* b = game_.Find<QPushButton>(kButtons[Pick(std::size(kButtons))]);
+        const std::string what = "screen reader presses " + Str(b->objectName()) +
+                                 (b->isVisible() ? "" : " (hidden)") +
+                                 (b->isEnabled() ? "" : " (disabled)");
+        if (!b->isVisible() || !b->isEnabled()) {
+            NoteDisabled();
+        }
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(b);
+        if (node == nullptr || node->actionInterface() == nullptr) {
+            missingAccessible_ = true;
+            return what;
+        }
+        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        if (b->isDown()) {
+            QTest::qWait(120);
+        }
+        return what;
+    }
+
     // The accessible item of a menu command, found as a screen reader walks the menu bar.
     QAccessibleInterface* AccessibleNode(const QAction* action) const {
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form_->menuBar());
@@ -385,7 +438,7 @@ private:
     std::optional<std::string> Check() {
         ++checks;
         if (missingAccessible_) {
-            return "a menu command is missing from the accessible menu bar";
+            return "a menu command or a button is missing for assistive technology";
         }
         if (QApplication::activePopupWidget() != nullptr) {
             return "a menu is still open";
@@ -393,7 +446,7 @@ private:
         if (disabledTarget_) {
             ++onDisabled;
             if (const std::string changed = Changed(snapshot_, Snapshot()); !changed.empty()) {
-                return "an action on a disabled control changed: " + changed;
+                return "an action on a disabled or hidden control changed: " + changed;
             }
         }
         const bool dialog = DialogShown();
