@@ -28,6 +28,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -120,7 +121,28 @@ public:
     explicit Monkey(std::uint64_t seed)
         : game_(seed * 2654435761ULL + 7), pick_(seed), form_(&game_.Open()),
           map_(game_.Find<QWidget>("Image3")), kletka_(game_.Find<QGroupBox>("Kletka")),
-          census_(game_.Find<QGroupBox>("GB1")), presses_(map_, kletka_, census_) {}
+          census_(game_.Find<QGroupBox>("GB1")), presses_(map_, kletka_, census_) {
+        // Looked up once: a search by name walks the whole window.
+        for (const char* name : kButtons) {
+            buttons_[name] = game_.Find<QPushButton>(name);
+        }
+        for (const char* entry : kBarEntries) {
+            entries_[entry] = form_->findChild<QAction*>(QString::fromLatin1(entry));
+        }
+        for (const MenuCommand& c : kCommands) {
+            commands_.push_back({entries_.at(c.menu),
+                                 c.item == nullptr ? entries_.at(c.menu)
+                                                   : game_.Find<QMenu>(c.menu)->findChild<QAction*>(
+                                                         QString::fromLatin1(c.item))});
+        }
+        memo_ = game_.Find<QTextEdit>("Memo1");
+        index_ = game_.Find<QLabel>("ee");
+        for (const char* picture : {"Image3", "Image4", "KImag"}) {
+            pictures_.push_back(game_.Find<olmara::PictureBox>(picture));
+        }
+        labels_ = form_->findChildren<QLabel*>();
+        controls_ = form_->findChildren<QWidget*>();
+    }
 
     // Plays `actions` actions; the first broken rule ends the run with a message naming it.
     std::optional<std::string> Play(std::int64_t actions) {
@@ -225,7 +247,7 @@ private:
         if (other < 68) {
             // Seldom: a screen reader's press of a button ends in a click only after a tenth of
             // a second of showing the button down.
-            return Chance(6) ? PressButtonAsScreenReader() : PressCommandAsScreenReader();
+            return Chance(4) ? PressButtonAsScreenReader() : PressCommandAsScreenReader();
         }
         if (other < 80) {
             return Button("Button5");
@@ -279,7 +301,7 @@ private:
 
     // A click in the middle of a button, or of whatever covers its place when it is hidden.
     std::string Button(const char* name) {
-        auto* b = game_.Find<QPushButton>(name);
+        QPushButton* b = buttons_.at(name);
         const bool twice = Chance(5);
         const std::string what = std::string(twice ? "double click on " : "click on ") + name +
                                  (b->isVisible() ? "" : " (hidden)") +
@@ -324,7 +346,7 @@ private:
     // Clicks the entry on the menu bar; from the menu it opens, chooses an item or closes it.
     std::string FromMenuBar(const char* entry) {
         QMenuBar* bar = form_->menuBar();
-        QAction* action = form_->findChild<QAction*>(QString::fromLatin1(entry));
+        QAction* action = entries_.at(entry);
         const QPoint title = InForm(bar, bar->actionGeometry(action).center());
         if (!action->isEnabled()) {
             NoteDisabled();
@@ -352,12 +374,7 @@ private:
     // Assistive technology lists every menu command, also those of a disabled menu, and can
     // press any of them; a command whose menu is disabled must be out of reach all the same.
     std::string PressCommandAsScreenReader() {
-        const MenuCommand& command = kCommands[Pick(std::size(kCommands))];
-        QAction* entry = form_->findChild<QAction*>(QString::fromLatin1(command.menu));
-        QAction* action = command.item == nullptr
-                              ? entry
-                              : game_.Find<QMenu>(command.menu)
-                                    ->findChild<QAction*>(QString::fromLatin1(command.item));
+        const auto [entry, action] = commands_[Pick(static_cast<std::int32_t>(commands_.size()))];
         if (!entry->isEnabled() || !action->isEnabled()) {
             NoteDisabled();
         }
@@ -373,7 +390,7 @@ private:
 
     // A screen reader lists the buttons of a hidden panel as well, and can press them.
     std::string PressButtonAsScreenReader() {
-        auto* b = game_.Find<QPushButton>(kButtons[Pick(std::size(kButtons))]);
+        QPushButton* b = buttons_.at(kButtons[Pick(std::size(kButtons))]);
         const std::string what = "screen reader presses " + Str(b->objectName()) +
                                  (b->isVisible() ? "" : " (hidden)") +
                                  (b->isEnabled() ? "" : " (disabled)");
@@ -421,8 +438,8 @@ private:
 
     // --- What must hold after every action.
 
-    bool Enabled(const char* name) const { return game_.ButtonEnabled(name); }
-    bool MenuEnabled(const char* name) const { return game_.MenuEnabled(name); }
+    bool Enabled(const char* name) const { return buttons_.at(name)->isEnabled(); }
+    bool MenuEnabled(const char* name) const { return entries_.at(name)->isEnabled(); }
 
     // Called before the input goes out: what the game and the window look like untouched.
     void NoteDisabled() {
@@ -502,8 +519,8 @@ private:
         if (census) {
             const std::int32_t index = game_.Rules().CensusIndex();
             if (index < 1 || index > game_.Rules().ColonistCount() ||
-                game_.Text("ee") != QString::number(index)) {
-                return "the census shows " + Str(game_.Text("ee")) + " for the index " +
+                index_->text() != QString::number(index)) {
+                return "the census shows " + Str(index_->text()) + " for the index " +
                        std::to_string(index);
             }
         }
@@ -516,7 +533,8 @@ private:
         const colony::Colony& rules = game_.Rules();
         Parts parts;
         std::string s;
-        auto add = [&s](auto v) { s += std::to_string(v) + ","; };
+        // Raw bytes: compared, never read.
+        auto add = [&s](auto v) { s.append(reinterpret_cast<const char*>(&v), sizeof v); };
         auto part = [&](const char* name) { parts.emplace_back(name, std::exchange(s, {})); };
         for (int i = 0; i < colony::kCounterCount; ++i) {
             add(rules.Counters().Get(static_cast<colony::CounterId>(i)));
@@ -548,32 +566,25 @@ private:
         add(rules.SelCol());
         add(rules.SelRow());
         part("pending command, selection and modes");
-        s = Str(game_.Find<QTextEdit>("Memo1")->toPlainText());
+        s = Str(memo_->toPlainText());
         part("log");
-        for (const QLabel* label : form_->findChildren<QLabel*>()) {
+        for (const QLabel* label : labels_) {
             s += Str(label->text()) + "|";
         }
         part("label texts");
         // The window's own controls; a context menu of the log lives in a window of its own.
-        for (const QWidget* w : form_->findChildren<QWidget*>()) {
-            if (w->window() == form_) {
-                s += Str(w->objectName()) + (w->isVisible() ? 'v' : 'h') +
-                     (w->isEnabled() ? 'e' : 'd');
-            }
+        for (const QWidget* w : controls_) {
+            s += w->isVisible() ? 'v' : 'h';
+            s += w->isEnabled() ? 'e' : 'd';
         }
         part("shown and enabled controls");
-        for (const MenuCommand& command : kCommands) {
-            const QAction* entry = form_->findChild<QAction*>(QString::fromLatin1(command.menu));
-            const QAction* item =
-                command.item == nullptr
-                    ? entry
-                    : game_.Find<QMenu>(command.menu)
-                          ->findChild<QAction*>(QString::fromLatin1(command.item));
-            s += std::string(entry->isEnabled() ? "e" : "d") + (item->isEnabled() ? "e" : "d");
+        for (const auto& [entry, item] : commands_) {
+            s += entry->isEnabled() ? 'e' : 'd';
+            s += item->isEnabled() ? 'e' : 'd';
         }
         part("enabled menus");
-        for (const char* picture : {"Image3", "Image4", "KImag"}) {
-            const QImage& surface = game_.Find<olmara::PictureBox>(picture)->Surface();
+        for (const olmara::PictureBox* picture : pictures_) {
+            const QImage& surface = picture->Surface();
             add(qHashBits(surface.constBits(), static_cast<size_t>(surface.sizeInBytes())));
         }
         part("pictures");
@@ -611,6 +622,14 @@ private:
     QGroupBox* kletka_;
     QGroupBox* census_;
     PressWatcher presses_;
+    std::map<std::string, QPushButton*> buttons_;
+    std::map<std::string, QAction*> entries_;
+    std::vector<std::pair<QAction*, QAction*>> commands_; // menu bar entry, command
+    QTextEdit* memo_;
+    QLabel* index_;
+    std::vector<const olmara::PictureBox*> pictures_;
+    QList<QLabel*> labels_;            // the window's own, made with it
+    QList<QWidget*> controls_;         // as well
     std::optional<OpenDialog> dialog_; // as this test saw it open
     bool colonyMade_ = false;
     bool disabledTarget_ = false;

@@ -168,7 +168,7 @@ void Spoil(PictureFolder& folder, const QString& file, Bad how) {
     case Bad::Empty:
         break;
     case Bad::CutInRows:
-        bytes = valid.left(54 + 30 * 92 / 2);
+        bytes = valid.left(54 + 15 * 92); // half of the 30 rows of 92 bytes
         break;
     case Bad::CutInHeader:
         bytes = valid.left(30);
@@ -296,6 +296,9 @@ void PictureFilesTest::broken() {
     QFETCH(int, how);
     Game game;
     Spoil(game.Folder(), file, static_cast<Bad>(how));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     game.Open();
     const QString named = "Image/" + file;
     QCOMPARE(game.errors.size(), 1);
