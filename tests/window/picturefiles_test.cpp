@@ -101,11 +101,12 @@ QByteArray Bmp32Masks(std::uint32_t red, std::uint32_t green, std::uint32_t blue
     return b;
 }
 
-// 8 bits a pixel, run-length encoded: every row one run of palette entry 1. `statedSize` is what
-// the header gives as the size of the encoded rows.
+// 8 bits a pixel, run-length encoded: every row one run of palette entry 1, or none when the
+// header claims more than fits in a run. `statedSize` is what the header gives as the size of
+// the encoded rows.
 QByteArray Rle8(int side, std::uint32_t statedSize) {
     QByteArray rows;
-    for (int y = 0; y < side; ++y) {
+    for (int y = 0; side <= 255 && y < side; ++y) {
         rows.append(static_cast<char>(side)).append('\1').append('\0').append('\0');
     }
     rows.append('\0').append('\1'); // the end of the picture
@@ -137,6 +138,7 @@ enum class Bad {
     CutInHeader,
     CompressedCut,
     CompressedOfNoSize,
+    CompressedHuge,
     WrongMagic,
     HugeSize,
     NegativeWidth,
@@ -180,6 +182,10 @@ void Spoil(PictureFolder& folder, const QString& file, Bad how) {
     }
     case Bad::CompressedOfNoSize:
         bytes = Rle8(30, 0).left(54 + 1024 + 8);
+        break;
+    case Bad::CompressedHuge:
+        // Two bytes that end the picture at once: complete, yet a picture of 10^10 pixels.
+        bytes = Rle8(100000, 2);
         break;
     case Bad::WrongMagic:
         bytes = valid;
@@ -275,6 +281,7 @@ void PictureFilesTest::broken_data() {
         {"cut short in the header", Bad::CutInHeader},
         {"compressed and cut short", Bad::CompressedCut},
         {"compressed rows of no stated size, cut short", Bad::CompressedOfNoSize},
+        {"compressed, 100000 x 100000 in two bytes", Bad::CompressedHuge},
         {"wrong magic number", Bad::WrongMagic},
         {"header of 100000 x 100000", Bad::HugeSize},
         {"header with a negative width", Bad::NegativeWidth},
