@@ -2,11 +2,8 @@
 // file can be, or valid but of another size. A broken file is told once and the game goes on;
 // a valid one is drawn at its own size from its corner, over what was there.
 #include "harness.h"
-#include "widgets.h"
 
 #include <QDir>
-#include <QGroupBox>
-#include <QPushButton>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -25,7 +22,6 @@ extern "C" const char* __asan_default_options() {
 
 namespace {
 
-const QColor kGround(0, 128, 0);
 const QColor kAqua(0, 255, 255);
 const QColor kBlank(255, 255, 255); // a picture control before anything is drawn on it
 // The test picture: two colours of its own, top half and bottom half, so that a picture read
