@@ -62,6 +62,15 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A disabled menu takes its items with it, so that they are out of reach not only through the
+// menu bar: assistive technology lists the items of a disabled menu and can press them.
+void SetMenuEnabled(QMenu* menu, bool enabled) {
+    menu->menuAction()->setEnabled(enabled);
+    for (QAction* item : menu->actions()) {
+        item->setEnabled(enabled);
+    }
+}
+
 template <typename T> T* Control(const QHash<QString, QWidget*>& controls, const char* name) {
     auto* w = qobject_cast<T*>(controls.value(QString::fromLatin1(name)));
     Q_ASSERT_X(w != nullptr, "TForm1", name);
@@ -197,7 +206,7 @@ void TForm1::FormCreate() {
     colony_.ClearColonists();
     colony_.ResetCensusIndex();
     Button5->setEnabled(false);
-    Stroyka->menuAction()->setEnabled(false);
+    SetMenuEnabled(Stroyka, false);
     N2->setEnabled(false);
 }
 
@@ -211,8 +220,8 @@ void TForm1::InitMapView() {
 
 void TForm1::SetPlayEnabled(bool enabled) {
     Button5->setEnabled(enabled);
-    Game->menuAction()->setEnabled(enabled);
-    Stroyka->menuAction()->setEnabled(enabled);
+    SetMenuEnabled(Game, enabled);
+    SetMenuEnabled(Stroyka, enabled);
     N2->setEnabled(enabled);
 }
 
@@ -270,7 +279,7 @@ void TForm1::ClearLog() {
 
 void TForm1::EnablePlay() {
     Button5->setEnabled(true);
-    Stroyka->menuAction()->setEnabled(true);
+    SetMenuEnabled(Stroyka, true);
     N2->setEnabled(true);
 }
 
@@ -339,7 +348,14 @@ void TForm1::Image3MouseDown(int x, int y) {
     colony_.MapPress(x, y);
 }
 
+// The buttons of a hidden panel are out of the player's sight, but assistive technology still
+// lists them and can press them; they must do nothing then. "ok" of the census would enable the
+// turn and the menus under an open building dialog, "Ок!" would write a stale copy into the
+// last cell pressed, and the arrows would move workers that no dialog counts.
 void TForm1::Button1Click() {
+    if (Kletka->isHidden()) {
+        return;
+    }
     Kletka->hide();
     colony_.Button1Click();
     Button2->setEnabled(true);
@@ -348,10 +364,14 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    colony_.Button2Click();
+    if (!Kletka->isHidden()) {
+        colony_.Button2Click();
+    }
 }
 void TForm1::Button3Click() {
-    colony_.Button3Click();
+    if (!Kletka->isHidden()) {
+        colony_.Button3Click();
+    }
 }
 
 void TForm1::VseClick() {
@@ -367,15 +387,22 @@ void TForm1::VseClick() {
 }
 
 void TForm1::okClick() {
+    if (GB1->isHidden()) {
+        return;
+    }
     GB1->hide();
     SetPlayEnabled(true);
 }
 
 void TForm1::Button8Click() {
-    colony_.Button8Click();
+    if (!GB1->isHidden()) {
+        colony_.Button8Click();
+    }
 }
 void TForm1::Button9Click() {
-    colony_.Button9Click();
+    if (!GB1->isHidden()) {
+        colony_.Button9Click();
+    }
 }
 
 } // namespace olmara

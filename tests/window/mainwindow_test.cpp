@@ -1,5 +1,6 @@
 // The main window and the map, through the real widgets and menu actions.
 #include "cmdline.h"
+#include "fake_view.h"
 #include "harness.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -17,8 +18,12 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <limits>
+
 using namespace olmara::test;
 using olmara::TForm1;
+
+Q_DECLARE_METATYPE(colony::CounterId)
 
 namespace {
 
@@ -77,6 +82,8 @@ private slots:
     void badPicture_data();
     void badPicture();
     void sameSeedSameFounders();
+    void counterWrapsPastItsLimit_data();
+    void counterWrapsPastItsLimit();
 };
 
 void MainWindowTest::firstShown() {
@@ -626,6 +633,60 @@ void MainWindowTest::sameSeedSameFounders() {
     QCOMPARE(first.size(), 15);
     QCOMPARE(founders(*seed), first);
     QVERIFY(founders(*seed + 1) != first);
+}
+
+void MainWindowTest::counterWrapsPastItsLimit_data() {
+    QTest::addColumn<QString>("item"); // the workplace built
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<colony::CounterId>("id");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("shown"); // after one year
+    constexpr int top = std::numeric_limits<std::int32_t>::max();
+    // 4 hunters bring 20 hides, 3 woodcutters 60 wood, 2 stonecutters 20 stone, a lodge 1000
+    // food; past 2147483647 each counter goes on from -2147483648.
+    QTest::newRow("hides") << "Storogka" << 4 << "KShkura" << colony::CounterId::KShkura << top - 5
+                           << "-2147483634";
+    QTest::newRow("wood") << "Lesopilkaa" << 3 << "KDerevo" << colony::CounterId::KDerevo
+                          << top - 10 << "-2147483599";
+    QTest::newRow("stone") << "Kamenolomnyy" << 2 << "KKamen" << colony::CounterId::KKamen
+                           << top - 1 << "-2147483630";
+    // Food wrapped below zero feeds nobody: the whole colony goes hungry and keeps it all.
+    QTest::newRow("food") << "Storogka" << 0 << "KFood" << colony::CounterId::KFood << top - 499
+                          << "-2147483148";
+}
+
+void MainWindowTest::counterWrapsPastItsLimit() {
+    QFETCH(QString, item);
+    QFETCH(int, workers);
+    QFETCH(QString, counter);
+    QFETCH(colony::CounterId, id);
+    QFETCH(int, start);
+    QFETCH(QString, shown);
+    Game game;
+    game.Open();
+    game.NewColony();
+    QVERIFY(game.Build(qPrintable(item), 6, 6));
+    game.PressCell(6, 6);
+    for (int i = 0; i < workers; ++i) {
+        game.Click("Button3");
+    }
+    game.Click("Button1");
+    QCOMPARE(game.Rules().Map(6, 6).Occupied, workers);
+
+    // Nobody plays two billion years: the counter is set near its limit directly. The window
+    // owns the colony, which is const only as the window hands it out.
+    colony::ColonyTestPeer peer(const_cast<colony::Colony&>(game.Rules()));
+    peer.Counters().Ref(id) = start;
+
+    game.Click("Button5");
+    QCOMPARE(game.Text("God"), QString("1 год со дня основания колонии"));
+    QCOMPARE(game.Text(qPrintable(counter)), shown);
+    QCOMPARE(QString::number(game.Rules().Counters().Get(id)), shown);
+    if (counter == "KFood") {
+        QVERIFY(
+            game.LogLines().contains("Людям не хватает еды! Продолжительность жизни снижается!"));
+    }
 }
 
 QTEST_MAIN(MainWindowTest)
