@@ -3,6 +3,7 @@
 #include <array>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 namespace colony {
 
@@ -27,9 +28,15 @@ std::int32_t BuildingCounter(const ColonyCounters& c, int kind) {
 
 class Report {
 public:
-    template <typename A, typename B> void Equal(const std::string& what, A actual, B expected) {
+    // `what` is a text or, where building it on every check would cost, a function making it.
+    template <typename Name, typename A, typename B> void Equal(Name&& what, A actual, B expected) {
         if (actual != expected) {
-            out_ << "\n  " << what << ": " << actual << ", expected " << expected;
+            if constexpr (std::is_invocable_v<Name>) {
+                out_ << "\n  " << what();
+            } else {
+                out_ << "\n  " << what;
+            }
+            out_ << ": " << actual << ", expected " << expected;
             ok_ = false;
         }
     }
@@ -72,13 +79,13 @@ std::string CellName(int col, int row) {
     std::array<std::int32_t, bkQuarry + 1> workers{};
     for (std::int32_t slot = 1; slot <= count; ++slot) {
         const TColonist& p = colony.Colonist(slot);
-        const std::string who = "slot " + std::to_string(slot);
+        const auto who = [slot] { return "slot " + std::to_string(slot); };
         if (p.Job == text::kIdle && p.Age >= 16 && p.Homeless == 0) {
             ++idle;
         }
         if (p.Alive != 1) {
             if (!(p.Job == text::kDead) || p.BuriedYear < 1) {
-                r.Fail(who + " is dead but not buried as such");
+                r.Fail(who() + " is dead but not buried as such");
             }
             continue;
         }
@@ -87,16 +94,16 @@ std::string CellName(int col, int row) {
         homeless += p.Homeless == 1 ? 1 : 0;
         housed += p.Homeless == 0 ? 1 : 0;
         if (p.BuriedYear != 0) {
-            r.Fail(who + " is alive with a year of burial");
+            r.Fail(who() + " is alive with a year of burial");
         }
         if ((p.Job == text::kChild) != (p.Age < 16)) {
-            r.Fail(who + " is a child by job or by age but not both");
+            r.Fail(who() + " is a child by job or by age but not both");
         }
         for (int kind = bkField; kind <= bkQuarry; ++kind) {
             if (p.Job == Catalogue(kind).trade) {
                 ++workers[kind];
                 if (p.Age < 16 || p.Homeless != 0) {
-                    r.Fail(who + " works without being a housed adult");
+                    r.Fail(who() + " works without being a housed adult");
                 }
             }
         }
@@ -120,8 +127,11 @@ std::string CellName(int col, int row) {
             const bool open = dialog && dialog->col == col && dialog->row == row;
             const std::int32_t occupied = open ? colony.DialogOccupied() : cell.Occupied;
             if (!IsProducing(cell.Kind)) {
-                r.Equal(CellName(col, row) + " Occupied of a building without workplaces",
-                        cell.Occupied, 0);
+                r.Equal(
+                    [&] {
+                        return CellName(col, row) + " Occupied of a building without workplaces";
+                    },
+                    cell.Occupied, 0);
                 continue;
             }
             taken[cell.Kind] += occupied;
@@ -130,7 +140,7 @@ std::string CellName(int col, int row) {
                        std::to_string(cell.Places) + " places taken");
             }
             if (!dialog) {
-                r.Equal(CellName(col, row) + " Income", cell.Income,
+                r.Equal([&] { return CellName(col, row) + " Income"; }, cell.Income,
                         cell.Occupied * Catalogue(cell.Kind).rate);
             }
         }
