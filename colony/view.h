@@ -47,7 +47,7 @@ public:
 };
 
 // Does nothing: lets the rules run headless (benchmarks, long random play).
-class NullView final : public ColonyView {
+class NullView : public ColonyView {
 public:
     void PaintEmptyMap() override {}
     void DrawBuilding(int, int, Kind) override {}

@@ -5,6 +5,7 @@
 //   OLMARA_PLAY_ACTIONS=A      with A actions each (default 1200).
 #include "fake_view.h"
 #include "invariants.h"
+#include "press_point.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +23,12 @@ std::int64_t EnvOr(const char* name, std::int64_t fallback) {
 }
 
 // Keeps the log and the last dialog request; records nothing else, so long games stay small.
-class PlayView final : public ColonyView {
+class PlayView final : public NullView {
 public:
-    void PaintEmptyMap() override {}
-    void DrawBuilding(int, int, Kind) override {}
-    void DrawEmptyCell(int, int) override {}
-    void SetCounterText(CounterId, const std::string&) override {}
-    void SetDialogText(DialogLabel, const std::string&) override {}
     void ShowCensusCard(const CensusCard& c) override { card = c; }
     void AppendLog(const std::string& line) override { log.push_back(line); }
     void ClearLog() override { log.clear(); }
     void EnablePlay() override { playEnabled = true; }
-    void ErrorAlert() override {}
     void OpenCellDialog(int col, int row) override { dialogRequest = OpenDialog{col, row}; }
 
     std::vector<std::string> log;
@@ -113,16 +108,7 @@ private:
 
     // A press anywhere on the picture, often on the grid lines and the outer border.
     std::pair<int, int> PressPoint() {
-        auto coordinate = [this] {
-            switch (Pick(4)) {
-            case 0:
-                return 31 * Pick(13); // a grid line, 0 and 372 included
-            case 1:
-                return Pick(2) == 0 ? 0 : 372;
-            default:
-                return Pick(373);
-            }
-        };
+        auto coordinate = [this] { return PressCoordinate(choices_); };
         const int x = coordinate();
         return {x, coordinate()};
     }

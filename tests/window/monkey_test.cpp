@@ -11,6 +11,7 @@
 // ctest stops the program after two minutes; run it directly for a long run.
 #include "harness.h"
 #include "invariants.h"
+#include "press_point.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -264,16 +265,7 @@ private:
     // A press anywhere on the map picture, often on the grid lines and the outer border. Under
     // a panel it lands on the panel, as it would on the screen.
     std::string PressMap() {
-        auto coordinate = [this] {
-            switch (Pick(4)) {
-            case 0:
-                return 31 * Pick(13); // a grid line, 0 and 372 included
-            case 1:
-                return Pick(2) == 0 ? 0 : 372;
-            default:
-                return Pick(373);
-            }
-        };
+        auto coordinate = [this] { return colony::PressCoordinate(pick_); };
         QPoint p(coordinate(), coordinate());
         if (const std::vector<QPoint> built = Buildings(); !built.empty() && Chance(35)) {
             // Somewhere on a building's 31-pixel span, its right and bottom grid lines included.
