@@ -80,10 +80,14 @@ QString HeaderProblem(const QByteArray& head, qint64 fileSize) {
     return {};
 }
 
+QString Unreadable() {
+    return QStringLiteral("файл не читается");
+}
+
 QString ReaderProblem(const QImageReader& reader) {
     switch (reader.error()) {
     case QImageReader::DeviceError:
-        return QStringLiteral("файл не читается");
+        return Unreadable();
     case QImageReader::UnsupportedFormatError:
     case QImageReader::InvalidDataError:
         return QStringLiteral("это не картинка BMP");
@@ -110,7 +114,7 @@ QImage Read(const QString& path, QString& problem) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("файл не читается");
+        problem = Unreadable();
         return {};
     }
     problem = HeaderProblem(file.peek(kHeaderBytes), file.size());
