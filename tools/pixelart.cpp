@@ -1,18 +1,20 @@
-// pixelart: turns a pixel-art text source into a 24-bit Windows BMP or an XPM3 icon.
+// pixelart: turns a pixel-art text source into a 24-bit Windows BMP or a square PNG icon.
 //
 //   pixelart bmp SOURCE.txt OUTPUT.bmp
-//   pixelart xpm SOURCE.txt OUTPUT.xpm
+//   pixelart png SOURCE.txt OUTPUT.png SIZE
 //
-// The source format is described in Image/README.md. A malformed source is reported as
-// "SOURCE:LINE: message" on stderr, no output is written, and the exit status is 1; a bad
-// command line exits with 2.
+// An icon of SIZE x SIZE pixels is the source scaled up by the largest whole factor that fits,
+// each pixel a square of that many, with no smoothing, centred on a transparent square when it
+// does not fill it. The source format is described in Image/README.md. A malformed source is
+// reported as "SOURCE:LINE: message" on stderr, no output is written, and the exit status is 1;
+// a bad command line exits with 2.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -27,7 +29,7 @@ struct Rgb {
 struct Picture {
     int width = 0;
     int height = 0;
-    // Palette in the order of the source, so the XPM lists its colours the way the artist did.
+    // Palette in the order of the source.
     std::vector<char> keys;
     std::vector<Rgb> colours;
     // One key per pixel, row by row from the top.
@@ -48,7 +50,7 @@ struct SourceError {
     std::string message;
 };
 
-// '#' starts a comment; '"' and '\' would break the strings of the XPM.
+// '#' starts a comment; '"' and '\' are refused so that a key never needs quoting.
 bool UsableKey(char c) {
     return c > ' ' && c < 127 && c != '#' && c != '"' && c != '\\';
 }
@@ -250,64 +252,198 @@ std::string Bmp(const Picture& picture) {
     return out;
 }
 
-std::string Hex(const Rgb& c) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
-    return text;
-}
+// --- PNG: palette colours, one deflate block of fixed codes, repeats found only in the pixel
+// before (a run) and in the row above, which is all a scaled-up picture has.
 
-// The C array is named after the output file, so olmara.xpm declares olmara.
-std::string Xpm(const Picture& picture, const std::string& name) {
-    std::vector<std::size_t> used;
-    for (std::size_t i = 0; i < picture.keys.size(); ++i) {
-        if (picture.pixels.find(picture.keys[i]) != std::string::npos) {
-            used.push_back(i);
+std::uint32_t Crc32(std::string_view data) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : data) {
+        crc ^= static_cast<std::uint8_t>(c);
+        for (int k = 0; k < 8; ++k) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
         }
     }
-    std::ostringstream out;
-    out << "/* XPM */\n";
-    out << "static const char* const " << name << "[] = {\n";
-    out << "/* columns rows colours chars-per-pixel */\n";
-    out << '"' << picture.width << ' ' << picture.height << ' ' << used.size() << " 1\",\n";
-    for (std::size_t i : used) {
-        out << '"' << picture.keys[i] << " c " << Hex(picture.colours[i]) << "\",\n";
-    }
-    out << "/* pixels */\n";
-    for (int y = 0; y < picture.height; ++y) {
-        out << '"'
-            << std::string_view(picture.pixels)
-                   .substr(static_cast<std::size_t>(y * picture.width),
-                           static_cast<std::size_t>(picture.width))
-            << '"' << (y + 1 < picture.height ? ",\n" : "\n");
-    }
-    out << "};\n";
-    return out.str();
+    return ~crc;
 }
 
-bool ValidIdentifier(const std::string& name) {
-    if (name.empty() || (name[0] >= '0' && name[0] <= '9')) {
-        return false;
+std::uint32_t Adler32(std::string_view data) {
+    std::uint32_t a = 1, b = 0;
+    for (const char c : data) {
+        a = (a + static_cast<std::uint8_t>(c)) % 65521;
+        b = (b + a) % 65521;
     }
-    for (char c : name) {
-        const bool ok =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        if (!ok) {
-            return false;
+    return b << 16 | a;
+}
+
+void PutBe(std::string& out, std::uint32_t value) {
+    for (int i = 3; i >= 0; --i) {
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+}
+
+class BitWriter {
+public:
+    // Extra bits go least significant first, codes most significant first.
+    void Bits(std::uint32_t value, int count) {
+        held_ |= value << filled_;
+        filled_ += count;
+        while (filled_ >= 8) {
+            out_ += static_cast<char>(held_ & 0xFF);
+            held_ >>= 8;
+            filled_ -= 8;
         }
     }
-    return true;
+    void Code(std::uint32_t code, int length) {
+        std::uint32_t reversed = 0;
+        for (int i = 0; i < length; ++i) {
+            reversed = reversed << 1 | ((code >> i) & 1u);
+        }
+        Bits(reversed, length);
+    }
+    std::string Finish() {
+        if (filled_ > 0) {
+            out_ += static_cast<char>(held_ & 0xFF);
+        }
+        return out_;
+    }
+
+private:
+    std::string out_;
+    std::uint32_t held_ = 0;
+    int filled_ = 0;
+};
+
+// The fixed literal/length code of deflate.
+void Symbol(BitWriter& w, int s) {
+    if (s < 144) {
+        w.Code(0x30u + static_cast<std::uint32_t>(s), 8);
+    } else if (s < 256) {
+        w.Code(0x190u + static_cast<std::uint32_t>(s - 144), 9);
+    } else if (s < 280) {
+        w.Code(static_cast<std::uint32_t>(s - 256), 7);
+    } else {
+        w.Code(0xC0u + static_cast<std::uint32_t>(s - 280), 8);
+    }
 }
 
-std::string Stem(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.find('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
+void Match(BitWriter& w, int length, int distance) {
+    static constexpr int kLengthBase[] = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                          15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
+                                          67, 83, 99, 115, 131, 163, 195, 227, 258};
+    static constexpr int kLengthExtra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                           2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+    static constexpr int kDistanceBase[] = {
+        1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+        193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+    int l = 28;
+    while (kLengthBase[l] > length) {
+        --l;
+    }
+    Symbol(w, 257 + l);
+    w.Bits(static_cast<std::uint32_t>(length - kLengthBase[l]), kLengthExtra[l]);
+    int d = 29;
+    while (kDistanceBase[d] > distance) {
+        --d;
+    }
+    w.Code(static_cast<std::uint32_t>(d), 5);
+    w.Bits(static_cast<std::uint32_t>(distance - kDistanceBase[d]), d < 4 ? 0 : d / 2 - 1);
+}
+
+std::string Deflate(std::string_view data, int rowBytes) {
+    BitWriter w;
+    w.Bits(1, 1); // the last block
+    w.Bits(1, 2); // of fixed codes
+    std::size_t i = 0;
+    while (i < data.size()) {
+        int best = 0;
+        int bestDistance = 0;
+        for (const int distance : {1, rowBytes}) {
+            if (i < static_cast<std::size_t>(distance)) {
+                continue;
+            }
+            int length = 0;
+            while (length < 258 && i + static_cast<std::size_t>(length) < data.size() &&
+                   data[i + static_cast<std::size_t>(length)] ==
+                       data[i + static_cast<std::size_t>(length) -
+                            static_cast<std::size_t>(distance)]) {
+                ++length;
+            }
+            if (length > best) {
+                best = length;
+                bestDistance = distance;
+            }
+        }
+        if (best >= 3) {
+            Match(w, best, bestDistance);
+            i += static_cast<std::size_t>(best);
+        } else {
+            Symbol(w, static_cast<std::uint8_t>(data[i]));
+            ++i;
+        }
+    }
+    Symbol(w, 256);
+    return w.Finish();
+}
+
+void Chunk(std::string& out, const char* type, const std::string& data) {
+    PutBe(out, static_cast<std::uint32_t>(data.size()));
+    const std::string typed = type + data;
+    out += typed;
+    PutBe(out, Crc32(typed));
+}
+
+std::string Png(const Picture& picture, int size) {
+    const int factor = std::min(size / picture.width, size / picture.height);
+    const int left = (size - factor * picture.width) / 2;
+    const int top = (size - factor * picture.height) / 2;
+    // The source's palette, then one transparent entry for the margin.
+    const int clear = static_cast<int>(picture.keys.size());
+    const bool margin = factor * picture.width < size || factor * picture.height < size;
+    std::string rows;
+    for (int y = 0; y < size; ++y) {
+        rows += '\0'; // no filter
+        for (int x = 0; x < size; ++x) {
+            const int sx = x - left;
+            const int sy = y - top;
+            int index = clear;
+            if (sx >= 0 && sy >= 0 && sx < factor * picture.width && sy < factor * picture.height) {
+                index = picture.IndexOf(picture.pixels[static_cast<std::size_t>(
+                    sy / factor * picture.width + sx / factor)]);
+            }
+            rows += static_cast<char>(index);
+        }
+    }
+    std::string header;
+    PutBe(header, static_cast<std::uint32_t>(size));
+    PutBe(header, static_cast<std::uint32_t>(size));
+    header += std::string{'\x08', '\x03', '\0', '\0', '\0'}; // 8-bit palette, no interlace
+    std::string palette;
+    for (const Rgb& c : picture.colours) {
+        palette += {static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b)};
+    }
+    std::string zlib = "\x78\x01";
+    zlib += Deflate(rows, size + 1);
+    PutBe(zlib, Adler32(rows));
+
+    std::string out = "\x89PNG\r\n\x1a\n";
+    Chunk(out, "IHDR", header);
+    if (margin) {
+        palette += std::string(3, '\0');
+        Chunk(out, "PLTE", palette);
+        std::string alpha(picture.keys.size(), '\xFF');
+        alpha += '\0';
+        Chunk(out, "tRNS", alpha);
+    } else {
+        Chunk(out, "PLTE", palette);
+    }
+    Chunk(out, "IDAT", zlib);
+    Chunk(out, "IEND", "");
+    return out;
 }
 
 int Usage() {
     std::fputs("usage: pixelart bmp SOURCE.txt OUTPUT.bmp\n"
-               "       pixelart xpm SOURCE.txt OUTPUT.xpm\n",
+               "       pixelart png SOURCE.txt OUTPUT.png SIZE\n",
                stderr);
     return 2;
 }
@@ -315,19 +451,18 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
+    if (argc < 2) {
         return Usage();
     }
     const std::string mode = argv[1];
-    const std::string source = argv[2];
-    const std::string output = argv[3];
-    if (mode != "bmp" && mode != "xpm") {
+    if (!((mode == "bmp" && argc == 4) || (mode == "png" && argc == 5))) {
         return Usage();
     }
-    const std::string name = Stem(output);
-    if (mode == "xpm" && !ValidIdentifier(name)) {
-        std::fprintf(stderr, "pixelart: %s: the file name must be a C identifier\n",
-                     output.c_str());
+    const std::string source = argv[2];
+    const std::string output = argv[3];
+    int size = 0;
+    if (mode == "png" && !ParseInt(argv[4], 1, 1024, size)) {
+        std::fprintf(stderr, "pixelart: the size must be 1 to 1024, not '%s'\n", argv[4]);
         return 2;
     }
 
@@ -341,7 +476,12 @@ int main(int argc, char** argv) {
     std::string data;
     try {
         const Picture picture = Parse(text);
-        data = mode == "bmp" ? Bmp(picture) : Xpm(picture, name);
+        if (mode == "png" && (picture.width > size || picture.height > size)) {
+            std::fprintf(stderr, "pixelart: %s: %d x %d does not fit in an icon of %d\n",
+                         source.c_str(), picture.width, picture.height, size);
+            return 2;
+        }
+        data = mode == "bmp" ? Bmp(picture) : Png(picture, size);
     } catch (const SourceError& e) {
         std::fprintf(stderr, "%s:%d: %s\n", source.c_str(), e.line, e.message.c_str());
         return 1;

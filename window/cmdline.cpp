@@ -1,5 +1,7 @@
 #include "cmdline.h"
 
+#include "version.h"
+
 #include <charconv>
 #include <chrono>
 #include <string_view>
@@ -62,7 +64,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
     return "Usage: olmara [--seed N]\n"
            "Ольмара: a turn-based colony game in Russian, played in one window.\n"
-           "Run it in the folder that holds the folder Image with its pictures.\n"
+           "Its pictures are read from the folder Image in the working folder; where there\n"
+           "is none, from the installed ones, " OLMARA_PICTURES_BESIDE_BINARY " from the\n"
+           "folder of this program (/usr/share/olmara/Image for /usr/games/olmara).\n"
            "\n"
            "  --seed N    start the random numbers from N (0 to 18446744073709551615),\n"
            "              so that a game can be played again; without it the seed is\n"
@@ -74,7 +78,7 @@ std::string UsageText() {
 }
 
 std::string VersionText() {
-    return "olmara 1.0\n";
+    return "olmara " OLMARA_VERSION "\n";
 }
 
 std::uint64_t SeedFromClock() {

@@ -1,22 +1,15 @@
 #include "icon.h"
 
-#include <QPixmap>
-
-#ifdef OLMARA_HAVE_ICON
-// Its array is named olmara, like our namespace, so it gets a namespace of its own.
-namespace xpm {
-#include "olmara.xpm"
-} // namespace xpm
-#endif
+#include <QDir>
 
 namespace olmara {
 
 QIcon WindowIcon() {
-#ifdef OLMARA_HAVE_ICON
-    return QIcon(QPixmap(xpm::olmara));
-#else
-    return {};
-#endif
+    QIcon icon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
+        icon.addFile(file.filePath());
+    }
+    return icon;
 }
 
 } // namespace olmara

@@ -4,7 +4,7 @@
 
 namespace olmara {
 
-// The window's 32 x 32 icon; empty when the build had no icon to take in.
+// The window's icon at every size the desktop gets it in.
 QIcon WindowIcon();
 
 } // namespace olmara

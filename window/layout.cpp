@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include "version.h"
 #include "widgets.h"
 
 #include <QFontDatabase>
@@ -108,7 +109,7 @@ constexpr std::array kLayout{
     //  name                kind              parent         x    y    w    h   text          font              colour    background align      edges
     Row{"StatusBar1",       C::StatusBar,     "",            0, 403, 692,  22},
     Row{"StatusBar1Panel0", C::StatusPart,    "StatusBar1",  0,   0, 570,  22,
-        "Ольмара, версия 1.0 — колония на 12 x 12 клеток; подробности в README.md",
+        "Ольмара, версия " OLMARA_VERSION " — колония на 12 x 12 клеток; подробности в README.md",
                                                                                           kInherit,         kNone,    kNone,     Qt::AlignCenter},
     Row{"StatusBar1Panel1", C::StatusPart,    "StatusBar1", 570,  0,   0,  22, "Связь: README.md",
                                                                                           kInherit,         kNone,    kNone,     Qt::AlignCenter},

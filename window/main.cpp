@@ -1,6 +1,7 @@
 // Reads the command line, seeds the game and runs the window until it is closed.
 #include "cmdline.h"
 #include "mainwindow.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -37,7 +38,11 @@ int main(int argc, char* argv[]) {
     // Qt gets no arguments of ours: every option has been dealt with above.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    // Ties the window to its desktop entry, and so to the entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(OLMARA_APP_ID));
     olmara::TForm1 Form1(seed, [](const QString& message) {
+        // Also on standard error, for a player who started the game from a shell.
+        std::cerr << "olmara: " << message.toStdString() << '\n';
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), message);
     });
     Form1.show();

@@ -2,6 +2,7 @@
 
 #include "icon.h"
 #include "layout.h"
+#include "version.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -15,11 +16,13 @@
 #include <QStyle>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace olmara {
 
 namespace {
 
-constexpr const char* kCaption = "Ольмара - Версия 1.0";
+constexpr const char* kCaption = "Ольмара - Версия " OLMARA_VERSION;
 constexpr const char* kCensusCaption = "Все мертвые и живые";
 
 const QColor kGround(0, 128, 0);
@@ -144,6 +147,10 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, QWidget* parent)
     }
 
     FormCreate();
+    // One box for all that failed, not one for each file before the window opens.
+    if (!startupFailures_.isEmpty() && report_) {
+        report_(FailureMessage(startupFailures_));
+    }
 }
 
 TForm1::~TForm1() {
@@ -183,12 +190,15 @@ void TForm1::BuildMenus() {
 }
 
 QImage TForm1::StartupPicture(std::string_view file) {
-    // The six building files are read twice; one message for each file is enough.
-    return ReadPicture(file, [this, file](const QString& message) {
-        if (reported_.insert(file).second && report_) {
-            report_(message);
-        }
-    });
+    PictureFailure failure;
+    QImage picture = ReadPicture(file, failure);
+    // The six building files are read twice; once in the list is enough.
+    const bool listed = std::any_of(startupFailures_.begin(), startupFailures_.end(),
+                                    [&failure](const auto& f) { return f.file == failure.file; });
+    if (!failure.file.isEmpty() && !listed) {
+        startupFailures_.append(failure);
+    }
+    return picture;
 }
 
 void TForm1::PaintLegend(PictureBox* image, const auto& legend) {

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <set>
 
 class QAction;
 class QGroupBox;
@@ -25,7 +24,8 @@ class PictureBox;
 class TForm1 final : public QMainWindow, public colony::ColonyView {
     Q_OBJECT
 public:
-    // Every picture that cannot be read is told to report; the game goes on without it.
+    // The pictures that cannot be read at start-up are told to report in one message, and the
+    // census picture at each opening that fails; the game goes on without them.
     TForm1(std::uint64_t seed, ErrorReport report, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -70,11 +70,11 @@ private:
     void BuildMenus();
     void PaintLegend(PictureBox* image, const auto& legend);
     void InitMapView();
-    QImage StartupPicture(std::string_view file); // tells of each file once
+    QImage StartupPicture(std::string_view file); // notes each failed file once
     void SetPlayEnabled(bool enabled);            // the turn button and the three menus
 
     ErrorReport report_;
-    std::set<std::string_view> reported_;
+    QList<PictureFailure> startupFailures_; // told together once the window is made
     colony::Pcg32Random random_;
     colony::Colony colony_;
     std::array<QImage, 7> buildingPictures_; // by kind; 0 unused

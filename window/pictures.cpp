@@ -1,5 +1,8 @@
 #include "pictures.h"
 
+#include "version.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,9 +13,16 @@
 
 namespace olmara {
 
-QString PicturePath(std::string_view file) {
-    return QStringLiteral("Image/") +
-           QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+QString PicturesFolder(const QString& binaryDir) {
+    const QString here = QStringLiteral("Image");
+    if (QFileInfo(here).isDir()) {
+        return here;
+    }
+    return QDir::cleanPath(binaryDir + QStringLiteral("/" OLMARA_PICTURES_BESIDE_BINARY));
+}
+
+QString PicturesFolder() {
+    return PicturesFolder(QCoreApplication::applicationDirPath());
 }
 
 namespace {
@@ -132,22 +142,54 @@ QImage Read(const QString& path, QString& problem) {
     return picture;
 }
 
+QString Describe(const PictureFailure& failure) {
+    return QStringLiteral("%1 в папке %2: %3").arg(failure.file, failure.folder, failure.problem);
+}
+
 } // namespace
 
-QImage ReadPicture(std::string_view file, const ErrorReport& report) {
-    const QString path = PicturePath(file);
+QString FailureMessage(const QList<PictureFailure>& failures) {
+    if (failures.size() == 1) {
+        return QStringLiteral("Не удалось прочитать картинку %1.").arg(Describe(failures[0]));
+    }
+    QStringList lines;
+    for (const PictureFailure& failure : failures) {
+        lines.append(Describe(failure));
+    }
+    return QStringLiteral("Не удалось прочитать картинки:\n%1.")
+        .arg(lines.join(QStringLiteral(";\n")));
+}
+
+QImage ReadPicture(std::string_view file, PictureFailure& failure) {
+    const QString folder = PicturesFolder();
+    const QString name = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
     QString problem;
-    const QImage picture = Read(path, problem);
+    const QImage picture = Read(folder + '/' + name, problem);
     if (picture.isNull()) {
-        if (report) {
-            report(QStringLiteral("Не удалось прочитать картинку %1 в папке %2: %3.")
-                       .arg(path, QDir::currentPath(), problem));
+        // A relative folder is named as the player sees it, from the working folder.
+        const bool here = QDir::isRelativePath(folder);
+        failure.file = here ? folder + '/' + name : name;
+        failure.folder = here ? QDir::currentPath() : folder;
+        failure.problem = problem;
+        if (!here && !QFileInfo(folder).isDir()) {
+            failure.problem = QStringLiteral("этой папки нет, и в папке %1 нет папки Image")
+                                  .arg(QDir::currentPath());
         }
         QImage blank(kPictureSide, kPictureSide, QImage::Format_RGB32);
         blank.fill(Qt::white);
         return blank;
     }
+    failure = {};
     return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage ReadPicture(std::string_view file, const ErrorReport& report) {
+    PictureFailure failure;
+    QImage picture = ReadPicture(file, failure);
+    if (!failure.file.isEmpty() && report) {
+        report(FailureMessage({failure}));
+    }
+    return picture;
 }
 
 } // namespace olmara

@@ -4,6 +4,7 @@
 #include "colony/types.h"
 
 #include <QImage>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -12,7 +13,7 @@
 
 namespace olmara {
 
-// Told once for every picture that cannot be read; the text names the file.
+// Told the text of an error box that names the pictures that cannot be read.
 using ErrorReport = std::function<void(const QString& message)>;
 
 inline constexpr std::string_view kMenPicture = "men.bmp";
@@ -53,11 +54,26 @@ inline constexpr std::array<colony::Kind, 6> kBuildingLoadOrder{
 
 inline constexpr int kPictureSide = 30;
 
-// "Image/NAME" under the current working directory.
-QString PicturePath(std::string_view file);
+// The folder the pictures are read from: "Image" under the working folder when it is there, as
+// in the build tree; else the installed pictures, found from the folder that holds the binary
+// (../share/olmara/Image), so that an installed game runs from any folder.
+QString PicturesFolder(const QString& binaryDir);
+QString PicturesFolder(); // for this program's binary
 
-// Reads Image/NAME as a BMP. A file that is missing, unreadable or not a BMP is reported and
-// stands in as a blank picture of a cell's size, so the game can go on.
+// A picture that could not be read: its file, the folder it was looked for in, and why.
+struct PictureFailure {
+    QString file;
+    QString folder;
+    QString problem;
+};
+
+// The text of one error box that tells of every failure in the list.
+QString FailureMessage(const QList<PictureFailure>& failures);
+
+// Reads NAME from PicturesFolder() as a BMP. A file that is missing, unreadable or not a BMP
+// stands in as a blank picture of a cell's size, so the game can go on; the first form fills in
+// why, the second reports it.
+QImage ReadPicture(std::string_view file, PictureFailure& failure);
 QImage ReadPicture(std::string_view file, const ErrorReport& report);
 
 } // namespace olmara

@@ -1,5 +1,5 @@
-// The committed pictures and icon: that they match their sources, that the window can read them,
-// and that pixelart refuses sources it cannot make sense of.
+// The committed pictures and icons: that they match their sources, that the window can read the
+// pictures, and that pixelart refuses sources it cannot make sense of.
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "window/olmara.xpm"
-
 extern char** environ;
 
 namespace {
@@ -29,8 +27,11 @@ namespace fs = std::filesystem;
 const fs::path kRoot = OLMARA_SOURCE_DIR;
 const fs::path kImage = kRoot / "Image";
 const fs::path kSources = kImage / "src";
-const fs::path kIcon = kRoot / "window" / "olmara.xpm";
+const fs::path kIcons = kImage / "icon";
+// The icon's drawings: 32 x 32, and 16 x 16 for the sizes 32 does not divide.
 const char* const kIconSource = "olmara-icon";
+const char* const kSmallIconSource = "olmara-icon-16";
+const std::vector<int> kIconSizes = {OLMARA_ICON_SIZES};
 
 // The files the game opens, with the letter case it asks for.
 const std::vector<std::string> kPictures = {"men",      "food",      "derevo",     "kamen",
@@ -182,10 +183,10 @@ TEST_P(CommittedPicture, IsA30By30TrueColourBitmap) {
 INSTANTIATE_TEST_SUITE_P(Image, CommittedPicture, ::testing::ValuesIn(kPictures),
                          [](const auto& info) { return info.param; });
 
-// Every source in Image/src with the committed file made from it.
+// Every source in Image/src with a committed file made from it; an icon's source makes several.
 struct Generated {
     std::string source;
-    std::string mode;
+    std::vector<std::string> args; // what follows SOURCE OUTPUT on pixelart's command line
     fs::path committed;
 };
 
@@ -197,72 +198,58 @@ std::vector<Generated> EverySource() {
             continue;
         }
         const std::string stem = entry.path().stem().string();
-        if (stem == kIconSource) {
-            all.push_back({stem, "xpm", kIcon});
-        } else {
-            all.push_back({stem, "bmp", kImage / (stem + ".bmp")});
+        if (stem != kIconSource && stem != kSmallIconSource) {
+            all.push_back({stem, {"bmp"}, kImage / (stem + ".bmp")});
         }
     }
+    for (const int size : kIconSizes) {
+        const std::string name = "olmara-" + std::to_string(size) + ".png";
+        all.push_back({size % 32 == 0 ? kIconSource : kSmallIconSource,
+                       {"png", std::to_string(size)},
+                       kIcons / name});
+    }
     std::sort(all.begin(), all.end(),
-              [](const Generated& a, const Generated& b) { return a.source < b.source; });
+              [](const Generated& a, const Generated& b) { return a.committed < b.committed; });
     return all;
 }
 
 // Keeps the names ctest shows short.
 void PrintTo(const Generated& g, std::ostream* os) {
-    *os << g.source;
+    *os << g.committed.filename().string();
 }
 
 class Source : public ::testing::TestWithParam<Generated> {};
 
 TEST_P(Source, GeneratesTheCommittedFileByteForByte) {
     const Generated& g = GetParam();
-    // The XPM's array is named after the file, so the fresh copy keeps the committed name.
-    fs::create_directories(Scratch(".d"));
-    const fs::path fresh = Scratch(".d") / g.committed.filename();
+    const fs::path fresh = Scratch(g.committed.extension().string());
     fs::remove(fresh);
-    const Outcome run =
-        RunPixelart({g.mode, (kSources / (g.source + ".txt")).string(), fresh.string()});
+    std::vector<std::string> args = {g.args[0], (kSources / (g.source + ".txt")).string(),
+                                     fresh.string()};
+    args.insert(args.end(), g.args.begin() + 1, g.args.end());
+    const Outcome run = RunPixelart(args);
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(ReadFile(fresh) == ReadFile(g.committed))
         << g.committed << " is out of date: regenerate it from " << g.source << ".txt";
 }
 
 INSTANTIATE_TEST_SUITE_P(Image, Source, ::testing::ValuesIn(EverySource()), [](const auto& info) {
-    std::string name = info.param.source;
-    std::replace(name.begin(), name.end(), '-', '_');
+    std::string name = info.param.committed.filename().string();
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '-' || c == '.'; }, '_');
     return name;
 });
 
-// --- The window icon, compiled in as the window does it ---------------------------------------
-
-TEST(WindowIcon, Is32By32InAtMost16Colours) {
-    int width = 0, height = 0, colours = 0, perPixel = 0;
-    ASSERT_EQ(std::sscanf(olmara[0], "%d %d %d %d", &width, &height, &colours, &perPixel), 4);
-    EXPECT_EQ(width, 32);
-    EXPECT_EQ(height, 32);
-    EXPECT_EQ(perPixel, 1);
-    EXPECT_LE(colours, 16);
-    ASSERT_EQ(sizeof olmara / sizeof olmara[0], static_cast<std::size_t>(1 + colours + height));
-
-    std::set<char> keys;
-    std::set<std::string> values;
-    for (int i = 1; i <= colours; ++i) {
-        const std::string line = olmara[i];
-        ASSERT_EQ(line.size(), 11u) << line;
-        EXPECT_EQ(line.substr(1, 4), " c #") << line;
-        keys.insert(line[0]);
-        values.insert(line.substr(5));
+TEST(IconFolder, HoldsExactlyOneIconOfEachSize) {
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(kIcons)) {
+        found.insert(entry.path().filename().string());
     }
-    EXPECT_EQ(keys.size(), static_cast<std::size_t>(colours)) << "a key is defined twice";
-    EXPECT_LE(values.size(), 16u);
-    for (int y = 0; y < height; ++y) {
-        const std::string row = olmara[1 + colours + y];
-        ASSERT_EQ(row.size(), static_cast<std::size_t>(width)) << "row " << y;
-        for (char c : row) {
-            EXPECT_TRUE(keys.count(c)) << "row " << y << " uses undefined '" << c << "'";
-        }
+    std::set<std::string> expected;
+    for (const int size : kIconSizes) {
+        expected.insert("olmara-" + std::to_string(size) + ".png");
     }
+    EXPECT_EQ(found, expected);
 }
 
 // --- The generator ----------------------------------------------------------------------------
@@ -293,31 +280,6 @@ TEST(Pixelart, WritesBottomUpRowsInBlueGreenRedPaddedToFourBytes) {
             EXPECT_EQ(bmp.Rgb(x, y), expected[y][x]) << "pixel " << x << ", " << y;
         }
     }
-}
-
-TEST(Pixelart, XpmNamesTheArrayAfterTheFileAndListsOnlyUsedColours) {
-    const fs::path source = Scratch(".txt");
-    WriteFile(source, "size 2 2\n"
-                      "a 255 128 0\n"
-                      "z 1 2 3  never used\n"
-                      "b 0 0 0\n"
-                      "picture\n"
-                      "ab\n"
-                      "ba\n");
-    fs::create_directories(Scratch(".d"));
-    const fs::path out = Scratch(".d") / "tiny_icon.xpm";
-    const Outcome run = RunPixelart({"xpm", source.string(), out.string()});
-    ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(ReadFile(out), "/* XPM */\n"
-                             "static const char* const tiny_icon[] = {\n"
-                             "/* columns rows colours chars-per-pixel */\n"
-                             "\"2 2 2 1\",\n"
-                             "\"a c #FF8000\",\n"
-                             "\"b c #000000\",\n"
-                             "/* pixels */\n"
-                             "\"ab\",\n"
-                             "\"ba\"\n"
-                             "};\n");
 }
 
 struct Malformed {
@@ -385,19 +347,12 @@ class BadCommandLine : public ::testing::TestWithParam<BadCall> {};
 
 TEST_P(BadCommandLine, FailsWithoutWriting) {
     const fs::path source = Scratch(".txt");
-    WriteFile(source, "size 1 1\nk 0 0 0\npicture\nk\n");
-    fs::path out = Scratch(".out");
+    WriteFile(source, "size 2 2\nk 0 0 0\npicture\nkk\nkk\n");
+    const fs::path out = Scratch(".out");
     fs::remove(out);
     std::vector<std::string> args;
     for (const auto& a : GetParam().args) {
         args.push_back(a == "SOURCE" ? source.string() : a == "OUT" ? out.string() : a);
-        if (a == "OUT_NOT_AN_IDENTIFIER") {
-            // A C array cannot be called olmara-icon.
-            fs::create_directories(Scratch(".d"));
-            out = Scratch(".d") / "olmara-icon.xpm";
-            fs::remove(out);
-            args.back() = out.string();
-        }
     }
     const Outcome run = RunPixelart(args);
     EXPECT_NE(run.status, 0);
@@ -408,10 +363,12 @@ TEST_P(BadCommandLine, FailsWithoutWriting) {
 INSTANTIATE_TEST_SUITE_P(
     Pixelart, BadCommandLine,
     ::testing::Values(BadCall{"NoArguments", {}}, BadCall{"NoOutput", {"bmp", "SOURCE"}},
-                      BadCall{"UnknownMode", {"png", "SOURCE", "OUT"}},
+                      BadCall{"UnknownMode", {"gif", "SOURCE", "OUT"}},
                       BadCall{"MissingSource", {"bmp", "/nonexistent/men.txt", "OUT"}},
-                      BadCall{"XpmNameNotAnIdentifier",
-                              {"xpm", "SOURCE", "OUT_NOT_AN_IDENTIFIER"}}),
+                      BadCall{"IconWithoutSize", {"png", "SOURCE", "OUT"}},
+                      BadCall{"IconSizeNotANumber", {"png", "SOURCE", "OUT", "16px"}},
+                      BadCall{"IconSizeZero", {"png", "SOURCE", "OUT", "0"}},
+                      BadCall{"IconSmallerThanSource", {"png", "SOURCE", "OUT", "1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

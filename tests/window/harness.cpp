@@ -38,10 +38,12 @@ QColor PictureColour(const QString& file) {
     return QColor(40 + 20 * i, 10 * i, 200 - 15 * i);
 }
 
-PictureFolder::PictureFolder() : previous_(QDir::currentPath()) {
-    QDir(dir_.path()).mkdir(QStringLiteral("Image"));
-    for (const QString& file : kFiles) {
-        Filled(file, 30).save(ImageDir() + '/' + file, "BMP");
+PictureFolder::PictureFolder(bool withPictures) : previous_(QDir::currentPath()) {
+    if (withPictures) {
+        QDir(dir_.path()).mkdir(QStringLiteral("Image"));
+        for (const QString& file : kFiles) {
+            Filled(file, 30).save(ImageDir() + '/' + file, "BMP");
+        }
     }
     QDir::setCurrent(dir_.path());
 }
@@ -73,7 +75,7 @@ void PictureFolder::WriteSized(const QString& file, int side) {
 }
 
 Game::Game(std::uint64_t seed, bool writePictures)
-    : folder_(writePictures ? std::make_unique<PictureFolder>() : nullptr), seed_(seed) {}
+    : folder_(std::make_unique<PictureFolder>(writePictures)), seed_(seed) {}
 
 Game::~Game() = default;
 

@@ -21,10 +21,11 @@ namespace olmara::test {
 QColor PictureColour(const QString& file);
 QStringList PictureFiles();
 
-// A working directory with Image/ holding the pictures; the current directory while it lives.
+// A working directory with Image/ holding the pictures, or an empty one; the current directory
+// while it lives.
 class PictureFolder {
 public:
-    PictureFolder();
+    explicit PictureFolder(bool withPictures = true);
     ~PictureFolder();
     QString ImageDir() const;
     // Replaces one picture: missing, a text file, a PNG under the BMP name, or of another size.
@@ -40,6 +41,7 @@ private:
 
 class Game {
 public:
+    // Without pictures the working folder is empty: no Image/ there.
     explicit Game(std::uint64_t seed = 1, bool writePictures = true);
     ~Game();
     PictureFolder& Folder() { return *folder_; }

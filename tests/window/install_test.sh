@@ -1,36 +1,50 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix and checks what a desktop needs to start the game.
-#   install_test.sh BUILD_DIR SOURCE_DIR
+# Installs the build into a fresh prefix and checks what a desktop needs to start the game, then
+# starts the installed game from an empty folder, where it must find its pictures by itself.
+#   install_test.sh BUILD_DIR SOURCE_DIR APP_ID
 set -u
-build=$1 source=$2
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+build=$1 source=$2 id=$3
+prefix=$(mktemp -d) empty=$(mktemp -d) err=$(mktemp)
+trap 'rm -rf "$prefix" "$empty" "$err"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 [ -x "$prefix/bin/olmara" ] || fail "no bin/olmara"
 for picture in "$source"/Image/*.bmp; do
-  [ -e "$picture" ] || continue
   cmp -s "$picture" "$prefix/share/olmara/Image/$(basename "$picture")" ||
     fail "picture $(basename "$picture") not installed"
 done
-if [ -e "$source/window/olmara.xpm" ]; then
-  cmp -s "$source/window/olmara.xpm" "$prefix/share/pixmaps/olmara.xpm" || fail "icon not installed"
+for icon in "$source"/Image/icon/olmara-*.png; do
+  size=${icon##*-}; size=${size%.png}
+  cmp -s "$icon" "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png" ||
+    fail "icon of $size not installed"
+done
+[ -f "$prefix/share/man/man6/olmara.6.gz" ] || fail "no manual page"
+[ -f "$prefix/share/metainfo/$id.metainfo.xml" ] || fail "no metainfo"
+
+entry=$prefix/share/applications/$id.desktop
+[ -f "$entry" ] || fail "no desktop entry $id.desktop"
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+grep -qx "Exec=\"$prefix/bin/olmara\"" "$entry" || fail "Exec= does not start the installed binary"
+grep -qx "Icon=$id" "$entry" || fail "Icon= is not $id"
+grep -q '^Path=' "$entry" && fail "the launcher still needs Path="
+# The metainfo, its launcher and its icons as a software centre finds them in the tree.
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate-tree --no-net "$prefix" >"$err" 2>&1 || { cat "$err"; fail "appstreamcli validate-tree"; }
 fi
 
-entry=$prefix/share/applications/olmara.desktop
-[ -f "$entry" ] || fail "no desktop entry"
-desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
-grep -qx "Path=$prefix/share/olmara" "$entry" || fail "Path= is not the folder that holds Image"
-grep -qx "Exec=\"$prefix/bin/olmara\"" "$entry" || fail "Exec= does not start the installed binary"
-grep -qx "Icon=olmara" "$entry" || fail "Icon= is not olmara"
-[ -d "$prefix/share/olmara/Image" ] || [ -z "$(ls "$source"/Image/*.bmp 2>/dev/null)" ] ||
-  fail "no Image folder under Path="
+# Started from an empty folder, the installed game reads every picture: it tells nothing on
+# standard error but the seed (Qt may have words of its own there).
+(cd "$empty" && QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/olmara" --seed 7 >/dev/null 2>"$err" </dev/null)
+if ! grep -qx 'olmara: seed 7' "$err" || grep -v '^olmara: seed 7$' "$err" | grep -q '^olmara: '; then
+  cat "$err"
+  fail "the installed game, started in an empty folder"
+fi
 
 # DESTDIR staging puts everything below it and still names the final prefix.
 stage=$(mktemp -d)
 DESTDIR=$stage cmake --install "$build" --prefix /opt/olmara >/dev/null || fail "staged install"
-grep -qx "Path=/opt/olmara/share/olmara" "$stage/opt/olmara/share/applications/olmara.desktop" ||
+grep -qx 'Exec="/opt/olmara/bin/olmara"' "$stage/opt/olmara/share/applications/$id.desktop" ||
   fail "a staged desktop entry does not name the final prefix"
 rm -rf "$stage"
-echo "install: binary, pictures, icon and desktop entry in place"
+echo "install: binary, pictures, icons, manual, metainfo and desktop entry in place; runs from any folder"

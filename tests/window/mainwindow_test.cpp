@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <limits>
 
 using namespace olmara::test;
@@ -81,6 +83,10 @@ private slots:
     void pictureOfAnotherSize();
     void badPicture_data();
     void badPicture();
+    void picturesFailTogether();
+    void noPicturesAnywhere();
+    void picturesFolder_data();
+    void picturesFolder();
     void sameSeedSameFounders();
     void counterWrapsPastItsLimit_data();
     void counterWrapsPastItsLimit();
@@ -137,12 +143,15 @@ void MainWindowTest::frame() {
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-    // The icon is drawn beside the game and taken into the build when it is there.
-    if (QFile::exists(OLMARA_SOURCE_DIR "/window/olmara.xpm")) {
-        QVERIFY(!form.windowIcon().isNull());
-        QCOMPARE(form.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
-        QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    // The icon at every size the desktop has it in.
+    QList<QSize> sizes;
+    for (const int side : {OLMARA_ICON_SIZES}) {
+        sizes.append(QSize(side, side));
     }
+    QList<QSize> available = form.windowIcon().availableSizes();
+    std::sort(available.begin(), available.end(),
+              [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(available, sizes);
     const QRect screen = form.screen()->availableGeometry();
     QVERIFY(qAbs(form.geometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(form.geometry().center().y() - screen.center().y()) <= 1);
@@ -610,6 +619,76 @@ void MainWindowTest::badPicture() {
     game.Click("Button5");
     QCOMPARE(game.Text("God"), QString("1 год со дня основания колонии"));
     QCOMPARE(game.errors.size(), 1);
+}
+
+void MainWindowTest::picturesFailTogether() {
+    Game game;
+    game.Folder().Remove("kamen.bmp");
+    game.Folder().WriteBytes("pole.bmp", "not a picture\n");
+    game.Folder().Remove("Kamenolomny.bmp");
+    QVERIFY(QDir(game.Folder().ImageDir()).mkdir("Kamenolomny.bmp"));
+    game.Open();
+    // One box before the window opens, one line for each file with its reason, in the order
+    // they were read; a building's file read twice is listed once.
+    QCOMPARE(game.errors.size(), 1);
+    const QString here = QDir::currentPath();
+    QCOMPARE(game.errors[0], QString("Не удалось прочитать картинки:\n"
+                                     "Image/kamen.bmp в папке %1: файла нет;\n"
+                                     "Image/pole.bmp в папке %1: это не картинка BMP;\n"
+                                     "Image/Kamenolomny.bmp в папке %1: на месте файла папка.")
+                                 .arg(here));
+    game.NewColony();
+    game.Click("Button5");
+    QCOMPARE(game.errors.size(), 1);
+}
+
+void MainWindowTest::noPicturesAnywhere() {
+    // No Image/ in the working folder, and none installed beside the test's binary.
+    Game game(1, false);
+    game.Open();
+    QCOMPARE(game.errors.size(), 1);
+    const QStringList lines = game.errors[0].split('\n');
+    QCOMPARE(lines.size(), 1 + PictureFiles().size());
+    QCOMPARE(lines[0], QString("Не удалось прочитать картинки:"));
+    // In the order they are read, each named in the installed folder, which is not there.
+    const QString why = QString(" в папке %1: этой папки нет, и в папке %2 нет папки Image")
+                            .arg(olmara::PicturesFolder(), QDir::currentPath());
+    const QStringList files = PictureFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        QCOMPARE(lines[i + 1], files[i] + why + (i + 1 < files.size() ? ";" : "."));
+    }
+    game.NewColony();
+    QVERIFY(game.Build("Kamenolomnyy", 10, 10));
+}
+
+void MainWindowTest::picturesFolder_data() {
+    QTest::addColumn<QString>("here"); // what the working folder holds as Image
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("a folder Image") << "folder" << true;
+    QTest::newRow("a folder Image, nothing installed") << "folder" << false;
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("nothing anywhere") << "" << false;
+    QTest::newRow("a file named Image") << "file" << true;
+}
+
+void MainWindowTest::picturesFolder() {
+    QFETCH(QString, here);
+    QFETCH(bool, installed);
+    // An installed tree, prefix/bin and prefix/share/olmara/Image, and a working folder apart.
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath("bin"));
+    if (installed) {
+        QVERIFY(QDir(prefix.path()).mkpath("share/olmara/Image"));
+    }
+    Game game(1, false);
+    if (here == "folder") {
+        QVERIFY(QDir().mkdir("Image"));
+    } else if (here == "file") {
+        QFile file("Image");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString folder = olmara::PicturesFolder(prefix.path() + "/bin");
+    QCOMPARE(folder, here == "folder" ? QString("Image") : prefix.path() + "/share/olmara/Image");
 }
 
 void MainWindowTest::sameSeedSameFounders() {

@@ -29,6 +29,8 @@ expect 2 '' '--seed needs a number' -- --seed
 expect 2 '' "the seed must be a whole number .* not 'ten'" -- --seed ten
 expect 2 '' "not '-1'" -- --seed -1
 expect 0 '^Usage: olmara \[--seed N\]' '' -- --help
+expect 0 'Image in the working folder' '' -- --help
+expect 0 '\.\./share/olmara/Image' '' -- --help
 expect 0 '^olmara 1\.0$' '' -- --version
 # An option error wins over a missing display: status 2 even without one.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --seed x >/dev/null 2>&1

@@ -247,6 +247,14 @@ const QStringList kStores{"men.bmp", "food.bmp", "derevo.bmp", "kamen.bmp", "shk
 const QStringList kBuildings{"hoom.bmp",     "zakroma.bmp",   "pole.bmp",
                              "storojka.bmp", "lesopilka.bmp", "Kamenolomny.bmp"};
 
+// A row's name, "FILE CASE". Not through addRow's format: with the optimiser GCC 12 takes the
+// strings of the loops for possibly null and warns (format-overflow). newRow copies the name.
+const char* Tag(const char* file, const char* what) {
+    static QByteArray tag;
+    tag = QByteArray(file) + ' ' + what;
+    return tag.constData();
+}
+
 bool PlayEnabled(const Game& game) {
     return game.ButtonEnabled("Button5") && game.MenuEnabled("Game") &&
            game.MenuEnabled("Stroyka") && game.MenuEnabled("N2");
@@ -289,7 +297,7 @@ void PictureFilesTest::broken_data() {
     // A building's picture, one of the legend only, and the census picture.
     for (const char* file : {"Kamenolomny.bmp", "food.bmp", "men.bmp"}) {
         for (const auto& c : cases) {
-            QTest::addRow("%s %s", file, c.name) << QString(file) << static_cast<int>(c.how);
+            QTest::newRow(Tag(file, c.name)) << QString(file) << static_cast<int>(c.how);
         }
     }
 }
@@ -358,9 +366,9 @@ void PictureFilesTest::otherSize_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height"); // negative: rows stored top-down, which Qt reads upright
     for (const char* file : {"Kamenolomny.bmp", "food.bmp", "men.bmp"}) {
-        QTest::addRow("%s 1 x 1", file) << QString(file) << 1 << 1;
-        QTest::addRow("%s 64 x 64", file) << QString(file) << 64 << 64;
-        QTest::addRow("%s 30 x 30 top-down", file) << QString(file) << 30 << -30;
+        QTest::newRow(Tag(file, "1 x 1")) << QString(file) << 1 << 1;
+        QTest::newRow(Tag(file, "64 x 64")) << QString(file) << 64 << 64;
+        QTest::newRow(Tag(file, "30 x 30 top-down")) << QString(file) << 30 << -30;
     }
 }
 

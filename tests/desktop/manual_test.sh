@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The manual page: man formats it without a single warning, and it tells of every option that
+# olmara --help lists.
+#   manual_test.sh PAGE BINARY
+set -u
+page=$1 bin=$2
+command -v man >/dev/null || { echo "FAIL: man is missing (scripts/setup test)"; exit 1; }
+fail=0
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+
+# As lintian checks it: UTF-8 text of 80 columns.
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" >"$out" 2>"$err"
+rc=$?
+if [ $rc -ne 0 ] || [ -s "$err" ]; then
+  echo "FAIL: man --warnings -l $page: status $rc"
+  cat "$err"
+  fail=1
+fi
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES 'EXIT STATUS'; do
+  grep -qx "$section" "$out" || { echo "FAIL: no section $section"; fail=1; }
+done
+# Each option of the help text, as the page shows it.
+options=$("$bin" --help | grep -oE '^ +--[a-z-]+' | tr -d ' ')
+[ -n "$options" ] || { echo "FAIL: no options found in olmara --help"; fail=1; }
+for option in $options; do
+  grep -qE -- "(^|[ ,])$option( |,|=|$)" "$out" || { echo "FAIL: the page does not tell of $option"; fail=1; }
+done
+[ $fail -eq 0 ] && echo "manual: formats cleanly and tells of $(echo $options | wc -w) options"
+exit $fail

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Makes the Debian package of a build tree with cpack and checks what it says and holds.
+#   package_test.sh BUILD_DIR OUT_DIR SOURCE_DIR VERSION APP_ID
+set -u
+build=$1 out=$2 source=$3 version=$4 id=$5
+for tool in cpack dpkg-deb dpkg-shlibdeps file; do
+  command -v $tool >/dev/null || { echo "FAIL: $tool is missing (scripts/setup test)"; exit 1; }
+done
+fail() { echo "FAIL: $*"; exit 1; }
+rm -rf "$out" && mkdir -p "$out"
+log=$out/cpack.log
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$log" 2>&1 || { cat "$log"; fail "cpack -G DEB"; }
+arch=$(dpkg --print-architecture)
+deb=$out/olmara_${version}_$arch.deb
+[ -f "$deb" ] || { ls "$out"; fail "no $(basename "$deb")"; }
+
+# The control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = olmara ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ "$(field Section)" = games ] || fail "Section: $(field Section)"
+depends=$(field Depends)
+# From dpkg-shlibdeps: versioned, and Qt's libraries among them.
+names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+  grep -qxF "$lib" <<<"$names" || fail "Depends has no $lib: $depends"
+done
+grep -q '(>= ' <<<"$depends" || fail "Depends has no versions, so not from dpkg-shlibdeps: $depends"
+description=$(field Description)
+[ "$(head -1 <<<"$description")" = "turn-based colony game in Russian" ] || fail "Description: $description"
+[ "$(wc -l <<<"$description")" -ge 3 ] || fail "no long description: $description"
+
+# Exactly these files, all under /usr.
+expected=$(mktemp) found=$(mktemp) root=$(mktemp -d)
+trap 'rm -rf "$expected" "$found" "$root"' EXIT
+{
+  echo ./usr/games/olmara
+  for p in "$source"/Image/*.bmp; do echo "./usr/share/olmara/Image/$(basename "$p")"; done
+  for icon in "$source"/Image/icon/olmara-*.png; do
+    size=${icon##*-}; size=${size%.png}
+    echo "./usr/share/icons/hicolor/${size}x$size/apps/$id.png"
+  done
+  echo "./usr/share/applications/$id.desktop"
+  echo "./usr/share/metainfo/$id.metainfo.xml"
+  echo ./usr/share/man/man6/olmara.6.gz
+  echo ./usr/share/doc/olmara/copyright
+  echo ./usr/share/doc/olmara/changelog.gz
+  echo ./usr/share/doc/olmara/README.md
+} | sort >"$expected"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$found"
+diff -u "$expected" "$found" || fail "the package holds other files than expected"
+dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -vE '^\./(usr(/.*)?)?$' && fail "files outside /usr"
+dpkg-deb -c "$deb" | awk '$2 != "root/root" { print }' | grep . && fail "files not owned by root"
+
+# Unpacked: a stripped binary in /usr/games, where Debian keeps games, a launcher that starts
+# it, a tree the software centre accepts.
+dpkg-deb -x "$deb" "$root"
+file "$root/usr/games/olmara" | grep -q ', stripped' || fail "the binary is not stripped"
+grep -qx 'Exec="/usr/games/olmara"' "$root/usr/share/applications/$id.desktop" ||
+  fail "the launcher does not start /usr/games/olmara"
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+zcat "$root/usr/share/man/man6/olmara.6.gz" | grep -q "^\.TH OLMARA 6 .*olmara $version" ||
+  fail "the manual page is not of version $version"
+echo "package: $(basename "$deb"), Depends: $depends"
