@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QSet>
 
 #include <cstdlib>
 #include <string>
@@ -51,6 +52,18 @@ TEST_P(Icon, IsItsDrawingScaledByAWholeFactorAndCentred) {
             ASSERT_EQ(icon.pixel(x, y), expected) << "pixel " << x << ", " << y;
         }
     }
+}
+
+TEST(WindowIcon, Is32By32InAtMost16Colours) {
+    const QImage icon(QString::fromStdString(kRoot + "/Image/icon/olmara-32.png"));
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            colours.insert(icon.pixel(x, y));
+        }
+    }
+    EXPECT_LE(colours.size(), 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(Image, Icon, ::testing::Values(OLMARA_ICON_SIZES),
