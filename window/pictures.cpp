@@ -152,9 +152,19 @@ QString FailureMessage(const QList<PictureFailure>& failures) {
     if (failures.size() == 1) {
         return QStringLiteral("Не удалось прочитать картинку %1.").arg(Describe(failures[0]));
     }
+    QStringList files;
     QStringList lines;
+    bool alike = true;
     for (const PictureFailure& failure : failures) {
+        files.append(failure.file);
         lines.append(Describe(failure));
+        alike =
+            alike && failure.folder == failures[0].folder && failure.problem == failures[0].problem;
+    }
+    // The same reason in the same folder, as when the folder is not there, is told once.
+    if (alike) {
+        return QStringLiteral("Не удалось прочитать картинки %1 в папке %2: %3.")
+            .arg(files.join(QStringLiteral(", ")), failures[0].folder, failures[0].problem);
     }
     return QStringLiteral("Не удалось прочитать картинки:\n%1.")
         .arg(lines.join(QStringLiteral(";\n")));

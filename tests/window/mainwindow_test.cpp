@@ -647,16 +647,12 @@ void MainWindowTest::noPicturesAnywhere() {
     Game game(1, false);
     game.Open();
     QCOMPARE(game.errors.size(), 1);
-    const QStringList lines = game.errors[0].split('\n');
-    QCOMPARE(lines.size(), 1 + PictureFiles().size());
-    QCOMPARE(lines[0], QString("Не удалось прочитать картинки:"));
-    // In the order they are read, each named in the installed folder, which is not there.
-    const QString why = QString(" в папке %1: этой папки нет, и в папке %2 нет папки Image")
-                            .arg(olmara::PicturesFolder(), QDir::currentPath());
-    const QStringList files = PictureFiles();
-    for (int i = 0; i < files.size(); ++i) {
-        QCOMPARE(lines[i + 1], files[i] + why + (i + 1 < files.size() ? ";" : "."));
-    }
+    // Every file in the order it is read, and the one reason they share: the installed
+    // folder is not there either.
+    QCOMPARE(game.errors[0],
+             QString("Не удалось прочитать картинки %1 в папке %2: этой папки нет, и в папке %3 "
+                     "нет папки Image.")
+                 .arg(PictureFiles().join(", "), olmara::PicturesFolder(), QDir::currentPath()));
     game.NewColony();
     QVERIFY(game.Build("Kamenolomnyy", 10, 10));
 }
