@@ -8,14 +8,15 @@ command -v Xvfb >/dev/null || { echo "FAIL: Xvfb is missing (scripts/setup test)
 command -v xdotool >/dev/null || { echo "FAIL: xdotool is missing (scripts/setup test)"; exit 1; }
 command -v xwininfo >/dev/null || { echo "FAIL: xwininfo is missing (scripts/setup test)"; exit 1; }
 
-for n in $(seq 120 199); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
-export DISPLAY=:$n
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-err=$(mktemp)
-cleanup() { [ -n "${app:-}" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -f "$err"; }
+# Xvfb takes a free display itself and tells which: two test runs at once never share one.
+err=$(mktemp) displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 & xvfb=$!
+cleanup() { [ -n "${app:-}" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -f "$err" "$displayfile"; }
 trap cleanup EXIT
-for i in $(seq 1 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
+for i in $(seq 1 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
+[ -s "$displayfile" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -1 "$displayfile")
 
 cd "$(dirname "$bin")"
 "./$(basename "$bin")" --seed 4242 2>"$err" & app=$!
