@@ -128,7 +128,7 @@ private:
     friend class ColonyTestPeer;
 
     TCell& Cell(int col, int row) { return map_[col][row]; }
-    void ResetCell(int col, int row); // empty, at its fixed position
+    void ResetCell(int col, int row);                     // empty, at its fixed position
     CellDialogTexts DialogTexts(const TCell& cell) const; // with the working copy
     void Append(std::string_view line);
     void ClearLog();

@@ -42,8 +42,8 @@ constexpr std::array<Utf8Char, 256> MakeUtf8Table() {
         if (cp < 0x80) {
             table[c] = {{static_cast<char>(cp), 0}, 1};
         } else {
-            table[c] = {{static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))},
-                        2};
+            table[c] = {
+                {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))}, 2};
         }
     }
     return table;
@@ -157,7 +157,7 @@ std::string_view PanelWord(const SaveExtras& e) {
 const std::vector<std::string_view>& KnownLogLines() {
     static const std::vector<std::string_view> lines = [] {
         std::vector<std::string_view> v{
-            text::kSeparator, text::kNewGame, text::kGreeting1, text::kGreeting2,
+            text::kSeparator, text::kNewGame,   text::kGreeting1,      text::kGreeting2,
             text::kShortage,  text::kCancelled, text::kDemolishPrompt, text::kDemolished,
             text::kHunger,    text::kTheft,     text::kSpoiled,        text::kExtinct,
         };
@@ -197,8 +197,8 @@ const KnownTexts& Known() {
             t.women[i] = text::WomenNames[i].Utf8();
             t.men[i] = text::MenNames[i].Utf8();
         }
-        t.jobValues = {text::kIdle,       text::kPloughman, text::kHunter, text::kWoodcutter,
-                       text::kStonecutter, text::kChild,    text::kDead};
+        t.jobValues = {text::kIdle,        text::kPloughman, text::kHunter, text::kWoodcutter,
+                       text::kStonecutter, text::kChild,     text::kDead};
         for (std::size_t i = 0; i < t.jobs.size(); ++i) {
             t.jobs[i] = t.jobValues[i].Utf8();
         }
@@ -252,8 +252,7 @@ public:
             return false;
         }
         const char* start = body_.data() + pos_;
-        const auto* nl =
-            static_cast<const char*>(std::memchr(start, '\n', body_.size() - pos_));
+        const auto* nl = static_cast<const char*>(std::memchr(start, '\n', body_.size() - pos_));
         const std::size_t length = static_cast<std::size_t>(nl - start); // the body ends in '\n'
         line = {start, length};
         pos_ += length + 1;
@@ -315,9 +314,8 @@ public:
             return Fail(std::string(what) + ": не число, «" + std::string(word) + "»");
         }
         if (out < lo || out > hi) {
-            return Fail(std::string(what) + ": " + std::to_string(out) +
-                        " вне допустимого, от " + std::to_string(lo) + " до " +
-                        std::to_string(hi));
+            return Fail(std::string(what) + ": " + std::to_string(out) + " вне допустимого, от " +
+                        std::to_string(lo) + " до " + std::to_string(hi));
         }
         return true;
     }
@@ -419,7 +417,9 @@ private:
 };
 
 std::int64_t LineOf(std::string_view text, std::size_t offset) {
-    return static_cast<std::int64_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n')) + 1;
+    return static_cast<std::int64_t>(
+               std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n')) +
+           1;
 }
 
 bool ReadHeader(std::string_view text, int& version, LoadError& error) {
@@ -427,8 +427,8 @@ bool ReadHeader(std::string_view text, int& version, LoadError& error) {
     const std::string_view first = text.substr(0, nl);
     const std::string prefix = std::string(kSaveFormat) + " ";
     if (!first.starts_with(prefix)) {
-        error = {1, "это не файл колонии: первая строка не «" + std::string(kSaveFormat) +
-                        " ВЕРСИЯ»"};
+        error = {1,
+                 "это не файл колонии: первая строка не «" + std::string(kSaveFormat) + " ВЕРСИЯ»"};
         return false;
     }
     const std::string_view number = first.substr(prefix.size());
@@ -453,7 +453,8 @@ bool CheckSum(std::string_view text, std::string_view& body, LoadError& error) {
         error = {LineOf(text, text.size() - 1), "файл обрезан: последняя строка не закончена"};
         return false;
     }
-    const std::size_t prev = text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string_view::npos;
+    const std::size_t prev =
+        text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string_view::npos;
     const std::size_t start = prev == std::string_view::npos ? 0 : prev + 1;
     const std::string_view last = text.substr(start, text.size() - 1 - start);
     std::uint32_t stored = 0;
@@ -461,7 +462,8 @@ bool CheckSum(std::string_view text, std::string_view& body, LoadError& error) {
                         std::all_of(last.begin() + 6, last.end(), [](char c) {
                             return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
                         });
-    if (!shaped || std::from_chars(last.data() + 6, last.data() + 14, stored, 16).ec != std::errc{}) {
+    if (!shaped ||
+        std::from_chars(last.data() + 6, last.data() + 14, stored, 16).ec != std::errc{}) {
         error = {LineOf(text, start), "файл обрезан или испорчен: в конце нет контрольной суммы"};
         return false;
     }
@@ -588,8 +590,8 @@ bool ReadColonists(Parser& p, ColonyState& s) {
 bool KnownLogLine(std::string_view line) {
     for (const std::string_view prefix : {text::kDeathsPrefix, text::kBirthsPrefix}) {
         if (line.starts_with(prefix) && line.ends_with(text::kPeopleSuffix)) {
-            const std::string_view n = line.substr(
-                prefix.size(), line.size() - prefix.size() - text::kPeopleSuffix.size());
+            const std::string_view n = line.substr(prefix.size(), line.size() - prefix.size() -
+                                                                      text::kPeopleSuffix.size());
             std::int32_t v = 0;
             const auto [ptr, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
             return !n.empty() && ec == std::errc{} && ptr == n.data() + n.size() && v >= 0 &&
@@ -823,12 +825,11 @@ LoadResult ReadSave(std::string_view text) {
         p.Int32(0, kMapSize, s.selRow, "ряд") && p.End() && p.Record("pending") &&
         p.Int32(0, cmdDemolish, s.pendingCommand, "команда") && p.End() && p.Record("setup") &&
         p.Int32(0, 0, s.setupMode, "режим начала") && p.End() && p.Record("census") &&
-        p.Int32(1, INT32_MAX, s.censusIndex, "номер переписи") && p.End() &&
-        p.Record("dialog") &&
+        p.Int32(1, INT32_MAX, s.censusIndex, "номер переписи") && p.End() && p.Record("dialog") &&
         p.Int32(0, Catalogue(bkField).places, s.dialogOccupied, "занято в окне") &&
         p.Int32(INT32_MIN, INT32_MAX, s.dialogIncome, "доход в окне") && p.End() &&
-        p.Record("random") && p.Unsigned(e.randomState, "состояние случайных чисел") &&
-        p.End() && p.Record("panel") && p.Word(panel, "панель") && (panelLine = p.Line()) > 0;
+        p.Record("random") && p.Unsigned(e.randomState, "состояние случайных чисел") && p.End() &&
+        p.Record("panel") && p.Word(panel, "панель") && (panelLine = p.Line()) > 0;
     if (ok) {
         if (panel == "none") {
             e.panel = SavedPanel::None;

@@ -20,16 +20,25 @@ class QTextEdit;
 
 namespace olmara {
 
+class GameFile;
 class PictureBox;
 
 class TForm1 final : public QMainWindow, public colony::ColonyView {
     Q_OBJECT
 public:
-    // Every picture that cannot be read is told to report; the game goes on without it.
-    TForm1(std::uint64_t seed, ErrorReport report, QWidget* parent = nullptr);
+    // Every picture that cannot be read is told to report; the game goes on without it. With a
+    // game file the game goes on from it, when it can be read, and is saved into it; the file
+    // must outlive the window.
+    TForm1(std::uint64_t seed, ErrorReport report, GameFile* file = nullptr,
+           QWidget* parent = nullptr);
     ~TForm1() override;
 
     const colony::Colony& Rules() const { return colony_; }
+    // The game was taken from its file at start-up.
+    bool LoadedFromFile() const { return loadedFromFile_; }
+    // Saves into the game file, when there is one: the colony, the random numbers and the panel
+    // open over the map. A failure is told once until a save succeeds again.
+    void SaveGame();
 
     // --- colony::ColonyView
     void PaintEmptyMap() override;
@@ -64,8 +73,14 @@ public:
     void Button8Click();
     void Button9Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormCreate();
+    void LoadGame();
+    void ShowDialog(const colony::CellDialogTexts& texts);
+    bool OpenCensus(); // false when there is nobody to show
     void FormDestroy();
     void BuildMenus();
     void PaintLegend(PictureBox* image, const auto& legend);
@@ -74,6 +89,8 @@ private:
     void SetPlayEnabled(bool enabled);            // the turn button and the three menus
 
     ErrorReport report_;
+    GameFile* file_ = nullptr;
+    bool loadedFromFile_ = false;
     std::set<std::string_view> reported_;
     colony::Pcg32Random random_;
     colony::Colony colony_;
