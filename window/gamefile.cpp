@@ -39,6 +39,8 @@ RawRead ReadWhole(const QString& path) {
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         r.problem = Errno(errno);
+        struct stat st {};
+        r.regular = ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode);
         return r;
     }
     struct stat st {};

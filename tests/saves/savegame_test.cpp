@@ -176,18 +176,15 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
          0, "контрольная сумма"},
         {"a name too long", set(firstColonist, "c \"Алёшенька\" 1 25 90 \"нахлебник\" 0 1 0"),
          firstColonist, "длиннее 6"},
-        {"a job too long",
-         set(firstColonist, "c \"Саша  \" 1 25 90 \"нахлебниками\" 0 1 0"), firstColonist,
-         "длиннее 10"},
+        {"a job too long", set(firstColonist, "c \"Саша  \" 1 25 90 \"нахлебниками\" 0 1 0"),
+         firstColonist, "длиннее 10"},
         {"a character the game cannot show",
-         set(firstColonist, "c \"Sasha\xE2\x82\xAC\" 1 25 90 \"нахлебник\" 0 1 0"),
-         firstColonist, "не может показать"},
-        {"a control character",
-         set(firstColonist, "c \"Саша\t \" 1 25 90 \"нахлебник\" 0 1 0"), firstColonist,
+         set(firstColonist, "c \"Sasha\xE2\x82\xAC\" 1 25 90 \"нахлебник\" 0 1 0"), firstColonist,
          "не может показать"},
-        {"a woman's name for a man",
-         set(firstColonist, "c \"Аня   \" 1 25 90 \"нахлебник\" 0 1 0"), firstColonist,
-         "мужских"},
+        {"a control character", set(firstColonist, "c \"Саша\t \" 1 25 90 \"нахлебник\" 0 1 0"),
+         firstColonist, "не может показать"},
+        {"a woman's name for a man", set(firstColonist, "c \"Аня   \" 1 25 90 \"нахлебник\" 0 1 0"),
+         firstColonist, "мужских"},
         {"an age out of range", set(firstColonist, "c \"Саша  \" 1 200 90 \"нахлебник\" 0 1 0"),
          firstColonist, "возраст: 200"},
         {"a kind out of range", set(cell66, "cell 6 6 9 11 10 2 40 \"Лесопилка\""), cell66,
@@ -253,7 +250,8 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
         const LoadResult r = ReadSave(text);
         ASSERT_TRUE(r.error) << f.name;
         const std::int64_t line =
-            f.line != 0 ? f.line : std::count(text.begin(), text.end(), '\n') + (text.back() != '\n');
+            f.line != 0 ? f.line
+                        : std::count(text.begin(), text.end(), '\n') + (text.back() != '\n');
         EXPECT_EQ(r.error->line, line) << f.name << ": " << r.error->reason;
         EXPECT_NE(r.error->reason.find(f.reason), std::string::npos)
             << f.name << ": " << r.error->reason;
@@ -281,15 +279,25 @@ TEST(SaveGame, VersionOneFixtureLoadsAsWritten) {
     EXPECT_EQ(SaveText(colony, r.game.extras), text);
 }
 
-const char* const kExtremes[] = {"0",          "-1",          "1",
-                                 "2147483647", "-2147483648", "2147483648",
-                                 "-2147483649", "2000000000", "9223372036854775807",
-                                 "99999999999999999999", "18446744073709551615", "+1"};
+const char* const kExtremes[] = {"0",
+                                 "-1",
+                                 "1",
+                                 "2147483647",
+                                 "-2147483648",
+                                 "2147483648",
+                                 "-2147483649",
+                                 "2000000000",
+                                 "9223372036854775807",
+                                 "99999999999999999999",
+                                 "18446744073709551615",
+                                 "+1"};
 
 std::string Mutate(const std::string& text, Pcg32Random& r) {
     std::string t = text;
     std::vector<std::string> lines = SplitLines(Body(text));
-    const auto pickLine = [&] { return static_cast<std::size_t>(r.Random(static_cast<std::int32_t>(lines.size()))); };
+    const auto pickLine = [&] {
+        return static_cast<std::size_t>(r.Random(static_cast<std::int32_t>(lines.size())));
+    };
     switch (r.Random(8)) {
     case 0: // a flipped bit
         t[static_cast<std::size_t>(r.Random(static_cast<std::int32_t>(t.size())))] ^=
@@ -330,8 +338,8 @@ std::string Mutate(const std::string& text, Pcg32Random& r) {
             }
         }
         if (!numbers.empty()) {
-            const auto [at, length] =
-                numbers[static_cast<std::size_t>(r.Random(static_cast<std::int32_t>(numbers.size())))];
+            const auto [at, length] = numbers[static_cast<std::size_t>(
+                r.Random(static_cast<std::int32_t>(numbers.size())))];
             line.replace(at, length, kExtremes[r.Random(std::size(kExtremes))]);
         }
         break;
