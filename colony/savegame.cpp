@@ -50,6 +50,15 @@ constexpr std::array<Utf8Char, 256> MakeUtf8Table() {
 }
 constexpr std::array<Utf8Char, 256> kUtf8 = MakeUtf8Table();
 
+constexpr std::size_t kCachedBytes = 16;
+
+struct CachedUtf8 {
+    std::size_t length = kCachedBytes + 1; // no text is that long: every entry starts empty
+    char bytes[kCachedBytes] = {};
+    std::size_t size = 0;
+    char utf8[2 * kCachedBytes] = {};
+};
+
 class Writer {
 public:
     explicit Writer(const SaveSink& sink)
@@ -79,23 +88,60 @@ public:
         p_ += w.size();
     }
     void Int(std::int64_t v) {
-        *p_++ = ' ';
-        p_ = std::to_chars(p_, p_ + 24, v).ptr;
+        char* p = p_;
+        *p++ = ' ';
+        if (v >= 0 && v < 10) {
+            *p++ = static_cast<char>('0' + v);
+        } else if (v >= 10 && v < 100) {
+            p[0] = static_cast<char>('0' + v / 10);
+            p[1] = static_cast<char>('0' + v % 10);
+            p += 2;
+        } else if (v >= 100 && v < 1000) {
+            p[0] = static_cast<char>('0' + v / 100);
+            p[1] = static_cast<char>('0' + v / 10 % 10);
+            p[2] = static_cast<char>('0' + v % 10);
+            p += 3;
+        } else {
+            p = std::to_chars(p, p + 24, v).ptr;
+        }
+        p_ = p;
     }
     void Unsigned(std::uint64_t v) {
         *p_++ = ' ';
         p_ = std::to_chars(p_, p_ + 24, v).ptr;
     }
     template <std::size_t N> void Text(const ShortString<N>& s) {
-        *p_++ = ' ';
-        *p_++ = '"';
-        for (const char b : s.bytes()) {
-            const Utf8Char& u = kUtf8[static_cast<unsigned char>(b)];
-            p_[0] = u.bytes[0];
-            p_[1] = u.bytes[1];
-            p_ += u.size;
+        static_assert(N <= kCachedBytes, "a short string fits its cache key");
+        // Most texts are a few names and jobs over and over: their UTF-8 forms are remembered.
+        const std::string_view bytes = s.bytes();
+        const std::size_t length = bytes.size();
+        const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+        const std::size_t slot =
+            length == 0 ? 0
+                        : (length * 7 + at(0) * 5 + at(length / 2) * 3 + at(length - 1)) % 31 + 1;
+        CachedUtf8& entry = cache_[slot];
+        bool hit = entry.length == length;
+        for (std::size_t i = 0; hit && i < length; ++i) {
+            hit = entry.bytes[i] == bytes[i];
         }
-        *p_++ = '"';
+        if (!hit) {
+            entry.length = length;
+            std::memcpy(entry.bytes, bytes.data(), length);
+            char* q = entry.utf8;
+            for (const char b : bytes) {
+                const Utf8Char& u = kUtf8[static_cast<unsigned char>(b)];
+                std::memcpy(q, u.bytes, 2);
+                q += u.size;
+            }
+            entry.size = static_cast<std::size_t>(q - entry.utf8);
+        }
+        char* p = p_;
+        p[0] = ' ';
+        p[1] = '"';
+        std::memcpy(p + 2, entry.utf8, sizeof entry.utf8);
+        p += 2 + entry.size;
+        *p++ = '"';
+        p_ = p;
     }
     void EndLine() {
         *p_++ = '\n';
@@ -138,6 +184,7 @@ private:
     char* p_;
     std::uint32_t crc_ = 0;
     bool ok_ = true;
+    std::array<CachedUtf8, 32> cache_{};
 };
 
 std::string_view PanelWord(const SaveExtras& e) {
@@ -261,6 +308,7 @@ public:
     }
     std::int64_t Number() const { return number_; }
     std::size_t Remaining() const { return body_.size() - pos_; }
+    const char* End() const { return body_.data() + body_.size(); }
 
 private:
     std::string_view body_;
@@ -302,17 +350,38 @@ public:
         return true;
     }
     bool Int(std::int64_t lo, std::int64_t hi, std::int64_t& out, std::string_view what) {
-        std::string_view word;
-        if (!Word(word, what)) {
-            return false;
+        if (at_ >= line_.size() || line_[at_] != ' ') {
+            return Fail("нет поля «" + std::string(what) + "»");
         }
-        const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-        if (ec == std::errc::result_out_of_range) {
-            return Fail(std::string(what) + ": число вне допустимого, " + std::string(word));
+        std::size_t i = at_ + 1;
+        const std::size_t start = i;
+        const bool negative = i < line_.size() && line_[i] == '-';
+        i += negative ? 1 : 0;
+        const std::size_t digits = i;
+        std::int64_t v = 0;
+        while (i < line_.size() && line_[i] >= '0' && line_[i] <= '9' && i - digits < 18) {
+            v = v * 10 + (line_[i] - '0');
+            ++i;
         }
-        if (ec != std::errc{} || ptr != word.data() + word.size()) {
+        std::size_t end = i;
+        while (end < line_.size() && line_[end] != ' ') {
+            ++end;
+        }
+        const std::string_view word = line_.substr(start, end - start);
+        if (end != i) {
+            const bool allDigits =
+                i > digits && std::all_of(line_.begin() + static_cast<long>(i),
+                                          line_.begin() + static_cast<long>(end),
+                                          [](char c) { return c >= '0' && c <= '9'; });
+            return Fail(std::string(what) + (allDigits
+                                                 ? ": число вне допустимого, " + std::string(word)
+                                                 : ": не число, «" + std::string(word) + "»"));
+        }
+        if (i == digits) {
             return Fail(std::string(what) + ": не число, «" + std::string(word) + "»");
         }
+        out = negative ? -v : v;
+        at_ = end;
         if (out < lo || out > hi) {
             return Fail(std::string(what) + ": " + std::to_string(out) + " вне допустимого, от " +
                         std::to_string(lo) + " до " + std::to_string(hi));
@@ -353,7 +422,7 @@ public:
         return true;
     }
     // A text in double quotes, which the texts of the game never hold.
-    bool Quoted(std::string_view& out, std::size_t capacity, std::string_view what) {
+    bool Quoted(std::string_view& out, std::string_view what) {
         if (at_ + 1 >= line_.size() || line_[at_] != ' ' || line_[at_ + 1] != '"') {
             return Fail("нет поля «" + std::string(what) + "» в кавычках");
         }
@@ -364,10 +433,15 @@ public:
         }
         out = line_.substr(start, end - start);
         at_ = end + 1;
-        if (const auto problem = TextProblem(out, capacity)) {
+        return true;
+    }
+    // A text of the records that is none of the game's own: why it cannot be one.
+    bool Unknown(std::string_view text, std::size_t capacity, std::string_view what,
+                 const std::string& otherwise) {
+        if (const auto problem = TextProblem(text, capacity)) {
             return Fail(std::string(what) + ": " + *problem);
         }
-        return true;
+        return Fail(otherwise);
     }
     // The rest of the line after one blank.
     bool Rest(std::string_view& out) {
@@ -378,6 +452,13 @@ public:
         at_ = line_.size();
         return true;
     }
+    // Takes the next line as it is, to be put back unless it suits.
+    bool Take(std::string_view& line) {
+        taken_ = lines_;
+        return lines_.Next(line);
+    }
+    void PutBack() { lines_ = taken_; }
+    const char* BodyEnd() const { return lines_.End(); }
     // A line left after the last record: names it.
     bool Extra() {
         std::string_view line;
@@ -412,6 +493,7 @@ public:
 
 private:
     Lines lines_;
+    Lines taken_{std::string_view{}};
     std::string_view line_;
     std::size_t at_ = 0;
 };
@@ -477,8 +559,79 @@ bool CheckSum(std::string_view text, std::string_view& body, LoadError& error) {
     return true;
 }
 
+// The rules of ageing: a colonist lives while younger than the lifespan, which is at most that
+// of a child born in a house and falls by ten in a hungry year.
+constexpr std::int32_t kMaxLifespan = 119;
+constexpr std::int32_t kMinLifespan = -9;
+
 std::string Quote(std::string_view s) {
     return "«" + std::string(s) + "»";
+}
+
+// A record as the game writes it, read in one pass; the careful reading names what is wrong
+// with anything else.
+class FastLine {
+public:
+    explicit FastLine(std::string_view line) : p_(line.data()), end_(line.data() + line.size()) {}
+
+    bool Char(char ch) { return p_ < end_ && *p_++ == ch; }
+    [[gnu::always_inline]] bool Number(std::int32_t lo, std::int32_t hi, std::int32_t& out) {
+        if (p_ >= end_ || *p_++ != ' ') {
+            return false;
+        }
+        const bool negative = p_ < end_ && *p_ == '-';
+        p_ += negative ? 1 : 0;
+        const char* first = p_;
+        std::int32_t v = 0;
+        while (p_ < end_ && *p_ >= '0' && *p_ <= '9' && p_ - first < 9) {
+            v = v * 10 + (*p_++ - '0');
+        }
+        out = negative ? -v : v;
+        return p_ != first && (p_ == end_ || *p_ == ' ') && out >= lo && out <= hi;
+    }
+    bool Quoted(std::string_view& out) {
+        if (end_ - p_ < 2 || p_[0] != ' ' || p_[1] != '"') {
+            return false;
+        }
+        p_ += 2;
+        const char* first = p_;
+        while (p_ < end_ && *p_ != '"') {
+            ++p_;
+        }
+        if (p_ == end_) {
+            return false;
+        }
+        out = {first, static_cast<std::size_t>(p_ - first)};
+        ++p_;
+        return true;
+    }
+    bool AtEnd() const { return p_ == end_; }
+
+private:
+    const char* p_;
+    const char* end_;
+};
+
+bool FastCell(std::string_view line, int col, int row, const KnownTexts& known, TCell& cell) {
+    FastLine f(line);
+    std::int32_t c = 0, r = 0, kind = 0;
+    std::string_view title;
+    if (!(f.Char('c') && f.Char('e') && f.Char('l') && f.Char('l')) || !f.Number(1, kMapSize, c) ||
+        !f.Number(1, kMapSize, r) || c != col || r != row || !f.Number(bkNone, bkQuarry, kind)) {
+        return false;
+    }
+    const BuildingSpec& spec = Catalogue(kind);
+    if (!f.Number(IsBuilding(kind) ? 1 : 0, spec.life, cell.Life) ||
+        !f.Number(spec.places, spec.places, cell.Places) ||
+        !f.Number(0, IsProducing(kind) ? spec.places : 0, cell.Occupied) ||
+        !f.Number(-999999999, 999999999, cell.Income) || !f.Quoted(title) || !f.AtEnd() ||
+        cell.Income != WrapMul(cell.Occupied, spec.rate) ||
+        title != known.titles[static_cast<std::size_t>(kind)]) {
+        return false;
+    }
+    cell.Kind = static_cast<std::uint8_t>(kind);
+    cell.Title = spec.title;
+    return true;
 }
 
 bool ReadCells(Parser& p, ColonyState& s) {
@@ -490,6 +643,13 @@ bool ReadCells(Parser& p, ColonyState& s) {
             cell = TCell{};
             cell.X = 31 * col - 30;
             cell.Y = 31 * row - 30;
+            std::string_view line;
+            if (p.Take(line)) {
+                if (FastCell(line, col, row, known, cell)) {
+                    continue;
+                }
+                p.PutBack();
+            }
             std::string_view title;
             if (!p.Record("cell") || !p.Int32(1, kMapSize, c, "столбец") ||
                 !p.Int32(1, kMapSize, r, "ряд")) {
@@ -508,7 +668,7 @@ bool ReadCells(Parser& p, ColonyState& s) {
                 !p.Int32(spec.places, spec.places, cell.Places, "мест") ||
                 !p.Int32(0, IsProducing(kind) ? spec.places : 0, cell.Occupied, "занято") ||
                 !p.Int32(INT32_MIN, INT32_MAX, cell.Income, "доход") ||
-                !p.Quoted(title, TitleString::capacity(), "название") || !p.End()) {
+                !p.Quoted(title, "название") || !p.End()) {
                 return false;
             }
             if (cell.Income != WrapMul(cell.Occupied, spec.rate)) {
@@ -517,7 +677,8 @@ bool ReadCells(Parser& p, ColonyState& s) {
                               std::to_string(spec.rate));
             }
             if (title != known.titles[static_cast<std::size_t>(kind)]) {
-                return p.Fail("название " + Quote(title) + " не у постройки этого вида");
+                return p.Unknown(title, TitleString::capacity(), "название",
+                                 "название " + Quote(title) + " не у постройки этого вида");
             }
             cell.Kind = static_cast<std::uint8_t>(kind);
             cell.Title = spec.title;
@@ -526,13 +687,102 @@ bool ReadCells(Parser& p, ColonyState& s) {
     return true;
 }
 
-// The rules of ageing: a colonist lives while younger than the lifespan, which is at most that
-// of a child born in a house and falls by ten in a hungry year.
-constexpr std::int32_t kMaxLifespan = 119;
-constexpr std::int32_t kMinLifespan = -9;
+// A text that is one of a few the game knows, compared as up to 24 bytes in three words.
+struct PackedText {
+    std::uint64_t words[3] = {};
+    std::size_t size = 0;
+};
+
+constexpr std::size_t kPackedBytes = sizeof(PackedText::words);
+
+PackedText Pack(std::string_view text) {
+    PackedText p;
+    p.size = text.size();
+    std::memcpy(p.words, text.data(), std::min(text.size(), kPackedBytes));
+    return p;
+}
+
+// `readable` is the end of the memory that may be read after the text.
+template <std::size_t K>
+int FindPacked(const std::array<PackedText, K>& table, std::string_view text,
+               const char* readable) {
+    if (text.size() > kPackedBytes) {
+        return -1;
+    }
+    PackedText t;
+    if (readable - text.data() >= static_cast<std::ptrdiff_t>(kPackedBytes)) {
+        // Three loads straight from the text, the bytes after it masked off.
+        std::memcpy(t.words, text.data(), kPackedBytes);
+        t.size = text.size();
+        for (std::size_t w = 0; w < 3; ++w) {
+            const std::size_t from = 8 * w;
+            const std::size_t keep = t.size <= from ? 0 : std::min<std::size_t>(t.size - from, 8);
+            t.words[w] =
+                keep == 8 ? t.words[w] : t.words[w] & ((std::uint64_t{1} << (8 * keep)) - 1);
+        }
+    } else {
+        t = Pack(text);
+    }
+    for (std::size_t i = 0; i < K; ++i) {
+        const PackedText& e = table[i];
+        if (e.size == t.size && e.words[0] == t.words[0] && e.words[1] == t.words[1] &&
+            e.words[2] == t.words[2]) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+struct PackedTables {
+    std::array<PackedText, 8> women;
+    std::array<PackedText, 8> men;
+    std::array<PackedText, 7> jobs;
+};
+
+const PackedTables& Packed() {
+    static const PackedTables t = [] {
+        PackedTables p;
+        const KnownTexts& k = Known();
+        for (std::size_t i = 0; i < 8; ++i) {
+            p.women[i] = Pack(k.women[i]);
+            p.men[i] = Pack(k.men[i]);
+        }
+        for (std::size_t i = 0; i < 7; ++i) {
+            p.jobs[i] = Pack(k.jobs[i]);
+        }
+        return p;
+    }();
+    return t;
+}
+
+bool FastColonist(std::string_view line, const char* readable, std::int32_t year,
+                  const PackedTables& tables, const KnownTexts& known, TColonist& c) {
+    FastLine f(line);
+    std::string_view name, job;
+    std::int32_t sex = 0, homeless = 0, alive = 0;
+    if (!f.Char('c') || !f.Quoted(name) || !f.Number(0, 1, sex) ||
+        !f.Number(0, kMaxLifespan, c.Age) || !f.Number(kMinLifespan, kMaxLifespan, c.Lifespan) ||
+        !f.Quoted(job) || !f.Number(0, 1, homeless) || !f.Number(0, 1, alive) ||
+        !f.Number(0, year, c.BuriedYear) || !f.AtEnd()) {
+        return false;
+    }
+    const int n = FindPacked(sex == 1 ? tables.men : tables.women, name, readable);
+    const int j = FindPacked(tables.jobs, job, readable);
+    if (n < 0 || j < 0 || (alive == 1) != (c.Age < c.Lifespan)) {
+        return false;
+    }
+    c.Name = sex == 1 ? text::MenNames[static_cast<std::size_t>(n)]
+                      : text::WomenNames[static_cast<std::size_t>(n)];
+    c.Sex = static_cast<std::uint8_t>(sex);
+    c.Job = known.jobValues[static_cast<std::size_t>(j)];
+    c.Homeless = static_cast<std::uint8_t>(homeless);
+    c.Alive = static_cast<std::uint8_t>(alive);
+    return true;
+}
 
 bool ReadColonists(Parser& p, ColonyState& s) {
     const KnownTexts& known = Known();
+    const PackedTables& packed = Packed();
     std::int64_t count = 0;
     if (!p.Record("colonists") || !p.Count(kMinColonistLine, count, "колонистов")) {
         return false;
@@ -551,25 +801,34 @@ bool ReadColonists(Parser& p, ColonyState& s) {
     s.colonists.assign(static_cast<std::size_t>(count) + 1, TColonist{});
     for (std::int64_t slot = 1; slot <= count; ++slot) {
         TColonist& c = s.colonists[static_cast<std::size_t>(slot)];
+        std::string_view line;
+        if (p.Take(line)) {
+            if (FastColonist(line, p.BodyEnd(), s.counters.God, packed, known, c)) {
+                continue;
+            }
+            p.PutBack();
+        }
         std::string_view name, job;
         std::int32_t sex = 0, homeless = 0, alive = 0;
-        if (!p.Record("c") || !p.Quoted(name, NameString::capacity(), "имя") ||
-            !p.Int32(0, 1, sex, "пол") || !p.Int32(0, kMaxLifespan, c.Age, "возраст") ||
+        if (!p.Record("c") || !p.Quoted(name, "имя") || !p.Int32(0, 1, sex, "пол") ||
+            !p.Int32(0, kMaxLifespan, c.Age, "возраст") ||
             !p.Int32(kMinLifespan, kMaxLifespan, c.Lifespan, "срок жизни") ||
-            !p.Quoted(job, JobString::capacity(), "занятие") ||
-            !p.Int32(0, 1, homeless, "бездомный") || !p.Int32(0, 1, alive, "жив") ||
+            !p.Quoted(job, "занятие") || !p.Int32(0, 1, homeless, "бездомный") ||
+            !p.Int32(0, 1, alive, "жив") ||
             !p.Int32(0, s.counters.God, c.BuriedYear, "год похорон") || !p.End()) {
             return false;
         }
         const auto& names = sex == 1 ? known.men : known.women;
         const auto n = std::find(names.begin(), names.end(), name);
         if (n == names.end()) {
-            return p.Fail("имени " + Quote(name) + " нет среди " +
-                          (sex == 1 ? "мужских" : "женских") + " имён игры");
+            return p.Unknown(name, NameString::capacity(), "имя",
+                             "имени " + Quote(name) + " нет среди " +
+                                 (sex == 1 ? "мужских" : "женских") + " имён игры");
         }
         const auto j = std::find(known.jobs.begin(), known.jobs.end(), job);
         if (j == known.jobs.end()) {
-            return p.Fail("занятия " + Quote(job) + " в игре нет");
+            return p.Unknown(job, JobString::capacity(), "занятие",
+                             "занятия " + Quote(job) + " в игре нет");
         }
         if (alive == 1 && c.Age >= c.Lifespan) {
             return p.Fail("живой колонист достиг срока жизни");
