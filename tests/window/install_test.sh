@@ -24,6 +24,8 @@ desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
 grep -qx "Path=$prefix/share/olmara" "$entry" || fail "Path= is not the folder that holds Image"
 grep -qx "Exec=\"$prefix/bin/olmara\"" "$entry" || fail "Exec= does not start the installed binary"
 grep -qx "Icon=olmara" "$entry" || fail "Icon= is not olmara"
+grep -qx "Name=Продолжить колонию" "$entry" || fail "no desktop action to continue the colony"
+grep -qx "Exec=\"$prefix/bin/olmara\" --continue" "$entry" || fail "the action does not run olmara --continue"
 [ -d "$prefix/share/olmara/Image" ] || [ -z "$(ls "$source"/Image/*.bmp 2>/dev/null)" ] ||
   fail "no Image folder under Path="
 
