@@ -145,13 +145,16 @@ std::vector<std::string> BrokenRules(const Colony& colony, std::optional<OpenDia
         }
     }
     for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
-        r.Equal(Catalogue(kind).title.Utf8() + " counter against the map", BuildingCounter(c, kind),
-                buildings[kind]);
+        r.Equal([kind] { return Catalogue(kind).title.Utf8() + " counter against the map"; },
+                BuildingCounter(c, kind), buildings[kind]);
     }
     for (int kind = bkField; kind <= bkQuarry; ++kind) {
-        r.Equal(Catalogue(kind).title.Utf8() + " places taken against living " +
-                    Catalogue(kind).trade.Utf8(),
-                taken[kind], static_cast<std::int64_t>(workers[kind]));
+        r.Equal(
+            [kind] {
+                return Catalogue(kind).title.Utf8() + " places taken against living " +
+                       Catalogue(kind).trade.Utf8();
+            },
+            taken[kind], static_cast<std::int64_t>(workers[kind]));
     }
     r.Equal("HousingCapacity against the houses", colony.HousingCapacity(),
             buildings[bkHouse] * kHouseResidents);
