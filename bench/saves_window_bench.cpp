@@ -38,9 +38,13 @@ bool Prepare(std::int32_t records) {
     }
     gFile = std::make_unique<olmara::GameFile>(path);
     gFile->Lock();
-    int failures = 0;
+    static int failures = 0;
     gForm = std::make_unique<olmara::TForm1>(
-        1, [&failures](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); },
+        1,
+        [](const QString& m) {
+            std::fprintf(stderr, "%s\n", qPrintable(m));
+            ++failures;
+        },
         gFile.get());
     return gForm->LoadedFromFile() && failures == 0;
 }

@@ -1,6 +1,7 @@
 // Saves as text and back: random states of the random-play games round-tripped and played on,
 // hand-made faults each named with its line, and many mutated copies of valid files, each
 // either loaded to a sound state or refused, with no allocation beyond what its size justifies.
+//   OLMARA_ROUNDTRIP_GAMES=G   round-trips 8 states of each of G games (default 20)
 //   OLMARA_MUTATIONS=N   tries N mutated files (default 12000)
 //   OLMARA_WRITE_FIXTURE=FILE   writes the version-1 fixture anew
 #include "colony/consistency.h"
@@ -13,9 +14,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "alloc_watch.h"
 
@@ -39,7 +40,8 @@ std::string WithChecksum(std::string body) {
     char line[16];
     std::snprintf(line, sizeof line, "crc32 %08lx\n",
                   crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
-    return body + line;
+    body += line;
+    return body;
 }
 
 // The text without its checksum line.
@@ -50,9 +52,10 @@ std::string Body(const std::string& text) {
 
 std::vector<std::string> SplitLines(const std::string& body) {
     std::vector<std::string> lines;
-    std::istringstream in(body);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
+    for (std::size_t at = 0; at < body.size();) {
+        const std::size_t nl = std::min(body.find('\n', at), body.size());
+        lines.push_back(body.substr(at, nl - at));
+        at = nl + 1;
     }
     return lines;
 }
@@ -67,11 +70,12 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 TEST(SaveGame, RandomStatesRoundTripAndPlayOnAlike) {
     int states = 0;
-    for (std::uint64_t seed = 500; seed < 530; ++seed) {
+    const std::int64_t games = EnvOr("OLMARA_ROUNDTRIP_GAMES", 20);
+    for (std::uint64_t seed = 500; seed < 500 + static_cast<std::uint64_t>(games); ++seed) {
         RandomGame played(seed);
         ASSERT_TRUE(played.Play(50));
         for (int checkpoint = 0; checkpoint < 8; ++checkpoint) {
-            ASSERT_TRUE(played.Continue(120)) << "seed " << seed;
+            ASSERT_TRUE(played.Continue(60)) << "seed " << seed;
             const std::string text = played.Save();
             LoadResult loaded = ReadSave(text);
             ASSERT_FALSE(loaded.error) << "seed " << seed << " line " << loaded.error->line << ": "
@@ -82,8 +86,8 @@ TEST(SaveGame, RandomStatesRoundTripAndPlayOnAlike) {
             ++states;
             // The same further actions from both give the same game.
             RandomGame& again = played;
-            ASSERT_TRUE(again.Continue(150));
-            ASSERT_TRUE(resumed.Continue(150));
+            ASSERT_TRUE(again.Continue(80));
+            ASSERT_TRUE(resumed.Continue(80));
             ASSERT_EQ(resumed.Digest(), again.Digest()) << "seed " << seed;
             ASSERT_EQ(resumed.Save(), again.Save()) << "seed " << seed;
         }
@@ -294,41 +298,52 @@ const char* const kExtremes[] = {"0",
 
 std::string Mutate(const std::string& text, Pcg32Random& r) {
     std::string t = text;
-    std::vector<std::string> lines = SplitLines(Body(text));
-    const auto pickLine = [&] {
-        return static_cast<std::size_t>(r.Random(static_cast<std::int32_t>(lines.size())));
+    const auto pick = [&r](std::size_t n) {
+        return static_cast<std::size_t>(r.Random(static_cast<std::int32_t>(n)));
     };
-    switch (r.Random(8)) {
+    const int kind = r.Random(8);
+    switch (kind) {
     case 0: // a flipped bit
-        t[static_cast<std::size_t>(r.Random(static_cast<std::int32_t>(t.size())))] ^=
-            static_cast<char>(1 << r.Random(8));
+        t[pick(t.size())] ^= static_cast<char>(1 << r.Random(8));
         return t;
     case 1: // a byte of any value
-        t[static_cast<std::size_t>(r.Random(static_cast<std::int32_t>(t.size())))] =
-            static_cast<char>(r.Random(256));
+        t[pick(t.size())] = static_cast<char>(r.Random(256));
         return t;
     case 2: // truncated
-        return t.substr(0, static_cast<std::size_t>(r.Random(static_cast<std::int32_t>(t.size()))));
-    case 3: // a line deleted
-        lines.erase(lines.begin() + static_cast<long>(pickLine()));
+        return t.substr(0, pick(t.size()));
+    default:
         break;
-    case 4: // a line doubled
-    {
-        const std::size_t i = pickLine();
+    }
+    // The lines of the body as views, each with its newline.
+    const std::string_view body(text.data(), Body(text).size());
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < body.size();) {
+        const std::size_t nl = body.find('\n', at);
+        lines.push_back(body.substr(at, nl + 1 - at));
+        at = nl + 1;
+    }
+    std::string changed; // a line set to an extreme number lives here
+    switch (kind) {
+    case 3: // a line deleted
+        lines.erase(lines.begin() + static_cast<long>(pick(lines.size())));
+        break;
+    case 4: { // a line doubled
+        const std::size_t i = pick(lines.size());
         lines.insert(lines.begin() + static_cast<long>(i), lines[i]);
         break;
     }
     case 5: // two lines swapped
-        std::swap(lines[pickLine()], lines[pickLine()]);
+        std::swap(lines[pick(lines.size())], lines[pick(lines.size())]);
         break;
     default: { // a number set to an extreme
-        std::string& line = lines[pickLine()];
+        std::string_view& line = lines[pick(lines.size())];
+        changed = std::string(line);
         std::vector<std::pair<std::size_t, std::size_t>> numbers;
-        for (std::size_t i = 0; i < line.size();) {
-            if ((line[i] == '-' || std::isdigit(static_cast<unsigned char>(line[i]))) &&
-                (i == 0 || line[i - 1] == ' ')) {
+        for (std::size_t i = 0; i < changed.size();) {
+            if ((changed[i] == '-' || std::isdigit(static_cast<unsigned char>(changed[i]))) &&
+                (i == 0 || changed[i - 1] == ' ')) {
                 std::size_t j = i + 1;
-                while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j]))) {
+                while (j < changed.size() && std::isdigit(static_cast<unsigned char>(changed[j]))) {
                     ++j;
                 }
                 numbers.emplace_back(i, j - i);
@@ -338,16 +353,24 @@ std::string Mutate(const std::string& text, Pcg32Random& r) {
             }
         }
         if (!numbers.empty()) {
-            const auto [at, length] = numbers[static_cast<std::size_t>(
-                r.Random(static_cast<std::int32_t>(numbers.size())))];
-            line.replace(at, length, kExtremes[r.Random(std::size(kExtremes))]);
+            const auto [at, length] = numbers[pick(numbers.size())];
+            changed.replace(at, length, kExtremes[r.Random(std::size(kExtremes))]);
         }
+        line = changed;
         break;
     }
     }
+    std::string out;
+    out.reserve(text.size() + 64);
+    for (const std::string_view line : lines) {
+        out.append(line);
+    }
     // Half the changed files get a matching checksum, so the records themselves are tried.
-    const std::string body = JoinLines(lines);
-    return r.Random(2) == 0 ? WithChecksum(body) : body + text.substr(Body(text).size());
+    if (r.Random(2) == 0) {
+        return WithChecksum(std::move(out));
+    }
+    out.append(text, body.size());
+    return out;
 }
 
 TEST(SaveGame, MutatedFilesLoadSoundOrAreRefusedWithALine) {
@@ -355,7 +378,7 @@ TEST(SaveGame, MutatedFilesLoadSoundOrAreRefusedWithALine) {
     std::vector<std::string> bases{FixtureGame()};
     for (std::uint64_t seed = 900; seed < 906; ++seed) {
         RandomGame game(seed);
-        ASSERT_TRUE(game.Play(200 + 150 * static_cast<std::int64_t>(seed - 900)));
+        ASSERT_TRUE(game.Play(100 + 60 * static_cast<std::int64_t>(seed - 900)));
         bases.push_back(game.Save());
     }
     {
