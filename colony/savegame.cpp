@@ -568,11 +568,34 @@ std::string Quote(std::string_view s) {
     return "«" + std::string(s) + "»";
 }
 
+// A text that is one of a few the game knows, compared as up to 24 bytes in three words.
+struct PackedText {
+    std::uint64_t words[3] = {};
+    std::uint64_t masks[3] = {}; // the bytes of the text in each word
+    std::size_t size = 0;
+};
+
+constexpr std::size_t kPackedBytes = sizeof(PackedText::words);
+
+PackedText Pack(std::string_view text) {
+    PackedText p;
+    p.size = text.size();
+    std::memcpy(p.words, text.data(), std::min(text.size(), kPackedBytes));
+    for (std::size_t w = 0; w < 3; ++w) {
+        const std::size_t from = 8 * w;
+        const std::size_t keep = p.size <= from ? 0 : std::min<std::size_t>(p.size - from, 8);
+        p.masks[w] = keep == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * keep)) - 1;
+    }
+    return p;
+}
+
 // A record as the game writes it, read in one pass; the careful reading names what is wrong
 // with anything else.
 class FastLine {
 public:
-    explicit FastLine(std::string_view line) : p_(line.data()), end_(line.data() + line.size()) {}
+    // `readable` is the end of the memory that may be read past the line.
+    FastLine(std::string_view line, const char* readable)
+        : p_(line.data()), end_(line.data() + line.size()), readable_(readable) {}
 
     bool Char(char ch) { return p_ < end_ && *p_++ == ch; }
     [[gnu::always_inline]] bool Number(std::int32_t lo, std::int32_t hi, std::int32_t& out) {
@@ -581,13 +604,36 @@ public:
         }
         const bool negative = p_ < end_ && *p_ == '-';
         p_ += negative ? 1 : 0;
-        const char* first = p_;
-        std::int32_t v = 0;
-        while (p_ < end_ && *p_ >= '0' && *p_ <= '9' && p_ - first < 9) {
-            v = v * 10 + (*p_++ - '0');
+        std::int64_t v = 0;
+        if (readable_ - p_ >= 8) {
+            // Up to seven digits at once: the bytes are digits up to the first whose high bit
+            // the test below sets, and a multiplication adds them up in three steps.
+            std::uint64_t x = 0;
+            std::memcpy(&x, p_, 8);
+            std::uint64_t t = x - 0x3030303030303030ULL;
+            const std::uint64_t other = (t | (t + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
+            const int digits = other == 0 ? 8 : __builtin_ctzll(other) / 8;
+            if (digits == 0 || digits > 7 || p_ + digits > end_) {
+                return false;
+            }
+            t = (t << (8 * (8 - digits)));
+            t = (t * 10 + (t >> 8)) & 0x00FF00FF00FF00FFULL;
+            t = (t * 100 + (t >> 16)) & 0x0000FFFF0000FFFFULL;
+            t = (t * 10000 + (t >> 32)) & 0x00000000FFFFFFFFULL;
+            v = static_cast<std::int64_t>(t);
+            p_ += digits;
+        } else {
+            const char* first = p_;
+            while (p_ < end_ && *p_ >= '0' && *p_ <= '9' && p_ - first < 7) {
+                v = v * 10 + (*p_++ - '0');
+            }
+            if (p_ == first) {
+                return false;
+            }
         }
-        out = negative ? -v : v;
-        return p_ != first && (p_ == end_ || *p_ == ' ') && out >= lo && out <= hi;
+        v = negative ? -v : v;
+        out = static_cast<std::int32_t>(v);
+        return (p_ == end_ || *p_ == ' ') && v >= lo && v <= hi;
     }
     bool Quoted(std::string_view& out) {
         if (end_ - p_ < 2 || p_[0] != ' ' || p_[1] != '"') {
@@ -606,14 +652,48 @@ public:
         return true;
     }
     bool AtEnd() const { return p_ == end_; }
+    // A quoted text that is one of a table's, with no scan for its end: each entry is tried
+    // against the bytes that follow, masked to its length, and must be followed by the quote.
+    // `readable` is the end of the memory that may be read; -1 for no entry.
+    template <std::size_t K>
+    int QuotedEntry(const std::array<PackedText, K>& table, const char* readable) {
+        if (end_ - p_ < 2 || p_[0] != ' ' || p_[1] != '"' ||
+            readable - (p_ + 2) < static_cast<std::ptrdiff_t>(kPackedBytes)) {
+            return -1;
+        }
+        const char* text = p_ + 2;
+        std::uint64_t words[3];
+        std::memcpy(words, text, kPackedBytes);
+        for (std::size_t i = 0; i < K; ++i) {
+            const PackedText& e = table[i];
+            if ((words[0] & e.masks[0]) == e.words[0] && (words[1] & e.masks[1]) == e.words[1] &&
+                (words[2] & e.masks[2]) == e.words[2] && text + e.size < end_ &&
+                text[e.size] == '"') {
+                p_ = text + e.size + 1;
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    bool Flag(std::int32_t& out) {
+        if (end_ - p_ < 2 || p_[0] != ' ' || (p_[1] != '0' && p_[1] != '1') ||
+            (end_ - p_ > 2 && p_[2] != ' ')) {
+            return false;
+        }
+        out = p_[1] - '0';
+        p_ += 2;
+        return true;
+    }
 
 private:
     const char* p_;
     const char* end_;
+    const char* readable_;
 };
 
-bool FastCell(std::string_view line, int col, int row, const KnownTexts& known, TCell& cell) {
-    FastLine f(line);
+bool FastCell(std::string_view line, const char* readable, int col, int row,
+              const KnownTexts& known, TCell& cell) {
+    FastLine f(line, readable);
     std::int32_t c = 0, r = 0, kind = 0;
     std::string_view title;
     if (!(f.Char('c') && f.Char('e') && f.Char('l') && f.Char('l')) || !f.Number(1, kMapSize, c) ||
@@ -624,7 +704,7 @@ bool FastCell(std::string_view line, int col, int row, const KnownTexts& known, 
     if (!f.Number(IsBuilding(kind) ? 1 : 0, spec.life, cell.Life) ||
         !f.Number(spec.places, spec.places, cell.Places) ||
         !f.Number(0, IsProducing(kind) ? spec.places : 0, cell.Occupied) ||
-        !f.Number(-999999999, 999999999, cell.Income) || !f.Quoted(title) || !f.AtEnd() ||
+        !f.Number(-9999999, 9999999, cell.Income) || !f.Quoted(title) || !f.AtEnd() ||
         cell.Income != WrapMul(cell.Occupied, spec.rate) ||
         title != known.titles[static_cast<std::size_t>(kind)]) {
         return false;
@@ -645,7 +725,7 @@ bool ReadCells(Parser& p, ColonyState& s) {
             cell.Y = 31 * row - 30;
             std::string_view line;
             if (p.Take(line)) {
-                if (FastCell(line, col, row, known, cell)) {
+                if (FastCell(line, p.BodyEnd(), col, row, known, cell)) {
                     continue;
                 }
                 p.PutBack();
@@ -687,55 +767,8 @@ bool ReadCells(Parser& p, ColonyState& s) {
     return true;
 }
 
-// A text that is one of a few the game knows, compared as up to 24 bytes in three words.
-struct PackedText {
-    std::uint64_t words[3] = {};
-    std::size_t size = 0;
-};
-
-constexpr std::size_t kPackedBytes = sizeof(PackedText::words);
-
-PackedText Pack(std::string_view text) {
-    PackedText p;
-    p.size = text.size();
-    std::memcpy(p.words, text.data(), std::min(text.size(), kPackedBytes));
-    return p;
-}
-
-// `readable` is the end of the memory that may be read after the text.
-template <std::size_t K>
-int FindPacked(const std::array<PackedText, K>& table, std::string_view text,
-               const char* readable) {
-    if (text.size() > kPackedBytes) {
-        return -1;
-    }
-    PackedText t;
-    if (readable - text.data() >= static_cast<std::ptrdiff_t>(kPackedBytes)) {
-        // Three loads straight from the text, the bytes after it masked off.
-        std::memcpy(t.words, text.data(), kPackedBytes);
-        t.size = text.size();
-        for (std::size_t w = 0; w < 3; ++w) {
-            const std::size_t from = 8 * w;
-            const std::size_t keep = t.size <= from ? 0 : std::min<std::size_t>(t.size - from, 8);
-            t.words[w] =
-                keep == 8 ? t.words[w] : t.words[w] & ((std::uint64_t{1} << (8 * keep)) - 1);
-        }
-    } else {
-        t = Pack(text);
-    }
-    for (std::size_t i = 0; i < K; ++i) {
-        const PackedText& e = table[i];
-        if (e.size == t.size && e.words[0] == t.words[0] && e.words[1] == t.words[1] &&
-            e.words[2] == t.words[2]) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 struct PackedTables {
-    std::array<PackedText, 8> women;
-    std::array<PackedText, 8> men;
+    std::array<PackedText, 16> names; // the women's, then the men's
     std::array<PackedText, 7> jobs;
 };
 
@@ -744,8 +777,8 @@ const PackedTables& Packed() {
         PackedTables p;
         const KnownTexts& k = Known();
         for (std::size_t i = 0; i < 8; ++i) {
-            p.women[i] = Pack(k.women[i]);
-            p.men[i] = Pack(k.men[i]);
+            p.names[i] = Pack(k.women[i]);
+            p.names[8 + i] = Pack(k.men[i]);
         }
         for (std::size_t i = 0; i < 7; ++i) {
             p.jobs[i] = Pack(k.jobs[i]);
@@ -757,20 +790,23 @@ const PackedTables& Packed() {
 
 bool FastColonist(std::string_view line, const char* readable, std::int32_t year,
                   const PackedTables& tables, const KnownTexts& known, TColonist& c) {
-    FastLine f(line);
-    std::string_view name, job;
+    FastLine f(line, readable);
+    if (!f.Char('c')) {
+        return false;
+    }
+    // The name is read before the sex that tells its table: tried against both.
+    int n = f.QuotedEntry(tables.names, readable);
     std::int32_t sex = 0, homeless = 0, alive = 0;
-    if (!f.Char('c') || !f.Quoted(name) || !f.Number(0, 1, sex) ||
-        !f.Number(0, kMaxLifespan, c.Age) || !f.Number(kMinLifespan, kMaxLifespan, c.Lifespan) ||
-        !f.Quoted(job) || !f.Number(0, 1, homeless) || !f.Number(0, 1, alive) ||
-        !f.Number(0, year, c.BuriedYear) || !f.AtEnd()) {
+    if (n < 0 || !f.Flag(sex) || (n >= 8) != (sex == 1) || !f.Number(0, kMaxLifespan, c.Age) ||
+        !f.Number(kMinLifespan, kMaxLifespan, c.Lifespan)) {
         return false;
     }
-    const int n = FindPacked(sex == 1 ? tables.men : tables.women, name, readable);
-    const int j = FindPacked(tables.jobs, job, readable);
-    if (n < 0 || j < 0 || (alive == 1) != (c.Age < c.Lifespan)) {
+    const int j = f.QuotedEntry(tables.jobs, readable);
+    if (j < 0 || !f.Flag(homeless) || !f.Flag(alive) || !f.Number(0, year, c.BuriedYear) ||
+        !f.AtEnd() || (alive == 1) != (c.Age < c.Lifespan)) {
         return false;
     }
+    n %= 8;
     c.Name = sex == 1 ? text::MenNames[static_cast<std::size_t>(n)]
                       : text::WomenNames[static_cast<std::size_t>(n)];
     c.Sex = static_cast<std::uint8_t>(sex);
