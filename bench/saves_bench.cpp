@@ -1,11 +1,15 @@
 // Saving and loading colonies of 1 000, 100 000 and 1 000 000 records, each beside plain write()
-// or read() and splitting into lines of the same bytes, measured in the same run. The fsync is
+// or read() and splitting into lines of the same bytes, measured in pairs in the same run; the
+// figure is the median of the pairs' ratios. The fsync is
 // left out of both and measured on its own. Budgets are checked after the run; a missed one
 // exits non-zero.
 #include "colony/savegame.h"
 #include "tests/colony/large_colony.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +29,17 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+// The median of the ratios of each iteration: both sides of a pair run back to back, so a
+// burst of work elsewhere on the machine spoils one pair, not the figure.
+double MedianRatio(std::vector<double> ratios) {
+    if (ratios.empty()) {
+        return 0;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t n = ratios.size();
+    return n % 2 == 1 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
 }
 
 // A file beside the benchmark's working folder, on the disk the game would write to.
@@ -105,7 +120,8 @@ void BM_Save(benchmark::State& state) {
     World& w = WorldOf(records);
     const std::string saveFile = BenchFile("saves_bench.save");
     const std::string plainFile = BenchFile("saves_bench.plain");
-    double saveTotal = 0, plainTotal = 0;
+    double saveTotal = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         int fd = OpenForWriting(saveFile);
@@ -122,10 +138,10 @@ void BM_Save(benchmark::State& state) {
             break;
         }
         saveTotal += Seconds(t1 - t0);
-        plainTotal += Seconds(t2 - t1);
+        ratios.push_back(Seconds(t1 - t0) / Seconds(t2 - t1));
         state.SetIterationTime(Seconds(t1 - t0));
     }
-    const double ratio = plainTotal > 0 ? saveTotal / plainTotal : 0;
+    const double ratio = MedianRatio(ratios);
     state.counters["write_ratio"] = ratio;
     state.counters["bytes_per_record"] =
         static_cast<double>(w.text.size()) / static_cast<double>(records);
@@ -152,7 +168,8 @@ void BM_Load(benchmark::State& state) {
     NullView view;
     ScriptedRandom random;
     Colony colony(view, random);
-    double loadTotal = 0, plainTotal = 0;
+    double loadTotal = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         {
@@ -181,10 +198,10 @@ void BM_Load(benchmark::State& state) {
         const auto t2 = Clock::now();
         (void)colony.TakeState();
         loadTotal += Seconds(t1 - t0);
-        plainTotal += Seconds(t2 - t1);
+        ratios.push_back(Seconds(t1 - t0) / Seconds(t2 - t1));
         state.SetIterationTime(Seconds(t1 - t0));
     }
-    const double ratio = plainTotal > 0 ? loadTotal / plainTotal : 0;
+    const double ratio = MedianRatio(ratios);
     state.counters["read_ratio"] = ratio;
     gRatios["load/" + std::to_string(records)] = ratio;
     gFigures["load ms/" + std::to_string(records)] =

@@ -51,6 +51,7 @@ constexpr std::array<Utf8Char, 256> MakeUtf8Table() {
 constexpr std::array<Utf8Char, 256> kUtf8 = MakeUtf8Table();
 
 constexpr std::size_t kCachedBytes = 16;
+constexpr std::size_t kCacheSlots = 64;
 
 struct CachedUtf8 {
     std::size_t length = kCachedBytes + 1; // no text is that long: every entry starts empty
@@ -116,14 +117,12 @@ public:
         const std::string_view bytes = s.bytes();
         const std::size_t length = bytes.size();
         const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+        // No two of the names and jobs share a slot of this hash.
         const std::size_t slot =
-            length == 0 ? 0
-                        : (length * 7 + at(0) * 5 + at(length / 2) * 3 + at(length - 1)) % 31 + 1;
+            length < 3 ? length : (at(0) + at(1) + 22 * at(2) + length) & (kCacheSlots - 1);
         CachedUtf8& entry = cache_[slot];
-        bool hit = entry.length == length;
-        for (std::size_t i = 0; hit && i < length; ++i) {
-            hit = entry.bytes[i] == bytes[i];
-        }
+        const bool hit =
+            entry.length == length && std::memcmp(entry.bytes, bytes.data(), length) == 0;
         if (!hit) {
             entry.length = length;
             std::memcpy(entry.bytes, bytes.data(), length);
@@ -184,7 +183,7 @@ private:
     char* p_;
     std::uint32_t crc_ = 0;
     bool ok_ = true;
-    std::array<CachedUtf8, 32> cache_{};
+    std::array<CachedUtf8, kCacheSlots> cache_{};
 };
 
 std::string_view PanelWord(const SaveExtras& e) {
@@ -589,6 +588,34 @@ PackedText Pack(std::string_view text) {
     return p;
 }
 
+// A few texts with a hash of their first eight bytes that sends each to a slot of its own.
+template <std::size_t K> struct PackedTable {
+    std::array<PackedText, K> entries;
+    std::array<std::int8_t, 64> slots;
+    std::uint64_t multiplier = 0; // 0: no such hash was found, every entry is tried
+
+    std::size_t Slot(std::uint64_t firstWord) const { return (firstWord * multiplier) >> 58; }
+    void Index() {
+        for (std::uint64_t m = 0x9E3779B97F4A7C15ULL; m != 0; m += 0x3C6EF372FE94F82AULL) {
+            multiplier = m;
+            slots.fill(-1);
+            bool clash = false;
+            for (std::size_t i = 0; i < K && !clash; ++i) {
+                std::int8_t& slot = slots[Slot(entries[i].words[0])];
+                clash = slot >= 0 || entries[i].size < 8;
+                slot = static_cast<std::int8_t>(i);
+            }
+            if (!clash) {
+                return;
+            }
+            if (m > 0xFFFF000000000000ULL) {
+                break;
+            }
+        }
+        multiplier = 0;
+    }
+};
+
 // A record as the game writes it, read in one pass; the careful reading names what is wrong
 // with anything else.
 class FastLine {
@@ -655,8 +682,7 @@ public:
     // A quoted text that is one of a table's, with no scan for its end: each entry is tried
     // against the bytes that follow, masked to its length, and must be followed by the quote.
     // `readable` is the end of the memory that may be read; -1 for no entry.
-    template <std::size_t K>
-    int QuotedEntry(const std::array<PackedText, K>& table, const char* readable) {
+    template <std::size_t K> int QuotedEntry(const PackedTable<K>& table, const char* readable) {
         if (end_ - p_ < 2 || p_[0] != ' ' || p_[1] != '"' ||
             readable - (p_ + 2) < static_cast<std::ptrdiff_t>(kPackedBytes)) {
             return -1;
@@ -664,18 +690,27 @@ public:
         const char* text = p_ + 2;
         std::uint64_t words[3];
         std::memcpy(words, text, kPackedBytes);
-        for (std::size_t i = 0; i < K; ++i) {
-            const PackedText& e = table[i];
-            if ((words[0] & e.masks[0]) == e.words[0] && (words[1] & e.masks[1]) == e.words[1] &&
-                (words[2] & e.masks[2]) == e.words[2] && text + e.size < end_ &&
-                text[e.size] == '"') {
-                p_ = text + e.size + 1;
-                return static_cast<int>(i);
+        const auto matches = [&](std::size_t i) {
+            const PackedText& e = table.entries[i];
+            return (words[0] & e.masks[0]) == e.words[0] && (words[1] & e.masks[1]) == e.words[1] &&
+                   (words[2] & e.masks[2]) == e.words[2] && text + e.size < end_ &&
+                   text[e.size] == '"';
+        };
+        int found = -1;
+        if (table.multiplier != 0) {
+            const int i = table.slots[table.Slot(words[0])];
+            found = i >= 0 && matches(static_cast<std::size_t>(i)) ? i : -1;
+        } else {
+            for (std::size_t i = 0; i < K && found < 0; ++i) {
+                found = matches(i) ? static_cast<int>(i) : -1;
             }
         }
-        return -1;
+        if (found >= 0) {
+            p_ = text + table.entries[static_cast<std::size_t>(found)].size + 1;
+        }
+        return found;
     }
-    bool Flag(std::int32_t& out) {
+    [[gnu::always_inline]] bool Flag(std::int32_t& out) {
         if (end_ - p_ < 2 || p_[0] != ' ' || (p_[1] != '0' && p_[1] != '1') ||
             (end_ - p_ > 2 && p_[2] != ' ')) {
             return false;
@@ -768,8 +803,8 @@ bool ReadCells(Parser& p, ColonyState& s) {
 }
 
 struct PackedTables {
-    std::array<PackedText, 16> names; // the women's, then the men's
-    std::array<PackedText, 7> jobs;
+    PackedTable<16> names; // the women's, then the men's
+    PackedTable<7> jobs;
 };
 
 const PackedTables& Packed() {
@@ -777,12 +812,14 @@ const PackedTables& Packed() {
         PackedTables p;
         const KnownTexts& k = Known();
         for (std::size_t i = 0; i < 8; ++i) {
-            p.names[i] = Pack(k.women[i]);
-            p.names[8 + i] = Pack(k.men[i]);
+            p.names.entries[i] = Pack(k.women[i]);
+            p.names.entries[8 + i] = Pack(k.men[i]);
         }
         for (std::size_t i = 0; i < 7; ++i) {
-            p.jobs[i] = Pack(k.jobs[i]);
+            p.jobs.entries[i] = Pack(k.jobs[i]);
         }
+        p.names.Index();
+        p.jobs.Index();
         return p;
     }();
     return t;
