@@ -470,13 +470,6 @@ public:
         }
         return true;
     }
-    bool Fixed(std::string_view word, std::string_view what) {
-        std::string_view w;
-        if (!Word(w, what)) {
-            return false;
-        }
-        return w == word || Fail(std::string(what) + ": ожидалось «" + std::string(word) + "»");
-    }
     // A count of the records that follow, refused at once when they could not fit.
     bool Count(std::size_t minLine, std::int64_t& out, std::string_view what) {
         if (!Int(0, INT32_MAX - 1, out, what) || !End()) {
