@@ -260,6 +260,8 @@ void SavesTest::unreadableFileIsToldAndPutAside_data() {
                               << "на месте файла папка" << false;
     QTest::newRow("a named pipe") << "fifo"
                                   << "канал или устройство" << false;
+    QTest::newRow("a device") << "device"
+                              << "канал или устройство" << false;
     QTest::newRow("not readable") << "unreadable"
                                   << "нет прав на чтение" << true;
 }
@@ -297,6 +299,8 @@ void SavesTest::unreadableFileIsToldAndPutAside() {
         QVERIFY(QDir().mkdir(file));
     } else if (how == "fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+    } else if (how == "device") {
+        QVERIFY(QFile::link("/dev/null", file));
     } else {
         Write(file, bad);
         if (how == "huge") {
@@ -343,7 +347,10 @@ void SavesTest::unreadableFileIsToldAndPutAside() {
         game.NewColony();
         game.Click("Button5");
         QCOMPARE(game.errors.size(), 2);
-        QVERIFY(QFileInfo(file).isDir() || QFileInfo(file).isFile() == false);
+        QVERIFY(!QFileInfo(file).isFile());
+        if (how == "device") {
+            QCOMPARE(QFileInfo(file).symLinkTarget(), QString("/dev/null"));
+        }
     }
     game.Close();
 }
