@@ -1171,6 +1171,7 @@ LoadResult ReadSave(std::string_view text) {
             p.Fail("панель: ожидалось «none», «census» или «dialog»");
         }
     }
+    // The records of a later version follow the log, each read only when `version` has them.
     if (!p.error && p.End() && ReadCells(p, s) && ReadColonists(p, s) && ReadLog(p, s) &&
         p.Remaining() != 0) {
         p.Extra();
