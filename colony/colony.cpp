@@ -112,6 +112,50 @@ std::vector<std::int32_t>& Colony::Living() {
     return living_;
 }
 
+void Colony::Restore(ColonyState&& state) {
+    c_ = state.counters;
+    colonists_ = std::move(state.colonists);
+    colonistCount_ = colonists_.empty() ? 0 : static_cast<std::int32_t>(colonists_.size()) - 1;
+    living_.clear();
+    livingStale_ = true;
+    map_ = state.map;
+    housingCapacity_ = state.housingCapacity;
+    housedCount_ = state.housedCount;
+    selCol_ = state.selCol;
+    selRow_ = state.selRow;
+    pendingCommand_ = state.pendingCommand;
+    setupMode_ = state.setupMode;
+    censusIndex_ = state.censusIndex;
+    dialogOccupied_ = state.dialogOccupied;
+    dialogIncome_ = state.dialogIncome;
+    log_ = std::move(state.log);
+}
+
+ColonyState Colony::TakeState() {
+    ColonyState s;
+    s.counters = c_;
+    s.colonists = std::move(colonists_);
+    s.map = map_;
+    s.housingCapacity = housingCapacity_;
+    s.housedCount = housedCount_;
+    s.selCol = selCol_;
+    s.selRow = selRow_;
+    s.pendingCommand = pendingCommand_;
+    s.setupMode = setupMode_;
+    s.censusIndex = censusIndex_;
+    s.dialogOccupied = dialogOccupied_;
+    s.dialogIncome = dialogIncome_;
+    s.log = std::move(log_);
+    Restore(ColonyState{});
+    c_.God = -1;
+    for (int col = 1; col <= kMapSize; ++col) {
+        for (int row = 1; row <= kMapSize; ++row) {
+            ResetCell(col, row);
+        }
+    }
+    return s;
+}
+
 void Colony::ResetCensusIndex() {
     censusIndex_ = 1;
 }

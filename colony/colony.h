@@ -27,6 +27,23 @@ struct CellDialogTexts {
     bool arrowsDisabled = false; // a house or a granary
 };
 
+// Everything a colony holds between two actions, as a save keeps it.
+struct ColonyState {
+    ColonyCounters counters;
+    std::vector<TColonist> colonists; // slot 0 never used; empty before the first colony
+    std::array<std::array<TCell, kMapSize + 1>, kMapSize + 1> map{}; // [column][row], 1 to 12
+    std::int32_t housingCapacity = 0;
+    std::int32_t housedCount = 0;
+    int selCol = 0;
+    int selRow = 0;
+    std::int32_t pendingCommand = 0;
+    std::int32_t setupMode = 0;
+    std::int32_t censusIndex = 1;
+    std::int32_t dialogOccupied = 0;
+    std::int32_t dialogIncome = 0;
+    std::vector<std::string> log;
+};
+
 // " год", " года" or " лет" for a number of years, by the rules of Russian.
 std::string_view YearsWord(std::int32_t years);
 std::string CensusAgeText(std::int32_t age);
@@ -44,6 +61,11 @@ public:
     void InitMapCells();   // every cell empty with its position, each refreshed
     void ClearColonists(); // empties the array; ColonistCount 0
     void ResetCensusIndex();
+
+    // --- A kept game. Restore replaces the whole state and asks nothing of the window, which
+    // draws what it restored itself; TakeState leaves the colony as before the first game.
+    void Restore(ColonyState&& state);
+    ColonyState TakeState();
 
     // --- Player actions.
     void NewClick();
@@ -63,6 +85,8 @@ public:
 
     // The building dialog's working copy: taken on opening, written back by "Ок!".
     std::optional<CellDialogTexts> TakeDialogCopy(int col, int row);
+    // What the open dialog shows of its working copy on the selected cell.
+    CellDialogTexts DialogCopyTexts() const;
     void Button2Click();
     void Button3Click();
     void Button1Click(); // the write-back of "Ок!"
@@ -104,7 +128,8 @@ private:
     friend class ColonyTestPeer;
 
     TCell& Cell(int col, int row) { return map_[col][row]; }
-    void ResetCell(int col, int row); // empty, at its fixed position
+    void ResetCell(int col, int row);                     // empty, at its fixed position
+    CellDialogTexts DialogTexts(const TCell& cell) const; // with the working copy
     void Append(std::string_view line);
     void ClearLog();
     void BuildCommand(Kind kind);

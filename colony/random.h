@@ -23,6 +23,10 @@ public:
     std::int32_t Random(std::int32_t n) override;
     std::uint32_t Next();
 
+    // The whole state of the generator: set back, it draws the same numbers from there on.
+    std::uint64_t State() const { return state_; }
+    void SetState(std::uint64_t state) { state_ = state; }
+
 private:
     std::uint64_t state_ = 0;
 };

@@ -11,17 +11,25 @@ std::optional<CellDialogTexts> Colony::TakeDialogCopy(int col, int row) {
         return std::nullopt;
     }
     const TCell& cell = Map(col, row);
+    dialogOccupied_ = cell.Occupied;
+    dialogIncome_ = cell.Income;
+    return DialogTexts(cell);
+}
+
+CellDialogTexts Colony::DialogCopyTexts() const {
+    return DialogTexts(Map(selCol_, selRow_));
+}
+
+CellDialogTexts Colony::DialogTexts(const TCell& cell) const {
     CellDialogTexts texts;
     texts.kind = static_cast<Kind>(cell.Kind);
     texts.caption = cell.Title.Utf8();
     texts.life = std::string(text::kServesPrefix) + std::to_string(cell.Life) +
                  std::string(YearsWord(cell.Life));
     texts.places = std::to_string(cell.Places);
-    texts.occupied = std::to_string(cell.Occupied);
-    dialogOccupied_ = cell.Occupied;
-    dialogIncome_ = cell.Income;
+    texts.occupied = std::to_string(dialogOccupied_);
     if (IsProducing(cell.Kind)) {
-        texts.income = std::to_string(cell.Income) + std::string(Catalogue(cell.Kind).unit);
+        texts.income = std::to_string(dialogIncome_) + std::string(Catalogue(cell.Kind).unit);
     } else {
         texts.income = std::string(text::kProducesNothing);
         texts.arrowsDisabled = true;

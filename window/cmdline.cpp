@@ -2,6 +2,8 @@
 
 #include "version.h"
 
+#include <QStandardPaths>
+
 #include <charconv>
 #include <chrono>
 #include <string_view>
@@ -41,6 +43,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             result.action = CommandLine::Action::Version;
             return result;
         }
+        if (arg == "--continue") {
+            result.continueGame = true;
+            continue;
+        }
+        if (arg == "--game" || arg.starts_with("--game=")) {
+            if (arg == "--game" && i + 1 == args.size()) {
+                return Error("olmara: --game needs a file; see olmara --help");
+            }
+            const std::string_view file =
+                arg == "--game" ? std::string_view(args[++i]) : arg.substr(7);
+            if (file.empty()) {
+                return Error("olmara: --game needs a file; see olmara --help");
+            }
+            result.game = std::string(file);
+            continue;
+        }
         std::string_view number;
         if (arg == "--seed") {
             if (i + 1 == args.size()) {
@@ -58,11 +76,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                          std::to_string(UINT64_MAX) + ", not '" + std::string(number) + "'");
         }
     }
+    if (result.game && result.continueGame) {
+        return Error("olmara: --game and --continue name two files; give one of them");
+    }
     return result;
 }
 
 std::string UsageText() {
-    return "Usage: olmara [--seed N]\n"
+    return "Usage: olmara [--seed N] [--game FILE | --continue]\n"
            "Ольмара: a turn-based colony game in Russian, played in one window.\n"
            "Its pictures are read from the folder Image in the working folder; where there\n"
            "is none, from the installed ones, " OLMARA_PICTURES_BESIDE_BINARY " from the\n"
@@ -71,10 +92,22 @@ std::string UsageText() {
            "  --seed N    start the random numbers from N (0 to 18446744073709551615),\n"
            "              so that a game can be played again; without it the seed is\n"
            "              the time of day in milliseconds since midnight, UTC\n"
+           "  --game FILE keep the colony in FILE: if FILE exists the game goes on\n"
+           "              exactly where it was saved, else FILE (and its folder) is\n"
+           "              made at the first save; the game saves after every action\n"
+           "              but the presses inside an open panel, and when the window\n"
+           "              closes; with an existing FILE --seed is not used\n"
+           "  --continue  the same with the file colony.olmara in the game's data\n"
+           "              folder (~/.local/share/olmara/ on Linux)\n"
            "  --help      show this text and exit\n"
            "  --version   show the version and exit\n"
            "\n"
            "The seed used is printed on standard error at start-up.\n";
+}
+
+std::string DefaultGameFile() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return (folder + QStringLiteral("/olmara/colony.olmara")).toStdString();
 }
 
 std::string VersionText() {

@@ -12,12 +12,17 @@ struct CommandLine {
     enum class Action : std::uint8_t { Play, Help, Version, Error };
     Action action = Action::Play;
     std::optional<std::uint64_t> seed; // none: from the clock
+    std::optional<std::string> game;   // --game FILE
+    bool continueGame = false;         // --continue: the default file
     std::string error;                 // one line, for Action::Error
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args); // without the program name
 std::string UsageText();
 std::string VersionText();
+
+// The file of --continue: colony.olmara in the game's data folder.
+std::string DefaultGameFile();
 
 // Milliseconds since midnight, UTC.
 std::uint64_t SeedFromClock();

@@ -1,13 +1,42 @@
 // Reads the command line, seeds the game and runs the window until it is closed.
 #include "cmdline.h"
+#include "gamefile.h"
 #include "mainwindow.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+
+namespace {
+
+// Test only: OLMARA_TEST_TURNS=N plays N year turns one after another as soon as the window is
+// up, each through the turn button's handler and so through its save, and prints "saved YEAR"
+// on standard output after each. The tests kill the game while it saves.
+void StartTestTurns(olmara::TForm1& form) {
+    const char* turns = std::getenv("OLMARA_TEST_TURNS");
+    if (turns == nullptr || *turns == '\0' || !form.Rules().GameStarted()) {
+        return;
+    }
+    auto* timer = new QTimer(&form);
+    auto left = std::make_shared<long long>(std::strtoll(turns, nullptr, 10));
+    QObject::connect(timer, &QTimer::timeout, &form, [&form, timer, left] {
+        if ((*left)-- <= 0) {
+            timer->stop();
+            return;
+        }
+        form.Button5Click();
+        std::cout << "saved " << form.Rules().Counters().God << std::endl;
+    });
+    timer->start(0);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     using olmara::CommandLine;
@@ -34,17 +63,34 @@ int main(int argc, char* argv[]) {
     }
     const std::uint64_t seed = line.seed.value_or(olmara::SeedFromClock());
     std::cerr << "olmara: seed " << seed << std::endl;
+    // A file size limit makes a save fail and be told, not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // Qt gets no arguments of ours: every option has been dealt with above.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     // Ties the window to its desktop entry, and so to the entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(OLMARA_APP_ID));
-    olmara::TForm1 Form1(seed, [](const QString& message) {
+    const auto box = [](const QString& message) {
         // Also on standard error, for a player who started the game from a shell.
         std::cerr << "olmara: " << message.toStdString() << '\n';
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), message);
-    });
+    };
+    std::unique_ptr<olmara::GameFile> file;
+    if (line.game || line.continueGame) {
+        file = std::make_unique<olmara::GameFile>(
+            QString::fromStdString(line.game ? *line.game : olmara::DefaultGameFile()));
+        if (file->Lock() == olmara::GameFile::LockResult::HeldByAnother) {
+            box(QStringLiteral("Колония в файле %1 уже открыта в другой игре.").arg(file->Path()));
+            return EXIT_FAILURE;
+        }
+    }
+    olmara::TForm1 Form1(seed, box, file.get());
+    if (Form1.LoadedFromFile() && line.seed) {
+        std::cerr << "olmara: --seed " << *line.seed << " is not used: the random numbers go on "
+                  << "from " << file->Path().toStdString() << std::endl;
+    }
     Form1.show();
+    StartTestTurns(Form1);
     return QApplication::exec();
 }

@@ -1,11 +1,13 @@
 #include "mainwindow.h"
 
+#include "gamefile.h"
 #include "icon.h"
 #include "layout.h"
 #include "version.h"
 #include "widgets.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -82,8 +84,9 @@ template <typename T> T* Control(const QHash<QString, QWidget*>& controls, const
 
 } // namespace
 
-TForm1::TForm1(std::uint64_t seed, ErrorReport report, QWidget* parent)
-    : QMainWindow(parent), report_(std::move(report)), random_(seed), colony_(*this, random_) {
+TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* parent)
+    : QMainWindow(parent), report_(std::move(report)), file_(file), random_(seed),
+      colony_(*this, random_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setWindowIcon(WindowIcon());
@@ -218,6 +221,77 @@ void TForm1::FormCreate() {
     Button5->setEnabled(false);
     SetMenuEnabled(Stroyka, false);
     N2->setEnabled(false);
+    if (file_ != nullptr) {
+        LoadGame();
+    }
+}
+
+// The screen is drawn anew from the state: the map from its cells, the counters, the log and
+// the panel that was open, with the enabling that goes with it.
+void TForm1::LoadGame() {
+    GameFile::Loaded loaded = file_->Load();
+    if (!loaded.error.isEmpty() && report_) {
+        report_(loaded.error);
+    }
+    if (!loaded.game) {
+        return;
+    }
+    loadedFromFile_ = true;
+    random_.SetState(loaded.game->extras.randomState);
+    colony_.Restore(std::move(loaded.game->state));
+    colony_.RefreshCounters();
+    if (!colony_.GameStarted()) {
+        return; // the screen before the first colony, as start-up left it
+    }
+    PaintEmptyMap();
+    for (int col = 1; col <= colony::kMapSize; ++col) {
+        for (int row = 1; row <= colony::kMapSize; ++row) {
+            const int kind = colony_.Map(col, row).Kind;
+            if (colony::IsBuilding(kind)) {
+                DrawBuilding(col, row, static_cast<colony::Kind>(kind));
+            }
+        }
+    }
+    ClearLog();
+    for (const std::string& line : colony_.Log()) {
+        AppendLog(line);
+    }
+    SetPlayEnabled(true);
+    switch (loaded.game->extras.panel) {
+    case colony::SavedPanel::Dialog:
+        ShowDialog(colony_.DialogCopyTexts());
+        break;
+    case colony::SavedPanel::Census:
+        OpenCensus();
+        break;
+    case colony::SavedPanel::None:
+        break;
+    }
+}
+
+void TForm1::SaveGame() {
+    if (file_ == nullptr) {
+        return;
+    }
+    colony::SaveExtras extras;
+    extras.randomState = random_.State();
+    if (!Kletka->isHidden()) {
+        extras.panel = colony::SavedPanel::Dialog;
+        extras.arrowsEnabled = Button2->isEnabled();
+    } else if (!GB1->isHidden()) {
+        extras.panel = colony::SavedPanel::Census;
+    }
+    const QString problem = file_->Save([this, &extras](const colony::SaveSink& sink) {
+        return colony::WriteSave(colony_, extras, sink);
+    });
+    if (!problem.isEmpty() && report_) {
+        report_(problem);
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    SaveGame();
+    event->accept();
 }
 
 void TForm1::InitMapView() {
@@ -299,17 +373,20 @@ void TForm1::ErrorAlert() {
 
 void TForm1::OpenCellDialog(int col, int row) {
     const std::optional<colony::CellDialogTexts> copy = colony_.TakeDialogCopy(col, row);
-    if (!copy) {
-        return;
+    if (copy) {
+        ShowDialog(*copy);
     }
+}
+
+void TForm1::ShowDialog(const colony::CellDialogTexts& texts) {
     SetPlayEnabled(false);
-    Kletka->setTitle(FromUtf8(copy->caption));
-    KImag->ShowStretched(buildingPictures_[copy->kind]);
-    LLet->setText(FromUtf8(copy->life));
-    mest1->setText(FromUtf8(copy->places));
-    mest2->setText(FromUtf8(copy->occupied));
-    DDohod->setText(FromUtf8(copy->income));
-    if (copy->arrowsDisabled) {
+    Kletka->setTitle(FromUtf8(texts.caption));
+    KImag->ShowStretched(buildingPictures_[texts.kind]);
+    LLet->setText(FromUtf8(texts.life));
+    mest1->setText(FromUtf8(texts.places));
+    mest2->setText(FromUtf8(texts.occupied));
+    DDohod->setText(FromUtf8(texts.income));
+    if (texts.arrowsDisabled) {
         Button2->setEnabled(false);
         Button3->setEnabled(false);
     }
@@ -320,33 +397,43 @@ void TForm1::OpenCellDialog(int col, int row) {
 
 void TForm1::NewClick() {
     colony_.NewClick();
+    SaveGame();
 }
 void TForm1::DomClick() {
     colony_.DomClick();
+    SaveGame();
 }
 void TForm1::ZakromClick() {
     colony_.ZakromClick();
+    SaveGame();
 }
 void TForm1::PolleClick() {
     colony_.PolleClick();
+    SaveGame();
 }
 void TForm1::StorogkaClick() {
     colony_.StorogkaClick();
+    SaveGame();
 }
 void TForm1::LesopilkaaClick() {
     colony_.LesopilkaaClick();
+    SaveGame();
 }
 void TForm1::KamenolomnyyClick() {
     colony_.KamenolomnyyClick();
+    SaveGame();
 }
 void TForm1::UnichtogitClick() {
     colony_.UnichtogitClick();
+    SaveGame();
 }
 void TForm1::N1Click() {
     colony_.N1Click();
+    SaveGame();
 }
 void TForm1::Button5Click() {
     colony_.Button5Click();
+    SaveGame();
 }
 
 void TForm1::Image3MouseDown(int x, int y) {
@@ -356,6 +443,7 @@ void TForm1::Image3MouseDown(int x, int y) {
         return;
     }
     colony_.MapPress(x, y);
+    SaveGame();
 }
 
 // The buttons of a hidden panel are out of the player's sight, but assistive technology still
@@ -371,6 +459,7 @@ void TForm1::Button1Click() {
     Button2->setEnabled(true);
     Button3->setEnabled(true);
     SetPlayEnabled(true);
+    SaveGame();
 }
 
 void TForm1::Button2Click() {
@@ -385,8 +474,14 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::VseClick() {
+    if (OpenCensus()) {
+        SaveGame();
+    }
+}
+
+bool TForm1::OpenCensus() {
     if (colony_.ColonistCount() == 0) {
-        return;
+        return false;
     }
     SetPlayEnabled(false);
     GB1->show();
@@ -394,6 +489,7 @@ void TForm1::VseClick() {
     // Read anew at every opening and let go right after drawing.
     Image4->DrawPicture(0, 0, ReadPicture(kMenPicture, report_));
     colony_.ShowCensusRecord();
+    return true;
 }
 
 void TForm1::okClick() {
@@ -402,6 +498,7 @@ void TForm1::okClick() {
     }
     GB1->hide();
     SetPlayEnabled(true);
+    SaveGame();
 }
 
 void TForm1::Button8Click() {

@@ -19,17 +19,26 @@ class QTextEdit;
 
 namespace olmara {
 
+class GameFile;
 class PictureBox;
 
 class TForm1 final : public QMainWindow, public colony::ColonyView {
     Q_OBJECT
 public:
     // The pictures that cannot be read at start-up are told to report in one message, and the
-    // census picture at each opening that fails; the game goes on without them.
-    TForm1(std::uint64_t seed, ErrorReport report, QWidget* parent = nullptr);
+    // census picture at each opening that fails; the game goes on without them. With a game file
+    // the game goes on from it, when it can be read, and is saved into it; the file must outlive
+    // the window.
+    TForm1(std::uint64_t seed, ErrorReport report, GameFile* file = nullptr,
+           QWidget* parent = nullptr);
     ~TForm1() override;
 
     const colony::Colony& Rules() const { return colony_; }
+    // The game was taken from its file at start-up.
+    bool LoadedFromFile() const { return loadedFromFile_; }
+    // Saves into the game file, when there is one: the colony, the random numbers and the panel
+    // open over the map. A failure is told once until a save succeeds again.
+    void SaveGame();
 
     // --- colony::ColonyView
     void PaintEmptyMap() override;
@@ -64,8 +73,14 @@ public:
     void Button8Click();
     void Button9Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormCreate();
+    void LoadGame();
+    void ShowDialog(const colony::CellDialogTexts& texts);
+    bool OpenCensus(); // false when there is nobody to show
     void FormDestroy();
     void BuildMenus();
     void PaintLegend(PictureBox* image, const auto& legend);
@@ -75,6 +90,8 @@ private:
 
     ErrorReport report_;
     QList<PictureFailure> startupFailures_; // told together once the window is made
+    GameFile* file_ = nullptr;
+    bool loadedFromFile_ = false;
     colony::Pcg32Random random_;
     colony::Colony colony_;
     std::array<QImage, 7> buildingPictures_; // by kind; 0 unused

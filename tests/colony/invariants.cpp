@@ -1,162 +1,21 @@
 #include "invariants.h"
 
-#include <array>
-#include <sstream>
+#include <cstdint>
 #include <string>
-#include <type_traits>
 
 namespace colony {
 
-namespace {
-
-std::int32_t BuildingCounter(const ColonyCounters& c, int kind) {
-    switch (kind) {
-    case bkHouse:
-        return c.KHoom;
-    case bkGranary:
-        return c.KZakroma;
-    case bkField:
-        return c.KPole;
-    case bkLodge:
-        return c.KStorogka;
-    case bkSawmill:
-        return c.KLesopilka;
-    default:
-        return c.KKamenolomny;
-    }
-}
-
-class Report {
-public:
-    // `what` is a text or, where building it on every check would cost, a function making it.
-    template <typename Name, typename A, typename B> void Equal(Name&& what, A actual, B expected) {
-        if (actual != expected) {
-            if constexpr (std::is_invocable_v<Name>) {
-                out_ << "\n  " << what();
-            } else {
-                out_ << "\n  " << what;
-            }
-            out_ << ": " << actual << ", expected " << expected;
-            ok_ = false;
-        }
-    }
-    void Fail(const std::string& what) {
-        out_ << "\n  " << what;
-        ok_ = false;
-    }
-    ::testing::AssertionResult Result() const {
-        if (ok_) {
-            return ::testing::AssertionSuccess();
-        }
-        return ::testing::AssertionFailure() << "colony out of step:" << out_.str();
-    }
-
-private:
-    std::ostringstream out_;
-    bool ok_ = true;
-};
-
-std::string CellName(int col, int row) {
-    return "cell " + std::to_string(col) + "," + std::to_string(row);
-}
-
-} // namespace
-
 ::testing::AssertionResult ColonyIsConsistent(const Colony& colony,
                                               std::optional<OpenDialog> dialog) {
-    Report r;
-    const ColonyCounters& c = colony.Counters();
-    const std::int32_t count = colony.ColonistCount();
-    // Before the first colony the array is empty, not even slot 0.
-    const auto slots = static_cast<std::int32_t>(colony.Colonists().size());
-    if (slots != count + 1 && !(slots == 0 && count == 0)) {
-        r.Fail("the array holds " + std::to_string(colony.Colonists().size()) +
-               " slots for ColonistCount " + std::to_string(count));
-        return r.Result();
+    const std::vector<std::string> broken = BrokenRules(colony, dialog, SIZE_MAX);
+    if (broken.empty()) {
+        return ::testing::AssertionSuccess();
     }
-
-    std::int32_t living = 0, children = 0, homeless = 0, housed = 0, idle = 0;
-    std::array<std::int32_t, bkQuarry + 1> workers{};
-    for (std::int32_t slot = 1; slot <= count; ++slot) {
-        const TColonist& p = colony.Colonist(slot);
-        const auto who = [slot] { return "slot " + std::to_string(slot); };
-        if (p.Job == text::kIdle && p.Age >= 16 && p.Homeless == 0) {
-            ++idle;
-        }
-        if (p.Alive != 1) {
-            if (!(p.Job == text::kDead) || p.BuriedYear < 1) {
-                r.Fail(who() + " is dead but not buried as such");
-            }
-            continue;
-        }
-        ++living;
-        children += p.Age < 16 ? 1 : 0;
-        homeless += p.Homeless == 1 ? 1 : 0;
-        housed += p.Homeless == 0 ? 1 : 0;
-        if (p.BuriedYear != 0) {
-            r.Fail(who() + " is alive with a year of burial");
-        }
-        if ((p.Job == text::kChild) != (p.Age < 16)) {
-            r.Fail(who() + " is a child by job or by age but not both");
-        }
-        for (int kind = bkField; kind <= bkQuarry; ++kind) {
-            if (p.Job == Catalogue(kind).trade) {
-                ++workers[kind];
-                if (p.Age < 16 || p.Homeless != 0) {
-                    r.Fail(who() + " works without being a housed adult");
-                }
-            }
-        }
+    auto failure = ::testing::AssertionFailure() << "colony out of step:";
+    for (const std::string& line : broken) {
+        failure << "\n  " << line;
     }
-    r.Equal("KChelSV against idle candidates", c.KChelSV, idle);
-    r.Equal("KChelovek against the living", c.KChelovek, living);
-    r.Equal("Deti against living children", c.Deti, children);
-    r.Equal("KBOMG against living homeless", c.KBOMG, homeless);
-    r.Equal("HousedCount against the living with a home", colony.HousedCount(), housed);
-
-    std::array<std::int32_t, bkQuarry + 1> buildings{};
-    std::array<std::int32_t, bkQuarry + 1> taken{};
-    for (int col = 1; col <= kMapSize; ++col) {
-        for (int row = 1; row <= kMapSize; ++row) {
-            const TCell& cell = colony.Map(col, row);
-            if (cell.Kind > bkQuarry) {
-                r.Fail(CellName(col, row) + " holds kind " + std::to_string(cell.Kind));
-                continue;
-            }
-            ++buildings[cell.Kind];
-            const bool open = dialog && dialog->col == col && dialog->row == row;
-            const std::int32_t occupied = open ? colony.DialogOccupied() : cell.Occupied;
-            if (!IsProducing(cell.Kind)) {
-                r.Equal(
-                    [&] {
-                        return CellName(col, row) + " Occupied of a building without workplaces";
-                    },
-                    cell.Occupied, 0);
-                continue;
-            }
-            taken[cell.Kind] += occupied;
-            if (occupied < 0 || occupied > cell.Places) {
-                r.Fail(CellName(col, row) + " has " + std::to_string(occupied) + " of " +
-                       std::to_string(cell.Places) + " places taken");
-            }
-            if (!dialog) {
-                r.Equal([&] { return CellName(col, row) + " Income"; }, cell.Income,
-                        cell.Occupied * Catalogue(cell.Kind).rate);
-            }
-        }
-    }
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
-        r.Equal(Catalogue(kind).title.Utf8() + " counter against the map", BuildingCounter(c, kind),
-                buildings[kind]);
-    }
-    for (int kind = bkField; kind <= bkQuarry; ++kind) {
-        r.Equal(Catalogue(kind).title.Utf8() + " places taken against living " +
-                    Catalogue(kind).trade.Utf8(),
-                taken[kind], workers[kind]);
-    }
-    r.Equal("HousingCapacity against the houses", colony.HousingCapacity(),
-            buildings[bkHouse] * kHouseResidents);
-    return r.Result();
+    return failure;
 }
 
 } // namespace colony

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colony/colony.h"
+#include "colony/consistency.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,8 @@
 
 namespace colony {
 
-// The cell whose copy the building dialog holds while it is open.
-struct OpenDialog {
-    int col = 0;
-    int row = 0;
-};
-
-// Every broken equality is named in the failure message, not just the first.
-//  - KChelSV equals the idle candidates (idle, 16 or older, with a home);
-//  - for each producing kind, the places taken on its cells (the dialog's copy in place of
-//    its cell while it is open) equal the living workers of that trade, all adult and housed;
-//  - with no dialog open, every producing cell's Income is Occupied times its rate;
-//  - population, children, homeless, housing and the six building counters match the records
-//    and the map; houses and granaries count no workers.
+// Every broken rule of BrokenRules (colony/consistency.h) is named in the failure message, not
+// just the first.
 ::testing::AssertionResult ColonyIsConsistent(const Colony& colony,
                                               std::optional<OpenDialog> dialog = std::nullopt);
 

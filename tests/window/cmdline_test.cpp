@@ -1,6 +1,7 @@
 // The command line and the start-up checks made before any window exists.
 #include "cmdline.h"
 
+#include <QDir>
 #include <QTest>
 
 using olmara::CommandLine;
@@ -12,6 +13,9 @@ class CommandLineTest : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void gameFile_data();
+    void gameFile();
+    void defaultFileIsInTheDataFolder();
     void clockSeedIsTimeOfDay();
     void display_data();
     void display();
@@ -73,6 +77,56 @@ void CommandLineTest::parse() {
         }
     }
     QCOMPARE(QString::fromStdString(line.error), error);
+}
+
+void CommandLineTest::gameFile_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("game"); // empty: none
+    QTest::addColumn<bool>("continueGame");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("none") << QStringList{} << "" << false << "";
+    QTest::newRow("--game FILE") << QStringList{"--game", "a/b.olmara"} << "a/b.olmara" << false
+                                 << "";
+    QTest::newRow("--game=FILE") << QStringList{"--game=x y.olmara", "--seed", "3"} << "x y.olmara"
+                                 << false << "";
+    QTest::newRow("--continue") << QStringList{"--continue"} << "" << true << "";
+    QTest::newRow("--game without a file")
+        << QStringList{"--game"} << "" << false << "olmara: --game needs a file; see olmara --help";
+    QTest::newRow("--game= empty") << QStringList{"--game="} << "" << false
+                                   << "olmara: --game needs a file; see olmara --help";
+    QTest::newRow("both") << QStringList{"--continue", "--game", "f"} << "" << false
+                          << "olmara: --game and --continue name two files; give one of them";
+}
+
+void CommandLineTest::gameFile() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, game);
+    QFETCH(bool, continueGame);
+    QFETCH(QString, error);
+    std::vector<std::string> argv;
+    for (const QString& a : args) {
+        argv.push_back(a.toStdString());
+    }
+    const CommandLine line = olmara::ParseCommandLine(argv);
+    QCOMPARE(QString::fromStdString(line.error), error);
+    if (error.isEmpty()) {
+        QCOMPARE(line.action, CommandLine::Action::Play);
+        QCOMPARE(QString::fromStdString(line.game.value_or("")), game);
+        QCOMPARE(line.continueGame, continueGame);
+    }
+}
+
+void CommandLineTest::defaultFileIsInTheDataFolder() {
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/tmp/olmara-data-home");
+    QCOMPARE(QString::fromStdString(olmara::DefaultGameFile()),
+             QString("/tmp/olmara-data-home/olmara/colony.olmara"));
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(QString::fromStdString(olmara::DefaultGameFile()),
+             QDir::homePath() + "/.local/share/olmara/colony.olmara");
+    if (!before.isEmpty()) {
+        qputenv("XDG_DATA_HOME", before);
+    }
 }
 
 void CommandLineTest::clockSeedIsTimeOfDay() {

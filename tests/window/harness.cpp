@@ -77,10 +77,31 @@ void PictureFolder::WriteSized(const QString& file, int side) {
 Game::Game(std::uint64_t seed, bool writePictures)
     : folder_(std::make_unique<PictureFolder>(writePictures)), seed_(seed) {}
 
-Game::~Game() = default;
+Game::~Game() {
+    form_.reset();
+}
+
+void Game::KeepIn(const QString& file) {
+    gameFile_ = file;
+}
+
+void Game::Close() {
+    form_->close();
+    form_.reset();
+    file_.reset();
+}
 
 TForm1& Game::Open() {
-    form_ = std::make_unique<TForm1>(seed_, [this](const QString& m) { errors.append(m); });
+    form_.reset();
+    file_.reset();
+    if (!gameFile_.isEmpty()) {
+        file_ = std::make_unique<GameFile>(gameFile_);
+        if (file_->Lock() == GameFile::LockResult::HeldByAnother) {
+            qWarning("the game file is locked");
+        }
+    }
+    form_ = std::make_unique<TForm1>(
+        seed_, [this](const QString& m) { errors.append(m); }, file_.get());
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) {
         qWarning("the window was not exposed");

@@ -2,6 +2,7 @@
 // player reaches them, presses and clicks sent as mouse events, pixels read from the screen.
 #pragma once
 
+#include "gamefile.h"
 #include "mainwindow.h"
 
 #include <QColor>
@@ -45,8 +46,12 @@ public:
     explicit Game(std::uint64_t seed = 1, bool writePictures = true);
     ~Game();
     PictureFolder& Folder() { return *folder_; }
+    // Plays with --game FILE from the next Open on; the file is locked while the window lives.
+    void KeepIn(const QString& file);
     // The window is made here, so pictures can be changed first.
     TForm1& Open();
+    // Closes the window as its close box does, and lets go of it and of its file.
+    void Close();
     TForm1& Form() { return *form_; }
     const colony::Colony& Rules() const { return form_->Rules(); }
     QStringList errors;
@@ -73,6 +78,8 @@ public:
 private:
     std::unique_ptr<PictureFolder> folder_;
     std::uint64_t seed_;
+    QString gameFile_;
+    std::unique_ptr<GameFile> file_;
     std::unique_ptr<TForm1> form_;
 };
 

@@ -40,6 +40,8 @@ if ! grep -qx 'olmara: seed 7' "$err" || grep -v '^olmara: seed 7$' "$err" | gre
   cat "$err"
   fail "the installed game, started in an empty folder"
 fi
+grep -qx "Name=Продолжить колонию" "$entry" || fail "no desktop action to continue the colony"
+grep -qx "Exec=\"$prefix/bin/olmara\" --continue" "$entry" || fail "the action does not run olmara --continue"
 
 # DESTDIR staging puts everything below it and still names the final prefix.
 stage=$(mktemp -d)

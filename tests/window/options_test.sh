@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The binary's answers to its command line, all given before any window opens.
-#   options_test.sh BINARY
+#   options_test.sh BINARY [FIXTURE]: FIXTURE, a kept game, for --seed with --game
 set -u
-bin=$1
+bin=$1 fixture=${2:-}
 fail=0
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
@@ -28,9 +28,12 @@ expect 2 '' "unknown option 'play'" -- play
 expect 2 '' '--seed needs a number' -- --seed
 expect 2 '' "the seed must be a whole number .* not 'ten'" -- --seed ten
 expect 2 '' "not '-1'" -- --seed -1
-expect 0 '^Usage: olmara \[--seed N\]' '' -- --help
+expect 0 '^Usage: olmara \[--seed N\] \[--game FILE \| --continue\]' '' -- --help
 expect 0 'Image in the working folder' '' -- --help
 expect 0 '\.\./share/olmara/Image' '' -- --help
+expect 0 '--continue  the same with the file colony.olmara' '' -- --help
+expect 2 '' '--game needs a file' -- --game
+expect 2 '' '--game and --continue name two files' -- --game x --continue
 expect 0 '^olmara 1\.0$' '' -- --version
 # An option error wins over a missing display: status 2 even without one.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --seed x >/dev/null 2>&1
@@ -48,6 +51,20 @@ fi
 if ! grep -qE '^olmara: seed [0-9]+$' "$err"; then
   echo "FAIL: no seed told without --seed: $(cat "$err")"
   fail=1
+fi
+# --seed with a kept game: the file's random numbers hold, and one line says so.
+if [ -n "$fixture" ]; then
+  kept=$(mktemp -d)
+  cp "$fixture" "$kept/colony.olmara"
+  (cd "$(dirname "$bin")" && QT_QPA_PLATFORM=offscreen timeout 3 "$bin" --seed 5 --game "$kept/colony.olmara" \
+    >/dev/null 2>"$err" </dev/null)
+  if ! grep -qx 'olmara: --seed 5 is not used: the random numbers go on from .*colony.olmara' "$err" ||
+     [ "$(grep -c -- '--seed' "$err")" -ne 1 ]; then
+    echo "FAIL: --seed with a kept game is not told in one line: $(cat "$err")"
+    fail=1
+  fi
+  cmp -s "$fixture" "$kept/colony.olmara" || { echo "FAIL: starting changed the kept game"; fail=1; }
+  rm -rf "$kept"
 fi
 [ $fail -eq 0 ] && echo "options: every answer as expected"
 exit $fail

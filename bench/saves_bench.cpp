@@ -1,0 +1,282 @@
+// Saving and loading colonies of 1 000, 100 000 and 1 000 000 records, each beside plain write()
+// or read() and splitting into lines of the same bytes, measured in pairs in the same run; the
+// figure is the median of the pairs' ratios. The fsync is
+// left out of both and measured on its own. Budgets are checked after the run; a missed one
+// exits non-zero.
+#include "colony/savegame.h"
+#include "tests/colony/large_colony.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace colony {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// The median of the ratios of each iteration: both sides of a pair run back to back, so a
+// burst of work elsewhere on the machine spoils one pair, not the figure.
+double MedianRatio(std::vector<double> ratios) {
+    if (ratios.empty()) {
+        return 0;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t n = ratios.size();
+    return n % 2 == 1 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+}
+
+// A file beside the benchmark's working folder, on the disk the game would write to.
+std::string BenchFile(const char* name) {
+    const char* dir = std::getenv("OLMARA_BENCH_DIR");
+    return std::string(dir != nullptr ? dir : ".") + "/" + name;
+}
+
+struct World {
+    NullView view;
+    ScriptedRandom random;
+    Colony colony{view, random};
+    SaveExtras extras;
+    std::string text;
+};
+
+World& WorldOf(std::int32_t records) {
+    static std::map<std::int32_t, std::unique_ptr<World>> worlds;
+    auto& w = worlds[records];
+    if (!w) {
+        w = std::make_unique<World>();
+        w->colony.Restore(LargeColony(records, 20261222));
+        w->extras.randomState = 42;
+        w->text = SaveText(w->colony, w->extras);
+    }
+    return *w;
+}
+
+bool WriteAll(int fd, std::string_view piece) {
+    while (!piece.empty()) {
+        const ssize_t n = ::write(fd, piece.data(), piece.size());
+        if (n <= 0) {
+            return false;
+        }
+        piece.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The plain write: the same bytes in the same pieces of a megabyte.
+bool PlainWrite(int fd, std::string_view text) {
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    for (std::size_t at = 0; at < text.size(); at += kPiece) {
+        if (!WriteAll(fd, text.substr(at, kPiece))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int OpenForWriting(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+std::string ReadWhole(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    ::fstat(fd, &st);
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return bytes;
+}
+
+std::map<std::string, double> gRatios;
+std::map<std::string, double> gFigures;
+
+void BM_Save(benchmark::State& state) {
+    const auto records = static_cast<std::int32_t>(state.range(0));
+    World& w = WorldOf(records);
+    const std::string saveFile = BenchFile("saves_bench.save");
+    const std::string plainFile = BenchFile("saves_bench.plain");
+    double saveTotal = 0;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        int fd = OpenForWriting(saveFile);
+        const bool saved = WriteSave(w.colony, w.extras,
+                                     [fd](std::string_view piece) { return WriteAll(fd, piece); });
+        ::close(fd);
+        const auto t1 = Clock::now();
+        fd = OpenForWriting(plainFile);
+        const bool written = PlainWrite(fd, w.text);
+        ::close(fd);
+        const auto t2 = Clock::now();
+        if (!saved || !written) {
+            state.SkipWithError("cannot write beside the benchmark");
+            break;
+        }
+        saveTotal += Seconds(t1 - t0);
+        ratios.push_back(Seconds(t1 - t0) / Seconds(t2 - t1));
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    const double ratio = MedianRatio(ratios);
+    state.counters["write_ratio"] = ratio;
+    state.counters["bytes_per_record"] =
+        static_cast<double>(w.text.size()) / static_cast<double>(records);
+    gRatios["save/" + std::to_string(records)] = ratio;
+    gFigures["bytes/" + std::to_string(records)] =
+        static_cast<double>(w.text.size()) / static_cast<double>(records);
+    gFigures["save ms/" + std::to_string(records)] =
+        1000 * saveTotal / static_cast<double>(state.iterations());
+    ::unlink(saveFile.c_str());
+    ::unlink(plainFile.c_str());
+}
+BENCHMARK(BM_Save)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+
+void BM_Load(benchmark::State& state) {
+    const auto records = static_cast<std::int32_t>(state.range(0));
+    World& w = WorldOf(records);
+    const std::string file = BenchFile("saves_bench.load");
+    {
+        const int fd = OpenForWriting(file);
+        PlainWrite(fd, w.text);
+        ::close(fd);
+    }
+    NullView view;
+    ScriptedRandom random;
+    Colony colony(view, random);
+    double loadTotal = 0;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        {
+            const std::string text = ReadWhole(file);
+            LoadResult loaded = ReadSave(text);
+            if (loaded.error) {
+                state.SkipWithError(loaded.error->reason.c_str());
+                break;
+            }
+            colony.Restore(std::move(loaded.game.state));
+        }
+        const auto t1 = Clock::now();
+        {
+            const std::string text = ReadWhole(file);
+            std::vector<std::string_view> lines;
+            for (std::size_t at = 0; at < text.size();) {
+                const auto* nl =
+                    static_cast<const char*>(std::memchr(text.data() + at, '\n', text.size() - at));
+                const std::size_t end =
+                    nl != nullptr ? static_cast<std::size_t>(nl - text.data()) : text.size();
+                lines.emplace_back(text.data() + at, end - at);
+                at = end + 1;
+            }
+            benchmark::DoNotOptimize(lines.data());
+        }
+        const auto t2 = Clock::now();
+        (void)colony.TakeState();
+        loadTotal += Seconds(t1 - t0);
+        ratios.push_back(Seconds(t1 - t0) / Seconds(t2 - t1));
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    const double ratio = MedianRatio(ratios);
+    state.counters["read_ratio"] = ratio;
+    gRatios["load/" + std::to_string(records)] = ratio;
+    gFigures["load ms/" + std::to_string(records)] =
+        1000 * loadTotal / static_cast<double>(state.iterations());
+    ::unlink(file.c_str());
+}
+BENCHMARK(BM_Load)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+
+// What the save's fsync adds, on its own: a plain write of the same bytes with and without it.
+void BM_Fsync(benchmark::State& state) {
+    const auto records = static_cast<std::int32_t>(state.range(0));
+    World& w = WorldOf(records);
+    const std::string file = BenchFile("saves_bench.sync");
+    double syncTotal = 0;
+    for (auto _ : state) {
+        const int fd = OpenForWriting(file);
+        PlainWrite(fd, w.text);
+        const auto t0 = Clock::now();
+        ::fdatasync(fd);
+        const auto t1 = Clock::now();
+        ::close(fd);
+        syncTotal += Seconds(t1 - t0);
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    gFigures["fsync ms/" + std::to_string(records)] =
+        1000 * syncTotal / static_cast<double>(state.iterations());
+    ::unlink(file.c_str());
+}
+BENCHMARK(BM_Fsync)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+
+struct Budget {
+    const char* figure;
+    double limit;
+    const char* what;
+};
+
+int CheckBudgets() {
+    const Budget budgets[] = {
+        {"save/1000", 3.0, "save, 1 000 records, times the plain write"},
+        {"save/100000", 3.0, "save, 100 000 records, times the plain write"},
+        {"save/1000000", 3.0, "save, 1 000 000 records, times the plain write"},
+        {"load/1000", 5.0, "load, 1 000 records, times the plain read"},
+        {"load/100000", 5.0, "load, 100 000 records, times the plain read"},
+        {"load/1000000", 5.0, "load, 1 000 000 records, times the plain read"},
+    };
+    int missed = 0;
+    std::printf("\nBudgets:\n");
+    for (const Budget& b : budgets) {
+        const auto it = gRatios.find(b.figure);
+        if (it == gRatios.end()) {
+            continue; // filtered out of this run
+        }
+        const bool ok = it->second <= b.limit;
+        missed += ok ? 0 : 1;
+        std::printf("  %-50s %6.2f (budget %.1f) %s\n", b.what, it->second, b.limit,
+                    ok ? "ok" : "MISSED");
+    }
+    std::printf("\nFigures:\n");
+    for (const auto& [name, value] : gFigures) {
+        std::printf("  %-30s %10.2f\n", name.c_str(), value);
+    }
+    return missed == 0 ? 0 : 1;
+}
+
+} // namespace
+} // namespace colony
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return colony::CheckBudgets();
+}

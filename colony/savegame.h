@@ -1,0 +1,78 @@
+// A kept game as text: the colony, the random generator and the panel open over the map, one
+// record a line, in UTF-8, readable in an editor.
+//
+//   olmara-colony 1                       the format and its version
+//   counters God KChelovek ... Deti       the fifteen counters in the order of CounterId
+//   housing CAPACITY HOUSED
+//   selection COL ROW
+//   pending COMMAND
+//   setup MODE
+//   census INDEX
+//   dialog OCCUPIED INCOME                the building dialog's working copy
+//   random STATE
+//   panel none | census | dialog arrows | dialog noarrows
+//   cell COL ROW KIND LIFE PLACES OCCUPIED INCOME "TITLE"      144 of them, column by column
+//   colonists COUNT
+//   c "NAME" SEX AGE LIFESPAN "JOB" HOMELESS ALIVE BURIED      COUNT of them, slot 1 first
+//   log COUNT
+//   l LINE                                                     COUNT of them
+//   crc32 HEX                             zlib's CRC-32 of every byte before this line
+//
+// A later version adds its records after those of the earlier ones, before the checksum, and
+// its loader reads every version up to its own.
+#pragma once
+
+#include "colony.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace colony {
+
+inline constexpr std::string_view kSaveFormat = "olmara-colony";
+inline constexpr int kSaveVersion = 1;
+// Larger files are refused unread.
+inline constexpr std::int64_t kMaxSaveBytes = std::int64_t{256} << 20;
+
+enum class SavedPanel : std::uint8_t { None, Dialog, Census };
+
+// What a save keeps beside the colony. The open dialog's cell is the colony's selection.
+struct SaveExtras {
+    std::uint64_t randomState = 0;
+    SavedPanel panel = SavedPanel::None;
+    bool arrowsEnabled = true; // "<<<" and ">>>" of the open building dialog
+    bool operator==(const SaveExtras&) const = default;
+};
+
+// Hands the text over in pieces of about a megabyte, in order; a false from the sink stops the
+// writing and makes WriteSave return false.
+using SaveSink = std::function<bool(std::string_view piece)>;
+bool WriteSave(const Colony& colony, const SaveExtras& extras, const SaveSink& sink);
+std::string SaveText(const Colony& colony, const SaveExtras& extras);
+
+struct LoadError {
+    std::int64_t line = 0; // 1 for the first line
+    std::string reason;    // in the player's words
+};
+
+struct LoadedGame {
+    ColonyState state;
+    SaveExtras extras;
+    int version = 0;
+};
+
+struct LoadResult {
+    std::optional<LoadError> error; // set: nothing in `game` is to be used
+    LoadedGame game;
+};
+
+// Reads a whole file's text. A file is taken only when every record is in range, the checksum
+// matches and the state keeps every rule of the game; else the first fault is named. Nothing
+// allocated is larger than the text's own size justifies.
+LoadResult ReadSave(std::string_view text);
+
+} // namespace colony

@@ -1,0 +1,14 @@
+// A large colony with every rule kept, for the saves' tests and benchmarks: four in five of the
+// records dead, the living workers up to the places of a full map, idle adults, children and
+// homeless.
+#pragma once
+
+#include "colony/colony.h"
+
+#include <cstdint>
+
+namespace colony {
+
+ColonyState LargeColony(std::int32_t records, std::uint64_t seed);
+
+} // namespace colony

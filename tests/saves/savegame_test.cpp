@@ -1,0 +1,426 @@
+// Saves as text and back: random states of the random-play games round-tripped and played on,
+// hand-made faults each named with its line, and many mutated copies of valid files, each
+// either loaded to a sound state or refused, with no allocation beyond what its size justifies.
+//   OLMARA_ROUNDTRIP_GAMES=G   round-trips 8 states of each of G games (default 20)
+//   OLMARA_MUTATIONS=N   tries N mutated files (default 12000)
+//   OLMARA_WRITE_FIXTURE=FILE   writes the version-1 fixture anew
+#include "colony/consistency.h"
+#include "colony/savegame.h"
+#include "invariants.h"
+#include "large_colony.h"
+#include "random_game.h"
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "alloc_watch.h"
+
+extern "C" const char* __asan_default_options() {
+    return "max_allocation_size_mb=256";
+}
+
+namespace colony {
+namespace {
+
+// Reads a text, noting the largest allocation made on the way.
+LoadResult WatchedRead(std::string_view text, std::size_t& largest) {
+    WatchAllocations(true);
+    LoadResult r = ReadSave(text);
+    WatchAllocations(false);
+    largest = LargestAllocation();
+    return r;
+}
+
+std::string WithChecksum(std::string body) {
+    char line[16];
+    std::snprintf(line, sizeof line, "crc32 %08lx\n",
+                  crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+    body += line;
+    return body;
+}
+
+// The text without its checksum line.
+std::string Body(const std::string& text) {
+    const std::size_t at = text.rfind("\ncrc32 ");
+    return at == std::string::npos ? text : text.substr(0, at + 1);
+}
+
+std::vector<std::string> SplitLines(const std::string& body) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < body.size();) {
+        const std::size_t nl = std::min(body.find('\n', at), body.size());
+        lines.push_back(body.substr(at, nl - at));
+        at = nl + 1;
+    }
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) {
+        out += l + "\n";
+    }
+    return out;
+}
+
+TEST(SaveGame, RandomStatesRoundTripAndPlayOnAlike) {
+    int states = 0;
+    const std::int64_t games = EnvOr("OLMARA_ROUNDTRIP_GAMES", 20);
+    for (std::uint64_t seed = 500; seed < 500 + static_cast<std::uint64_t>(games); ++seed) {
+        RandomGame played(seed);
+        ASSERT_TRUE(played.Play(50));
+        for (int checkpoint = 0; checkpoint < 8; ++checkpoint) {
+            ASSERT_TRUE(played.Continue(60)) << "seed " << seed;
+            const std::string text = played.Save();
+            LoadResult loaded = ReadSave(text);
+            ASSERT_FALSE(loaded.error) << "seed " << seed << " line " << loaded.error->line << ": "
+                                       << loaded.error->reason;
+            RandomGame resumed(seed + 1000);
+            resumed.Load(std::move(loaded.game), played);
+            ASSERT_EQ(resumed.Save(), text) << "seed " << seed;
+            ++states;
+            // The same further actions from both give the same game.
+            RandomGame& again = played;
+            ASSERT_TRUE(again.Continue(80));
+            ASSERT_TRUE(resumed.Continue(80));
+            ASSERT_EQ(resumed.Digest(), again.Digest()) << "seed " << seed;
+            ASSERT_EQ(resumed.Save(), again.Save()) << "seed " << seed;
+        }
+    }
+    std::printf("round trip: %d states saved, loaded and played on alike\n", states);
+}
+
+TEST(SaveGame, LargeColonyRoundTripsWithinItsSize) {
+    NullView view;
+    ScriptedRandom random;
+    Colony colony(view, random);
+    colony.Restore(LargeColony(100000, 3));
+    ASSERT_TRUE(ColonyIsConsistent(colony));
+    SaveExtras extras;
+    extras.randomState = 0xFFFFFFFFFFFFFFFFULL;
+    const std::string text = SaveText(colony, extras);
+    std::size_t largest = 0;
+    LoadResult loaded = WatchedRead(text, largest);
+    ASSERT_FALSE(loaded.error) << loaded.error->line << ": " << loaded.error->reason;
+    EXPECT_EQ(loaded.game.extras, extras);
+    EXPECT_LE(largest, 2 * text.size());
+    Colony again(view, random);
+    again.Restore(std::move(loaded.game.state));
+    EXPECT_EQ(SaveText(again, extras), text);
+}
+
+struct Fault {
+    const char* name;
+    std::function<std::string(std::vector<std::string>&)> change; // on the lines; "" re-sums
+    std::int64_t line;                                            // 0: the checksum's line
+    const char* reason;                                           // a part of it
+};
+
+// A game with a sawmill whose dialog is open with two woodcutters of its copy at work.
+std::string FixtureGame() {
+    RecordingView view;
+    Pcg32Random random(77);
+    Colony colony(view, random);
+    colony.MarkNoGame();
+    colony.InitMapCells();
+    colony.ClearColonists();
+    colony.NewClick();
+    colony.LesopilkaaClick();
+    colony.HandOverPress(6, 6);
+    colony.Button5Click();
+    colony.HandOverPress(6, 6);
+    (void)colony.TakeDialogCopy(6, 6);
+    colony.Button3Click();
+    colony.Button3Click();
+    SaveExtras extras;
+    extras.randomState = random.State();
+    extras.panel = SavedPanel::Dialog;
+    return SaveText(colony, extras);
+}
+
+std::int64_t LineOf(const std::vector<std::string>& lines, std::string_view start) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].starts_with(start)) {
+            return static_cast<std::int64_t>(i) + 1;
+        }
+    }
+    return -1;
+}
+
+TEST(SaveGame, FaultsAreNamedWithTheirLine) {
+    const std::string good = FixtureGame();
+    ASSERT_FALSE(ReadSave(good).error);
+    const std::vector<std::string> lines = SplitLines(Body(good));
+    const auto firstColonist = LineOf(lines, "c ");
+    const auto cell66 = LineOf(lines, "cell 6 6 ");
+    const auto set = [](std::int64_t line, std::string text) {
+        return [line, text](std::vector<std::string>& l) {
+            l[static_cast<std::size_t>(line - 1)] = text;
+            return std::string();
+        };
+    };
+    const Fault faults[] = {
+        {"empty", [](auto&) { return std::string("\x01"); }, 1, "пуст"},
+        {"another format", set(1, "PK zip"), 1, "не файл колонии"},
+        {"a later version", set(1, "olmara-colony 2"), 1, "более поздней версией"},
+        {"truncated", [&](auto&) { return good.substr(0, good.size() / 2); }, 0, "обрезан"},
+        {"without its last newline", [&](auto&) { return good.substr(0, good.size() - 1); }, 0,
+         "не закончена"},
+        {"a changed byte",
+         [&](auto&) {
+             std::string t = good;
+             t[t.size() / 2] ^= 1;
+             return t;
+         },
+         0, "контрольная сумма"},
+        {"a name too long", set(firstColonist, "c \"Алёшенька\" 1 25 90 \"нахлебник\" 0 1 0"),
+         firstColonist, "длиннее 6"},
+        {"a job too long", set(firstColonist, "c \"Саша  \" 1 25 90 \"нахлебниками\" 0 1 0"),
+         firstColonist, "длиннее 10"},
+        {"a character the game cannot show",
+         set(firstColonist, "c \"Sasha\xE2\x82\xAC\" 1 25 90 \"нахлебник\" 0 1 0"), firstColonist,
+         "не может показать"},
+        {"a control character", set(firstColonist, "c \"Саша\t \" 1 25 90 \"нахлебник\" 0 1 0"),
+         firstColonist, "не может показать"},
+        {"a woman's name for a man", set(firstColonist, "c \"Аня   \" 1 25 90 \"нахлебник\" 0 1 0"),
+         firstColonist, "мужских"},
+        {"an age out of range", set(firstColonist, "c \"Саша  \" 1 200 90 \"нахлебник\" 0 1 0"),
+         firstColonist, "возраст: 200"},
+        {"a kind out of range", set(cell66, "cell 6 6 9 11 10 2 40 \"Лесопилка\""), cell66,
+         "вид постройки"},
+        {"a cell out of place", set(cell66, "cell 6 7 5 10 10 0 0 \"Лесопилка\""), cell66,
+         "ожидалась клетка 6,6"},
+        {"a number too large", set(2, "counters 99999999999999999999 15 0 0 0 0 0 0 0 0 0 0 0 0 0"),
+         2, "вне допустимого"},
+        {"fewer records than counted",
+         [&](auto& l) {
+             l.erase(l.begin() + firstColonist);
+             return std::string();
+         },
+         LineOf(lines, "log ") - 1, "ожидалась запись «c»"},
+        {"two billion records",
+         [&](auto& l) {
+             l[static_cast<std::size_t>(firstColonist - 2)] = "colonists 2000000000";
+             return std::string();
+         },
+         firstColonist - 1, "места не больше"},
+        {"workers in a cell that do not exist",
+         [&](auto& l) {
+             // The starting field, not the cell of the open dialog.
+             std::string& field = l[static_cast<std::size_t>(LineOf(l, "cell 3 2 ") - 1)];
+             const std::size_t places = field.find(" 100 0 0 ");
+             field.replace(places, 9, " 100 5 1500 ");
+             return std::string();
+         },
+         2, "places taken"},
+        {"housing that does not add up",
+         [&](auto& l) {
+             l[2] = "housing 60 16";
+             return std::string();
+         },
+         2, "HousingCapacity"},
+        {"a dialog open on an empty cell",
+         [&](auto& l) {
+             l[static_cast<std::size_t>(LineOf(l, "selection") - 1)] = "selection 9 9";
+             return std::string();
+         },
+         10, "пустой клетке"},
+        {"a line the game never logs",
+         [&](auto& l) {
+             l.back() = "l Привет!";
+             return std::string();
+         },
+         static_cast<std::int64_t>(lines.size()), "не пишет"},
+        {"a record left over",
+         [&](auto& l) {
+             l.push_back("l Команда отменена!");
+             return std::string();
+         },
+         static_cast<std::int64_t>(lines.size()) + 1, "лишняя запись"},
+    };
+    for (const Fault& f : faults) {
+        std::vector<std::string> changed = lines;
+        std::string text = f.change(changed);
+        if (text.empty()) {
+            text = WithChecksum(JoinLines(changed));
+        } else if (text == "\x01") {
+            text.clear();
+        }
+        const LoadResult r = ReadSave(text);
+        ASSERT_TRUE(r.error) << f.name;
+        const std::int64_t line =
+            f.line != 0 ? f.line
+                        : std::count(text.begin(), text.end(), '\n') + (text.back() != '\n');
+        EXPECT_EQ(r.error->line, line) << f.name << ": " << r.error->reason;
+        EXPECT_NE(r.error->reason.find(f.reason), std::string::npos)
+            << f.name << ": " << r.error->reason;
+    }
+}
+
+// A file of version 1, kept so that later versions go on reading it.
+TEST(SaveGame, VersionOneFixtureLoadsAsWritten) {
+    const std::string path = OLMARA_FIXTURES "/colony-v1.olmara";
+    if (const char* out = std::getenv("OLMARA_WRITE_FIXTURE")) {
+        std::ofstream(out, std::ios::binary) << FixtureGame();
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LoadResult r = ReadSave(text);
+    ASSERT_FALSE(r.error) << r.error->line << ": " << r.error->reason;
+    EXPECT_EQ(r.game.version, 1);
+    EXPECT_EQ(r.game.extras.panel, SavedPanel::Dialog);
+    NullView view;
+    ScriptedRandom random;
+    Colony colony(view, random);
+    colony.Restore(std::move(r.game.state));
+    EXPECT_EQ(colony.DialogOccupied(), 2);
+    EXPECT_EQ(SaveText(colony, r.game.extras), text);
+}
+
+const char* const kExtremes[] = {"0",
+                                 "-1",
+                                 "1",
+                                 "2147483647",
+                                 "-2147483648",
+                                 "2147483648",
+                                 "-2147483649",
+                                 "2000000000",
+                                 "9223372036854775807",
+                                 "99999999999999999999",
+                                 "18446744073709551615",
+                                 "+1"};
+
+std::string Mutate(const std::string& text, Pcg32Random& r) {
+    std::string t = text;
+    const auto pick = [&r](std::size_t n) {
+        return static_cast<std::size_t>(r.Random(static_cast<std::int32_t>(n)));
+    };
+    const int kind = r.Random(8);
+    switch (kind) {
+    case 0: // a flipped bit
+        t[pick(t.size())] ^= static_cast<char>(1 << r.Random(8));
+        return t;
+    case 1: // a byte of any value
+        t[pick(t.size())] = static_cast<char>(r.Random(256));
+        return t;
+    case 2: // truncated
+        return t.substr(0, pick(t.size()));
+    default:
+        break;
+    }
+    // The lines of the body as views, each with its newline.
+    const std::string_view body(text.data(), Body(text).size());
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < body.size();) {
+        const std::size_t nl = body.find('\n', at);
+        lines.push_back(body.substr(at, nl + 1 - at));
+        at = nl + 1;
+    }
+    std::string changed; // a line set to an extreme number lives here
+    switch (kind) {
+    case 3: // a line deleted
+        lines.erase(lines.begin() + static_cast<long>(pick(lines.size())));
+        break;
+    case 4: { // a line doubled
+        const std::size_t i = pick(lines.size());
+        lines.insert(lines.begin() + static_cast<long>(i), lines[i]);
+        break;
+    }
+    case 5: // two lines swapped
+        std::swap(lines[pick(lines.size())], lines[pick(lines.size())]);
+        break;
+    default: { // a number set to an extreme
+        std::string_view& line = lines[pick(lines.size())];
+        changed = std::string(line);
+        std::vector<std::pair<std::size_t, std::size_t>> numbers;
+        for (std::size_t i = 0; i < changed.size();) {
+            if ((changed[i] == '-' || std::isdigit(static_cast<unsigned char>(changed[i]))) &&
+                (i == 0 || changed[i - 1] == ' ')) {
+                std::size_t j = i + 1;
+                while (j < changed.size() && std::isdigit(static_cast<unsigned char>(changed[j]))) {
+                    ++j;
+                }
+                numbers.emplace_back(i, j - i);
+                i = j;
+            } else {
+                ++i;
+            }
+        }
+        if (!numbers.empty()) {
+            const auto [at, length] = numbers[pick(numbers.size())];
+            changed.replace(at, length, kExtremes[r.Random(std::size(kExtremes))]);
+        }
+        line = changed;
+        break;
+    }
+    }
+    std::string out;
+    out.reserve(text.size() + 64);
+    for (const std::string_view line : lines) {
+        out.append(line);
+    }
+    // Half the changed files get a matching checksum, so the records themselves are tried.
+    if (r.Random(2) == 0) {
+        return WithChecksum(std::move(out));
+    }
+    out.append(text, body.size());
+    return out;
+}
+
+TEST(SaveGame, MutatedFilesLoadSoundOrAreRefusedWithALine) {
+    const std::int64_t tries = EnvOr("OLMARA_MUTATIONS", 12000);
+    std::vector<std::string> bases{FixtureGame()};
+    for (std::uint64_t seed = 900; seed < 906; ++seed) {
+        RandomGame game(seed);
+        ASSERT_TRUE(game.Play(100 + 60 * static_cast<std::int64_t>(seed - 900)));
+        bases.push_back(game.Save());
+    }
+    {
+        NullView view;
+        ScriptedRandom random;
+        Colony before(view, random);
+        before.MarkNoGame();
+        before.InitMapCells();
+        bases.push_back(SaveText(before, {}));
+    }
+    Pcg32Random r(20261222);
+    long long loaded = 0, refused = 0;
+    for (std::int64_t i = 0; i < tries; ++i) {
+        const std::string& base = bases[static_cast<std::size_t>(i) % bases.size()];
+        const std::string text = Mutate(base, r);
+        std::size_t largest = 0;
+        LoadResult result = WatchedRead(text, largest);
+        ASSERT_LE(largest, 2 * text.size() + 4096) << "mutation " << i;
+        if (result.error) {
+            ++refused;
+            const std::int64_t lines = std::count(text.begin(), text.end(), '\n') + 1;
+            ASSERT_GE(result.error->line, 1) << "mutation " << i;
+            ASSERT_LE(result.error->line, lines) << "mutation " << i;
+            ASSERT_FALSE(result.error->reason.empty()) << "mutation " << i;
+            continue;
+        }
+        ++loaded;
+        NullView view;
+        ScriptedRandom random;
+        Colony colony(view, random);
+        const SaveExtras extras = result.game.extras;
+        colony.Restore(std::move(result.game.state));
+        const auto dialog = extras.panel == SavedPanel::Dialog
+                                ? std::optional<OpenDialog>({colony.SelCol(), colony.SelRow()})
+                                : std::nullopt;
+        ASSERT_TRUE(ColonyIsConsistent(colony, dialog)) << "mutation " << i << ":\n" << text;
+        ASSERT_FALSE(ReadSave(SaveText(colony, extras)).error) << "mutation " << i;
+    }
+    std::printf("mutated files: %lld tried, %lld loaded, %lld refused\n",
+                static_cast<long long>(tries), loaded, refused);
+    EXPECT_GT(loaded, 0) << "no mutation loaded: the loaded side went untried";
+}
+
+} // namespace
+} // namespace colony

@@ -1,0 +1,473 @@
+// A game kept in its file through the real window: closed and opened again it shows the same
+// screen and plays on alike; files that cannot be read are told once and put aside; saves that
+// fail are told once while the last good file stays whole; two games never share a file.
+#include "harness.h"
+
+#include "colony/savegame.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace olmara::test;
+using olmara::GameFile;
+
+namespace {
+
+bool PlayEnabled(const Game& game) {
+    return game.ButtonEnabled("Button5") && game.MenuEnabled("Game") &&
+           game.MenuEnabled("Stroyka") && game.MenuEnabled("N2");
+}
+bool PlayDisabled(const Game& game) {
+    return !game.ButtonEnabled("Button5") && !game.MenuEnabled("Game") &&
+           !game.MenuEnabled("Stroyka") && !game.MenuEnabled("N2");
+}
+bool Shown(const Game& game, const char* box) {
+    return game.Find<QWidget>(box)->isVisible();
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// What a player sees of the game: the map, every counter, the log and the year.
+QList<QImage> Screen(const Game& game) {
+    QList<QImage> shots;
+    for (const char* name : {"Image3", "God", "Memo1", "KChelovek", "KFood", "KDerevo", "KKamen",
+                             "KShkura", "KHoom", "KZakroma", "KPole", "KStorogka", "KLesopilka",
+                             "KKamenolomny", "KChelSV", "KBOMG", "Deti", "Image1", "Image2"}) {
+        shots.append(game.Find<QWidget>(name)->grab().toImage());
+    }
+    return shots;
+}
+
+// Plays as a nobody for a while when run as root, to whom no permission bit says no.
+class AsNobody {
+public:
+    AsNobody() : root_(::geteuid() == 0) {
+        if (root_ && ::seteuid(65534) != 0) {
+            root_ = false;
+        }
+    }
+    ~AsNobody() {
+        if (root_ && ::seteuid(0) != 0) {
+            std::abort();
+        }
+    }
+
+private:
+    bool root_;
+};
+
+} // namespace
+
+class SavesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void noFileStartsAsBeforeAndMakesItsFolder();
+    void dialogOpenComesBack();
+    void houseDialogComesBackWithItsArrowsOff();
+    void censusComesBackAtItsRecord();
+    void sameScreenAndSameYearsAfterReopening();
+    void unreadableFileIsToldAndPutAside_data();
+    void unreadableFileIsToldAndPutAside();
+    void unreadableAsideIsNumbered();
+    void failedSavesAreToldOnce_data();
+    void failedSavesAreToldOnce();
+    void oneGameAFile();
+
+private:
+    QTemporaryDir dir_;
+    QString File(const QString& name = QStringLiteral("colony.olmara")) const {
+        return dir_.path() + '/' + name;
+    }
+};
+
+void SavesTest::noFileStartsAsBeforeAndMakesItsFolder() {
+    const QString file = File("a/b/colony.olmara");
+    Game game;
+    game.KeepIn(file);
+    game.Open();
+    QVERIFY(game.errors.isEmpty());
+    QVERIFY(!game.Form().LoadedFromFile());
+    QCOMPARE(game.Text("God"), QString("прошло лет..."));
+    QVERIFY(!QFile::exists(file));
+    game.NewColony();
+    QVERIFY(QFile::exists(file));
+    const colony::LoadResult r = colony::ReadSave(Bytes(file).toStdString());
+    QVERIFY(!r.error);
+    QCOMPARE(r.game.state.counters.God, 0);
+    QCOMPARE(r.game.state.colonists.size(), std::size_t{16});
+    game.Close();
+}
+
+void SavesTest::dialogOpenComesBack() {
+    const QString file = File("dialog.olmara");
+    Game game;
+    game.KeepIn(file);
+    game.Open();
+    game.NewColony();
+    QVERIFY(game.Build("Lesopilkaa", 8, 3));
+    game.PressCell(8, 3);
+    for (int i = 0; i < 3; ++i) {
+        game.Click("Button3");
+    }
+    QCOMPARE(game.Text("mest2"), QString("3"));
+    game.Close();
+
+    game.Open();
+    QVERIFY(game.errors.isEmpty());
+    QVERIFY(Shown(game, "Kletka"));
+    QCOMPARE(game.Find<QGroupBox>("Kletka")->title(), QString("Лесопилка"));
+    QCOMPARE(game.Text("mest2"), QString("3"));
+    QCOMPARE(game.Text("mest1"), QString("10"));
+    QCOMPARE(game.Text("DDohod"), QString("60 дерево"));
+    QCOMPARE(game.Text("LLet"), QString("Прослужит 11 лет"));
+    QCOMPARE(game.Text("KChelSV"), QString("свободных человек = 12"));
+    QVERIFY(game.ButtonEnabled("Button2") && game.ButtonEnabled("Button3"));
+    QVERIFY(PlayDisabled(game));
+    QCOMPARE(game.Find<QWidget>("KImag")->grab().toImage().pixelColor(15, 15),
+             PictureColour("lesopilka.bmp"));
+    // The copy goes on where it was: one more worker, then "Ок!" writes four into the cell.
+    game.Click("Button3");
+    game.Click("Button1");
+    QCOMPARE(game.Rules().Map(8, 3).Occupied, 4);
+    QCOMPARE(game.Rules().Map(8, 3).Income, 80);
+    QVERIFY(PlayEnabled(game));
+    game.Close();
+}
+
+void SavesTest::houseDialogComesBackWithItsArrowsOff() {
+    const QString file = File("house.olmara");
+    Game game;
+    game.KeepIn(file);
+    game.Open();
+    game.NewColony();
+    game.PressCell(3, 3);
+    QVERIFY(!game.ButtonEnabled("Button2"));
+    game.Close();
+    game.Open();
+    QVERIFY(Shown(game, "Kletka"));
+    QCOMPARE(game.Text("DDohod"), QString("Ничего не производит"));
+    QVERIFY(!game.ButtonEnabled("Button2") && !game.ButtonEnabled("Button3"));
+    game.Click("Button1");
+    QVERIFY(game.ButtonEnabled("Button2") && game.ButtonEnabled("Button3"));
+    game.Close();
+}
+
+void SavesTest::censusComesBackAtItsRecord() {
+    const QString file = File("census.olmara");
+    Game game;
+    game.KeepIn(file);
+    game.Open();
+    game.NewColony();
+    QVERIFY(game.Choose("N2"));
+    for (int i = 0; i < 6; ++i) {
+        game.Click("Button9");
+    }
+    QCOMPARE(game.Text("ee"), QString("7"));
+    const QString name = game.Text("name");
+    game.Close();
+
+    game.Open();
+    QVERIFY(Shown(game, "GB1"));
+    QCOMPARE(game.Text("ee"), QString("7"));
+    QCOMPARE(game.Text("name"), name);
+    QVERIFY(PlayDisabled(game));
+    game.Click("ok");
+    QVERIFY(PlayEnabled(game));
+    game.Close();
+    game.Open();
+    QVERIFY(!Shown(game, "GB1"));
+    QVERIFY(PlayEnabled(game));
+    game.Close();
+}
+
+void SavesTest::sameScreenAndSameYearsAfterReopening() {
+    const QString file = File("years.olmara");
+    Game kept(31);
+    Game never(31);
+    kept.KeepIn(file);
+    const auto play = [](Game& g) {
+        g.NewColony();
+        QVERIFY(g.Build("Storogka", 7, 7));
+        g.PressCell(3, 2);
+        for (int i = 0; i < 5; ++i) {
+            g.Click("Button3");
+        }
+        g.Click("Button1");
+        g.Click("Button5");
+    };
+    kept.Open();
+    never.Open();
+    play(kept);
+    play(never);
+    const QList<QImage> before = Screen(kept);
+    QCOMPARE(Screen(never), before);
+    kept.Close();
+    kept.Open();
+    QVERIFY(kept.errors.isEmpty());
+    QVERIFY(Screen(kept) == before);
+    QCOMPARE(kept.LogLines(), never.LogLines());
+    // Two more years: the same draws, the same screen.
+    for (int year = 0; year < 2; ++year) {
+        QVERIFY(kept.Build("Dom", 9, 2 + year) == never.Build("Dom", 9, 2 + year));
+        kept.Click("Button5");
+        never.Click("Button5");
+    }
+    QCOMPARE(kept.Text("God"), QString("3 год со дня основания колонии"));
+    QVERIFY(Screen(kept) == Screen(never));
+    QCOMPARE(kept.LogLines(), never.LogLines());
+    kept.Close();
+}
+
+void SavesTest::unreadableFileIsToldAndPutAside_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("reason"); // a part of the box's text
+    QTest::addColumn<bool>("putAside");
+    QTest::newRow("empty") << "empty"
+                           << ", строка 1: файл пуст" << true;
+    QTest::newRow("truncated") << "truncated"
+                               << "обрезан" << true;
+    QTest::newRow("a changed byte") << "changed"
+                                    << "контрольная сумма не сходится" << true;
+    QTest::newRow("another format") << "format"
+                                    << ", строка 1: это не файл колонии" << true;
+    QTest::newRow("a later version") << "later"
+                                     << "более поздней версией" << true;
+    QTest::newRow("over 256 MiB") << "huge"
+                                  << "больше 256 МиБ" << true;
+    QTest::newRow("a folder") << "folder"
+                              << "на месте файла папка" << false;
+    QTest::newRow("a named pipe") << "fifo"
+                                  << "канал или устройство" << false;
+    QTest::newRow("a device") << "device"
+                              << "канал или устройство" << false;
+    QTest::newRow("not readable") << "unreadable"
+                                  << "нет прав на чтение" << true;
+}
+
+void SavesTest::unreadableFileIsToldAndPutAside() {
+    QFETCH(QString, how);
+    QFETCH(QString, reason);
+    QFETCH(bool, putAside);
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
+    const QString file = dir.path() + "/colony.olmara";
+    QByteArray good;
+    {
+        Game first(5);
+        first.KeepIn(file);
+        first.Open();
+        first.NewColony();
+        first.Close();
+        good = Bytes(file);
+    }
+    QByteArray bad = good;
+    if (how == "empty") {
+        bad.clear();
+    } else if (how == "truncated") {
+        bad.truncate(bad.size() / 3);
+    } else if (how == "changed") {
+        bad[bad.size() / 2] = static_cast<char>(bad[bad.size() / 2] ^ 4);
+    } else if (how == "format") {
+        bad = "\x89PNG\r\n";
+    } else if (how == "later") {
+        bad.replace("olmara-colony 1", "olmara-colony 7");
+    }
+    QFile::remove(file);
+    if (how == "folder") {
+        QVERIFY(QDir().mkdir(file));
+    } else if (how == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+    } else if (how == "device") {
+        QVERIFY(QFile::link("/dev/null", file));
+    } else {
+        Write(file, bad);
+        if (how == "huge") {
+            QVERIFY(QFile::resize(file, colony::kMaxSaveBytes + 1)); // sparse: nothing written
+        }
+    }
+    if (how == "unreadable") {
+        QVERIFY(QFile::setPermissions(file, {}));
+    }
+
+    Game game(5);
+    game.KeepIn(file);
+    if (how == "unreadable") {
+        QFile::setPermissions(QFileInfo(game.Folder().ImageDir()).path(),
+                              QFile::Permissions(0x7755));
+        AsNobody nobody;
+        if (QFile(file).open(QIODevice::ReadOnly)) {
+            QSKIP("the file cannot be made unreadable here");
+        }
+        game.Open();
+    } else {
+        game.Open();
+    }
+    QCOMPARE(game.errors.size(), 1);
+    const QString box = game.errors.front();
+    QVERIFY2(box.contains(file) && box.contains(reason), qPrintable(box));
+    QVERIFY(!game.Form().LoadedFromFile());
+    QCOMPARE(game.Text("God"), QString("прошло лет..."));
+    QVERIFY(!game.ButtonEnabled("Button5"));
+    const QString aside = file + ".unreadable";
+    QVERIFY2(QFileInfo::exists(aside) == putAside, qPrintable(box));
+    if (putAside) {
+        QVERIFY2(box.contains(aside), qPrintable(box));
+        if (how != "huge") {
+            QFile::setPermissions(aside, QFile::ReadOwner | QFile::WriteOwner);
+            QCOMPARE(Bytes(aside), bad);
+        }
+        // The game goes on without it and saves a file of its own.
+        game.NewColony();
+        QCOMPARE(game.errors.size(), 1);
+        QVERIFY(!colony::ReadSave(Bytes(file).toStdString()).error);
+    } else {
+        // Nothing is written where the folder or the pipe stands: every save fails, told once.
+        game.NewColony();
+        game.Click("Button5");
+        QCOMPARE(game.errors.size(), 2);
+        QVERIFY(!QFileInfo(file).isFile());
+        if (how == "device") {
+            QCOMPARE(QFileInfo(file).symLinkTarget(), QString("/dev/null"));
+        }
+    }
+    game.Close();
+}
+
+void SavesTest::unreadableAsideIsNumbered() {
+    const QString file = File("numbered.olmara");
+    Write(file + ".unreadable", "older");
+    Write(file + ".unreadable.1", "old");
+    Write(file, "not a colony\n");
+    Game game;
+    game.KeepIn(file);
+    game.Open();
+    QCOMPARE(game.errors.size(), 1);
+    QVERIFY(game.errors.front().contains(file + ".unreadable.2"));
+    QCOMPARE(Bytes(file + ".unreadable"), QByteArray("older"));
+    QCOMPARE(Bytes(file + ".unreadable.1"), QByteArray("old"));
+    QCOMPARE(Bytes(file + ".unreadable.2"), QByteArray("not a colony\n"));
+    QVERIFY(!QFile::exists(file));
+    game.Close();
+}
+
+void SavesTest::failedSavesAreToldOnce_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a read-only folder") << "readonly";
+    QTest::newRow("a file size limit") << "limit";
+    QTest::newRow("a folder in the file's place") << "folder";
+}
+
+void SavesTest::failedSavesAreToldOnce() {
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::Permissions(0x7755));
+    const QString file = dir.path() + "/colony.olmara";
+    Game game(9);
+    game.KeepIn(file);
+    game.Open();
+    game.NewColony();
+    const QByteArray good = Bytes(file);
+    QVERIFY(!colony::ReadSave(good.toStdString()).error);
+
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const auto failing = [&](bool on) {
+        if (how == "readonly") {
+            QFile::setPermissions(dir.path(),
+                                  on ? QFile::Permissions(0x5555) : QFile::Permissions(0x7755));
+        } else if (how == "limit") {
+            rlimit small = before;
+            small.rlim_cur = on ? 1000 : before.rlim_cur;
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        } else if (on) {
+            QFile::remove(file);
+            QVERIFY(QDir().mkdir(file));
+        } else {
+            QVERIFY(QDir().rmdir(file));
+        }
+    };
+    const auto sigxfsz = std::signal(SIGXFSZ, SIG_IGN);
+    failing(true);
+    {
+        AsNobody nobody; // root writes into a read-only folder all the same
+        game.Click("Button5");
+        QVERIFY(game.Build("Dom", 8, 8));
+        game.Click("Button5");
+    }
+    failing(false);
+    QCOMPARE(game.errors.size(), 1);
+    QVERIFY2(game.errors.front().contains(file), qPrintable(game.errors.front()));
+    if (how != "folder") {
+        QCOMPARE(Bytes(file), good);
+    }
+    // The next save point tries again and succeeds; a later failure is told again.
+    game.Click("Button5");
+    QCOMPARE(game.errors.size(), 1);
+    const colony::LoadResult saved = colony::ReadSave(Bytes(file).toStdString());
+    QVERIFY(!saved.error);
+    QCOMPARE(saved.game.state.counters.God, 3);
+    failing(true);
+    {
+        AsNobody nobody;
+        game.Click("Button5");
+    }
+    failing(false);
+    QCOMPARE(game.errors.size(), 2);
+    std::signal(SIGXFSZ, sigxfsz);
+    game.Close();
+}
+
+void SavesTest::oneGameAFile() {
+    const QString file = File("shared.olmara");
+    GameFile first(file);
+    QCOMPARE(first.Lock(), GameFile::LockResult::Locked);
+    GameFile second(file);
+    QCOMPARE(second.Lock(), GameFile::LockResult::HeldByAnother);
+    // However long the first game has been running.
+    {
+        QFile lock(file + ".lock");
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-2),
+                                 QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(second.Lock(), GameFile::LockResult::HeldByAnother);
+
+    // A game killed while it played leaves its lock behind; the next game takes it over.
+    const QString other = File("killed.olmara");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QLockFile lock(other + ".lock");
+        ::_exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY(QFile::exists(other + ".lock"));
+    GameFile next(other);
+    QCOMPARE(next.Lock(), GameFile::LockResult::Locked);
+}
+
+QTEST_MAIN(SavesTest)
+#include "saves_test.moc"

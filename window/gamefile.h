@@ -1,0 +1,59 @@
+// The file a game is kept in: its lock, the one reading at start-up and every save. Saves go
+// through a temporary file in the same folder that is flushed and renamed over the old one, so a
+// crash at any moment leaves the old file or the new one, whole.
+#pragma once
+
+#include "colony/savegame.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLockFile;
+
+namespace olmara {
+
+class GameFile {
+public:
+    explicit GameFile(QString path);
+    ~GameFile();
+    GameFile(const GameFile&) = delete;
+    GameFile& operator=(const GameFile&) = delete;
+
+    const QString& Path() const { return path_; }
+
+    enum class LockResult : std::uint8_t {
+        Locked,
+        HeldByAnother, // another game plays on this file
+        NoLock,        // the lock cannot be made here (a read-only folder): play on without it
+    };
+    // The lock FILE.lock beside the file, the folder made first when it is missing. A lock left
+    // by a game that is no longer running is taken over.
+    LockResult Lock();
+
+    struct Loaded {
+        std::optional<colony::LoadedGame> game; // nothing: start as if no file had been given
+        QString error;                          // for an error box, empty when all went well
+    };
+    // Reads the file when there is one. A file that cannot be read whole and sound is put aside
+    // as FILE.unreadable (numbered when that exists) and never written over.
+    Loaded Load();
+
+    // Writes the game through `write`. Returns the text for an error box when the save failed
+    // and the last save did not: one box until a save succeeds again.
+    using Writer = std::function<bool(const colony::SaveSink& sink)>;
+    QString Save(const Writer& write);
+    bool LastSaveFailed() const { return failing_; }
+
+private:
+    bool PutAside(QString& newName); // the unreadable file, renamed beside itself
+
+    QString path_;
+    std::unique_ptr<QLockFile> lock_;
+    bool failing_ = false;
+    bool unreadableInPlace_ = false; // could not be put aside yet: no save may replace it
+};
+
+} // namespace olmara
