@@ -39,6 +39,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             result.action = CommandLine::Action::Version;
             return result;
         }
+        if (arg == "--chronicle") {
+            result.chronicle = true;
+            continue;
+        }
         std::string_view number;
         if (arg == "--seed") {
             if (i + 1 == args.size()) {
@@ -60,13 +64,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return "Usage: olmara [--seed N]\n"
+    return "Usage: olmara [--seed N] [--chronicle]\n"
            "Ольмара: a turn-based colony game in Russian, played in one window.\n"
            "Run it in the folder that holds the folder Image with its pictures.\n"
            "\n"
            "  --seed N    start the random numbers from N (0 to 18446744073709551615),\n"
            "              so that a game can be played again; without it the seed is\n"
            "              the time of day in milliseconds since midnight, UTC\n"
+           "  --chronicle open the chronicle of the colony beside the game at start-up;\n"
+           "              F2 in the game's window opens it at any time\n"
            "  --help      show this text and exit\n"
            "  --version   show the version and exit\n"
            "\n"

@@ -12,6 +12,7 @@ struct CommandLine {
     enum class Action : std::uint8_t { Play, Help, Version, Error };
     Action action = Action::Play;
     std::optional<std::uint64_t> seed; // none: from the clock
+    bool chronicle = false;            // open the chronicle at start-up
     std::string error;                 // one line, for Action::Error
 };
 

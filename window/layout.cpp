@@ -110,7 +110,7 @@ constexpr std::array kLayout{
     Row{"StatusBar1Panel0", C::StatusPart,    "StatusBar1",  0,   0, 570,  22,
         "Ольмара, версия 1.0 — колония на 12 x 12 клеток; подробности в README.md",
                                                                                           kInherit,         kNone,    kNone,     Qt::AlignCenter},
-    Row{"StatusBar1Panel1", C::StatusPart,    "StatusBar1", 570,  0,   0,  22, "Связь: README.md",
+    Row{"StatusBar1Panel1", C::StatusPart,    "StatusBar1", 570,  0,   0,  22, "F2 — летопись колонии",
                                                                                           kInherit,         kNone,    kNone,     Qt::AlignCenter},
 
     Row{"Panel2",           C::Panel,         "",            0,   0, 692, 403, {},           kInherit,         kNone,    kNone,     kLeftTop, kFrame},

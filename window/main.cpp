@@ -41,5 +41,8 @@ int main(int argc, char* argv[]) {
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), message);
     });
     Form1.show();
+    if (line.chronicle) {
+        Form1.ShowChronicle();
+    }
     return QApplication::exec();
 }

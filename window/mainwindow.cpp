@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "chroniclewindow.h"
 #include "icon.h"
 #include "layout.h"
 #include "widgets.h"
@@ -12,8 +13,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace olmara {
 
@@ -131,6 +135,10 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, QWidget* parent)
     connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
     connect(ok, &QPushButton::clicked, this, &TForm1::okClick);
     BuildMenus();
+    // A shortcut of the window rather than of a menu item: the menus stay as they are, and F2
+    // works while a panel has disabled them.
+    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this,
+            &TForm1::ShowChronicle);
 
     // A single border: fixed size, minimise and close but no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -310,6 +318,9 @@ void TForm1::OpenCellDialog(int col, int row) {
 
 void TForm1::NewClick() {
     colony_.NewClick();
+    if (chronicle_ != nullptr) {
+        chronicle_->Reload();
+    }
 }
 void TForm1::DomClick() {
     colony_.DomClick();
@@ -337,6 +348,42 @@ void TForm1::N1Click() {
 }
 void TForm1::Button5Click() {
     colony_.Button5Click();
+    if (chronicle_ != nullptr) {
+        chronicle_->YearAdded();
+    }
+}
+
+void TForm1::ShowChronicle() {
+    if (chronicle_ == nullptr) {
+        chronicle_ = new ChronicleWindow(colony_.History(), this);
+        // Beside this window, on the side with more room, narrowed to fit if need be; over its
+        // right edge only when neither side has room for a readable chart.
+        constexpr int kNarrowest = 560;
+        const QRect frame = frameGeometry();
+        QRect place(frame.right() + 1, frame.top(), chronicle_->width(), chronicle_->height());
+        if (const QScreen* screen = this->screen()) {
+            const QRect free = screen->availableGeometry();
+            place.setSize(place.size().boundedTo(free.size()));
+            const int right = free.right() - frame.right();
+            const int left = frame.left() - free.left();
+            if (std::max(left, right) >= kNarrowest) {
+                place.setWidth(std::min(place.width(), std::max(left, right)));
+                if (left > right) {
+                    place.moveRight(frame.left() - 1);
+                }
+            } else {
+                place.moveRight(free.right());
+            }
+            if (place.bottom() > free.bottom()) {
+                place.moveBottom(free.bottom());
+            }
+        }
+        chronicle_->resize(place.size());
+        chronicle_->move(place.topLeft());
+    }
+    chronicle_->show();
+    chronicle_->raise();
+    chronicle_->activateWindow();
 }
 
 void TForm1::Image3MouseDown(int x, int y) {

@@ -166,12 +166,13 @@ void MainWindowTest::frame() {
         QVERIFY2(a->shortcut().isEmpty() && !a->text().contains('&'), qPrintable(a->text()));
     }
 
-    // The status bar: the credit line 570 pixels wide, the contact in the rest, both centred.
+    // The status bar: the credit line 570 pixels wide, how to open the chronicle in the rest, both
+    // centred.
     auto* part0 = game.Find<QLabel>("StatusBar1Panel0");
     auto* part1 = game.Find<QLabel>("StatusBar1Panel1");
     QCOMPARE(part0->width(), 570);
     QVERIFY(part0->text().contains("README.md"));
-    QVERIFY(part1->text().contains("README.md"));
+    QCOMPARE(part1->text(), QString("F2 — летопись колонии"));
     QVERIFY(part1->geometry().left() >= 570);
     QVERIFY(part1->geometry().right() <= 691);
     QCOMPARE(part0->alignment(), Qt::AlignCenter);

@@ -1,0 +1,126 @@
+#include "chroniclewindow.h"
+
+#include "chroniclecharts.h"
+#include "chronicletable.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace olmara {
+
+namespace {
+
+constexpr const char* kCaption = "Летопись колонии";
+
+// No chart is wider than the screen, so no line needs more points than its pixel columns.
+std::size_t ScreenColumns(const QWidget* w) {
+    const QScreen* screen = w->screen();
+    const int width = screen != nullptr ? screen->geometry().width() : 1920;
+    return static_cast<std::size_t>(std::max(width, 640));
+}
+
+} // namespace
+
+ChronicleWindow::ChronicleWindow(const colony::Chronicle& chronicle, QWidget* parent)
+    : QWidget(parent, Qt::Window), chronicle_(chronicle) {
+    setObjectName(QStringLiteral("Chronicle"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    charts_ = new ChronicleCharts(chronicle, ScreenColumns(this), tabs_);
+    tabs_->addTab(charts_, QStringLiteral("Графики"));
+
+    model_ = new ChronicleModel(chronicle, this);
+    table_ = new QTableView(tabs_);
+    table_->setObjectName(QStringLiteral("table"));
+    table_->setModel(model_);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    // Widths from the header and the widest number, never from the rows: a long chronicle
+    // would be read through for every resize.
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    const QFontMetrics metrics = table_->fontMetrics();
+    const int numberWidth = metrics.horizontalAdvance(QStringLiteral("-2147483648"));
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const QString title = model_->headerData(c, Qt::Horizontal).toString();
+        int titleWidth = 0;
+        for (const QString& line : title.split('\n')) {
+            titleWidth = std::max(titleWidth, metrics.horizontalAdvance(line));
+        }
+        header->resizeSection(
+            c, std::max(titleWidth, c == 0 ? metrics.horizontalAdvance("99999") : numberWidth / 2) +
+                   16);
+    }
+    tabs_->addTab(table_, QStringLiteral("Таблица"));
+    layout->addWidget(tabs_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    save_ = new QPushButton(QStringLiteral("Сохранить CSV…"), this);
+    save_->setObjectName(QStringLiteral("saveCsv"));
+    connect(save_, &QPushButton::clicked, this, &ChronicleWindow::ChooseCsvFile);
+    buttons->addWidget(save_);
+    layout->addLayout(buttons);
+
+    resize(960, 720);
+}
+
+ChronicleWindow::~ChronicleWindow() = default;
+
+void ChronicleWindow::YearAdded() {
+    // A table read at its last row follows the new one.
+    QScrollBar* bar = table_->verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    charts_->YearAdded();
+    model_->RowAdded();
+    if (atEnd) {
+        table_->scrollToBottom();
+    }
+}
+
+void ChronicleWindow::Reload() {
+    charts_->Reload();
+    model_->Reset();
+}
+
+bool ChronicleWindow::ExportCsv(const QString& path) {
+    const QString error = WriteChronicleCsv(chronicle_, path);
+    if (error.isEmpty()) {
+        return true;
+    }
+    // Not exec(): the game goes on behind the box as it does behind this window.
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kCaption),
+                                QStringLiteral("Не удалось сохранить таблицу в файл %1:\n%2")
+                                    .arg(QDir::toNativeSeparators(path), error),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+}
+
+void ChronicleWindow::ChooseCsvFile() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Сохранить CSV…"),
+        QDir::home().filePath(QStringLiteral("летопись.csv")), QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty()) {
+        ExportCsv(path);
+    }
+}
+
+} // namespace olmara
