@@ -232,6 +232,7 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
         plot.view->setObjectName(QString::fromUtf8(spec.name));
         plot.view->setRenderHint(QPainter::Antialiasing);
         plot.view->setMouseTracking(true);
+        plot.view->viewport()->setMouseTracking(true);
         plot.view->setMinimumHeight(140);
         plot.mark = new QGraphicsLineItem(plot.chart);
         plot.mark->setPen(QPen(QColor(0, 0, 0, 110), 1, Qt::DashLine));

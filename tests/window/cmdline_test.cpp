@@ -12,6 +12,7 @@ class CommandLineTest : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void chronicleOption();
     void clockSeedIsTimeOfDay();
     void display_data();
     void display();
@@ -73,6 +74,23 @@ void CommandLineTest::parse() {
         }
     }
     QCOMPARE(QString::fromStdString(line.error), error);
+}
+
+// --chronicle goes with any seed, in either order; --help tells of it and of F2.
+void CommandLineTest::chronicleOption() {
+    QVERIFY(!olmara::ParseCommandLine({"--seed", "3"}).chronicle);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--chronicle"},
+                                                 {"--chronicle", "--seed", "3"},
+                                                 {"--seed=3", "--chronicle"}}) {
+        const CommandLine line = olmara::ParseCommandLine(args);
+        QCOMPARE(line.action, CommandLine::Action::Play);
+        QVERIFY(line.chronicle);
+        QCOMPARE(line.seed.has_value(), args.size() > 1);
+    }
+    QCOMPARE(olmara::ParseCommandLine({"--chronicle=yes"}).action, CommandLine::Action::Error);
+    const QString usage = QString::fromStdString(olmara::UsageText());
+    QVERIFY(usage.contains("--chronicle"));
+    QVERIFY(usage.contains("F2"));
 }
 
 void CommandLineTest::clockSeedIsTimeOfDay() {
