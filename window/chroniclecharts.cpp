@@ -2,6 +2,8 @@
 
 #include <QChart>
 #include <QGraphicsLineItem>
+#include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace olmara {
 
@@ -19,7 +22,7 @@ namespace {
 
 struct LineSpec {
     const char* name;  // in the legend
-    const char* label; // before its figure in the title
+    const char* label; // before its figure in the heading
     Figure figure;
     QRgb colour;
 };
@@ -106,8 +109,9 @@ QValueAxis* MakeAxis(QChart* chart, Qt::Alignment side) {
 
 // --- ThinnedLine
 
-ThinnedLine::ThinnedLine(QXYSeries* series, Figure figure, std::size_t columns)
-    : series_(series), figure_(figure), columns_(std::max<std::size_t>(columns, 1)) {}
+ThinnedLine::ThinnedLine(QXYSeries* settled, QXYSeries* recent, Figure figure, std::size_t columns)
+    : settled_(settled), recent_(recent), figure_(figure),
+      columns_(std::max<std::size_t>(columns, 1)) {}
 
 QPointF ThinnedLine::Point(const ChronicleRow& row) const {
     return {static_cast<qreal>(row.year), static_cast<qreal>(figure_(row))};
@@ -135,41 +139,48 @@ void ThinnedLine::AppendRun(QList<QPointF>& points, const std::vector<ChronicleR
     }
 }
 
+// The runs up to `end` join the settled series; the recent one starts again where it ends.
+void ThinnedLine::Settle(const std::vector<ChronicleRow>& rows, std::size_t end) {
+    for (; folded_ < end; folded_ += stride_) {
+        AppendRun(settledPoints_, rows, folded_, folded_ + stride_);
+    }
+    settled_->replace(settledPoints_);
+    QList<QPointF> recent;
+    if (!settledPoints_.isEmpty()) {
+        recent.append(settledPoints_.back());
+    }
+    for (std::size_t i = folded_; i < rows.size(); ++i) {
+        recent.append(Point(rows[i]));
+    }
+    recent_->replace(recent);
+}
+
 void ThinnedLine::Rebuild(const std::vector<ChronicleRow>& rows) {
     stride_ = 1;
     while (rows.size() / stride_ > columns_) {
         stride_ *= 2;
     }
-    folded_ = rows.size() / stride_ * stride_;
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(4 * (folded_ / stride_) + stride_));
-    for (std::size_t begin = 0; begin < folded_; begin += stride_) {
-        AppendRun(points, rows, begin, begin + stride_);
-    }
-    foldedPoints_ = points.size();
-    for (std::size_t i = folded_; i < rows.size(); ++i) {
-        points.append(Point(rows[i]));
-    }
-    series_->replace(points);
+    folded_ = 0;
+    settledPoints_.clear();
+    Settle(rows, rows.size() / Chunk() * Chunk());
 }
 
 void ThinnedLine::Add(const std::vector<ChronicleRow>& rows) {
-    series_->append(Point(rows.back()));
-    if (rows.size() - folded_ < stride_) {
-        return;
+    if (rows.size() / stride_ > columns_) {
+        Rebuild(rows); // runs twice as long: as often as the years double
+    } else if (rows.size() - folded_ < Chunk()) {
+        recent_->append(Point(rows.back()));
+    } else {
+        Settle(rows, rows.size());
     }
-    // A run is full: its points give way to the few that draw it.
-    if (stride_ > 1) {
-        QList<QPointF> run;
-        AppendRun(run, rows, folded_, rows.size());
-        series_->removePoints(static_cast<int>(foldedPoints_), static_cast<int>(stride_));
-        series_->append(run);
+}
+
+QList<QPointF> ThinnedLine::Points() const {
+    QList<QPointF> points = settledPoints_;
+    for (int i = settledPoints_.isEmpty() ? 0 : 1; i < recent_->count(); ++i) {
+        points.append(recent_->at(i));
     }
-    folded_ = rows.size();
-    foldedPoints_ = series_->count();
-    if (folded_ / stride_ > columns_) {
-        Rebuild(rows); // twice the years a run: happens as often as the years double
-    }
+    return points;
 }
 
 // --- ChronicleChartView
@@ -208,19 +219,22 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
             Axis axis;
             axis.axis = MakeAxis(plot.chart, axisSpec.side);
             for (const LineSpec& line : axisSpec.lines) {
-                auto* series = new QLineSeries(plot.chart);
-                series->setName(QString::fromUtf8(line.name));
-                series->setObjectName(QString::fromUtf8(spec.name) + '/' + series->name());
-                QPen pen(QColor(line.colour));
-                pen.setWidthF(1.5);
-                series->setPen(pen);
-                plot.chart->addSeries(series);
-                series->attachAxis(plot.years);
-                series->attachAxis(axis.axis);
+                QLineSeries* parts[2];
+                for (QLineSeries*& series : parts) {
+                    series = new QLineSeries(plot.chart);
+                    series->setName(QString::fromUtf8(line.name));
+                    QPen pen(QColor(line.colour));
+                    pen.setWidthF(1.5);
+                    series->setPen(pen);
+                    plot.chart->addSeries(series);
+                    series->attachAxis(plot.years);
+                    series->attachAxis(axis.axis);
+                }
+                plot.chart->legend()->markers(parts[1]).front()->setVisible(false);
                 axis.lines.push_back(lines_.size());
                 plot.lines.push_back(lines_.size());
                 labels_.push_back(QString::fromUtf8(line.label));
-                lines_.emplace_back(series, line.figure, columns);
+                lines_.emplace_back(parts[0], parts[1], line.figure, columns);
             }
             if (axisSpec.side == Qt::AlignRight) {
                 // Which lines the right-hand scale belongs to.
@@ -228,6 +242,13 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
             }
             axes_.push_back(std::move(axis));
         }
+        // The figures change every turn: in a label of their own, since a change of the chart's
+        // title would lay out and draw the whole chart again.
+        plot.heading = new QLabel(plot.title, this);
+        plot.heading->setObjectName(QString::fromUtf8(spec.name) + QStringLiteral("Figures"));
+        plot.heading->setAlignment(Qt::AlignCenter);
+        plot.heading->setTextFormat(Qt::PlainText);
+        layout->addWidget(plot.heading);
         plot.view = new ChronicleChartView(plot.chart, this);
         plot.view->setObjectName(QString::fromUtf8(spec.name));
         plot.view->setRenderHint(QPainter::Antialiasing);
@@ -270,6 +291,7 @@ void ChronicleCharts::Reload() {
         }
     }
     drawn_ = rows.size();
+    yearsEnd_ = std::numeric_limits<std::int64_t>::min();
     ApplyRanges();
     ShowLast();
 }
@@ -312,13 +334,22 @@ void ChronicleCharts::ApplyRanges() {
         SetTicks(axis.axis, static_cast<qreal>(low), static_cast<qreal>(high),
                  static_cast<qreal>(step));
     }
+    PlaceYears();
+}
+
+// The axis of years reaches a little past the last year and moves on only when a year passes its
+// end: a change of axis makes Qt Charts work out every line's whole shape again.
+void ChronicleCharts::PlaceYears() {
     const std::vector<ChronicleRow>& rows = chronicle_.Rows();
     const std::int64_t first = rows.empty() ? 0 : rows.front().year;
-    const std::int64_t last =
-        std::max<std::int64_t>(rows.empty() ? 0 : rows.back().year, first + 1);
+    const std::int64_t last = rows.empty() ? 0 : rows.back().year;
     const std::int64_t step = NiceStep(last - first, 6);
+    if (last < yearsEnd_) {
+        return;
+    }
+    yearsEnd_ = CeilTo(last + 1, step);
     for (const Plot& plot : plots_) {
-        SetTicks(plot.years, static_cast<qreal>(first), static_cast<qreal>(last),
+        SetTicks(plot.years, static_cast<qreal>(first), static_cast<qreal>(yearsEnd_),
                  static_cast<qreal>(step));
     }
 }
@@ -409,7 +440,7 @@ void ChronicleCharts::ShowLast() {
     ShowFigures(chronicle_.Empty() ? nullptr : &chronicle_.Last());
 }
 
-// A chart's title tells its figures in the year: the one under the pointer, else the last.
+// A chart's heading tells its figures in the year: the one under the pointer, else the last.
 void ChronicleCharts::ShowFigures(const ChronicleRow* row) {
     for (const Plot& p : plots_) {
         QString title = p.title;
@@ -420,14 +451,14 @@ void ChronicleCharts::ShowFigures(const ChronicleRow* row) {
             }
             title += QStringLiteral(" — год %1: ").arg(row->year) + figures.join(", ");
         }
-        p.chart->setTitle(title);
+        p.heading->setText(title);
     }
 }
 
 QString ChronicleCharts::Readout() const {
     QStringList titles;
     for (const Plot& p : plots_) {
-        titles.append(p.chart->title());
+        titles.append(p.heading->text());
     }
     return titles.join('\n');
 }

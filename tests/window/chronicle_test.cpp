@@ -39,11 +39,7 @@ QPointF PointOf(const olmara::ThinnedLine& line, const ChronicleRow& row) {
 }
 
 QList<QPointF> Points(const olmara::ThinnedLine& line) {
-    QList<QPointF> points;
-    for (int i = 0; i < line.Series()->count(); ++i) {
-        points.append(line.Series()->at(i));
-    }
-    return points;
+    return line.Points();
 }
 
 int VisibleBoxes(const QWidget* w) {
@@ -131,8 +127,9 @@ void ChronicleWindowTest::followsEveryTurn() {
     const auto check = [&] {
         const std::vector<ChronicleRow>& rows = Rows(game);
         for (const olmara::ThinnedLine& line : window->Charts()->Lines()) {
-            QCOMPARE(line.Series()->count(), static_cast<int>(rows.size()));
-            QCOMPARE(line.Series()->at(line.Series()->count() - 1), PointOf(line, rows.back()));
+            const QList<QPointF> points = line.Points();
+            QCOMPARE(points.size(), static_cast<qsizetype>(rows.size()));
+            QCOMPARE(points.back(), PointOf(line, rows.back()));
         }
         QCOMPARE(window->Model()->rowCount(), static_cast<int>(rows.size()));
     };
@@ -148,8 +145,9 @@ void ChronicleWindowTest::followsEveryTurn() {
     // Every point and every cell is its row's.
     const std::vector<ChronicleRow>& rows = Rows(game);
     for (const olmara::ThinnedLine& line : window->Charts()->Lines()) {
+        const QList<QPointF> points = line.Points();
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            QCOMPARE(line.Series()->at(static_cast<int>(i)), PointOf(line, rows[i]));
+            QCOMPARE(points[static_cast<qsizetype>(i)], PointOf(line, rows[i]));
         }
     }
     const QAbstractItemModel* model = window->Model();
@@ -269,8 +267,8 @@ void ChronicleWindowTest::hoverShowsAYear() {
 }
 
 // A line of thousands of years keeps a few points per pixel column: every run's first, lowest,
-// highest and last; the years since the last full run one by one. Built a year at a time it is
-// what it would be built at once, and the rows stay as they were.
+// highest and last; the recent years one by one. Built a year at a time it is what it would be
+// built at once, and the rows stay as they were.
 void ChronicleWindowTest::thinsWhatIsDrawnOnly() {
     constexpr std::size_t kColumns = 16;
     colony::Chronicle chronicle;
@@ -294,7 +292,8 @@ void ChronicleWindowTest::thinsWhatIsDrawnOnly() {
                 QCOMPARE(points.size(), static_cast<qsizetype>(rows.size()));
             }
             QVERIFY(rows.size() / stride <= kColumns);
-            QVERIFY(points.size() <= static_cast<qsizetype>(4 * kColumns + stride));
+            const std::size_t recent = std::max(stride, olmara::ThinnedLine::kChunk);
+            QVERIFY(points.size() <= static_cast<qsizetype>(4 * kColumns + recent));
             QCOMPARE(points.front(), PointOf(line, rows.front()));
             QCOMPARE(points.back(), PointOf(line, rows.back()));
             qreal low = points.front().y();
