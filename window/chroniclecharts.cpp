@@ -347,7 +347,9 @@ void ChronicleCharts::PlaceYears() {
     if (last < yearsEnd_) {
         return;
     }
-    yearsEnd_ = CeilTo(last + 1, step);
+    // A fifth of a tick ahead: little room left empty, and a move every few hundred years once
+    // the chronicle is long.
+    yearsEnd_ = CeilTo(last + 1, std::max<std::int64_t>(1, step / 5));
     for (const Plot& plot : plots_) {
         SetTicks(plot.years, static_cast<qreal>(first), static_cast<qreal>(yearsEnd_),
                  static_cast<qreal>(step));

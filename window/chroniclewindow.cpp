@@ -68,6 +68,7 @@ ChronicleWindow::ChronicleWindow(const colony::Chronicle& chronicle, QWidget* pa
                    16);
     }
     tabs_->addTab(table_, QStringLiteral("Таблица"));
+    table_->scrollToBottom(); // the latest years first in sight
     layout->addWidget(tabs_, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -97,6 +98,7 @@ void ChronicleWindow::YearAdded() {
 void ChronicleWindow::Reload() {
     charts_->Reload();
     model_->Reset();
+    table_->scrollToBottom();
 }
 
 bool ChronicleWindow::ExportCsv(const QString& path) {

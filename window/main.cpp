@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstdlib>
 #include <iostream>
@@ -42,7 +43,8 @@ int main(int argc, char* argv[]) {
     });
     Form1.show();
     if (line.chronicle) {
-        Form1.ShowChronicle();
+        // Once the event loop runs, when the game's window has its frame to be placed beside.
+        QTimer::singleShot(0, &Form1, &olmara::TForm1::ShowChronicle);
     }
     return QApplication::exec();
 }

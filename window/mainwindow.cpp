@@ -357,29 +357,32 @@ void TForm1::ShowChronicle() {
     if (chronicle_ == nullptr) {
         chronicle_ = new ChronicleWindow(colony_.History(), this);
         // Beside this window, on the side with more room, narrowed to fit if need be; over its
-        // right edge only when neither side has room for a readable chart.
+        // right edge only when neither side has room for a readable chart. Worked out for the
+        // frames, taking its frame to be as this window's.
         constexpr int kNarrowest = 560;
         const QRect frame = frameGeometry();
-        QRect place(frame.right() + 1, frame.top(), chronicle_->width(), chronicle_->height());
+        const QSize decoration = frame.size() - size();
+        QRect outer(QPoint(frame.right() + 1, frame.top()), chronicle_->size() + decoration);
         if (const QScreen* screen = this->screen()) {
             const QRect free = screen->availableGeometry();
-            place.setSize(place.size().boundedTo(free.size()));
+            outer.setSize(outer.size().boundedTo(free.size()));
             const int right = free.right() - frame.right();
             const int left = frame.left() - free.left();
-            if (std::max(left, right) >= kNarrowest) {
-                place.setWidth(std::min(place.width(), std::max(left, right)));
+            if (std::max(left, right) >= kNarrowest + decoration.width()) {
+                outer.setWidth(std::min(outer.width(), std::max(left, right)));
                 if (left > right) {
-                    place.moveRight(frame.left() - 1);
+                    outer.moveRight(frame.left() - 1);
                 }
             } else {
-                place.moveRight(free.right());
+                outer.moveRight(free.right());
             }
-            if (place.bottom() > free.bottom()) {
-                place.moveBottom(free.bottom());
+            if (outer.bottom() > free.bottom()) {
+                outer.moveBottom(free.bottom());
             }
         }
-        chronicle_->resize(place.size());
-        chronicle_->move(place.topLeft());
+        // Placed by its client area, as this window's is known even before its frame is.
+        chronicle_->setGeometry(QRect(outer.topLeft() + (geometry().topLeft() - frame.topLeft()),
+                                      outer.size() - decoration));
     }
     chronicle_->show();
     chronicle_->raise();
