@@ -84,6 +84,35 @@ ChronicleWindow::ChronicleWindow(const colony::Chronicle& chronicle, QWidget* pa
 
 ChronicleWindow::~ChronicleWindow() = default;
 
+// Narrowed to fit if need be; over the game's right edge only when neither side has room for a
+// readable chart. Worked out for the frames, taking this one's to be as the game's.
+void ChronicleWindow::PlaceBeside(const QWidget& game) {
+    constexpr int kNarrowest = 560;
+    const QRect frame = game.frameGeometry();
+    const QSize decoration = frame.size() - game.size();
+    QRect outer(QPoint(frame.right() + 1, frame.top()), size() + decoration);
+    if (const QScreen* screen = game.screen()) {
+        const QRect free = screen->availableGeometry();
+        outer.setSize(outer.size().boundedTo(free.size()));
+        const int right = free.right() - frame.right();
+        const int left = frame.left() - free.left();
+        if (std::max(left, right) >= kNarrowest + decoration.width()) {
+            outer.setWidth(std::min(outer.width(), std::max(left, right)));
+            if (left > right) {
+                outer.moveRight(frame.left() - 1);
+            }
+        } else {
+            outer.moveRight(free.right());
+        }
+        if (outer.bottom() > free.bottom()) {
+            outer.moveBottom(free.bottom());
+        }
+    }
+    // Placed by its client area, as the game's is known even before its frame is.
+    setGeometry(QRect(outer.topLeft() + (game.geometry().topLeft() - frame.topLeft()),
+                      outer.size() - decoration));
+}
+
 void ChronicleWindow::YearAdded() {
     // A table read at its last row follows the new one.
     QScrollBar* bar = table_->verticalScrollBar();

@@ -22,6 +22,9 @@ public:
     explicit ChronicleWindow(const colony::Chronicle& chronicle, QWidget* parent = nullptr);
     ~ChronicleWindow() override;
 
+    // Beside the game's window, on the side with more room; before it is first shown.
+    void PlaceBeside(const QWidget& game);
+
     void YearAdded(); // after a year turn
     void Reload();    // after the rows were replaced: a new colony, a colony brought back
 

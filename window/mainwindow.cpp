@@ -17,8 +17,6 @@
 #include <QStyle>
 #include <QTextEdit>
 
-#include <algorithm>
-
 namespace olmara {
 
 namespace {
@@ -155,6 +153,8 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    // Before the rules it reads go.
+    delete chronicle_;
     FormDestroy();
 }
 
@@ -356,33 +356,7 @@ void TForm1::Button5Click() {
 void TForm1::ShowChronicle() {
     if (chronicle_ == nullptr) {
         chronicle_ = new ChronicleWindow(colony_.History(), this);
-        // Beside this window, on the side with more room, narrowed to fit if need be; over its
-        // right edge only when neither side has room for a readable chart. Worked out for the
-        // frames, taking its frame to be as this window's.
-        constexpr int kNarrowest = 560;
-        const QRect frame = frameGeometry();
-        const QSize decoration = frame.size() - size();
-        QRect outer(QPoint(frame.right() + 1, frame.top()), chronicle_->size() + decoration);
-        if (const QScreen* screen = this->screen()) {
-            const QRect free = screen->availableGeometry();
-            outer.setSize(outer.size().boundedTo(free.size()));
-            const int right = free.right() - frame.right();
-            const int left = frame.left() - free.left();
-            if (std::max(left, right) >= kNarrowest + decoration.width()) {
-                outer.setWidth(std::min(outer.width(), std::max(left, right)));
-                if (left > right) {
-                    outer.moveRight(frame.left() - 1);
-                }
-            } else {
-                outer.moveRight(free.right());
-            }
-            if (outer.bottom() > free.bottom()) {
-                outer.moveBottom(free.bottom());
-            }
-        }
-        // Placed by its client area, as this window's is known even before its frame is.
-        chronicle_->setGeometry(QRect(outer.topLeft() + (geometry().topLeft() - frame.topLeft()),
-                                      outer.size() - decoration));
+        chronicle_->PlaceBeside(*this);
     }
     chronicle_->show();
     chronicle_->raise();

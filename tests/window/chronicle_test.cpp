@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -57,6 +58,7 @@ class ChronicleWindowTest : public QObject {
 private slots:
     void f2OpensOrRaises_data();
     void f2OpensOrRaises();
+    void placedBesideTheGame();
     void followsEveryTurn();
     void csvRoundTrips();
     void failingExportGivesOneBox_data();
@@ -108,6 +110,22 @@ void ChronicleWindowTest::f2OpensOrRaises() {
     PressF2(game);
     QCOMPARE(game.Form().Chronicle(), window);
     QVERIFY(window->isVisible());
+}
+
+// Where the screen has room beside the game, the chronicle lies there, level with it, whole.
+void ChronicleWindowTest::placedBesideTheGame() {
+    QWidget game;
+    game.setGeometry(10, 0, 200, 150);
+    game.show();
+    colony::Chronicle chronicle;
+    ChronicleWindow window(chronicle, &game);
+    window.PlaceBeside(game);
+    const QRect screen = game.screen()->availableGeometry();
+    QVERIFY(screen.width() - 210 >= 560); // room on the right, none on the left
+    QVERIFY(screen.contains(window.frameGeometry()));
+    QVERIFY(!window.frameGeometry().intersects(game.frameGeometry()));
+    QVERIFY(window.geometry().left() > game.frameGeometry().right());
+    QCOMPARE(window.geometry().top(), game.geometry().top());
 }
 
 // Turns played before the window opens are there when it does; after that each turn adds its
