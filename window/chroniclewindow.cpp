@@ -155,3 +155,8 @@ void ChronicleWindow::ChooseCsvFile() {
 }
 
 } // namespace olmara
+
+extern "C" Q_DECL_EXPORT olmara::ChronicleView*
+olmara_make_chronicle_view(const colony::Chronicle& chronicle, QWidget* game) {
+    return new olmara::ChronicleWindow(chronicle, game);
+}

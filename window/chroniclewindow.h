@@ -1,7 +1,7 @@
 // "Летопись колонии": a window of its own beside the game, with the chronicle's charts and table.
 #pragma once
 
-#include "colony/chronicle.h"
+#include "chronicleview.h"
 
 #include <QWidget>
 
@@ -14,7 +14,7 @@ namespace olmara {
 class ChronicleCharts;
 class ChronicleModel;
 
-class ChronicleWindow final : public QWidget {
+class ChronicleWindow final : public QWidget, public ChronicleView {
     Q_OBJECT
 public:
     // Not modal: the game goes on while it is open. A parent keeps it as a window of its own
@@ -22,11 +22,11 @@ public:
     explicit ChronicleWindow(const colony::Chronicle& chronicle, QWidget* parent = nullptr);
     ~ChronicleWindow() override;
 
-    // Beside the game's window, on the side with more room; before it is first shown.
-    void PlaceBeside(const QWidget& game);
-
-    void YearAdded(); // after a year turn
-    void Reload();    // after the rows were replaced: a new colony, a colony brought back
+    QWidget* Window() override { return this; }
+    // Beside the game's window, on the side with more room.
+    void PlaceBeside(const QWidget& game) override;
+    void YearAdded() override;
+    void Reload() override;
 
     // Writes the table; a failure is told in a box. True when written.
     bool ExportCsv(const QString& path);

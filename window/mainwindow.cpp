@@ -1,14 +1,16 @@
 #include "mainwindow.h"
 
-#include "chroniclewindow.h"
+#include "chronicleview.h"
 #include "icon.h"
 #include "layout.h"
 #include "widgets.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLibrary>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -71,6 +73,24 @@ void SetMenuEnabled(QMenu* menu, bool enabled) {
     for (QAction* item : menu->actions()) {
         item->setEnabled(enabled);
     }
+}
+
+// Beside the binary in the build, in its own folder of libraries when installed, or where the
+// system finds it (already loaded, for one).
+MakeChronicleView LoadChronicle(QString& why) {
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString name = QString::fromLatin1(kChronicleLibrary);
+    for (const QString& path :
+         {bin.filePath(name), bin.filePath(QStringLiteral(OLMARA_CHRONICLE_FROM_BIN "/") + name),
+          name}) {
+        QLibrary library(path);
+        if (const auto make =
+                reinterpret_cast<MakeChronicleView>(library.resolve(kMakeChronicleView))) {
+            return make;
+        }
+        why = library.errorString();
+    }
+    return nullptr;
 }
 
 template <typename T> T* Control(const QHash<QString, QWidget*>& controls, const char* name) {
@@ -355,12 +375,21 @@ void TForm1::Button5Click() {
 
 void TForm1::ShowChronicle() {
     if (chronicle_ == nullptr) {
-        chronicle_ = new ChronicleWindow(colony_.History(), this);
+        QString why;
+        const MakeChronicleView make = LoadChronicle(why);
+        if (make == nullptr) {
+            if (report_) {
+                report_(QStringLiteral("Летопись колонии не открывается: %1").arg(why));
+            }
+            return;
+        }
+        chronicle_ = make(colony_.History(), this);
         chronicle_->PlaceBeside(*this);
     }
-    chronicle_->show();
-    chronicle_->raise();
-    chronicle_->activateWindow();
+    QWidget* window = chronicle_->Window();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void TForm1::Image3MouseDown(int x, int y) {

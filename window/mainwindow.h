@@ -20,7 +20,7 @@ class QTextEdit;
 
 namespace olmara {
 
-class ChronicleWindow;
+class ChronicleView;
 class PictureBox;
 
 class TForm1 final : public QMainWindow, public colony::ColonyView {
@@ -34,7 +34,7 @@ public:
 
     // F2: opens the chronicle beside this window, or raises it when it is open.
     void ShowChronicle();
-    ChronicleWindow* Chronicle() const { return chronicle_; } // none before the first opening
+    ChronicleView* Chronicle() const { return chronicle_; } // none before the first opening
 
     // --- colony::ColonyView
     void PaintEmptyMap() override;
@@ -83,7 +83,7 @@ private:
     colony::Pcg32Random random_;
     colony::Colony colony_;
     std::array<QImage, 7> buildingPictures_; // by kind; 0 unused
-    ChronicleWindow* chronicle_ = nullptr;   // a window of its own, owned by this one
+    ChronicleView* chronicle_ = nullptr;     // a window of its own, owned by this one
 
     // Controls of the layout, by their names.
     PictureBox* Image1 = nullptr;

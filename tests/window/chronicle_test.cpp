@@ -31,6 +31,11 @@ void PressF2(Game& game) {
     QTest::keyClick(&game.Form(), Qt::Key_F2);
 }
 
+// The game's chronicle window, none before its first opening.
+ChronicleWindow* Opened(const Game& game) {
+    return dynamic_cast<ChronicleWindow*>(const_cast<Game&>(game).Form().Chronicle());
+}
+
 const std::vector<ChronicleRow>& Rows(const Game& game) {
     return game.Rules().History().Rows();
 }
@@ -90,7 +95,7 @@ void ChronicleWindowTest::f2OpensOrRaises() {
     QVERIFY(game.Form().Chronicle() == nullptr);
 
     PressF2(game);
-    ChronicleWindow* window = game.Form().Chronicle();
+    ChronicleWindow* window = Opened(game);
     QVERIFY(window != nullptr);
     QVERIFY(window->isVisible());
     QVERIFY(window->isWindow());
@@ -103,12 +108,12 @@ void ChronicleWindowTest::f2OpensOrRaises() {
 
     // Once more: the same window; closed, it comes back with the same key.
     PressF2(game);
-    QCOMPARE(game.Form().Chronicle(), window);
+    QCOMPARE(Opened(game), window);
     QCOMPARE(game.Form().findChildren<ChronicleWindow*>().size(), 1);
     window->close();
     QVERIFY(!window->isVisible());
     PressF2(game);
-    QCOMPARE(game.Form().Chronicle(), window);
+    QCOMPARE(Opened(game), window);
     QVERIFY(window->isVisible());
 }
 
@@ -138,7 +143,7 @@ void ChronicleWindowTest::followsEveryTurn() {
         game.Click("Button5");
     }
     PressF2(game);
-    ChronicleWindow* window = game.Form().Chronicle();
+    ChronicleWindow* window = Opened(game);
     QVERIFY(window != nullptr);
     QAbstractItemModelTester tester(window->Model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -189,7 +194,7 @@ void ChronicleWindowTest::csvRoundTrips() {
     game.Open();
     game.NewColony();
     PressF2(game);
-    ChronicleWindow* window = game.Form().Chronicle();
+    ChronicleWindow* window = Opened(game);
     QTemporaryDir dir;
     const QString path = dir.filePath("летопись.csv");
     // Written twice: the second file replaces the first.
@@ -235,7 +240,7 @@ void ChronicleWindowTest::failingExportGivesOneBox() {
     game.NewColony();
     game.Click("Button5");
     PressF2(game);
-    ChronicleWindow* window = game.Form().Chronicle();
+    ChronicleWindow* window = Opened(game);
     QTemporaryDir dir;
     const QString path = where.isEmpty() ? dir.path() : dir.filePath(where);
     QVERIFY(!window->ExportCsv(path));
@@ -257,7 +262,7 @@ void ChronicleWindowTest::hoverShowsAYear() {
         game.Click("Button5");
     }
     PressF2(game);
-    ChronicleWindow* window = game.Form().Chronicle();
+    ChronicleWindow* window = Opened(game);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     ChronicleCharts* charts = window->Charts();
     olmara::ChronicleChartView* view = charts->Views().front();

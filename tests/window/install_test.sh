@@ -9,6 +9,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 [ -x "$prefix/bin/olmara" ] || fail "no bin/olmara"
+# The chronicle's library, which the game loads from bin/../LIBDIR/olmara.
+ls "$prefix"/lib*/olmara/libolmara_chronicle.so "$prefix"/lib/*/olmara/libolmara_chronicle.so \
+  2>/dev/null | grep -q . || fail "no lib/olmara/libolmara_chronicle.so"
 for picture in "$source"/Image/*.bmp; do
   [ -e "$picture" ] || continue
   cmp -s "$picture" "$prefix/share/olmara/Image/$(basename "$picture")" ||
@@ -33,4 +36,4 @@ DESTDIR=$stage cmake --install "$build" --prefix /opt/olmara >/dev/null || fail 
 grep -qx "Path=/opt/olmara/share/olmara" "$stage/opt/olmara/share/applications/olmara.desktop" ||
   fail "a staged desktop entry does not name the final prefix"
 rm -rf "$stage"
-echo "install: binary, pictures, icon and desktop entry in place"
+echo "install: binary, chronicle, pictures, icon and desktop entry in place"
