@@ -84,6 +84,7 @@ private slots:
     void sameSeedSameFounders();
     void counterWrapsPastItsLimit_data();
     void counterWrapsPastItsLimit();
+    void chronicleLibraryMissing();
 };
 
 void MainWindowTest::firstShown() {
@@ -688,6 +689,25 @@ void MainWindowTest::counterWrapsPastItsLimit() {
         QVERIFY(
             game.LogLines().contains("Людям не хватает еды! Продолжительность жизни снижается!"));
     }
+}
+
+// This program is not linked with the chronicle's library and the build keeps it elsewhere: F2
+// tells that it cannot open the chronicle, once a press, and the game goes on.
+void MainWindowTest::chronicleLibraryMissing() {
+    Game game;
+    game.Open();
+    game.NewColony();
+    game.Form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game.Form()));
+    for (int press = 1; press <= 2; ++press) {
+        QTest::keyClick(&game.Form(), Qt::Key_F2);
+        QCOMPARE(game.errors.size(), press);
+        QVERIFY2(game.errors.back().startsWith("Летопись колонии не открывается: "),
+                 qPrintable(game.errors.back()));
+    }
+    QVERIFY(game.Form().Chronicle() == nullptr);
+    game.Click("Button5");
+    QCOMPARE(game.Rules().Counters().God, 1);
 }
 
 QTEST_MAIN(MainWindowTest)
