@@ -50,22 +50,19 @@ ChronicleWindow::ChronicleWindow(const colony::Chronicle& chronicle, QWidget* pa
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
-    // Widths from the header and the widest number, never from the rows: a long chronicle
-    // would be read through for every resize.
+    // Widths from the header and room for seven digits and a sign, never from the rows: a long
+    // chronicle would be read through for every resize. A column can be widened by hand.
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setDefaultAlignment(Qt::AlignCenter);
     const QFontMetrics metrics = table_->fontMetrics();
-    const int numberWidth = metrics.horizontalAdvance(QStringLiteral("-2147483648"));
+    const int numberWidth = metrics.horizontalAdvance(QStringLiteral("-9999999"));
     for (int c = 0; c < model_->columnCount(); ++c) {
-        const QString title = model_->headerData(c, Qt::Horizontal).toString();
         int titleWidth = 0;
-        for (const QString& line : title.split('\n')) {
+        for (const QString& line : model_->headerData(c, Qt::Horizontal).toString().split('\n')) {
             titleWidth = std::max(titleWidth, metrics.horizontalAdvance(line));
         }
-        header->resizeSection(
-            c, std::max(titleWidth, c == 0 ? metrics.horizontalAdvance("99999") : numberWidth / 2) +
-                   16);
+        header->resizeSection(c, std::max(titleWidth, numberWidth) + 16);
     }
     tabs_->addTab(table_, QStringLiteral("Таблица"));
     table_->scrollToBottom(); // the latest years first in sight
