@@ -299,6 +299,51 @@ void BM_BuildByPress(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildByPress)->Unit(benchmark::kMicrosecond);
 
+// Appending a year's row, from a chronicle of N rows to one of 2N: the growth of its storage is
+// paid for in the figure as it is in play. Beside it the same rows go into storage made ready for
+// them beforehand, which is what writing a row costs at the least.
+void BM_ChronicleAppend(benchmark::State& state) {
+    const auto years = static_cast<std::size_t>(state.range(0));
+    ChronicleRow row;
+    row.living = 120;
+    row.food = 25000;
+    double appendTotal = 0;
+    double floorTotal = 0;
+    for (auto _ : state) {
+        Chronicle chronicle;
+        for (std::size_t i = 0; i < years; ++i) {
+            chronicle.Append(row);
+        }
+        std::vector<ChronicleRow> ready;
+        ready.reserve(2 * years);
+        ready.resize(years);
+        const auto t0 = Clock::now();
+        for (std::size_t i = 0; i < years; ++i) {
+            row.year = static_cast<std::int32_t>(i);
+            chronicle.Append(row);
+        }
+        benchmark::DoNotOptimize(chronicle.Rows().data());
+        const auto t1 = Clock::now();
+        for (std::size_t i = 0; i < years; ++i) {
+            row.year = static_cast<std::int32_t>(i);
+            ready.push_back(row);
+        }
+        benchmark::DoNotOptimize(ready.data());
+        const auto t2 = Clock::now();
+        appendTotal += Seconds(t1 - t0);
+        floorTotal += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    const double perRow =
+        appendTotal / static_cast<double>(years) / static_cast<double>(state.iterations());
+    const double ratio = floorTotal > 0 ? appendTotal / floorTotal : 0;
+    state.counters["ns_per_row"] = perRow * 1e9;
+    state.counters["ready_ratio"] = ratio;
+    gFigures["chronicle append ns/" + std::to_string(years)] = perRow * 1e9;
+    gFigures["chronicle append ratio/" + std::to_string(years)] = ratio;
+}
+BENCHMARK(BM_ChronicleAppend)->Arg(10)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 struct Budget {
     const char* figure;
     double limit;
@@ -336,6 +381,19 @@ int CheckBudgets() {
         std::printf("  %-50s %6.0f vs %.0f at 1 000 %s\n",
                     "heap allocations in a turn at 1 000 000 records", large->second, small->second,
                     ok ? "ok" : "MISSED");
+    }
+    // A year's row costs the same to append to a long chronicle as to a short one, against what
+    // writing it costs at that length: a long one's rows lie in memory that is colder anyway.
+    const auto shortOne = gFigures.find("chronicle append ratio/10");
+    const auto longOne = gFigures.find("chronicle append ratio/100000");
+    if (shortOne != gFigures.end() && longOne != gFigures.end()) {
+        const bool ok = longOne->second <= 1.5 * shortOne->second;
+        missed += ok ? 0 : 1;
+        std::printf("  %-50s %6.2f vs %.2f at year 10 (budget 1.5 x) %s\n",
+                    "chronicle append at year 100 000, times a write", longOne->second,
+                    shortOne->second, ok ? "ok" : "MISSED");
+        std::printf("  %-50s %6.1f ns vs %.1f ns at year 10\n", "  that is, a row",
+                    gFigures["chronicle append ns/100000"], gFigures["chronicle append ns/10"]);
     }
     std::printf("  %-50s %6zu bytes (budget 40) %s\n", "colonist record", sizeof(TColonist),
                 sizeof(TColonist) <= 40 ? "ok" : "MISSED");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue.h"
+#include "chronicle.h"
 #include "random.h"
 #include "types.h"
 #include "view.h"
@@ -124,6 +125,10 @@ public:
     const std::vector<std::string>& Log() const { return log_; }
     bool GameStarted() const { return c_.God >= 0; }
 
+    // Every year's figures; writable so that a kept colony can bring its own back.
+    const Chronicle& History() const { return chronicle_; }
+    Chronicle& History() { return chronicle_; }
+
 private:
     friend class ColonyTestPeer;
 
@@ -181,6 +186,10 @@ private:
     std::vector<std::string> log_;
     std::string incomeText_;     // reused by UpdateIncome
     std::string freePeopleText_; // reused by UpdateIncome
+
+    Chronicle chronicle_;
+    YearTally tally_;                 // this turn's births and deaths
+    std::vector<std::int32_t> unfed_; // slots that went hungry this turn, ascending
 };
 
 } // namespace colony

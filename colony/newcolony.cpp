@@ -82,6 +82,9 @@ void Colony::NewClick() {
     Append(text::kGreeting1);
     Append(text::kGreeting2);
     Append(text::kSeparator);
+
+    chronicle_.Clear();
+    chronicle_.Append(MakeChronicleRow(c_, YearTally{}));
 }
 
 void Colony::NameColonist(std::int32_t slot) {

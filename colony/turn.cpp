@@ -39,6 +39,7 @@ std::string PeopleLine(std::string_view prefix, std::int32_t count) {
 
 void Colony::Button5Click() {
     ClearLog();
+    tally_ = YearTally{};
     Produce();
     std::int32_t homeless = 0;
     Feed(homeless);
@@ -50,6 +51,7 @@ void Colony::Button5Click() {
     Births(survivors);
     ExtinctionCheck();
     RefreshCounters();
+    chronicle_.Append(MakeChronicleRow(c_, tally_));
 }
 
 void Colony::Produce() {
@@ -79,6 +81,7 @@ void Colony::Produce() {
 
 void Colony::Feed(std::int32_t& homeless) {
     bool hunger = false;
+    unfed_.clear();
     for (const std::int32_t slot : Living()) {
         TColonist& c = colonists_[slot];
         std::int32_t ration = c.Age >= kAdultAge ? kAdultRation : kChildRation;
@@ -91,6 +94,7 @@ void Colony::Feed(std::int32_t& homeless) {
         } else {
             Sub(c.Lifespan, kHungerLoss);
             hunger = true;
+            unfed_.push_back(slot);
         }
     }
     if (hunger) {
@@ -155,6 +159,7 @@ void Colony::CountSurvivor(const TColonist& c, Survivors& s) {
 Colony::Survivors Colony::AgeAndDie() {
     Survivors survivors;
     std::int32_t deaths = 0;
+    auto unfed = unfed_.cbegin(); // both walks go up the slots
     // The dead leave the list of the living as the walk passes them.
     std::vector<std::int32_t>& living = Living();
     std::size_t kept = 0;
@@ -194,6 +199,13 @@ Colony::Survivors Colony::AgeAndDie() {
         c.Alive = 0;
         c.BuriedYear = c_.God;
         ++deaths;
+        // Of hunger: unfed this year, and fed they would have lived on.
+        while (unfed != unfed_.cend() && *unfed < slot) {
+            ++unfed;
+        }
+        const bool starved = unfed != unfed_.cend() && *unfed == slot &&
+                             std::int64_t{c.Age} < std::int64_t{c.Lifespan} + kHungerLoss;
+        ++(starved ? tally_.hungerDeaths : tally_.oldAgeDeaths);
     }
     living.resize(kept);
     Sub(c_.KChelovek, deaths);
@@ -237,6 +249,7 @@ void Colony::Births(const Survivors& parents) {
         }
     }
     Append(PeopleLine(text::kBirthsPrefix, births));
+    tally_.births = births;
     Add(c_.Deti, births);
     const std::int32_t first = colonistCount_ + 1;
     colonists_.resize(static_cast<std::size_t>(colonistCount_) + 1 + births);

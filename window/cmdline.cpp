@@ -59,6 +59,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             result.game = std::string(file);
             continue;
         }
+        if (arg == "--chronicle") {
+            result.chronicle = true;
+            continue;
+        }
         std::string_view number;
         if (arg == "--seed") {
             if (i + 1 == args.size()) {
@@ -83,7 +87,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return "Usage: olmara [--seed N] [--game FILE | --continue]\n"
+    return "Usage: olmara [--seed N] [--game FILE | --continue] [--chronicle]\n"
            "Ольмара: a turn-based colony game in Russian, played in one window.\n"
            "Its pictures are read from the folder Image in the working folder; where there\n"
            "is none, from the installed ones, " OLMARA_PICTURES_BESIDE_BINARY " from the\n"
@@ -99,6 +103,8 @@ std::string UsageText() {
            "              closes; with an existing FILE --seed is not used\n"
            "  --continue  the same with the file colony.olmara in the game's data\n"
            "              folder (~/.local/share/olmara/ on Linux)\n"
+           "  --chronicle open the chronicle of the colony beside the game at start-up;\n"
+           "              F2 in the game's window opens it at any time\n"
            "  --help      show this text and exit\n"
            "  --version   show the version and exit\n"
            "\n"

@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<std::uint64_t> seed; // none: from the clock
     std::optional<std::string> game;   // --game FILE
     bool continueGame = false;         // --continue: the default file
+    bool chronicle = false;            // open the chronicle at start-up
     std::string error;                 // one line, for Action::Error
 };
 

@@ -65,6 +65,8 @@ constexpr Font kCensusNameFont{Face::Serif, 19, true};
 constexpr Font kStarsFont{Face::Serif, 7, true};
 constexpr Font kYearFont{Face::Serif, 16, true};
 constexpr Font kLogFont{Face::Sans, 11, true};
+// A pixel smaller than the window's font: at 11 pixels the text is wider than the part.
+constexpr Font kStatusHintFont{Face::Sans, 10, false};
 
 constexpr Qt::Alignment kRightTop = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
@@ -111,8 +113,8 @@ constexpr std::array kLayout{
     Row{"StatusBar1Panel0", C::StatusPart,    "StatusBar1",  0,   0, 570,  22,
         "Ольмара, версия " OLMARA_VERSION " — колония на 12 x 12 клеток; подробности в README.md",
                                                                                           kInherit,         kNone,    kNone,     Qt::AlignCenter},
-    Row{"StatusBar1Panel1", C::StatusPart,    "StatusBar1", 570,  0,   0,  22, "Связь: README.md",
-                                                                                          kInherit,         kNone,    kNone,     Qt::AlignCenter},
+    Row{"StatusBar1Panel1", C::StatusPart,    "StatusBar1", 570,  0,   0,  22, "F2 — летопись колонии",
+                                                                                          kStatusHintFont,  kNone,    kNone,     Qt::AlignCenter},
 
     Row{"Panel2",           C::Panel,         "",            0,   0, 692, 403, {},           kInherit,         kNone,    kNone,     kLeftTop, kFrame},
 

@@ -92,5 +92,9 @@ int main(int argc, char* argv[]) {
     }
     Form1.show();
     StartTestTurns(Form1);
+    if (line.chronicle) {
+        // Once the event loop runs, when the game's window has its frame to be placed beside.
+        QTimer::singleShot(0, &Form1, &olmara::TForm1::ShowChronicle);
+    }
     return QApplication::exec();
 }

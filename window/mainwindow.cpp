@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "gamefile.h"
+#include "chronicleview.h"
 #include "icon.h"
 #include "layout.h"
 #include "version.h"
@@ -8,13 +9,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLibrary>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextEdit>
 
@@ -74,6 +78,24 @@ void SetMenuEnabled(QMenu* menu, bool enabled) {
     for (QAction* item : menu->actions()) {
         item->setEnabled(enabled);
     }
+}
+
+// Beside the binary in the build, in its own folder of libraries when installed, or where the
+// system finds it (already loaded, for one).
+MakeChronicleView LoadChronicle(QString& why) {
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString name = QString::fromLatin1(kChronicleLibrary);
+    for (const QString& path :
+         {bin.filePath(name), bin.filePath(QStringLiteral(OLMARA_CHRONICLE_FROM_BIN "/") + name),
+          name}) {
+        QLibrary library(path);
+        if (const auto make =
+                reinterpret_cast<MakeChronicleView>(library.resolve(kMakeChronicleView))) {
+            return make;
+        }
+        why = library.errorString();
+    }
+    return nullptr;
 }
 
 template <typename T> T* Control(const QHash<QString, QWidget*>& controls, const char* name) {
@@ -137,6 +159,10 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
     connect(ok, &QPushButton::clicked, this, &TForm1::okClick);
     BuildMenus();
+    // A shortcut of the window rather than of a menu item: the menus stay as they are, and F2
+    // works while a panel has disabled them.
+    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this,
+            &TForm1::ShowChronicle);
 
     // A single border: fixed size, minimise and close but no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -157,6 +183,8 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
 }
 
 TForm1::~TForm1() {
+    // Before the rules it reads go.
+    delete chronicle_;
     FormDestroy();
 }
 
@@ -397,6 +425,9 @@ void TForm1::ShowDialog(const colony::CellDialogTexts& texts) {
 
 void TForm1::NewClick() {
     colony_.NewClick();
+    if (chronicle_ != nullptr) {
+        chronicle_->Reload();
+    }
     SaveGame();
 }
 void TForm1::DomClick() {
@@ -433,7 +464,29 @@ void TForm1::N1Click() {
 }
 void TForm1::Button5Click() {
     colony_.Button5Click();
+    if (chronicle_ != nullptr) {
+        chronicle_->YearAdded();
+    }
     SaveGame();
+}
+
+void TForm1::ShowChronicle() {
+    if (chronicle_ == nullptr) {
+        QString why;
+        const MakeChronicleView make = LoadChronicle(why);
+        if (make == nullptr) {
+            if (report_) {
+                report_(QStringLiteral("Летопись колонии не открывается: %1").arg(why));
+            }
+            return;
+        }
+        chronicle_ = make(colony_.History(), this);
+        chronicle_->PlaceBeside(*this);
+    }
+    QWidget* window = chronicle_->Window();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void TForm1::Image3MouseDown(int x, int y) {

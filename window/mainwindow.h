@@ -20,6 +20,7 @@ class QTextEdit;
 namespace olmara {
 
 class GameFile;
+class ChronicleView;
 class PictureBox;
 
 class TForm1 final : public QMainWindow, public colony::ColonyView {
@@ -39,6 +40,10 @@ public:
     // Saves into the game file, when there is one: the colony, the random numbers and the panel
     // open over the map. A failure is told once until a save succeeds again.
     void SaveGame();
+
+    // F2: opens the chronicle beside this window, or raises it when it is open.
+    void ShowChronicle();
+    ChronicleView* Chronicle() const { return chronicle_; } // none before the first opening
 
     // --- colony::ColonyView
     void PaintEmptyMap() override;
@@ -95,6 +100,7 @@ private:
     colony::Pcg32Random random_;
     colony::Colony colony_;
     std::array<QImage, 7> buildingPictures_; // by kind; 0 unused
+    ChronicleView* chronicle_ = nullptr;     // a window of its own, owned by this one
 
     // Controls of the layout, by their names.
     PictureBox* Image1 = nullptr;

@@ -36,6 +36,7 @@ expected=$(mktemp) found=$(mktemp) root=$(mktemp -d)
 trap 'rm -rf "$expected" "$found" "$root"' EXIT
 {
   echo ./usr/games/olmara
+  echo ./usr/lib/olmara/libolmara_chronicle.so
   for p in "$source"/Image/*.bmp; do echo "./usr/share/olmara/Image/$(basename "$p")"; done
   for icon in "$source"/Image/icon/olmara-*.png; do
     size=${icon##*-}; size=${size%.png}
@@ -56,6 +57,7 @@ dpkg-deb -c "$deb" | awk '$2 != "root/root" { print }' | grep . && fail "files n
 # Unpacked: a stripped binary in /usr/games, where Debian keeps games, a launcher that starts
 # it, a tree the software centre accepts.
 dpkg-deb -x "$deb" "$root"
+file "$root/usr/lib/olmara/libolmara_chronicle.so" | grep -q ", stripped" || fail "the chronicle library is not stripped"
 file "$root/usr/games/olmara" | grep -q ', stripped' || fail "the binary is not stripped"
 grep -qx 'Exec="/usr/games/olmara"' "$root/usr/share/applications/$id.desktop" ||
   fail "the launcher does not start /usr/games/olmara"

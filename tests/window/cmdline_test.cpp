@@ -16,6 +16,7 @@ private slots:
     void gameFile_data();
     void gameFile();
     void defaultFileIsInTheDataFolder();
+    void chronicleOption();
     void clockSeedIsTimeOfDay();
     void display_data();
     void display();
@@ -127,6 +128,23 @@ void CommandLineTest::defaultFileIsInTheDataFolder() {
     if (!before.isEmpty()) {
         qputenv("XDG_DATA_HOME", before);
     }
+}
+
+// --chronicle goes with any seed, in either order; --help tells of it and of F2.
+void CommandLineTest::chronicleOption() {
+    QVERIFY(!olmara::ParseCommandLine({"--seed", "3"}).chronicle);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--chronicle"},
+                                                 {"--chronicle", "--seed", "3"},
+                                                 {"--seed=3", "--chronicle"}}) {
+        const CommandLine line = olmara::ParseCommandLine(args);
+        QCOMPARE(line.action, CommandLine::Action::Play);
+        QVERIFY(line.chronicle);
+        QCOMPARE(line.seed.has_value(), args.size() > 1);
+    }
+    QCOMPARE(olmara::ParseCommandLine({"--chronicle=yes"}).action, CommandLine::Action::Error);
+    const QString usage = QString::fromStdString(olmara::UsageText());
+    QVERIFY(usage.contains("--chronicle"));
+    QVERIFY(usage.contains("F2"));
 }
 
 void CommandLineTest::clockSeedIsTimeOfDay() {

@@ -10,6 +10,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 [ -x "$prefix/bin/olmara" ] || fail "no bin/olmara"
+# The chronicle's library, which the game loads from bin/../LIBDIR/olmara.
+ls "$prefix"/lib*/olmara/libolmara_chronicle.so "$prefix"/lib/*/olmara/libolmara_chronicle.so \
+  2>/dev/null | grep -q . || fail "no lib/olmara/libolmara_chronicle.so"
 for picture in "$source"/Image/*.bmp; do
   cmp -s "$picture" "$prefix/share/olmara/Image/$(basename "$picture")" ||
     fail "picture $(basename "$picture") not installed"
@@ -49,4 +52,4 @@ DESTDIR=$stage cmake --install "$build" --prefix /opt/olmara >/dev/null || fail 
 grep -qx 'Exec="/opt/olmara/bin/olmara"' "$stage/opt/olmara/share/applications/$id.desktop" ||
   fail "a staged desktop entry does not name the final prefix"
 rm -rf "$stage"
-echo "install: binary, pictures, icons, manual, metainfo and desktop entry in place; runs from any folder"
+echo "install: binary, chronicle, pictures, icons, manual, metainfo and desktop entry in place; runs from any folder"

@@ -90,6 +90,7 @@ private slots:
     void sameSeedSameFounders();
     void counterWrapsPastItsLimit_data();
     void counterWrapsPastItsLimit();
+    void chronicleLibraryMissing();
 };
 
 void MainWindowTest::firstShown() {
@@ -175,12 +176,13 @@ void MainWindowTest::frame() {
         QVERIFY2(a->shortcut().isEmpty() && !a->text().contains('&'), qPrintable(a->text()));
     }
 
-    // The status bar: the credit line 570 pixels wide, the contact in the rest, both centred.
+    // The status bar: the credit line 570 pixels wide, how to open the chronicle in the rest, both
+    // centred.
     auto* part0 = game.Find<QLabel>("StatusBar1Panel0");
     auto* part1 = game.Find<QLabel>("StatusBar1Panel1");
     QCOMPARE(part0->width(), 570);
     QVERIFY(part0->text().contains("README.md"));
-    QVERIFY(part1->text().contains("README.md"));
+    QCOMPARE(part1->text(), QString("F2 — летопись колонии"));
     QVERIFY(part1->geometry().left() >= 570);
     QVERIFY(part1->geometry().right() <= 691);
     QCOMPARE(part0->alignment(), Qt::AlignCenter);
@@ -762,6 +764,25 @@ void MainWindowTest::counterWrapsPastItsLimit() {
         QVERIFY(
             game.LogLines().contains("Людям не хватает еды! Продолжительность жизни снижается!"));
     }
+}
+
+// This program is not linked with the chronicle's library and the build keeps it elsewhere: F2
+// tells that it cannot open the chronicle, once a press, and the game goes on.
+void MainWindowTest::chronicleLibraryMissing() {
+    Game game;
+    game.Open();
+    game.NewColony();
+    game.Form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game.Form()));
+    for (int press = 1; press <= 2; ++press) {
+        QTest::keyClick(&game.Form(), Qt::Key_F2);
+        QCOMPARE(game.errors.size(), press);
+        QVERIFY2(game.errors.back().startsWith("Летопись колонии не открывается: "),
+                 qPrintable(game.errors.back()));
+    }
+    QVERIFY(game.Form().Chronicle() == nullptr);
+    game.Click("Button5");
+    QCOMPARE(game.Rules().Counters().God, 1);
 }
 
 QTEST_MAIN(MainWindowTest)
