@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
-#include "gamefile.h"
 #include "chronicleview.h"
+#include "gamefile.h"
 #include "icon.h"
 #include "layout.h"
 #include "version.h"
