@@ -84,7 +84,7 @@ ChronicleWindow::~ChronicleWindow() = default;
 // Narrowed to fit if need be; over the game's right edge only when neither side has room for a
 // readable chart. Worked out for the frames, taking this one's to be as the game's.
 void ChronicleWindow::PlaceBeside(const QWidget& game) {
-    constexpr int kNarrowest = 560;
+    constexpr int kNarrowest = 420;
     const QRect frame = game.frameGeometry();
     const QSize decoration = frame.size() - game.size();
     QRect outer(QPoint(frame.right() + 1, frame.top()), size() + decoration);
