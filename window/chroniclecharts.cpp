@@ -87,11 +87,18 @@ std::int64_t CeilTo(std::int64_t v, std::int64_t step) {
     return (q * step < v ? q + 1 : q) * step;
 }
 
+// A laid-out axis makes an item for every tick at once when its range changes. The coarser step
+// goes in first, so that in between it never holds more ticks than before or after: a wide range
+// under the old fine step would be thousands of them.
 void SetTicks(QValueAxis* axis, qreal low, qreal high, qreal step) {
+    const bool coarser = step > axis->tickInterval();
+    if (coarser) {
+        axis->setTickInterval(step);
+    }
     if (axis->min() != low || axis->max() != high) {
         axis->setRange(low, high);
     }
-    if (axis->tickInterval() != step) {
+    if (!coarser && axis->tickInterval() != step) {
         axis->setTickInterval(step);
     }
 }
