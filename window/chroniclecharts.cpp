@@ -266,7 +266,8 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
         plot.mark->setPen(QPen(QColor(0, 0, 0, 110), 1, Qt::DashLine));
         plot.mark->setZValue(1000);
         plot.mark->hide();
-        connect(plot.chart, &QChart::plotAreaChanged, this, &ChronicleCharts::AlignPlotAreas);
+        connect(plot.chart, &QChart::plotAreaChanged, this,
+                [this, i = plots_.size()] { LaidOut(i); });
         connect(plot.view, &ChronicleChartView::YearHovered, this, &ChronicleCharts::ShowYear);
         connect(plot.view, &ChronicleChartView::Left, this, &ChronicleCharts::ShowLast);
         layout->addWidget(plot.view, 1);
@@ -333,6 +334,7 @@ void ChronicleCharts::Widen(Axis& axis, const ChronicleRow& row) {
 }
 
 void ChronicleCharts::ApplyRanges() {
+    alignments_ = 0;
     for (const Axis& axis : axes_) {
         const std::int64_t step = NiceStep(axis.high - axis.low, 4);
         const std::int64_t low = FloorTo(axis.low, step);
@@ -363,54 +365,77 @@ void ChronicleCharts::PlaceYears() {
     }
 }
 
+void ChronicleCharts::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    alignments_ = 0;
+}
+
+// A chart has just been laid out with the margins it has now, so the room its scales take is
+// read off it alone. The other charts may not have been laid out again since their margins last
+// changed: their plot areas read against their new margins would tell a wrong room, and the
+// margins would swing to and fro with every layout for ever.
+void ChronicleCharts::LaidOut(std::size_t plot) {
+    Plot& p = plots_[plot];
+    const QRectF area = p.chart->plotArea();
+    if (!area.isEmpty()) {
+        const QRectF whole = p.chart->rect();
+        const QMargins m = p.chart->margins();
+        const Room room{area.left() - whole.left() - m.left(),
+                        whole.right() - area.right() - m.right()};
+        if (p.room != room) {
+            p.room = room;
+            AlignPlotAreas();
+        }
+    }
+    PlaceMark(p);
+}
+
 // Each plot starts where its own scale's labels end; the charts are padded to the widest, so that
 // a year lies at the same place on all three.
 void ChronicleCharts::AlignPlotAreas() {
-    if (aligning_) {
+    // Qt Charts narrows the scales of a cramped chart, so there its room depends on its margins
+    // after all. That could go on in a circle: a few rounds, then the next turn or resize.
+    constexpr int kMostAlignments = 8;
+    if (aligning_ || alignments_ >= kMostAlignments) {
         return;
     }
-    struct Extent {
-        qreal left;
-        qreal right;
-    };
-    std::vector<Extent> own;
-    qreal left = 0;
-    qreal right = 0;
+    Room widest;
     for (const Plot& p : plots_) {
-        const QRectF area = p.chart->plotArea();
-        if (area.isEmpty()) {
+        if (!p.room) {
             return; // not laid out yet
         }
-        const QRectF whole = p.chart->rect();
-        const QMargins m = p.chart->margins();
-        own.push_back(
-            {area.left() - whole.left() - m.left(), whole.right() - area.right() - m.right()});
-        left = std::max(left, own.back().left);
-        right = std::max(right, own.back().right);
+        widest.left = std::max(widest.left, p.room->left);
+        widest.right = std::max(widest.right, p.room->right);
     }
     aligning_ = true;
-    for (std::size_t i = 0; i < plots_.size(); ++i) {
-        QMargins m = plots_[i].chart->margins();
-        m.setLeft(kEdge + qRound(left - own[i].left));
-        m.setRight(kEdge + qRound(right - own[i].right));
-        if (m != plots_[i].chart->margins()) {
-            plots_[i].chart->setMargins(m);
+    bool changed = false;
+    for (const Plot& p : plots_) {
+        QMargins m = p.chart->margins();
+        m.setLeft(kEdge + qRound(widest.left - p.room->left));
+        m.setRight(kEdge + qRound(widest.right - p.room->right));
+        if (m != p.chart->margins()) {
+            p.chart->setMargins(m);
+            changed = true;
         }
     }
+    alignments_ += changed ? 1 : 0;
     aligning_ = false;
-    PlaceMarks();
+}
+
+void ChronicleCharts::PlaceMark(const Plot& p) {
+    if (!marked_ || p.chart->series().isEmpty()) {
+        p.mark->hide();
+        return;
+    }
+    const QRectF area = p.chart->plotArea();
+    const qreal x = p.chart->mapToPosition(QPointF(*marked_, 0), p.chart->series().front()).x();
+    p.mark->setLine(x, area.top(), x, area.bottom());
+    p.mark->show();
 }
 
 void ChronicleCharts::PlaceMarks() {
     for (const Plot& p : plots_) {
-        if (!marked_ || p.chart->series().isEmpty()) {
-            p.mark->hide();
-            continue;
-        }
-        const QRectF area = p.chart->plotArea();
-        const qreal x = p.chart->mapToPosition(QPointF(*marked_, 0), p.chart->series().front()).x();
-        p.mark->setLine(x, area.top(), x, area.bottom());
-        p.mark->show();
+        PlaceMark(p);
     }
 }
 

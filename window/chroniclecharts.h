@@ -94,6 +94,9 @@ public:
     std::vector<ChronicleChartView*> Views() const;
     std::optional<int> MarkedYear() const { return marked_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     struct Axis {
         QValueAxis* axis = nullptr;
@@ -103,6 +106,13 @@ private:
     };
     void PlaceYears();
 
+    // What a chart's scales take beside its plot, whatever its margins.
+    struct Room {
+        qreal left = 0;
+        qreal right = 0;
+        bool operator==(const Room&) const = default;
+    };
+
     struct Plot {
         QString title;
         QLabel* heading = nullptr;      // the title, with the figures of a year
@@ -111,11 +121,14 @@ private:
         ChronicleChartView* view = nullptr;
         QValueAxis* years = nullptr;
         QGraphicsLineItem* mark = nullptr;
+        std::optional<Room> room; // as its last layout found it
     };
 
     void Widen(Axis& axis, const colony::ChronicleRow& row);
     void ApplyRanges();
+    void LaidOut(std::size_t plot);
     void AlignPlotAreas();
+    void PlaceMark(const Plot& plot);
     void PlaceMarks();
     void ShowFigures(const colony::ChronicleRow* row);
     const colony::ChronicleRow* RowOf(int year) const;
@@ -129,6 +142,7 @@ private:
     std::optional<int> marked_;
     std::int64_t yearsEnd_ = 0; // the right end of the axis of years
     bool aligning_ = false;
+    int alignments_ = 0; // margin changes since the ranges or the size last changed
 };
 
 } // namespace olmara

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QValueAxis>
 #include <QXYSeries>
 
 using namespace olmara::test;
@@ -56,6 +57,34 @@ int VisibleBoxes(const QWidget* w) {
     return n;
 }
 
+// A year of a small colony; `food` as given.
+ChronicleRow YearRow(int year, int food) {
+    ChronicleRow row;
+    row.year = year;
+    row.living = 10 + year % 50;
+    row.children = 3;
+    row.free = 2;
+    row.homeless = year % 2;
+    row.births = year % 3;
+    row.food = food;
+    row.wood = 200 + 5 * (year % 50);
+    row.stone = 50;
+    row.hides = 7;
+    return row;
+}
+
+// Events run until no chart is laid out again for a while; false if they never come to rest.
+bool Settle(const int& layouts) {
+    for (int round = 0; round < 20; ++round) {
+        const int before = layouts;
+        QTest::qWait(50);
+        if (layouts == before) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class ChronicleWindowTest : public QObject {
@@ -70,6 +99,8 @@ private slots:
     void failingExportGivesOneBox();
     void hoverShowsAYear();
     void thinsWhatIsDrawnOnly();
+    void opensOnAnyStart_data();
+    void opensOnAnyStart();
 };
 
 void ChronicleWindowTest::f2OpensOrRaises_data() {
@@ -345,6 +376,72 @@ void ChronicleWindowTest::thinsWhatIsDrawnOnly() {
     }
     QVERIFY(chronicle.Rows() == written);
     QVERIFY(charts.Lines().front().Stride() > 1);
+}
+
+void ChronicleWindowTest::opensOnAnyStart_data() {
+    QTest::addColumn<int>("first");      // the year of the one row when the window opens; -1: none
+    QTest::addColumn<bool>("newColony"); // then the rows become a new colony's year 0
+    QTest::addColumn<int>("jump");       // the food of the fourth year turn after; 0: as before
+    QTest::newRow("a kept game without rows") << -1 << false << 0;
+    QTest::newRow("no rows, then a new colony") << -1 << true << 0;
+    QTest::newRow("one row at a late year") << 40 << false << 0;
+    QTest::newRow("a sudden jump") << 0 << false << 200000;
+}
+
+// The window open while the chronicle is empty or starts late, then year turns: every scale
+// keeps a few ticks even for a moment, the layouts come to rest, and the plots stay in line.
+void ChronicleWindowTest::opensOnAnyStart() {
+    QFETCH(int, first);
+    QFETCH(bool, newColony);
+    QFETCH(int, jump);
+    colony::Chronicle chronicle;
+    if (first >= 0) {
+        chronicle.Append(YearRow(first, 1000));
+    }
+    ChronicleWindow window(chronicle);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ChronicleCharts* charts = window.Charts();
+
+    // Read as a range changes, before Qt Charts makes an item for every tick of it.
+    qreal mostTicks = 0;
+    int layouts = 0;
+    for (olmara::ChronicleChartView* view : charts->Views()) {
+        QChart* chart = view->chart();
+        connect(chart, &QChart::plotAreaChanged, this, [&layouts] { ++layouts; });
+        for (QAbstractAxis* abstract : chart->axes()) {
+            auto* axis = qobject_cast<QValueAxis*>(abstract);
+            QVERIFY(axis != nullptr);
+            const auto count = [axis, &mostTicks] {
+                mostTicks = std::max(mostTicks, (axis->max() - axis->min()) / axis->tickInterval());
+            };
+            connect(axis, &QValueAxis::minChanged, this, count);
+            connect(axis, &QValueAxis::maxChanged, this, count);
+        }
+    }
+    QVERIFY(Settle(layouts));
+
+    int year = first;
+    if (newColony) {
+        chronicle.Clear();
+        chronicle.Append(YearRow(0, 1000));
+        window.Reload();
+        year = 0;
+    }
+    for (int turn = 1; turn <= 8; ++turn) {
+        ++year;
+        chronicle.Append(YearRow(year, turn == 4 && jump != 0 ? jump : 1000 + 37 * turn));
+        window.YearAdded();
+        QVERIFY2(mostTicks <= 20, qPrintable(QString("%1 ticks on a scale").arg(mostTicks)));
+        QVERIFY2(Settle(layouts), "the charts are laid out again and again");
+        const QRectF area = charts->Views().front()->chart()->plotArea();
+        for (const olmara::ChronicleChartView* view : charts->Views()) {
+            const QRectF other = view->chart()->plotArea();
+            QVERIFY(std::abs(other.left() - area.left()) <= 1);
+            QVERIFY(std::abs(other.right() - area.right()) <= 1);
+        }
+    }
+    QVERIFY(charts->Readout().startsWith(QString("Люди — год %1: ").arg(year)));
 }
 
 QTEST_MAIN(ChronicleWindowTest)
