@@ -197,6 +197,36 @@ std::string_view PanelWord(const SaveExtras& e) {
     }
 }
 
+// A chronicle's row as its record holds it: the year, the people, the births and deaths, the
+// stores, then the buildings by kind.
+constexpr std::size_t kRowFigures = 12 + kBuildingKinds;
+
+std::array<std::int32_t, kRowFigures> RowFigures(const ChronicleRow& r) {
+    std::array<std::int32_t, kRowFigures> f{r.year,     r.living, r.children,     r.free,
+                                            r.homeless, r.births, r.oldAgeDeaths, r.hungerDeaths,
+                                            r.food,     r.wood,   r.stone,        r.hides};
+    std::copy(r.buildings.begin(), r.buildings.end(), f.begin() + 12);
+    return f;
+}
+
+ChronicleRow RowOfFigures(const std::array<std::int32_t, kRowFigures>& f) {
+    ChronicleRow r;
+    r.year = f[0];
+    r.living = f[1];
+    r.children = f[2];
+    r.free = f[3];
+    r.homeless = f[4];
+    r.births = f[5];
+    r.oldAgeDeaths = f[6];
+    r.hungerDeaths = f[7];
+    r.food = f[8];
+    r.wood = f[9];
+    r.stone = f[10];
+    r.hides = f[11];
+    std::copy(f.begin() + 12, f.end(), r.buildings.begin());
+    return r;
+}
+
 // ----- Reading
 
 // Every line the rules write into the log, but for the two counts of the year.
@@ -953,6 +983,143 @@ bool ReadLog(Parser& p, ColonyState& s) {
     return true;
 }
 
+constexpr std::size_t kMinChronicleLine = sizeof(R"(y 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)");
+static_assert(kRowFigures == 18, "the shortest row has a field for every figure");
+
+// Each figure of a row with its range; the year's is that of the colony's years.
+struct RowField {
+    std::string name;
+    std::int32_t lo;
+    std::int32_t hi;
+};
+
+const std::array<RowField, kRowFigures>& RowFields() {
+    static const std::array<RowField, kRowFigures> fields = [] {
+        constexpr std::int32_t kCells = kMapSize * kMapSize;
+        std::array<RowField, kRowFigures> f{{
+            {"год", 0, INT32_MAX},
+            {"живых", 0, INT32_MAX},
+            {"детей", 0, INT32_MAX},
+            {"свободных", 0, INT32_MAX},
+            {"бездомных", 0, INT32_MAX},
+            {"родилось", 0, INT32_MAX},
+            {"умерло от старости", 0, INT32_MAX},
+            {"умерло от голода", 0, INT32_MAX},
+            {"еды", INT32_MIN, INT32_MAX},
+            {"дерева", INT32_MIN, INT32_MAX},
+            {"камня", INT32_MIN, INT32_MAX},
+            {"шкур", INT32_MIN, INT32_MAX},
+        }};
+        for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+            f[static_cast<std::size_t>(12 + kind - bkHouse)] = {
+                "построек «" + Catalogue(kind).title.Utf8() + "»", 0, kCells};
+        }
+        return f;
+    }();
+    return fields;
+}
+
+// Why a row read whole cannot be one the game wrote; nothing when it can. The figures are those
+// of the end of its year: the counters of the last row may differ from the colony's since.
+std::optional<std::string> RowProblem(const ChronicleRow& r) {
+    const std::int64_t living = r.living;
+    if (r.children > living || r.homeless > living) {
+        return "детей " + std::to_string(r.children) + " и бездомных " +
+               std::to_string(r.homeless) + " больше, чем живых " + std::to_string(r.living);
+    }
+    // The free are adults with a home.
+    if (std::int64_t{r.free} + r.children > living || std::int64_t{r.free} + r.homeless > living) {
+        return "свободных " + std::to_string(r.free) + " больше, чем взрослых с домом";
+    }
+    // The born of a year are children at its end.
+    if (r.births > r.children) {
+        return "родилось " + std::to_string(r.births) + ", а детей " + std::to_string(r.children);
+    }
+    if (std::int64_t{r.oldAgeDeaths} + r.hungerDeaths > INT32_MAX) {
+        return std::string("умерших больше, чем игра может счесть");
+    }
+    std::int32_t buildings = 0;
+    for (const std::int32_t n : r.buildings) {
+        buildings += n;
+    }
+    if (buildings > kMapSize * kMapSize) {
+        return "построек " + std::to_string(buildings) + ", а клеток " +
+               std::to_string(kMapSize * kMapSize);
+    }
+    return std::nullopt;
+}
+
+bool FastRow(std::string_view line, const char* readable, std::int32_t year,
+             std::array<std::int32_t, kRowFigures>& f) {
+    const auto& fields = RowFields();
+    FastLine fast(line, readable);
+    if (!fast.Char('y')) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kRowFigures; ++i) {
+        if (!fast.Number(fields[i].lo, i == 0 ? year : fields[i].hi, f[i])) {
+            return false;
+        }
+    }
+    return fast.AtEnd();
+}
+
+// A version-2 chronicle: one row a year, the years one after another, none after the colony's.
+bool ReadChronicle(Parser& p, ColonyState& s) {
+    std::int64_t count = 0;
+    if (!p.Record("chronicle") || !p.Count(kMinChronicleLine, count, "лет летописи")) {
+        return false;
+    }
+    const std::int32_t god = s.counters.God;
+    if (god < 0 && count != 0) {
+        return p.Fail("до начала игры летопись пуста, а записано лет: " + std::to_string(count));
+    }
+    if (god >= 0 && count == 0) {
+        return p.Fail("в начатой игре летопись пуста");
+    }
+    if (count > std::int64_t{god} + 1) {
+        return p.Fail("лет летописи " + std::to_string(count) + ", а колонии лет " +
+                      std::to_string(god));
+    }
+    const auto& fields = RowFields();
+    s.chronicle.Clear();
+    s.chronicle.Reserve(static_cast<std::size_t>(count));
+    std::array<std::int32_t, kRowFigures> f{};
+    for (std::int64_t i = 0; i < count; ++i) {
+        std::string_view line;
+        bool read = false;
+        if (p.Take(line)) {
+            read = FastRow(line, p.BodyEnd(), god, f);
+            if (!read) {
+                p.PutBack();
+            }
+        }
+        if (!read) {
+            if (!p.Record("y")) {
+                return false;
+            }
+            for (std::size_t k = 0; k < kRowFigures; ++k) {
+                if (!p.Int32(fields[k].lo, k == 0 ? god : fields[k].hi, f[k], fields[k].name)) {
+                    return false;
+                }
+            }
+            if (!p.End()) {
+                return false;
+            }
+        }
+        const ChronicleRow row = RowOfFigures(f);
+        if (i > 0 && row.year != s.chronicle.Last().year + 1) {
+            return p.Fail("год " + std::to_string(row.year) + " не следует за годом " +
+                          std::to_string(s.chronicle.Last().year));
+        }
+        if (const auto problem = RowProblem(row)) {
+            return p.Fail("год " + std::to_string(row.year) + " в летописи: " + *problem);
+        }
+        s.chronicle.Append(row);
+    }
+    return true;
+}
+
 // Rules that tie the panel, the selection and the modes to the state.
 std::optional<std::string> PanelProblem(const ColonyState& s, const SaveExtras& e) {
     const bool started = s.counters.God >= 0;
@@ -1095,6 +1262,19 @@ bool WriteSave(const Colony& colony, const SaveExtras& extras, const SaveSink& s
         w.Record();
         w.EndLine();
     }
+    const std::vector<ChronicleRow>& rows = colony.History().Rows();
+    w.Record();
+    w.Word("chronicle");
+    w.Int(static_cast<std::int64_t>(rows.size()));
+    w.EndLine();
+    for (const ChronicleRow& row : rows) {
+        w.Record();
+        w.Word("y");
+        for (const std::int32_t figure : RowFigures(row)) {
+            w.Int(figure);
+        }
+        w.EndLine();
+    }
     return w.Finish();
 }
 
@@ -1173,7 +1353,7 @@ LoadResult ReadSave(std::string_view text) {
     }
     // The records of a later version follow the log, each read only when `version` has them.
     if (!p.error && p.End() && ReadCells(p, s) && ReadColonists(p, s) && ReadLog(p, s) &&
-        p.Remaining() != 0) {
+        (version < 2 || ReadChronicle(p, s)) && p.Remaining() != 0) {
         p.Extra();
     }
     if (p.error) {
@@ -1196,6 +1376,12 @@ LoadResult ReadSave(std::string_view text) {
     s = probe.TakeState();
     if (broken) {
         result.error = LoadError{countersLine, "нарушено правило игры: " + *broken};
+        return result;
+    }
+    if (version == 1 && s.counters.God >= 0) {
+        // An older file kept no chronicle: it starts in the year loaded, with the figures loaded.
+        // That year's births and deaths are not known and are written as none.
+        s.chronicle.Append(MakeChronicleRow(s.counters, YearTally{}));
     }
     return result;
 }
