@@ -336,6 +336,12 @@ public:
         return true;
     }
     std::int64_t Number() const { return number_; }
+    // Where the next line starts, and a step past a line read from there.
+    const char* Cursor() const { return body_.data() + pos_; }
+    void SkipTo(const char* next) {
+        pos_ = static_cast<std::size_t>(next - body_.data());
+        ++number_;
+    }
     std::size_t Remaining() const { return body_.size() - pos_; }
     const char* End() const { return body_.data() + body_.size(); }
 
@@ -487,6 +493,9 @@ public:
         return lines_.Next(line);
     }
     void PutBack() { lines_ = taken_; }
+    // The rest of the body from the next line on, for a reading that finds the line's end itself.
+    std::string_view Ahead() const { return {lines_.Cursor(), lines_.Remaining()}; }
+    void Skip(const char* next) { lines_.SkipTo(next); }
     const char* BodyEnd() const { return lines_.End(); }
     // A line left after the last record: names it.
     bool Extra() {
@@ -666,11 +675,19 @@ public:
             if (digits == 0 || digits > 7 || p_ + digits > end_) {
                 return false;
             }
-            t = (t << (8 * (8 - digits)));
-            t = (t * 10 + (t >> 8)) & 0x00FF00FF00FF00FFULL;
-            t = (t * 100 + (t >> 16)) & 0x0000FFFF0000FFFFULL;
-            t = (t * 10000 + (t >> 32)) & 0x00000000FFFFFFFFULL;
-            v = static_cast<std::int64_t>(t);
+            if (digits <= 4) {
+                // Most numbers of the records: two steps on half the word.
+                auto u = static_cast<std::uint32_t>(t) << (8 * (4 - digits));
+                u = (u * 10 + (u >> 8)) & 0x00FF00FFU;
+                u = (u * 100 + (u >> 16)) & 0x0000FFFFU;
+                v = u;
+            } else {
+                t = (t << (8 * (8 - digits)));
+                t = (t * 10 + (t >> 8)) & 0x00FF00FF00FF00FFULL;
+                t = (t * 100 + (t >> 16)) & 0x0000FFFF0000FFFFULL;
+                t = (t * 10000 + (t >> 32)) & 0x00000000FFFFFFFFULL;
+                v = static_cast<std::int64_t>(t);
+            }
             p_ += digits;
         } else {
             const char* first = p_;
@@ -683,7 +700,7 @@ public:
         }
         v = negative ? -v : v;
         out = static_cast<std::int32_t>(v);
-        return (p_ == end_ || *p_ == ' ') && v >= lo && v <= hi;
+        return (p_ == end_ || *p_ == ' ' || *p_ == '\n') && v >= lo && v <= hi;
     }
     bool Quoted(std::string_view& out) {
         if (end_ - p_ < 2 || p_[0] != ' ' || p_[1] != '"') {
@@ -702,6 +719,8 @@ public:
         return true;
     }
     bool AtEnd() const { return p_ == end_; }
+    // For a reading over the rest of the body: the newline that ends the record, and past it.
+    const char* PastNewline() const { return p_ < end_ && *p_ == '\n' ? p_ + 1 : nullptr; }
     // A quoted text that is one of a table's, with no scan for its end: each entry is tried
     // against the bytes that follow, masked to its length, and must be followed by the quote.
     // `readable` is the end of the memory that may be read; -1 for no entry.
@@ -735,7 +754,7 @@ public:
     }
     [[gnu::always_inline]] bool Flag(std::int32_t& out) {
         if (end_ - p_ < 2 || p_[0] != ' ' || (p_[1] != '0' && p_[1] != '1') ||
-            (end_ - p_ > 2 && p_[2] != ' ')) {
+            (end_ - p_ > 2 && p_[2] != ' ' && p_[2] != '\n')) {
             return false;
         }
         out = p_[1] - '0';
@@ -848,23 +867,27 @@ const PackedTables& Packed() {
     return t;
 }
 
-bool FastColonist(std::string_view line, const char* readable, std::int32_t year,
-                  const PackedTables& tables, const KnownTexts& known, TColonist& c) {
-    FastLine f(line, readable);
+// Reads the record at the start of `ahead`, the rest of the body, finding its end as it goes
+// rather than looking for it first; where the next line starts, or nothing.
+const char* FastColonist(std::string_view ahead, std::int32_t year, const PackedTables& tables,
+                         const KnownTexts& known, TColonist& c) {
+    const char* readable = ahead.data() + ahead.size();
+    FastLine f(ahead, readable);
     if (!f.Char('c')) {
-        return false;
+        return nullptr;
     }
     // The name is read before the sex that tells its table: tried against both.
     int n = f.QuotedEntry(tables.names, readable);
     std::int32_t sex = 0, homeless = 0, alive = 0;
     if (n < 0 || !f.Flag(sex) || (n >= 8) != (sex == 1) || !f.Number(0, kMaxLifespan, c.Age) ||
         !f.Number(kMinLifespan, kMaxLifespan, c.Lifespan)) {
-        return false;
+        return nullptr;
     }
     const int j = f.QuotedEntry(tables.jobs, readable);
+    const char* next = nullptr;
     if (j < 0 || !f.Flag(homeless) || !f.Flag(alive) || !f.Number(0, year, c.BuriedYear) ||
-        !f.AtEnd() || (alive == 1) != (c.Age < c.Lifespan)) {
-        return false;
+        (next = f.PastNewline()) == nullptr || (alive == 1) != (c.Age < c.Lifespan)) {
+        return nullptr;
     }
     n %= 8;
     c.Name = sex == 1 ? text::MenNames[static_cast<std::size_t>(n)]
@@ -873,7 +896,7 @@ bool FastColonist(std::string_view line, const char* readable, std::int32_t year
     c.Job = known.jobValues[static_cast<std::size_t>(j)];
     c.Homeless = static_cast<std::uint8_t>(homeless);
     c.Alive = static_cast<std::uint8_t>(alive);
-    return true;
+    return next;
 }
 
 bool ReadColonists(Parser& p, ColonyState& s) {
@@ -894,15 +917,15 @@ bool ReadColonists(Parser& p, ColonyState& s) {
         s.colonists.clear();
         return true;
     }
-    s.colonists.assign(static_cast<std::size_t>(count) + 1, TColonist{});
+    // Each record is made where it is read: one pass over the array, not two.
+    s.colonists.clear();
+    s.colonists.reserve(static_cast<std::size_t>(count) + 1);
+    s.colonists.emplace_back();
     for (std::int64_t slot = 1; slot <= count; ++slot) {
-        TColonist& c = s.colonists[static_cast<std::size_t>(slot)];
-        std::string_view line;
-        if (p.Take(line)) {
-            if (FastColonist(line, p.BodyEnd(), s.counters.God, packed, known, c)) {
-                continue;
-            }
-            p.PutBack();
+        TColonist& c = s.colonists.emplace_back();
+        if (const char* next = FastColonist(p.Ahead(), s.counters.God, packed, known, c)) {
+            p.Skip(next);
+            continue;
         }
         std::string_view name, job;
         std::int32_t sex = 0, homeless = 0, alive = 0;
@@ -1312,10 +1335,18 @@ LoadResult ReadSave(std::string_view text) {
     std::int64_t countersLine = 0;
     if (p.Record("counters")) {
         countersLine = p.Line();
+        // The fields' names are made once: a name made for every load costs more than the field.
+        static const std::array<std::string, kCounterCount> names = [] {
+            std::array<std::string, kCounterCount> n;
+            for (int i = 0; i < kCounterCount; ++i) {
+                n[static_cast<std::size_t>(i)] = "счётчик " + std::to_string(i + 1);
+            }
+            return n;
+        }();
         for (int i = 0; i < kCounterCount && !p.error; ++i) {
             const auto id = static_cast<CounterId>(i);
             p.Int32(id == CounterId::God ? -1 : INT32_MIN, INT32_MAX, s.counters.Ref(id),
-                    "счётчик " + std::to_string(i + 1));
+                    names[static_cast<std::size_t>(i)]);
         }
         p.End();
     }
@@ -1365,15 +1396,10 @@ LoadResult ReadSave(std::string_view text) {
         return result;
     }
     // The rules of the game, checked on the state as the game would hold it.
-    NullView view;
-    ScriptedRandom random;
-    Colony probe(view, random);
     const std::optional<OpenDialog> dialog =
         e.panel == SavedPanel::Dialog ? std::optional<OpenDialog>(OpenDialog{s.selCol, s.selRow})
                                       : std::nullopt;
-    probe.Restore(std::move(s));
-    const std::optional<std::string> broken = FirstBrokenRule(probe, dialog);
-    s = probe.TakeState();
+    const std::optional<std::string> broken = FirstBrokenRule(s, dialog);
     if (broken) {
         result.error = LoadError{countersLine, "нарушено правило игры: " + *broken};
         return result;
