@@ -129,6 +129,7 @@ void Colony::Restore(ColonyState&& state) {
     dialogOccupied_ = state.dialogOccupied;
     dialogIncome_ = state.dialogIncome;
     log_ = std::move(state.log);
+    chronicle_ = std::move(state.chronicle);
 }
 
 ColonyState Colony::TakeState() {
@@ -146,6 +147,7 @@ ColonyState Colony::TakeState() {
     s.dialogOccupied = dialogOccupied_;
     s.dialogIncome = dialogIncome_;
     s.log = std::move(log_);
+    s.chronicle = std::move(chronicle_);
     Restore(ColonyState{});
     c_.God = -1;
     for (int col = 1; col <= kMapSize; ++col) {

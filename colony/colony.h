@@ -43,6 +43,7 @@ struct ColonyState {
     std::int32_t dialogOccupied = 0;
     std::int32_t dialogIncome = 0;
     std::vector<std::string> log;
+    Chronicle chronicle;
 };
 
 // " год", " года" or " лет" for a number of years, by the rules of Russian.
@@ -63,8 +64,9 @@ public:
     void ClearColonists(); // empties the array; ColonistCount 0
     void ResetCensusIndex();
 
-    // --- A kept game. Restore replaces the whole state and asks nothing of the window, which
-    // draws what it restored itself; TakeState leaves the colony as before the first game.
+    // --- A kept game. Restore replaces the whole state, the chronicle too, and asks nothing of
+    // the window, which draws what it restored itself; TakeState leaves the colony as before the
+    // first game.
     void Restore(ColonyState&& state);
     ColonyState TakeState();
 
@@ -125,9 +127,8 @@ public:
     const std::vector<std::string>& Log() const { return log_; }
     bool GameStarted() const { return c_.God >= 0; }
 
-    // Every year's figures; writable so that a kept colony can bring its own back.
+    // Every year's figures.
     const Chronicle& History() const { return chronicle_; }
-    Chronicle& History() { return chronicle_; }
 
 private:
     friend class ColonyTestPeer;

@@ -59,10 +59,47 @@ std::string CellName(int col, int row) {
     return "cell " + std::to_string(col) + "," + std::to_string(row);
 }
 
-} // namespace
+// What the rules read of a colony, from the colony itself or from a state about to become one.
+class FromColony {
+public:
+    explicit FromColony(const Colony& colony) : colony_(colony) {}
+    const ColonyCounters& Counters() const { return colony_.Counters(); }
+    const std::vector<TColonist>& Colonists() const { return colony_.Colonists(); }
+    std::int32_t ColonistCount() const { return colony_.ColonistCount(); }
+    const TColonist& Colonist(std::int32_t slot) const { return colony_.Colonist(slot); }
+    const TCell& Map(int col, int row) const { return colony_.Map(col, row); }
+    std::int32_t HousingCapacity() const { return colony_.HousingCapacity(); }
+    std::int32_t HousedCount() const { return colony_.HousedCount(); }
+    std::int32_t DialogOccupied() const { return colony_.DialogOccupied(); }
 
-std::vector<std::string> BrokenRules(const Colony& colony, std::optional<OpenDialog> dialog,
-                                     std::size_t limit) {
+private:
+    const Colony& colony_;
+};
+
+// The same of a state, counted as Colony::Restore counts it.
+class FromState {
+public:
+    explicit FromState(const ColonyState& s) : s_(s) {}
+    const ColonyCounters& Counters() const { return s_.counters; }
+    const std::vector<TColonist>& Colonists() const { return s_.colonists; }
+    std::int32_t ColonistCount() const {
+        return s_.colonists.empty() ? 0 : static_cast<std::int32_t>(s_.colonists.size()) - 1;
+    }
+    const TColonist& Colonist(std::int32_t slot) const {
+        return s_.colonists[static_cast<std::size_t>(slot)];
+    }
+    const TCell& Map(int col, int row) const { return s_.map[col][row]; }
+    std::int32_t HousingCapacity() const { return s_.housingCapacity; }
+    std::int32_t HousedCount() const { return s_.housedCount; }
+    std::int32_t DialogOccupied() const { return s_.dialogOccupied; }
+
+private:
+    const ColonyState& s_;
+};
+
+template <typename Source>
+std::vector<std::string> Check(const Source& colony, std::optional<OpenDialog> dialog,
+                               std::size_t limit) {
     Report r(limit);
     const ColonyCounters& c = colony.Counters();
     const std::int32_t count = colony.ColonistCount();
@@ -161,12 +198,27 @@ std::vector<std::string> BrokenRules(const Colony& colony, std::optional<OpenDia
     return r.Take();
 }
 
-std::optional<std::string> FirstBrokenRule(const Colony& colony, std::optional<OpenDialog> dialog) {
-    std::vector<std::string> broken = BrokenRules(colony, dialog, 1);
+std::optional<std::string> First(std::vector<std::string> broken) {
     if (broken.empty()) {
         return std::nullopt;
     }
     return std::move(broken.front());
+}
+
+} // namespace
+
+std::vector<std::string> BrokenRules(const Colony& colony, std::optional<OpenDialog> dialog,
+                                     std::size_t limit) {
+    return Check(FromColony(colony), dialog, limit);
+}
+
+std::optional<std::string> FirstBrokenRule(const Colony& colony, std::optional<OpenDialog> dialog) {
+    return First(Check(FromColony(colony), dialog, 1));
+}
+
+std::optional<std::string> FirstBrokenRule(const ColonyState& state,
+                                           std::optional<OpenDialog> dialog) {
+    return First(Check(FromState(state), dialog, 1));
 }
 
 } // namespace colony

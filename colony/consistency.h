@@ -30,5 +30,8 @@ std::vector<std::string> BrokenRules(const Colony& colony, std::optional<OpenDia
 // The first broken rule, or nothing when the colony is in step.
 std::optional<std::string> FirstBrokenRule(const Colony& colony,
                                            std::optional<OpenDialog> dialog = std::nullopt);
+// The same of a state as Colony::Restore would take it, without making a colony of it.
+std::optional<std::string> FirstBrokenRule(const ColonyState& state,
+                                           std::optional<OpenDialog> dialog = std::nullopt);
 
 } // namespace colony

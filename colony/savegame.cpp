@@ -197,6 +197,36 @@ std::string_view PanelWord(const SaveExtras& e) {
     }
 }
 
+// A chronicle's row as its record holds it: the year, the people, the births and deaths, the
+// stores, then the buildings by kind.
+constexpr std::size_t kRowFigures = 12 + kBuildingKinds;
+
+std::array<std::int32_t, kRowFigures> RowFigures(const ChronicleRow& r) {
+    std::array<std::int32_t, kRowFigures> f{r.year,     r.living, r.children,     r.free,
+                                            r.homeless, r.births, r.oldAgeDeaths, r.hungerDeaths,
+                                            r.food,     r.wood,   r.stone,        r.hides};
+    std::copy(r.buildings.begin(), r.buildings.end(), f.begin() + 12);
+    return f;
+}
+
+ChronicleRow RowOfFigures(const std::array<std::int32_t, kRowFigures>& f) {
+    ChronicleRow r;
+    r.year = f[0];
+    r.living = f[1];
+    r.children = f[2];
+    r.free = f[3];
+    r.homeless = f[4];
+    r.births = f[5];
+    r.oldAgeDeaths = f[6];
+    r.hungerDeaths = f[7];
+    r.food = f[8];
+    r.wood = f[9];
+    r.stone = f[10];
+    r.hides = f[11];
+    std::copy(f.begin() + 12, f.end(), r.buildings.begin());
+    return r;
+}
+
 // ----- Reading
 
 // Every line the rules write into the log, but for the two counts of the year.
@@ -306,6 +336,12 @@ public:
         return true;
     }
     std::int64_t Number() const { return number_; }
+    // Where the next line starts, and a step past a line read from there.
+    const char* Cursor() const { return body_.data() + pos_; }
+    void SkipTo(const char* next) {
+        pos_ = static_cast<std::size_t>(next - body_.data());
+        ++number_;
+    }
     std::size_t Remaining() const { return body_.size() - pos_; }
     const char* End() const { return body_.data() + body_.size(); }
 
@@ -457,6 +493,9 @@ public:
         return lines_.Next(line);
     }
     void PutBack() { lines_ = taken_; }
+    // The rest of the body from the next line on, for a reading that finds the line's end itself.
+    std::string_view Ahead() const { return {lines_.Cursor(), lines_.Remaining()}; }
+    void Skip(const char* next) { lines_.SkipTo(next); }
     const char* BodyEnd() const { return lines_.End(); }
     // A line left after the last record: names it.
     bool Extra() {
@@ -636,11 +675,19 @@ public:
             if (digits == 0 || digits > 7 || p_ + digits > end_) {
                 return false;
             }
-            t = (t << (8 * (8 - digits)));
-            t = (t * 10 + (t >> 8)) & 0x00FF00FF00FF00FFULL;
-            t = (t * 100 + (t >> 16)) & 0x0000FFFF0000FFFFULL;
-            t = (t * 10000 + (t >> 32)) & 0x00000000FFFFFFFFULL;
-            v = static_cast<std::int64_t>(t);
+            if (digits <= 4) {
+                // Most numbers of the records: two steps on half the word.
+                auto u = static_cast<std::uint32_t>(t) << (8 * (4 - digits));
+                u = (u * 10 + (u >> 8)) & 0x00FF00FFU;
+                u = (u * 100 + (u >> 16)) & 0x0000FFFFU;
+                v = u;
+            } else {
+                t = (t << (8 * (8 - digits)));
+                t = (t * 10 + (t >> 8)) & 0x00FF00FF00FF00FFULL;
+                t = (t * 100 + (t >> 16)) & 0x0000FFFF0000FFFFULL;
+                t = (t * 10000 + (t >> 32)) & 0x00000000FFFFFFFFULL;
+                v = static_cast<std::int64_t>(t);
+            }
             p_ += digits;
         } else {
             const char* first = p_;
@@ -653,7 +700,7 @@ public:
         }
         v = negative ? -v : v;
         out = static_cast<std::int32_t>(v);
-        return (p_ == end_ || *p_ == ' ') && v >= lo && v <= hi;
+        return (p_ == end_ || *p_ == ' ' || *p_ == '\n') && v >= lo && v <= hi;
     }
     bool Quoted(std::string_view& out) {
         if (end_ - p_ < 2 || p_[0] != ' ' || p_[1] != '"') {
@@ -672,6 +719,8 @@ public:
         return true;
     }
     bool AtEnd() const { return p_ == end_; }
+    // For a reading over the rest of the body: the newline that ends the record, and past it.
+    const char* PastNewline() const { return p_ < end_ && *p_ == '\n' ? p_ + 1 : nullptr; }
     // A quoted text that is one of a table's, with no scan for its end: each entry is tried
     // against the bytes that follow, masked to its length, and must be followed by the quote.
     // `readable` is the end of the memory that may be read; -1 for no entry.
@@ -705,7 +754,7 @@ public:
     }
     [[gnu::always_inline]] bool Flag(std::int32_t& out) {
         if (end_ - p_ < 2 || p_[0] != ' ' || (p_[1] != '0' && p_[1] != '1') ||
-            (end_ - p_ > 2 && p_[2] != ' ')) {
+            (end_ - p_ > 2 && p_[2] != ' ' && p_[2] != '\n')) {
             return false;
         }
         out = p_[1] - '0';
@@ -818,23 +867,27 @@ const PackedTables& Packed() {
     return t;
 }
 
-bool FastColonist(std::string_view line, const char* readable, std::int32_t year,
-                  const PackedTables& tables, const KnownTexts& known, TColonist& c) {
-    FastLine f(line, readable);
+// Reads the record at the start of `ahead`, the rest of the body, finding its end as it goes
+// rather than looking for it first; where the next line starts, or nothing.
+const char* FastColonist(std::string_view ahead, std::int32_t year, const PackedTables& tables,
+                         const KnownTexts& known, TColonist& c) {
+    const char* readable = ahead.data() + ahead.size();
+    FastLine f(ahead, readable);
     if (!f.Char('c')) {
-        return false;
+        return nullptr;
     }
     // The name is read before the sex that tells its table: tried against both.
     int n = f.QuotedEntry(tables.names, readable);
     std::int32_t sex = 0, homeless = 0, alive = 0;
     if (n < 0 || !f.Flag(sex) || (n >= 8) != (sex == 1) || !f.Number(0, kMaxLifespan, c.Age) ||
         !f.Number(kMinLifespan, kMaxLifespan, c.Lifespan)) {
-        return false;
+        return nullptr;
     }
     const int j = f.QuotedEntry(tables.jobs, readable);
+    const char* next = nullptr;
     if (j < 0 || !f.Flag(homeless) || !f.Flag(alive) || !f.Number(0, year, c.BuriedYear) ||
-        !f.AtEnd() || (alive == 1) != (c.Age < c.Lifespan)) {
-        return false;
+        (next = f.PastNewline()) == nullptr || (alive == 1) != (c.Age < c.Lifespan)) {
+        return nullptr;
     }
     n %= 8;
     c.Name = sex == 1 ? text::MenNames[static_cast<std::size_t>(n)]
@@ -843,7 +896,7 @@ bool FastColonist(std::string_view line, const char* readable, std::int32_t year
     c.Job = known.jobValues[static_cast<std::size_t>(j)];
     c.Homeless = static_cast<std::uint8_t>(homeless);
     c.Alive = static_cast<std::uint8_t>(alive);
-    return true;
+    return next;
 }
 
 bool ReadColonists(Parser& p, ColonyState& s) {
@@ -864,15 +917,15 @@ bool ReadColonists(Parser& p, ColonyState& s) {
         s.colonists.clear();
         return true;
     }
-    s.colonists.assign(static_cast<std::size_t>(count) + 1, TColonist{});
+    // Each record is made where it is read: one pass over the array, not two.
+    s.colonists.clear();
+    s.colonists.reserve(static_cast<std::size_t>(count) + 1);
+    s.colonists.emplace_back();
     for (std::int64_t slot = 1; slot <= count; ++slot) {
-        TColonist& c = s.colonists[static_cast<std::size_t>(slot)];
-        std::string_view line;
-        if (p.Take(line)) {
-            if (FastColonist(line, p.BodyEnd(), s.counters.God, packed, known, c)) {
-                continue;
-            }
-            p.PutBack();
+        TColonist& c = s.colonists.emplace_back();
+        if (const char* next = FastColonist(p.Ahead(), s.counters.God, packed, known, c)) {
+            p.Skip(next);
+            continue;
         }
         std::string_view name, job;
         std::int32_t sex = 0, homeless = 0, alive = 0;
@@ -949,6 +1002,143 @@ bool ReadLog(Parser& p, ColonyState& s) {
             return p.Fail("такой строки игра в журнал не пишет: " + Quote(line));
         }
         s.log.emplace_back(line);
+    }
+    return true;
+}
+
+constexpr std::size_t kMinChronicleLine = sizeof(R"(y 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)");
+static_assert(kRowFigures == 18, "the shortest row has a field for every figure");
+
+// Each figure of a row with its range; the year's is that of the colony's years.
+struct RowField {
+    std::string name;
+    std::int32_t lo;
+    std::int32_t hi;
+};
+
+const std::array<RowField, kRowFigures>& RowFields() {
+    static const std::array<RowField, kRowFigures> fields = [] {
+        constexpr std::int32_t kCells = kMapSize * kMapSize;
+        std::array<RowField, kRowFigures> f{{
+            {"год", 0, INT32_MAX},
+            {"живых", 0, INT32_MAX},
+            {"детей", 0, INT32_MAX},
+            {"свободных", 0, INT32_MAX},
+            {"бездомных", 0, INT32_MAX},
+            {"родилось", 0, INT32_MAX},
+            {"умерло от старости", 0, INT32_MAX},
+            {"умерло от голода", 0, INT32_MAX},
+            {"еды", INT32_MIN, INT32_MAX},
+            {"дерева", INT32_MIN, INT32_MAX},
+            {"камня", INT32_MIN, INT32_MAX},
+            {"шкур", INT32_MIN, INT32_MAX},
+        }};
+        for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+            f[static_cast<std::size_t>(12 + kind - bkHouse)] = {
+                "построек «" + Catalogue(kind).title.Utf8() + "»", 0, kCells};
+        }
+        return f;
+    }();
+    return fields;
+}
+
+// Why a row read whole cannot be one the game wrote; nothing when it can. The figures are those
+// of the end of its year: the counters of the last row may differ from the colony's since.
+std::optional<std::string> RowProblem(const ChronicleRow& r) {
+    const std::int64_t living = r.living;
+    if (r.children > living || r.homeless > living) {
+        return "детей " + std::to_string(r.children) + " и бездомных " +
+               std::to_string(r.homeless) + " больше, чем живых " + std::to_string(r.living);
+    }
+    // The free are adults with a home.
+    if (std::int64_t{r.free} + r.children > living || std::int64_t{r.free} + r.homeless > living) {
+        return "свободных " + std::to_string(r.free) + " больше, чем взрослых с домом";
+    }
+    // The born of a year are children at its end.
+    if (r.births > r.children) {
+        return "родилось " + std::to_string(r.births) + ", а детей " + std::to_string(r.children);
+    }
+    if (std::int64_t{r.oldAgeDeaths} + r.hungerDeaths > INT32_MAX) {
+        return std::string("умерших больше, чем игра может счесть");
+    }
+    std::int32_t buildings = 0;
+    for (const std::int32_t n : r.buildings) {
+        buildings += n;
+    }
+    if (buildings > kMapSize * kMapSize) {
+        return "построек " + std::to_string(buildings) + ", а клеток " +
+               std::to_string(kMapSize * kMapSize);
+    }
+    return std::nullopt;
+}
+
+bool FastRow(std::string_view line, const char* readable, std::int32_t year,
+             std::array<std::int32_t, kRowFigures>& f) {
+    const auto& fields = RowFields();
+    FastLine fast(line, readable);
+    if (!fast.Char('y')) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kRowFigures; ++i) {
+        if (!fast.Number(fields[i].lo, i == 0 ? year : fields[i].hi, f[i])) {
+            return false;
+        }
+    }
+    return fast.AtEnd();
+}
+
+// A version-2 chronicle: one row a year, the years one after another, none after the colony's.
+bool ReadChronicle(Parser& p, ColonyState& s) {
+    std::int64_t count = 0;
+    if (!p.Record("chronicle") || !p.Count(kMinChronicleLine, count, "лет летописи")) {
+        return false;
+    }
+    const std::int32_t god = s.counters.God;
+    if (god < 0 && count != 0) {
+        return p.Fail("до начала игры летопись пуста, а записано лет: " + std::to_string(count));
+    }
+    if (god >= 0 && count == 0) {
+        return p.Fail("в начатой игре летопись пуста");
+    }
+    if (count > std::int64_t{god} + 1) {
+        return p.Fail("лет летописи " + std::to_string(count) + ", а колонии лет " +
+                      std::to_string(god));
+    }
+    const auto& fields = RowFields();
+    s.chronicle.Clear();
+    s.chronicle.Reserve(static_cast<std::size_t>(count));
+    std::array<std::int32_t, kRowFigures> f{};
+    for (std::int64_t i = 0; i < count; ++i) {
+        std::string_view line;
+        bool read = false;
+        if (p.Take(line)) {
+            read = FastRow(line, p.BodyEnd(), god, f);
+            if (!read) {
+                p.PutBack();
+            }
+        }
+        if (!read) {
+            if (!p.Record("y")) {
+                return false;
+            }
+            for (std::size_t k = 0; k < kRowFigures; ++k) {
+                if (!p.Int32(fields[k].lo, k == 0 ? god : fields[k].hi, f[k], fields[k].name)) {
+                    return false;
+                }
+            }
+            if (!p.End()) {
+                return false;
+            }
+        }
+        const ChronicleRow row = RowOfFigures(f);
+        if (i > 0 && row.year != s.chronicle.Last().year + 1) {
+            return p.Fail("год " + std::to_string(row.year) + " не следует за годом " +
+                          std::to_string(s.chronicle.Last().year));
+        }
+        if (const auto problem = RowProblem(row)) {
+            return p.Fail("год " + std::to_string(row.year) + " в летописи: " + *problem);
+        }
+        s.chronicle.Append(row);
     }
     return true;
 }
@@ -1095,6 +1285,19 @@ bool WriteSave(const Colony& colony, const SaveExtras& extras, const SaveSink& s
         w.Record();
         w.EndLine();
     }
+    const std::vector<ChronicleRow>& rows = colony.History().Rows();
+    w.Record();
+    w.Word("chronicle");
+    w.Int(static_cast<std::int64_t>(rows.size()));
+    w.EndLine();
+    for (const ChronicleRow& row : rows) {
+        w.Record();
+        w.Word("y");
+        for (const std::int32_t figure : RowFigures(row)) {
+            w.Int(figure);
+        }
+        w.EndLine();
+    }
     return w.Finish();
 }
 
@@ -1132,10 +1335,18 @@ LoadResult ReadSave(std::string_view text) {
     std::int64_t countersLine = 0;
     if (p.Record("counters")) {
         countersLine = p.Line();
+        // The fields' names are made once: a name made for every load costs more than the field.
+        static const std::array<std::string, kCounterCount> names = [] {
+            std::array<std::string, kCounterCount> n;
+            for (int i = 0; i < kCounterCount; ++i) {
+                n[static_cast<std::size_t>(i)] = "счётчик " + std::to_string(i + 1);
+            }
+            return n;
+        }();
         for (int i = 0; i < kCounterCount && !p.error; ++i) {
             const auto id = static_cast<CounterId>(i);
             p.Int32(id == CounterId::God ? -1 : INT32_MIN, INT32_MAX, s.counters.Ref(id),
-                    "счётчик " + std::to_string(i + 1));
+                    names[static_cast<std::size_t>(i)]);
         }
         p.End();
     }
@@ -1173,7 +1384,7 @@ LoadResult ReadSave(std::string_view text) {
     }
     // The records of a later version follow the log, each read only when `version` has them.
     if (!p.error && p.End() && ReadCells(p, s) && ReadColonists(p, s) && ReadLog(p, s) &&
-        p.Remaining() != 0) {
+        (version < 2 || ReadChronicle(p, s)) && p.Remaining() != 0) {
         p.Extra();
     }
     if (p.error) {
@@ -1185,17 +1396,18 @@ LoadResult ReadSave(std::string_view text) {
         return result;
     }
     // The rules of the game, checked on the state as the game would hold it.
-    NullView view;
-    ScriptedRandom random;
-    Colony probe(view, random);
     const std::optional<OpenDialog> dialog =
         e.panel == SavedPanel::Dialog ? std::optional<OpenDialog>(OpenDialog{s.selCol, s.selRow})
                                       : std::nullopt;
-    probe.Restore(std::move(s));
-    const std::optional<std::string> broken = FirstBrokenRule(probe, dialog);
-    s = probe.TakeState();
+    const std::optional<std::string> broken = FirstBrokenRule(s, dialog);
     if (broken) {
         result.error = LoadError{countersLine, "нарушено правило игры: " + *broken};
+        return result;
+    }
+    if (version == 1 && s.counters.God >= 0) {
+        // An older file kept no chronicle: it starts in the year loaded, with the figures loaded.
+        // That year's births and deaths are not known and are written as none.
+        s.chronicle.Append(MakeChronicleRow(s.counters, YearTally{}));
     }
     return result;
 }

@@ -1,7 +1,7 @@
 // A kept game as text: the colony, the random generator and the panel open over the map, one
 // record a line, in UTF-8, readable in an editor.
 //
-//   olmara-colony 1                       the format and its version
+//   olmara-colony 2                       the format and its version
 //   counters God KChelovek ... Deti       the fifteen counters in the order of CounterId
 //   housing CAPACITY HOUSED
 //   selection COL ROW
@@ -16,7 +16,13 @@
 //   c "NAME" SEX AGE LIFESPAN "JOB" HOMELESS ALIVE BURIED      COUNT of them, slot 1 first
 //   log COUNT
 //   l LINE                                                     COUNT of them
+//   chronicle COUNT                       from version 2 on
+//   y YEAR LIVING CHILDREN FREE HOMELESS BIRTHS OLDAGE HUNGER FOOD WOOD STONE HIDES
+//     HOUSES GRANARIES FIELDS LODGES SAWMILLS QUARRIES         COUNT of them, on one line each
 //   crc32 HEX                             zlib's CRC-32 of every byte before this line
+//
+// The chronicle's years follow one another, the last not after the colony's year. A file of
+// version 1 has none: its chronicle starts at the year it is loaded.
 //
 // A later version adds its records after those of the earlier ones, before the checksum, and
 // its loader reads every version up to its own.
@@ -34,7 +40,7 @@
 namespace colony {
 
 inline constexpr std::string_view kSaveFormat = "olmara-colony";
-inline constexpr int kSaveVersion = 1;
+inline constexpr int kSaveVersion = 2;
 // Larger files are refused unread.
 inline constexpr std::int64_t kMaxSaveBytes = std::int64_t{256} << 20;
 

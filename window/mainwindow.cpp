@@ -267,6 +267,9 @@ void TForm1::LoadGame() {
     loadedFromFile_ = true;
     random_.SetState(loaded.game->extras.randomState);
     colony_.Restore(std::move(loaded.game->state));
+    if (chronicle_ != nullptr) {
+        chronicle_->Reload(); // the loaded colony's years in place of those shown
+    }
     colony_.RefreshCounters();
     if (!colony_.GameStarted()) {
         return; // the screen before the first colony, as start-up left it

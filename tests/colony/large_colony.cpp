@@ -95,6 +95,8 @@ ColonyState LargeColony(std::int32_t records, std::uint64_t seed) {
         }
     }
     s.log = {"Умерших за год: 12 чел", "Родилось: 7 чел"};
+    // Its chronicle starts in its own year, as that of a colony brought from an older file.
+    s.chronicle.Append(MakeChronicleRow(c, YearTally{}));
     return s;
 }
 

@@ -1,6 +1,6 @@
 // A large colony with every rule kept, for the saves' tests and benchmarks: four in five of the
 // records dead, the living workers up to the places of a full map, idle adults, children and
-// homeless.
+// homeless; its chronicle holds its own year alone.
 #pragma once
 
 #include "colony/colony.h"

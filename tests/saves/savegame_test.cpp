@@ -3,7 +3,7 @@
 // either loaded to a sound state or refused, with no allocation beyond what its size justifies.
 //   OLMARA_ROUNDTRIP_GAMES=G   round-trips 8 states of each of G games (default 20)
 //   OLMARA_MUTATIONS=N   tries N mutated files (default 12000)
-//   OLMARA_WRITE_FIXTURE=FILE   writes the version-1 fixture anew
+//   OLMARA_WRITE_FIXTURE=FILE   writes the version-2 fixture anew
 #include "colony/consistency.h"
 #include "colony/savegame.h"
 #include "invariants.h"
@@ -158,6 +158,10 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
     const std::vector<std::string> lines = SplitLines(Body(good));
     const auto firstColonist = LineOf(lines, "c ");
     const auto cell66 = LineOf(lines, "cell 6 6 ");
+    // The chronicle: "chronicle 2", then years 0 and 1; the colony is in year 1.
+    const auto chronicle = LineOf(lines, "chronicle ");
+    const auto year0 = chronicle + 1;
+    const auto year1 = chronicle + 2;
     const auto set = [](std::int64_t line, std::string text) {
         return [line, text](std::vector<std::string>& l) {
             l[static_cast<std::size_t>(line - 1)] = text;
@@ -167,7 +171,8 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
     const Fault faults[] = {
         {"empty", [](auto&) { return std::string("\x01"); }, 1, "пуст"},
         {"another format", set(1, "PK zip"), 1, "не файл колонии"},
-        {"a later version", set(1, "olmara-colony 2"), 1, "более поздней версией"},
+        {"a later version", set(1, "olmara-colony " + std::to_string(kSaveVersion + 1)), 1,
+         "более поздней версией"},
         {"truncated", [&](auto&) { return good.substr(0, good.size() / 2); }, 0, "обрезан"},
         {"without its last newline", [&](auto&) { return good.substr(0, good.size() - 1); }, 0,
          "не закончена"},
@@ -230,12 +235,44 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
              return std::string();
          },
          10, "пустой клетке"},
-        {"a line the game never logs",
+        {"a line the game never logs", set(chronicle - 1, "l Привет!"), chronicle - 1, "не пишет"},
+        {"more years than the file holds", set(chronicle, "chronicle 2000000000"), chronicle,
+         "места не больше"},
+        {"more years than the colony's",
          [&](auto& l) {
-             l.back() = "l Привет!";
+             l[static_cast<std::size_t>(chronicle - 1)] = "chronicle 3";
+             l.push_back(l.back());
              return std::string();
          },
-         static_cast<std::int64_t>(lines.size()), "не пишет"},
+         chronicle, "колонии лет 1"},
+        {"an empty chronicle in a colony",
+         [&](auto& l) {
+             l.resize(static_cast<std::size_t>(chronicle));
+             l.back() = "chronicle 0";
+             return std::string();
+         },
+         chronicle, "летопись пуста"},
+        {"a year after the colony's", set(year1, "y 2 16 1 15 0 1 0 0 6500 200 100 50 2 1 1 0 1 0"),
+         year1, "год: 2 вне допустимого, от 0 до 1"},
+        {"a year twice", set(year1, "y 0 16 1 15 0 1 0 0 6500 200 100 50 2 1 1 0 1 0"), year1,
+         "не следует за годом 0"},
+        {"the years swapped",
+         [&](auto& l) {
+             std::swap(l[static_cast<std::size_t>(year0 - 1)],
+                       l[static_cast<std::size_t>(year1 - 1)]);
+             return std::string();
+         },
+         year1, "год 0 не следует за годом 1"},
+        {"a figure missing", set(year0, "y 0 15 0 15 0 0 0 0 10000 400 100 150 2 1 1 0 0"), year0,
+         "нет поля"},
+        {"a negative count of people",
+         set(year0, "y 0 -15 0 15 0 0 0 0 10000 400 100 150 2 1 1 0 0 0"), year0, "живых: -15"},
+        {"more free than adults with a home",
+         set(year0, "y 0 15 1 15 0 0 0 0 10000 400 100 150 2 1 1 0 0 0"), year0, "свободных 15"},
+        {"more born than children", set(year1, "y 1 16 1 15 0 2 0 0 6500 200 100 50 2 1 1 0 1 0"),
+         year1, "родилось 2"},
+        {"more buildings than cells",
+         set(year1, "y 1 16 1 15 0 1 0 0 6500 200 100 50 144 1 1 0 1 0"), year1, "клеток 144"},
         {"a record left over",
          [&](auto& l) {
              l.push_back("l Команда отменена!");
@@ -262,15 +299,29 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
     }
 }
 
-// A file of version 1, kept so that later versions go on reading it.
-TEST(SaveGame, VersionOneFixtureLoadsAsWritten) {
-    const std::string path = OLMARA_FIXTURES "/colony-v1.olmara";
-    if (const char* out = std::getenv("OLMARA_WRITE_FIXTURE")) {
-        std::ofstream(out, std::ios::binary) << FixtureGame();
-    }
+std::string FileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << path;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(in) << path;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A chronicle's row from its figures in the order of its record.
+ChronicleRow Row(std::initializer_list<std::int32_t> figures) {
+    std::vector<std::int32_t> f(figures);
+    ChronicleRow r{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], {}};
+    std::copy(f.begin() + 12, f.end(), r.buildings.begin());
+    return r;
+}
+
+const std::string kFixtureV1 = OLMARA_FIXTURES "/colony-v1.olmara";
+const std::string kFixtureV2 = OLMARA_FIXTURES "/colony-v2.olmara";
+
+// A file of version 1, kept so that later versions go on reading it: it loads with its own
+// figures, its chronicle starts in its year, and saved again it is the same records in the
+// current format, with that chronicle.
+TEST(SaveGame, VersionOneFixtureLoadsWithItsOwnFiguresAndItsChronicleStartsThere) {
+    const std::string text = FileText(kFixtureV1);
+    ASSERT_TRUE(text.starts_with("olmara-colony 1\n"));
     LoadResult r = ReadSave(text);
     ASSERT_FALSE(r.error) << r.error->line << ": " << r.error->reason;
     EXPECT_EQ(r.game.version, 1);
@@ -280,6 +331,51 @@ TEST(SaveGame, VersionOneFixtureLoadsAsWritten) {
     Colony colony(view, random);
     colony.Restore(std::move(r.game.state));
     EXPECT_EQ(colony.DialogOccupied(), 2);
+    // counters 1 16 6500 200 100 50 2 1 1 0 1 0 13 0 1, as the file has them.
+    const ColonyCounters& c = colony.Counters();
+    EXPECT_EQ(std::vector<std::int32_t>({c.God, c.KChelovek, c.KFood, c.KChelSV, c.Deti}),
+              std::vector<std::int32_t>({1, 16, 6500, 13, 1}));
+    // Its births and deaths are not known.
+    EXPECT_EQ(colony.History().Rows(),
+              std::vector<ChronicleRow>{
+                  Row({1, 16, 1, 13, 0, 0, 0, 0, 6500, 200, 100, 50, 2, 1, 1, 0, 1, 0})});
+
+    const std::string again = SaveText(colony, r.game.extras);
+    std::string expected = Body(text);
+    expected.replace(0, std::string_view("olmara-colony 1").size(),
+                     "olmara-colony " + std::to_string(kSaveVersion));
+    expected += "chronicle 1\ny 1 16 1 13 0 0 0 0 6500 200 100 50 2 1 1 0 1 0\n";
+    EXPECT_EQ(again, WithChecksum(expected));
+    LoadResult reloaded = ReadSave(again);
+    ASSERT_FALSE(reloaded.error) << reloaded.error->line << ": " << reloaded.error->reason;
+    EXPECT_EQ(reloaded.game.version, kSaveVersion);
+    EXPECT_EQ(reloaded.game.extras, r.game.extras);
+    Colony third(view, random);
+    third.Restore(std::move(reloaded.game.state));
+    EXPECT_EQ(third.History().Rows(), colony.History().Rows());
+    EXPECT_EQ(SaveText(third, reloaded.game.extras), again);
+}
+
+// A file of version 2 with the chronicle of its two years, the founding and a year with a birth.
+//   OLMARA_WRITE_FIXTURE=FILE   writes it anew
+TEST(SaveGame, VersionTwoFixtureLoadsAsWritten) {
+    if (const char* out = std::getenv("OLMARA_WRITE_FIXTURE")) {
+        std::ofstream(out, std::ios::binary) << FixtureGame();
+    }
+    const std::string text = FileText(kFixtureV2);
+    LoadResult r = ReadSave(text);
+    ASSERT_FALSE(r.error) << r.error->line << ": " << r.error->reason;
+    EXPECT_EQ(r.game.version, 2);
+    // The free of year 1 are 15, the counter 13 since two of them went to the sawmill.
+    EXPECT_EQ(r.game.state.chronicle.Rows(),
+              (std::vector<ChronicleRow>{
+                  Row({0, 15, 0, 15, 0, 0, 0, 0, 10000, 400, 100, 150, 2, 1, 1, 0, 0, 0}),
+                  Row({1, 16, 1, 15, 0, 1, 0, 0, 6500, 200, 100, 50, 2, 1, 1, 0, 1, 0})}));
+    EXPECT_EQ(r.game.state.counters.KChelSV, 13);
+    NullView view;
+    ScriptedRandom random;
+    Colony colony(view, random);
+    colony.Restore(std::move(r.game.state));
     EXPECT_EQ(SaveText(colony, r.game.extras), text);
 }
 
@@ -375,7 +471,8 @@ std::string Mutate(const std::string& text, Pcg32Random& r) {
 
 TEST(SaveGame, MutatedFilesLoadSoundOrAreRefusedWithALine) {
     const std::int64_t tries = EnvOr("OLMARA_MUTATIONS", 12000);
-    std::vector<std::string> bases{FixtureGame()};
+    // The fixture of each version, then random games of the current one with their chronicles.
+    std::vector<std::string> bases{FileText(kFixtureV1), FixtureGame()};
     for (std::uint64_t seed = 900; seed < 906; ++seed) {
         RandomGame game(seed);
         ASSERT_TRUE(game.Play(100 + 60 * static_cast<std::int64_t>(seed - 900)));

@@ -94,6 +94,8 @@ private slots:
     void f2OpensOrRaises();
     void placedBesideTheGame();
     void followsEveryTurn();
+    void keptColonyBringsItsYears_data();
+    void keptColonyBringsItsYears();
     void csvRoundTrips();
     void failingExportGivesOneBox_data();
     void failingExportGivesOneBox();
@@ -218,6 +220,67 @@ void ChronicleWindowTest::followsEveryTurn() {
     game.NewColony();
     QCOMPARE(Rows(game).size(), 1u);
     check();
+}
+
+void ChronicleWindowTest::keptColonyBringsItsYears_data() {
+    QTest::addColumn<QString>("kept"); // how the file was made
+    QTest::newRow("by this game") << "played";
+    QTest::newRow("by the previous version") << "fixture";
+}
+
+// A colony brought back from its file shows the chronicle the file holds at the first F2; a
+// file of the previous version starts it at the year it was loaded.
+void ChronicleWindowTest::keptColonyBringsItsYears() {
+    QFETCH(QString, kept);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("colony.olmara");
+    std::vector<ChronicleRow> expected;
+    if (kept == "played") {
+        Game first;
+        first.KeepIn(file);
+        first.Open();
+        first.NewColony();
+        for (int i = 0; i < 7; ++i) {
+            first.Click("Button5");
+        }
+        expected = Rows(first);
+        QCOMPARE(expected.size(), 8u);
+        first.Close();
+    } else {
+        QVERIFY(QFile::copy(OLMARA_SOURCE_DIR "/tests/saves/fixtures/colony-v1.olmara", file));
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    }
+    Game game;
+    game.KeepIn(file);
+    game.Open();
+    QVERIFY(game.errors.isEmpty());
+    if (kept == "fixture") {
+        QCOMPARE(Rows(game).size(), 1u);
+        QCOMPARE(Rows(game).front().year, 1);
+        QCOMPARE(Rows(game).front().living, 16);
+        expected = Rows(game);
+        game.Click("Button1"); // the building dialog it was saved with
+    }
+    QVERIFY(Rows(game) == expected);
+    PressF2(game);
+    ChronicleWindow* window = Opened(game);
+    QVERIFY(window != nullptr);
+    game.Click("Button5");
+    expected.push_back(Rows(game).back());
+    QCOMPARE(expected.back().year, expected.front().year + static_cast<int>(expected.size()) - 1);
+    const QAbstractItemModel* model = window->Model();
+    QCOMPARE(model->rowCount(), static_cast<int>(expected.size()));
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        for (std::size_t c = 0; c < kChronicleColumns.size(); ++c) {
+            QCOMPARE(model->data(model->index(static_cast<int>(r), static_cast<int>(c))).toInt(),
+                     kChronicleColumns[c].value(expected[r]));
+        }
+    }
+    for (const olmara::ThinnedLine& line : window->Charts()->Lines()) {
+        QCOMPARE(line.Points().front(), PointOf(line, expected.front()));
+        QCOMPARE(line.Points().size(), static_cast<qsizetype>(expected.size()));
+    }
+    game.Close();
 }
 
 void ChronicleWindowTest::csvRoundTrips() {

@@ -292,7 +292,8 @@ void SavesTest::unreadableFileIsToldAndPutAside() {
     } else if (how == "format") {
         bad = "\x89PNG\r\n";
     } else if (how == "later") {
-        bad.replace("olmara-colony 1", "olmara-colony 7");
+        bad.replace("olmara-colony " + QByteArray::number(colony::kSaveVersion),
+                    "olmara-colony " + QByteArray::number(colony::kSaveVersion + 1));
     }
     QFile::remove(file);
     if (how == "folder") {
