@@ -255,6 +255,10 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
         plot.heading->setObjectName(QString::fromUtf8(spec.name) + QStringLiteral("Figures"));
         plot.heading->setAlignment(Qt::AlignCenter);
         plot.heading->setTextFormat(Qt::PlainText);
+        // Wrapped, so that a long year's figures never widen the window past the screen; two
+        // lines high at any width, so that a turn's new text lays out nothing else.
+        plot.heading->setWordWrap(true);
+        plot.heading->setFixedHeight(2 * plot.heading->fontMetrics().lineSpacing());
         layout->addWidget(plot.heading);
         plot.view = new ChronicleChartView(plot.chart, this);
         plot.view->setObjectName(QString::fromUtf8(spec.name));
