@@ -519,6 +519,18 @@ private:
         return std::nullopt;
     }
 
+    // FNV-1a over the final snapshot: printed per seed, so that a change meant to keep the game's
+    // behaviour can be checked against the figures from before it.
+    std::uint64_t Digest() const {
+        std::uint64_t h = 14695981039346656037ULL;
+        for (const auto& [name, bytes] : Snapshot()) {
+            for (const char ch : bytes) {
+                h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+            }
+        }
+        return h;
+    }
+
     // Everything an action could change, in the rules and on the screen, part by part.
     using Parts = std::vector<std::pair<const char*, std::string>>;
     Parts Snapshot() const {
@@ -664,6 +676,8 @@ void MonkeyTest::randomPlayThroughTheWindow() {
                 "seed " + std::to_string(seed) + ", " + *failure +
                 "\n  replay with OLMARA_MONKEY_SEED=" + std::to_string(seed))));
         }
+        qInfo("monkey digest: seed %llu, %016llx", static_cast<unsigned long long>(seed),
+              static_cast<unsigned long long>(monkey.Digest()));
         checks += monkey.checks;
         onDisabled += monkey.onDisabled;
         underPanel += monkey.UnderPanel();
