@@ -169,6 +169,18 @@ public:
         return std::nullopt;
     }
 
+    // FNV-1a over the final snapshot: printed per seed, so that a change meant to keep the game's
+    // behaviour can be checked against the figures from before it.
+    std::uint64_t Digest() const {
+        std::uint64_t h = 14695981039346656037ULL;
+        for (const auto& [name, bytes] : Snapshot()) {
+            for (const char ch : bytes) {
+                h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+            }
+        }
+        return h;
+    }
+
     long long UnderPanel() const { return presses_.underPanel; }
     long long DialogsOpened() const { return presses_.dialogsOpened; }
     long long checks = 0;
@@ -517,18 +529,6 @@ private:
             }
         }
         return std::nullopt;
-    }
-
-    // FNV-1a over the final snapshot: printed per seed, so that a change meant to keep the game's
-    // behaviour can be checked against the figures from before it.
-    std::uint64_t Digest() const {
-        std::uint64_t h = 14695981039346656037ULL;
-        for (const auto& [name, bytes] : Snapshot()) {
-            for (const char ch : bytes) {
-                h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
-            }
-        }
-        return h;
     }
 
     // Everything an action could change, in the rules and on the screen, part by part.
