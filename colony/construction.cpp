@@ -19,6 +19,8 @@ void Colony::PlaceBuilding(int col, int row) {
         }
         Append(entry.builtMessage);
         Append(text::kSeparator);
+        // Intended: the stores were tested when the command was chosen, so a turn in between can
+        // take them below zero.
         if (setupMode_ == 0) {
             Sub(c_.KDerevo, entry.cost.wood);
             Sub(c_.KKamen, entry.cost.stone);
@@ -121,6 +123,7 @@ void Colony::RemoveWhatStands(const TCell& cell) {
         return;
     }
     Sub(KindCounter(cell.Kind), 1);
+    // Intended: the residents stay housed, so HousedCount can exceed HousingCapacity.
     if (cell.Kind == bkHouse) {
         Sub(housingCapacity_, kHouseResidents);
     }
@@ -130,6 +133,7 @@ void Colony::RemoveWhatStands(const TCell& cell) {
 }
 
 void Colony::ApplyMapCommand() {
+    // Guards against a press outside every cell reaching the cell array at index 0.
     if (selCol_ == 0 || selRow_ == 0) {
         return;
     }

@@ -103,6 +103,7 @@ void Colony::Feed(std::int32_t& homeless) {
 }
 
 void Colony::Theft(std::int32_t homeless) {
+    // Drawn every year, thieves or not, on purpose: the draws of a game stay as they always were.
     const std::int32_t amount = random_.Random(kTheftSpread) + kTheftBase;
     if (homeless >= kThievesNeeded && c_.KFood >= amount) {
         c_.KFood -= amount;
@@ -119,6 +120,7 @@ void Colony::StorageCap() {
             }
         }
     }
+    // Intended: with no granary the cap is 0 and all food is lost.
     const std::int32_t cap = granaries * kFoodPerGranary;
     if (c_.KFood > cap) {
         c_.KFood = cap;
@@ -126,6 +128,8 @@ void Colony::StorageCap() {
     }
 }
 
+// A worn-out building goes through the map command's demolition (SelCol, SelRow,
+// PendingCommand) on purpose, so that it is removed exactly as the player's demolition removes it.
 void Colony::Wear() {
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
@@ -135,6 +139,7 @@ void Colony::Wear() {
             if (cell.Life > 0) {
                 --cell.Life;
                 if (cell.Life == 0) {
+                    // Intended: a command the player had pending is dropped here.
                     pendingCommand_ = cmdDemolish;
                     ApplyMapCommand();
                 }

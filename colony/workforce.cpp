@@ -7,6 +7,7 @@
 namespace colony {
 
 std::optional<CellDialogTexts> Colony::TakeDialogCopy(int col, int row) {
+    // Guards against a dialog on no cell or on an empty one.
     if (col == 0 || row == 0 || Map(col, row).Kind == bkNone) {
         return std::nullopt;
     }
@@ -69,6 +70,7 @@ void Colony::Button3Click() {
     const TCell& cell = Map(selCol_, selRow_);
     if (IsProducing(cell.Kind) && dialogOccupied_ < cell.Places && c_.KChelSV > 0) {
         const std::vector<std::int32_t> idle = Candidates(text::kIdle);
+        // Guards against picking from nobody when the counter and the records disagree.
         if (!idle.empty()) {
             Add(dialogOccupied_, 1);
             Sub(c_.KChelSV, 1);
