@@ -239,7 +239,7 @@ BENCHMARK(BM_YearTurnScattered)->Arg(1000000)->UseManualTime()->Unit(benchmark::
 void OpenSawmill(Colony& colony, ColonyTestPeer& peer, std::int32_t occupied) {
     TCell& cell = peer.Cell(12, 12);
     cell = TCell{};
-    cell.X = 31 * 12 - 30;
+    cell.X = CellOrigin(12);
     cell.Y = cell.X;
     cell.Kind = bkSawmill;
     cell.Title = Catalogue(bkSawmill).title;

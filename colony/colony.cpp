@@ -73,8 +73,8 @@ Colony::Colony(ColonyView& view, RandomSource& random) : view_(view), random_(ra
 void Colony::ResetCell(int col, int row) {
     TCell& cell = Cell(col, row);
     cell = TCell{};
-    cell.X = 31 * col - 30;
-    cell.Y = 31 * row - 30;
+    cell.X = CellOrigin(col);
+    cell.Y = CellOrigin(row);
 }
 
 void Colony::MarkNoGame() {

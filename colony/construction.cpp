@@ -165,7 +165,7 @@ void Colony::MapPress(int x, int y) {
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
             const TCell& cell = Map(col, row);
-            if (cell.X <= x && x <= cell.X + 30 && cell.Y <= y && y <= cell.Y + 30) {
+            if (cell.X <= x && x <= cell.X + kCellSide && cell.Y <= y && y <= cell.Y + kCellSide) {
                 hitCol = col;
                 hitRow = row;
             }

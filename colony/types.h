@@ -46,6 +46,15 @@ struct TCell {
 };
 
 inline constexpr int kMapSize = 12;
+// On the map picture a cell is a square of kCellSide pixels, and cells follow each other every
+// kCellPitch pixels: the side and one grid line. The picture is one pitch per cell and a line.
+inline constexpr int kCellSide = 30;
+inline constexpr int kCellPitch = 31;
+inline constexpr int kMapPixels = kCellPitch * kMapSize + 1;
+// The first pixel of a cell's ground, across or down, for its column or row from 1.
+constexpr int CellOrigin(int index) {
+    return kCellPitch * index - kCellSide;
+}
 
 // The fifteen counters the window shows; each is a signed 32-bit number that wraps.
 enum class CounterId : std::uint8_t {

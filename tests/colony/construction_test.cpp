@@ -85,7 +85,7 @@ protected:
         peer.Empty();
     }
     // A press in the middle of a cell.
-    void Press(int col, int row) { colony.MapPress(31 * col - 15, 31 * row - 15); }
+    void Press(int col, int row) { colony.MapPress(CellOrigin(col) + 15, CellOrigin(row) + 15); }
     void Put(int col, int row, Kind kind) {
         peer.Cell(col, row).Kind = kind;
         colony.PlaceBuilding(col, row);

@@ -151,8 +151,8 @@ TEST_F(NewColony, LaysOutOnlyTheFourStartingBuildings) {
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
             const TCell& cell = colony.Map(col, row);
-            EXPECT_EQ(cell.X, 31 * col - 30);
-            EXPECT_EQ(cell.Y, 31 * row - 30);
+            EXPECT_EQ(cell.X, kCellPitch * col - kCellSide);
+            EXPECT_EQ(cell.Y, kCellPitch * row - kCellSide);
             EXPECT_EQ(cell.Occupied, 0);
             EXPECT_EQ(cell.Income, 0);
             built += cell.Kind != bkNone ? 1 : 0;
@@ -295,11 +295,11 @@ protected:
         peer.Counters().KKamen = 5000;
         peer.Counters().KShkura = 5000;
         colony.StorogkaClick();
-        colony.MapPress(7 * 31 - 15, 7 * 31 - 15); // cell (7, 7)
+        colony.MapPress(7 * kCellPitch - 15, 7 * kCellPitch - 15); // cell (7, 7)
         colony.ZakromClick();
-        colony.MapPress(11 * 31, 12 * 31); // cell (11, 12)
+        colony.MapPress(11 * kCellPitch, 12 * kCellPitch); // cell (11, 12)
         colony.UnichtogitClick();
-        colony.MapPress(3 * 31, 3 * 31); // the house at (3, 3)
+        colony.MapPress(3 * kCellPitch, 3 * kCellPitch); // the house at (3, 3)
         ASSERT_EQ(colony.Map(7, 7).Kind, bkLodge);
         ASSERT_EQ(colony.Map(3, 3).Kind, bkNone);
 

@@ -40,8 +40,8 @@ const char* const kCounters[] = {"KChelovek", "KFood",      "KDerevo",     "KKam
 // Every pixel of a cell's ground has this colour.
 bool CellIs(const QImage& map, int col, int row, const QColor& colour) {
     const QPoint c = CellCorner(col, row);
-    for (int y = c.y(); y < c.y() + 30; ++y) {
-        for (int x = c.x(); x < c.x() + 30; ++x) {
+    for (int y = c.y(); y < c.y() + colony::kCellSide; ++y) {
+        for (int x = c.x(); x < c.x() + colony::kCellSide; ++x) {
             if (map.pixelColor(x, y) != colour) {
                 return false;
             }
@@ -51,9 +51,10 @@ bool CellIs(const QImage& map, int col, int row, const QColor& colour) {
 }
 
 bool GridIntact(const QImage& map) {
-    for (int k = 0; k <= 12; ++k) {
-        for (int t = 0; t < 373; ++t) {
-            if (map.pixelColor(31 * k, t) != kGrid || map.pixelColor(t, 31 * k) != kGrid) {
+    for (int k = 0; k <= colony::kMapSize; ++k) {
+        for (int t = 0; t < colony::kMapPixels; ++t) {
+            const int line = colony::kCellPitch * k;
+            if (map.pixelColor(line, t) != kGrid || map.pixelColor(t, line) != kGrid) {
                 return false;
             }
         }
@@ -397,7 +398,7 @@ void MainWindowTest::newColony() {
                      "Ну, а мы простые крестьяне готовы выполнять Ваши распоряжения.", separator}));
 
     const QImage map = game.MapPixels();
-    QCOMPARE(map.size(), QSize(373, 373));
+    QCOMPARE(map.size(), QSize(colony::kMapPixels, colony::kMapPixels));
     const QMap<QPair<int, int>, QString> built{
         {{3, 3}, "hoom.bmp"}, {{4, 2}, "hoom.bmp"}, {{3, 2}, "pole.bmp"}, {{2, 2}, "zakroma.bmp"}};
     for (int col = 1; col <= 12; ++col) {

@@ -48,7 +48,9 @@ std::int64_t EnvOr(const char* name, std::int64_t fallback) {
 // The cell a press at this picture pixel hits: the grid line right of and below a cell is its
 // own, the picture's left column and top row belong to none.
 int CellOf(int pixel) {
-    return pixel >= 1 && pixel <= 372 ? (pixel + 30) / 31 : 0;
+    return pixel >= 1 && pixel < colony::kMapPixels
+               ? (pixel + colony::kCellSide) / colony::kCellPitch
+               : 0;
 }
 
 struct MenuCommand {
@@ -280,8 +282,9 @@ private:
         auto coordinate = [this] { return colony::PressCoordinate(pick_); };
         QPoint p(coordinate(), coordinate());
         if (const std::vector<QPoint> built = Buildings(); !built.empty() && Chance(35)) {
-            // Somewhere on a building's 31-pixel span, its right and bottom grid lines included.
-            p = built[Pick(static_cast<std::int32_t>(built.size()))] + QPoint(Pick(31), Pick(31));
+            // Somewhere on a building's pitch, its right and bottom grid lines included.
+            p = built[Pick(static_cast<std::int32_t>(built.size()))] +
+                QPoint(Pick(colony::kCellPitch), Pick(colony::kCellPitch));
         }
         const Qt::MouseButton button = AnyButton();
         const bool twice = Chance(20);
