@@ -54,7 +54,7 @@ Snapshot MakeWorld(std::int32_t records, Layout layout) {
         for (int i = 0; i < b.count; ++i, ++placed) {
             const int col = placed / kMapSize + 1;
             const int row = placed % kMapSize + 1;
-            TCell& cell = peer.Cell(col, row);
+            TCell& cell = peer.Map(col, row);
             cell.Kind = b.kind;
             cell.Title = Catalogue(b.kind).title;
             cell.Life = 1 + random.Random(Catalogue(b.kind).life);
@@ -126,7 +126,7 @@ Snapshot MakeWorld(std::int32_t records, Layout layout) {
     s.counters = c;
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
-            s.map[col][row] = peer.Cell(col, row);
+            s.map[col][row] = peer.Map(col, row);
         }
     }
     s.housingCapacity = peer.HousingCapacity();
@@ -140,7 +140,7 @@ void Restore(ColonyTestPeer& peer, const Snapshot& s) {
     peer.Counters() = s.counters;
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
-            peer.Cell(col, row) = s.map[col][row];
+            peer.Map(col, row) = s.map[col][row];
         }
     }
     peer.HousingCapacity() = s.housingCapacity;
@@ -237,7 +237,7 @@ BENCHMARK(BM_YearTurnScattered)->Arg(1000000)->UseManualTime()->Unit(benchmark::
 
 // A sawmill's dialog copy taken, so ">>>" and "<<<" both pass their limits and scan.
 void OpenSawmill(Colony& colony, ColonyTestPeer& peer, std::int32_t occupied) {
-    TCell& cell = peer.Cell(12, 12);
+    TCell& cell = peer.Map(12, 12);
     cell = TCell{};
     cell.X = CellOrigin(12);
     cell.Y = cell.X;

@@ -52,14 +52,14 @@ Colony::Colony(ColonyView& view, RandomSource& random) : view_(view), random_(ra
 }
 
 void Colony::ResetCell(int col, int row) {
-    TCell& cell = Cell(col, row);
+    TCell& cell = map_[col][row];
     cell = TCell{};
     cell.X = CellOrigin(col);
     cell.Y = CellOrigin(row);
 }
 
 void Colony::MarkNoGame() {
-    c_.God = -1;
+    counters_.God = -1;
 }
 
 void Colony::InitMapCells() {
@@ -94,7 +94,7 @@ std::vector<std::int32_t>& Colony::Living() {
 }
 
 void Colony::Restore(ColonyState&& state) {
-    c_ = state.counters;
+    counters_ = state.counters;
     colonists_ = std::move(state.colonists);
     colonistCount_ = colonists_.empty() ? 0 : static_cast<std::int32_t>(colonists_.size()) - 1;
     living_.clear();
@@ -114,7 +114,7 @@ void Colony::Restore(ColonyState&& state) {
 
 ColonyState Colony::TakeState() {
     ColonyState s;
-    s.counters = c_;
+    s.counters = counters_;
     s.colonists = std::move(colonists_);
     s.map = map_;
     s.housingCapacity = housingCapacity_;
@@ -128,7 +128,7 @@ ColonyState Colony::TakeState() {
     s.dialogIncome = dialogIncome_;
     s.log = std::move(log_);
     Restore(ColonyState{});
-    c_.God = -1;
+    counters_.God = -1;
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
             ResetCell(col, row);
@@ -170,7 +170,7 @@ std::string CounterText(CounterId id, std::int32_t value) {
 void Colony::RefreshCounters() {
     for (int i = 0; i < kCounterCount; ++i) {
         const auto id = static_cast<CounterId>(i);
-        view_.SetCounterText(id, CounterText(id, c_.Get(id)));
+        view_.SetCounterText(id, CounterText(id, counters_.Get(id)));
     }
 }
 

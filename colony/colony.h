@@ -108,7 +108,7 @@ public:
     NameString PickName(std::uint8_t sex);
 
     // --- Read-only state.
-    const ColonyCounters& Counters() const { return c_; }
+    const ColonyCounters& Counters() const { return counters_; }
     const TCell& Map(int col, int row) const { return map_[col][row]; }
     const TColonist& Colonist(std::int32_t slot) const { return colonists_[slot]; }
     const std::vector<TColonist>& Colonists() const { return colonists_; }
@@ -123,7 +123,7 @@ public:
     std::int32_t DialogOccupied() const { return dialogOccupied_; }
     std::int32_t DialogIncome() const { return dialogIncome_; }
     const std::vector<std::string>& Log() const { return log_; }
-    bool GameStarted() const { return c_.God >= 0; }
+    bool GameStarted() const { return counters_.God >= 0; }
 
     // Every year's figures; writable so that a kept colony can bring its own back.
     const Chronicle& History() const { return chronicle_; }
@@ -132,7 +132,6 @@ public:
 private:
     friend class ColonyTestPeer;
 
-    TCell& Cell(int col, int row) { return map_[col][row]; }
     void ResetCell(int col, int row);                     // empty, at its fixed position
     CellDialogTexts DialogTexts(const TCell& cell) const; // with the working copy
     void Append(std::string_view line);
@@ -165,7 +164,7 @@ private:
     ColonyView& view_;
     RandomSource& random_;
 
-    ColonyCounters c_;
+    ColonyCounters counters_;
     std::vector<TColonist> colonists_; // slot 0 never used
     std::int32_t colonistCount_ = 0;
     // The slots of the living, ascending. Walks that concern only the living go through it and

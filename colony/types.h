@@ -107,10 +107,10 @@ constexpr std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
 constexpr std::int32_t WrapMul(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
-inline void Add(std::int32_t& counter, std::int32_t amount) {
+inline void AddWrapping(std::int32_t& counter, std::int32_t amount) {
     counter = WrapAdd(counter, amount);
 }
-inline void Sub(std::int32_t& counter, std::int32_t amount) {
+inline void SubWrapping(std::int32_t& counter, std::int32_t amount) {
     counter = WrapSub(counter, amount);
 }
 

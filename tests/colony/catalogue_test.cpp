@@ -59,7 +59,7 @@ protected:
         peer.HousedCount() = 33;
     }
     void Place(int col, int row, int kind) {
-        peer.Cell(col, row).Kind = static_cast<std::uint8_t>(kind);
+        peer.Map(col, row).Kind = static_cast<std::uint8_t>(kind);
         colony.PlaceBuilding(col, row);
     }
 
@@ -77,7 +77,7 @@ TEST_F(Catalogue, PlacingSetsUpEachKindAndTakesItsCost) {
             view = RecordingView{};
             peer.SetupMode() = setup;
             const ColonyCounters before = colony.Counters();
-            peer.Cell(5, 6).Occupied = 7; // whatever was left there
+            peer.Map(5, 6).Occupied = 7; // whatever was left there
             Place(5, 6, k.kind);
 
             EXPECT_EQ(view.calls, (std::vector<std::string>{"DrawBuilding 5 6 " +
@@ -157,7 +157,7 @@ TEST_F(Catalogue, ClearingChangesOnlyTheCellThePictureAndTheLog) {
             SCOPED_TRACE(std::string(k.title) + (setup != 0 ? " while setting up" : ""));
             SetUp();
             Place(12, 12, k.kind);
-            TCell& cell = peer.Cell(12, 12);
+            TCell& cell = peer.Map(12, 12);
             cell.Occupied = IsProducing(k.kind) ? 4 : 0;
             cell.Income = IsProducing(k.kind) ? 40 : 0;
             const ColonyCounters before = colony.Counters();

@@ -87,7 +87,7 @@ protected:
     // A press in the middle of a cell.
     void Press(int col, int row) { colony.MapPress(CellOrigin(col) + 15, CellOrigin(row) + 15); }
     void Put(int col, int row, Kind kind) {
-        peer.Cell(col, row).Kind = kind;
+        peer.Map(col, row).Kind = kind;
         colony.PlaceBuilding(col, row);
     }
     std::int32_t AddWorker(const char* job, std::uint8_t sex = 1) {
@@ -97,8 +97,8 @@ protected:
     void TwoFields(std::int32_t first, std::int32_t second) {
         Put(5, 5, bkField);
         Put(8, 1, bkField);
-        peer.Cell(5, 5).Occupied = first;
-        peer.Cell(8, 1).Occupied = second;
+        peer.Map(5, 5).Occupied = first;
+        peer.Map(8, 1).Occupied = second;
     }
     void Demolish(int col, int row) {
         colony.UnichtogitClick();
@@ -326,7 +326,7 @@ TEST_F(Construction, RefusedPressesChangeNothingAndKeepTheCommand) {
         SetStores(10000, 10000, 10000, 100000);
         if (c.standing != bkNone) {
             Put(9, 4, c.standing);
-            peer.Cell(9, 4).Occupied = IsProducing(c.standing) ? 2 : 0;
+            peer.Map(9, 4).Occupied = IsProducing(c.standing) ? 2 : 0;
         }
         (colony.*c.click)();
         const std::int32_t pending = colony.PendingCommand();
@@ -493,8 +493,8 @@ TEST_F(Construction, RemovingAWorkplaceReleasesTheFirstWorkersOfItsTradeInSlotOr
         Forget();
         Put(5, 5, t.kind);
         Put(8, 1, t.kind);
-        peer.Cell(5, 5).Occupied = 3;
-        peer.Cell(8, 1).Occupied = 1;
+        peer.Map(5, 5).Occupied = 3;
+        peer.Map(8, 1).Occupied = 1;
         // Slots 1 to 20: the trade's workers at 4, 9, 12 and 20; around them colonists who
         // bear the trade's job but are on no list, a worker of another trade and idle adults.
         for (std::int32_t slot = 1; slot <= 20; ++slot) {

@@ -43,31 +43,31 @@ public:
 // Direct access to the state, for fixtures the rules cannot reach in a few moves.
 class ColonyTestPeer {
 public:
-    explicit ColonyTestPeer(Colony& colony) : c_(colony) {}
-    ColonyCounters& Counters() { return c_.c_; }
-    TCell& Cell(int col, int row) { return c_.map_[col][row]; }
+    explicit ColonyTestPeer(Colony& colony) : colony_(colony) {}
+    ColonyCounters& Counters() { return colony_.counters_; }
+    TCell& Map(int col, int row) { return colony_.map_[col][row]; }
     // Records changed from here may live or die behind the rules' back: the list of the living is
     // rebuilt before its next use.
     std::vector<TColonist>& Colonists() {
-        c_.livingStale_ = true;
-        return c_.colonists_;
+        colony_.livingStale_ = true;
+        return colony_.colonists_;
     }
     std::int32_t& ColonistCount() {
-        c_.livingStale_ = true;
-        return c_.colonistCount_;
+        colony_.livingStale_ = true;
+        return colony_.colonistCount_;
     }
-    std::int32_t& HousingCapacity() { return c_.housingCapacity_; }
-    std::int32_t& HousedCount() { return c_.housedCount_; }
-    std::int32_t& PendingCommand() { return c_.pendingCommand_; }
-    std::int32_t& SetupMode() { return c_.setupMode_; }
-    std::int32_t& CensusIndex() { return c_.censusIndex_; }
-    std::int32_t& DialogOccupied() { return c_.dialogOccupied_; }
-    int& SelCol() { return c_.selCol_; }
-    int& SelRow() { return c_.selRow_; }
-    std::vector<std::string>& Log() { return c_.log_; }
+    std::int32_t& HousingCapacity() { return colony_.housingCapacity_; }
+    std::int32_t& HousedCount() { return colony_.housedCount_; }
+    std::int32_t& PendingCommand() { return colony_.pendingCommand_; }
+    std::int32_t& SetupMode() { return colony_.setupMode_; }
+    std::int32_t& CensusIndex() { return colony_.censusIndex_; }
+    std::int32_t& DialogOccupied() { return colony_.dialogOccupied_; }
+    int& SelCol() { return colony_.selCol_; }
+    int& SelRow() { return colony_.selRow_; }
+    std::vector<std::string>& Log() { return colony_.log_; }
 
     // Brings the rules' list of the living up to date now rather than at its next use.
-    void Settle() { (void)c_.Living(); }
+    void Settle() { (void)colony_.Living(); }
 
     // Appends one record and keeps ColonistCount in step; returns its slot.
     std::int32_t AddColonist(const TColonist& record);
@@ -75,7 +75,7 @@ public:
     void Empty();
 
 private:
-    Colony& c_;
+    Colony& colony_;
 };
 
 TColonist MakeColonist(std::uint8_t sex, std::int32_t age, const JobString& job,

@@ -24,7 +24,7 @@ protected:
     // A building as a new colony places its own: free, drawn, counted. The log is emptied.
     void Build(int col, int row, Kind kind) {
         peer.SetupMode() = 1;
-        peer.Cell(col, row).Kind = kind;
+        peer.Map(col, row).Kind = kind;
         colony.PlaceBuilding(col, row);
         peer.SetupMode() = 0;
         peer.Log().clear();
@@ -65,7 +65,7 @@ protected:
 
     // Workers already counted on a producing cell, as the dialog would have left them.
     void Staff(int col, int row, std::int32_t workers, std::int32_t lifespan = 90) {
-        TCell& cell = peer.Cell(col, row);
+        TCell& cell = peer.Map(col, row);
         SettleMany(workers, kMan, 30, Catalogue(cell.Kind).trade, 0, lifespan);
         cell.Occupied += workers;
         cell.Income = cell.Occupied * Catalogue(cell.Kind).rate;
