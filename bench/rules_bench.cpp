@@ -2,7 +2,8 @@
 // measured in the same run. Budgets are checked after the run; a missed one exits non-zero.
 #include "alloc_counter.h"
 #include "colony/colony.h"
-#include "tests/colony/fake_view.h"
+#include "fake_view.h"
+#include "scripted_random.h"
 
 #include <benchmark/benchmark.h>
 
@@ -246,7 +247,7 @@ void OpenSawmill(Colony& colony, ColonyTestPeer& peer, std::int32_t occupied) {
     cell.Life = 5;
     cell.Places = 10;
     cell.Occupied = occupied;
-    colony.HandOverPress(12, 12);
+    peer.HandOverPress(12, 12);
     (void)colony.TakeDialogCopy(12, 12);
 }
 

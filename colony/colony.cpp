@@ -77,28 +77,22 @@ void Colony::ClearColonists() {
     colonistCount_ = 0;
     living_.clear();
     living_.shrink_to_fit();
-    livingStale_ = false;
 }
 
-std::vector<std::int32_t>& Colony::Living() {
-    if (livingStale_) {
-        living_.clear();
-        for (std::int32_t slot = 1; slot <= colonistCount_; ++slot) {
-            if (colonists_[slot].Alive == 1) {
-                living_.push_back(slot);
-            }
+void Colony::RebuildLiving() {
+    living_.clear();
+    for (std::int32_t slot = 1; slot <= colonistCount_; ++slot) {
+        if (colonists_[slot].Alive == 1) {
+            living_.push_back(slot);
         }
-        livingStale_ = false;
     }
-    return living_;
 }
 
 void Colony::Restore(ColonyState&& state) {
     counters_ = state.counters;
     colonists_ = std::move(state.colonists);
     colonistCount_ = colonists_.empty() ? 0 : static_cast<std::int32_t>(colonists_.size()) - 1;
-    living_.clear();
-    livingStale_ = true;
+    RebuildLiving();
     map_ = state.map;
     housingCapacity_ = state.housingCapacity;
     housedCount_ = state.housedCount;

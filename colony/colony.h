@@ -80,8 +80,6 @@ public:
     void N1Click();
     // Hit test of a press at picture pixel (x, y), then the hand-over.
     void MapPress(int x, int y);
-    // Hand-over of a press whose cell is (col, row), 0 for no cell.
-    void HandOverPress(int col, int row);
     void Button5Click();
 
     // The building dialog's working copy: taken on opening, written back by "Ок!".
@@ -94,18 +92,10 @@ public:
 
     // The census.
     void ShowCensusRecord();
-    CensusCard CensusCardAt(std::int32_t slot) const;
     void Button8Click();
     void Button9Click();
 
-    // --- Rules shared between the handlers.
     void RefreshCounters();
-    void PlaceBuilding(int col, int row);
-    void ApplyMapCommand();
-    void ReportShortage();
-    void UpdateIncome();
-    void NameColonist(std::int32_t slot);
-    NameString PickName(std::uint8_t sex);
 
     // --- Read-only state.
     const ColonyCounters& Counters() const { return counters_; }
@@ -132,6 +122,17 @@ public:
 private:
     friend class ColonyTestPeer;
 
+    // --- Rules shared between the handlers.
+    // Hand-over of a press whose cell is (col, row), 0 for no cell.
+    void HandOverPress(int col, int row);
+    CensusCard CensusCardAt(std::int32_t slot) const;
+    void PlaceBuilding(int col, int row);
+    void ApplyMapCommand();
+    void ReportShortage();
+    void UpdateIncome();
+    void NameColonist(std::int32_t slot);
+    NameString PickName(std::uint8_t sex);
+
     void ResetCell(int col, int row);                     // empty, at its fixed position
     CellDialogTexts DialogTexts(const TCell& cell) const; // with the working copy
     void Append(std::string_view line);
@@ -142,7 +143,8 @@ private:
     void RemoveWhatStands(const TCell& cell);
     void ReleaseWorkers(const JobString& trade, std::int32_t count);
     std::vector<std::int32_t> Candidates(const JobString& job);
-    std::vector<std::int32_t>& Living();
+    std::vector<std::int32_t>& Living() { return living_; }
+    void RebuildLiving(); // from the records, after they were replaced
 
     // The year turn, in its order.
     void Produce();
@@ -171,7 +173,6 @@ private:
     // skip the dead, who are most of the records of an old colony; it visits the same records in
     // the same order as a walk over every slot that skips the dead.
     std::vector<std::int32_t> living_;
-    bool livingStale_ = false; // records were changed from outside the rules
     std::array<std::array<TCell, kMapSize + 1>, kMapSize + 1> map_{}; // [column][row], 1 to 12
     std::int32_t housingCapacity_ = 0;
     std::int32_t housedCount_ = 0;

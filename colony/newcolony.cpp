@@ -30,7 +30,6 @@ void Colony::NewClick() {
     colonists_.resize(static_cast<std::size_t>(counters_.KChelovek) + 1);
     colonistCount_ = kFounders;
     living_.clear();
-    livingStale_ = false;
     housingCapacity_ = 0;
     housedCount_ = colonistCount_;
 

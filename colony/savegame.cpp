@@ -1186,7 +1186,7 @@ LoadResult ReadSave(std::string_view text) {
     }
     // The rules of the game, checked on the state as the game would hold it.
     NullView view;
-    ScriptedRandom random;
+    Pcg32Random random(0); // the checks draw nothing
     Colony probe(view, random);
     const std::optional<OpenDialog> dialog =
         e.panel == SavedPanel::Dialog ? std::optional<OpenDialog>(OpenDialog{s.selCol, s.selRow})

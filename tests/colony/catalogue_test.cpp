@@ -1,5 +1,7 @@
 // Setting up and clearing a cell: what each kind of building is, costs and says.
 #include "fake_view.h"
+#include "lines.h"
+#include "scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +10,6 @@
 
 namespace colony {
 namespace {
-
-const std::string kSeparator(36, '-');
 
 struct KindCase {
     Kind kind;
@@ -60,7 +60,7 @@ protected:
     }
     void Place(int col, int row, int kind) {
         peer.Map(col, row).Kind = static_cast<std::uint8_t>(kind);
-        colony.PlaceBuilding(col, row);
+        peer.PlaceBuilding(col, row);
     }
 
     RecordingView view;
@@ -106,7 +106,7 @@ TEST_F(Catalogue, PlacingSetsUpEachKindAndTakesItsCost) {
             EXPECT_EQ(colony.Counters().KShkura, 1000 - (pays ? k.hides : 0));
             EXPECT_EQ(colony.Counters().KFood, 50000 - (pays ? k.food : 0));
 
-            EXPECT_EQ(view.log, (std::vector<std::string>{k.message, kSeparator}));
+            EXPECT_EQ(view.log, (std::vector<std::string>{k.message, kSeparatorLine}));
             // The counters' texts follow at once.
             EXPECT_EQ(view.Counter(k.counter), std::to_string(colony.Counters().Get(k.counter)));
             EXPECT_EQ(view.Counter(CounterId::KFood), std::to_string(colony.Counters().KFood));
@@ -129,7 +129,7 @@ TEST_F(Catalogue, TheStartingStoresPayForAHouse) {
     EXPECT_EQ(colony.HousingCapacity(), 80);
     ASSERT_GE(colony.Log().size(), 2U);
     EXPECT_EQ(colony.Log()[colony.Log().size() - 2], "Построен дом!");
-    EXPECT_EQ(colony.Log().back(), kSeparator);
+    EXPECT_EQ(colony.Log().back(), kSeparatorLine);
 }
 
 TEST_F(Catalogue, PlacingTestsNothingSoStoresMayGoNegative) {
@@ -181,7 +181,7 @@ TEST_F(Catalogue, ClearingChangesOnlyTheCellThePictureAndTheLog) {
                 EXPECT_EQ(colony.Counters().Get(id), before.Get(id)) << i;
             }
             EXPECT_EQ(colony.HousingCapacity(), capacity);
-            EXPECT_EQ(view.log, (std::vector<std::string>{"Постройка разрушена!", kSeparator}));
+            EXPECT_EQ(view.log, (std::vector<std::string>{"Постройка разрушена!", kSeparatorLine}));
             EXPECT_EQ(view.counterWrites, kCounterCount);
         }
     }
@@ -189,7 +189,7 @@ TEST_F(Catalogue, ClearingChangesOnlyTheCellThePictureAndTheLog) {
 
 TEST_F(Catalogue, AnEmptyCellOnlyRefreshesTheCounters) {
     peer.Counters().KFood = 777;
-    colony.PlaceBuilding(4, 9);
+    peer.PlaceBuilding(4, 9);
     EXPECT_TRUE(view.calls.empty());
     EXPECT_TRUE(view.log.empty());
     EXPECT_TRUE(colony.Log().empty());

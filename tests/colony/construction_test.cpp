@@ -1,5 +1,7 @@
 // The menu "Стройка", the press on the map and carrying a command out on a cell.
 #include "fake_view.h"
+#include "lines.h"
+#include "scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +11,8 @@
 namespace colony {
 namespace {
 
-const std::string kSeparator(36, '-');
 const std::vector<std::string> kShortageLog = {"Не хватает ресурсов на постройку.",
-                                               "Команда отменена!", kSeparator};
+                                               "Команда отменена!", kSeparatorLine};
 constexpr const char* kDemolishPrompt = "Щелкните мышкой на объкте, который хотите разрушить";
 
 using Click = void (Colony::*)();
@@ -88,7 +89,7 @@ protected:
     void Press(int col, int row) { colony.MapPress(CellOrigin(col) + 15, CellOrigin(row) + 15); }
     void Put(int col, int row, Kind kind) {
         peer.Map(col, row).Kind = kind;
-        colony.PlaceBuilding(col, row);
+        peer.PlaceBuilding(col, row);
     }
     std::int32_t AddWorker(const char* job, std::uint8_t sex = 1) {
         return peer.AddColonist(MakeColonist(sex, 30, JobString{job}));
@@ -216,7 +217,7 @@ TEST_F(Construction, AShortageAlsoCancelsTheCommandThatWaited) {
 
 TEST_F(Construction, ReportShortageLogsAlertsAndCancels) {
     peer.PendingCommand() = bkHouse;
-    colony.ReportShortage();
+    peer.ReportShortage();
     EXPECT_EQ(view.log, kShortageLog);
     EXPECT_EQ(view.alerts, 1);
     EXPECT_EQ(colony.PendingCommand(), 0);
@@ -233,14 +234,14 @@ TEST_F(Construction, DemolishWaitsWithoutTestingAnything) {
 TEST_F(Construction, CancelAlwaysLogs) {
     colony.N1Click(); // nothing waited
     EXPECT_EQ(colony.PendingCommand(), 0);
-    EXPECT_EQ(view.log, (std::vector<std::string>{"Команда отменена!", kSeparator}));
+    EXPECT_EQ(view.log, (std::vector<std::string>{"Команда отменена!", kSeparatorLine}));
 
     colony.LesopilkaaClick();
     colony.N1Click();
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(view.log.size(), 5U);
     EXPECT_EQ(view.log[3], "Команда отменена!");
-    EXPECT_EQ(view.log[4], kSeparator);
+    EXPECT_EQ(view.log[4], kSeparatorLine);
     EXPECT_EQ(view.alerts, 0);
 }
 
@@ -297,16 +298,16 @@ TEST_F(Construction, AWaitingCommandNeverOpensTheDialog) {
     Put(3, 3, bkHouse);
     view.calls.clear();
     colony.DomClick();
-    colony.HandOverPress(3, 3); // refused
+    peer.HandOverPress(3, 3); // refused
     colony.UnichtogitClick();
-    colony.HandOverPress(4, 4); // refused
+    peer.HandOverPress(4, 4); // refused
     EXPECT_TRUE(view.calls.empty());
-    colony.HandOverPress(3, 3); // carried out
+    peer.HandOverPress(3, 3); // carried out
     EXPECT_EQ(view.calls, (std::vector<std::string>{"DrawEmptyCell 3 3"}));
-    colony.HandOverPress(3, 3); // nothing waits now
+    peer.HandOverPress(3, 3); // nothing waits now
     EXPECT_EQ(view.calls.back(), "OpenCellDialog 3 3");
     view.calls.clear();
-    colony.HandOverPress(0, 0);
+    peer.HandOverPress(0, 0);
     EXPECT_TRUE(view.calls.empty());
 }
 
@@ -368,7 +369,7 @@ TEST_F(Construction, ApplyMapCommandWithoutACellDoesNothing) {
         peer.SelCol() = col;
         peer.SelRow() = row;
         peer.PendingCommand() = bkHouse;
-        colony.ApplyMapCommand();
+        peer.ApplyMapCommand();
         EXPECT_EQ(colony.PendingCommand(), bkHouse);
         EXPECT_TRUE(view.calls.empty());
         EXPECT_TRUE(view.log.empty());
@@ -383,7 +384,7 @@ TEST_F(Construction, ABuildCommandBuildsOnThePressedEmptyCell) {
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"DrawBuilding 6 7 1"}));
     EXPECT_EQ(view.log, (std::vector<std::string>{"Укажите место для постройки дома.",
-                                                  "Построен дом!", kSeparator}));
+                                                  "Построен дом!", kSeparatorLine}));
     EXPECT_EQ(colony.Map(6, 7).Kind, bkHouse);
     EXPECT_EQ(colony.Map(6, 7).Title.Utf8(), "Дом");
     EXPECT_EQ(colony.Counters().KHoom, 1);
@@ -443,7 +444,7 @@ TEST_F(Construction, RemovingAHouseTakesItsHomesButTurnsNobodyOut) {
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"DrawEmptyCell 3 3"}));
     EXPECT_EQ(view.log,
-              (std::vector<std::string>{kDemolishPrompt, "Постройка разрушена!", kSeparator}));
+              (std::vector<std::string>{kDemolishPrompt, "Постройка разрушена!", kSeparatorLine}));
 }
 
 TEST_F(Construction, ANewHouseTakesInNobodyHomeless) {
@@ -586,7 +587,7 @@ TEST_F(Construction, AWornOutBuildingIsRemovedLikeADemolition) {
     peer.SelCol() = 5;
     peer.SelRow() = 5;
     peer.PendingCommand() = cmdDemolish;
-    colony.ApplyMapCommand();
+    peer.ApplyMapCommand();
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(colony.Map(5, 5).Kind, bkNone);
     EXPECT_EQ(colony.Counters().KChelSV, 2);

@@ -1,5 +1,6 @@
 // The counters' texts, the state before the first game and the short strings of the records.
 #include "fake_view.h"
+#include "scripted_random.h"
 
 #include <gtest/gtest.h>
 

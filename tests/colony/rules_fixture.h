@@ -4,6 +4,8 @@
 
 #include "fake_view.h"
 #include "invariants.h"
+#include "lines.h"
+#include "scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ protected:
     void Build(int col, int row, Kind kind) {
         peer.SetupMode() = 1;
         peer.Map(col, row).Kind = kind;
-        colony.PlaceBuilding(col, row);
+        peer.PlaceBuilding(col, row);
         peer.SetupMode() = 0;
         peer.Log().clear();
         view.log.clear();
@@ -82,7 +84,7 @@ protected:
 
     // A press on the map with nothing pending, then the rules part of the dialog's opening.
     CellDialogTexts Open(int col, int row) {
-        colony.HandOverPress(col, row);
+        peer.HandOverPress(col, row);
         auto texts = colony.TakeDialogCopy(col, row);
         EXPECT_TRUE(texts.has_value());
         return texts.value_or(CellDialogTexts{});
@@ -112,7 +114,6 @@ inline std::string Deaths(int n) {
 inline std::string Births(int n) {
     return "Родилось: " + std::to_string(n) + " чел";
 }
-inline const std::string kSeparatorLine(36, '-');
 inline const std::string kHungerLine = "Людям не хватает еды! Продолжительность жизни снижается!";
 inline const std::string kTheftLine = "Часть продовольствия похищена БОМЖами...";
 inline const std::string kSpoiledLine = "Часть продовольствия пропала, так как негде хранить.";

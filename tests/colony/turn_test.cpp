@@ -294,7 +294,7 @@ TEST_F(YearTurn, CommandChosenBeforeTheYearIsPaidInFullAfterIt) {
     Turn({0});
     EXPECT_EQ(colony.PendingCommand(), bkField) << "nothing wore out";
     EXPECT_EQ(colony.Counters().KFood, 19000);
-    colony.HandOverPress(6, 6);
+    peer.HandOverPress(6, 6);
     EXPECT_EQ(colony.Map(6, 6).Kind, bkField);
     EXPECT_EQ(colony.Counters().KFood, -1000);
     EXPECT_EQ(view.Counter(CounterId::KFood), "-1000");

@@ -9,6 +9,7 @@
 //   OLMARA_MONKEY_RUNS=R      plays R runs (default 3),
 //   OLMARA_MONKEY_ACTIONS=A   of A actions each (default 1500).
 // ctest stops the program after two minutes; run it directly for a long run.
+#include "env.h"
 #include "harness.h"
 #include "invariants.h"
 #include "press_point.h"
@@ -36,14 +37,10 @@
 #include <vector>
 
 using namespace olmara::test;
+using colony::EnvOr;
 using colony::OpenDialog;
 
 namespace {
-
-std::int64_t EnvOr(const char* name, std::int64_t fallback) {
-    const char* v = std::getenv(name);
-    return v != nullptr && *v != '\0' ? std::strtoll(v, nullptr, 10) : fallback;
-}
 
 // The cell a press at this picture pixel hits: the grid line right of and below a cell is its
 // own, the picture's left column and top row belong to none.

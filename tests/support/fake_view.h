@@ -46,16 +46,10 @@ public:
     explicit ColonyTestPeer(Colony& colony) : colony_(colony) {}
     ColonyCounters& Counters() { return colony_.counters_; }
     TCell& Map(int col, int row) { return colony_.map_[col][row]; }
-    // Records changed from here may live or die behind the rules' back: the list of the living is
-    // rebuilt before its next use.
-    std::vector<TColonist>& Colonists() {
-        colony_.livingStale_ = true;
-        return colony_.colonists_;
-    }
-    std::int32_t& ColonistCount() {
-        colony_.livingStale_ = true;
-        return colony_.colonistCount_;
-    }
+    // Records replaced or brought to life or death from here need a Settle() before the rules
+    // run again.
+    std::vector<TColonist>& Colonists() { return colony_.colonists_; }
+    std::int32_t& ColonistCount() { return colony_.colonistCount_; }
     std::int32_t& HousingCapacity() { return colony_.housingCapacity_; }
     std::int32_t& HousedCount() { return colony_.housedCount_; }
     std::int32_t& PendingCommand() { return colony_.pendingCommand_; }
@@ -66,8 +60,18 @@ public:
     int& SelRow() { return colony_.selRow_; }
     std::vector<std::string>& Log() { return colony_.log_; }
 
-    // Brings the rules' list of the living up to date now rather than at its next use.
-    void Settle() { (void)colony_.Living(); }
+    // Rebuilds the rules' list of the living from the records.
+    void Settle() { colony_.RebuildLiving(); }
+
+    // The rules' own steps, which the window reaches only through its handlers.
+    void HandOverPress(int col, int row) { colony_.HandOverPress(col, row); }
+    CensusCard CensusCardAt(std::int32_t slot) const { return colony_.CensusCardAt(slot); }
+    void PlaceBuilding(int col, int row) { colony_.PlaceBuilding(col, row); }
+    void ApplyMapCommand() { colony_.ApplyMapCommand(); }
+    void ReportShortage() { colony_.ReportShortage(); }
+    void UpdateIncome() { colony_.UpdateIncome(); }
+    void NameColonist(std::int32_t slot) { colony_.NameColonist(slot); }
+    NameString PickName(std::uint8_t sex) { return colony_.PickName(sex); }
 
     // Appends one record and keeps ColonistCount in step; returns its slot.
     std::int32_t AddColonist(const TColonist& record);

@@ -56,8 +56,10 @@ std::int32_t ColonyTestPeer::AddColonist(const TColonist& record) {
         colony_.colonists_.resize(1);
     }
     colony_.colonists_.push_back(record);
-    colony_.livingStale_ = true;
     colony_.colonistCount_ = static_cast<std::int32_t>(colony_.colonists_.size()) - 1;
+    if (record.Alive == 1) {
+        colony_.living_.push_back(colony_.colonistCount_); // the highest slot: stays ascending
+    }
     return colony_.colonistCount_;
 }
 
