@@ -1,7 +1,6 @@
 // Setting up and clearing a cell: what each kind of building is, costs and says.
-#include "fake_view.h"
+#include "colony_fixture.h"
 #include "lines.h"
-#include "scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +38,7 @@ constexpr CounterId kKindCounters[] = {CounterId::KHoom,      CounterId::KZakrom
                                        CounterId::KPole,      CounterId::KStorogka,
                                        CounterId::KLesopilka, CounterId::KKamenolomny};
 
-class Catalogue : public ::testing::Test {
+class Catalogue : public ColonyFixture {
 protected:
     void SetUp() override {
         peer.Empty();
@@ -62,11 +61,6 @@ protected:
         peer.Map(col, row).Kind = static_cast<std::uint8_t>(kind);
         peer.PlaceBuilding(col, row);
     }
-
-    RecordingView view;
-    ScriptedRandom random;
-    Colony colony{view, random};
-    ColonyTestPeer peer{colony};
 };
 
 TEST_F(Catalogue, PlacingSetsUpEachKindAndTakesItsCost) {

@@ -1,7 +1,6 @@
 // The menu "Стройка", the press on the map and carrying a command out on a cell.
-#include "fake_view.h"
+#include "colony_fixture.h"
 #include "lines.h"
-#include "scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +67,7 @@ const CommandCase kCommands[] = {
 constexpr CounterId kResources[] = {CounterId::KDerevo, CounterId::KKamen, CounterId::KShkura,
                                     CounterId::KFood};
 
-class Construction : public ::testing::Test {
+class Construction : public ColonyFixture {
 protected:
     void SetUp() override {
         peer.Empty();
@@ -105,11 +104,6 @@ protected:
         colony.UnichtogitClick();
         Press(col, row);
     }
-
-    RecordingView view;
-    ScriptedRandom random;
-    Colony colony{view, random};
-    ColonyTestPeer peer{colony};
 };
 
 // --- The build commands' tests.

@@ -1,7 +1,6 @@
 // A new colony: starting position, founders and their draws, names, and a restart mid-game.
-#include "fake_view.h"
+#include "colony_fixture.h"
 #include "lines.h"
-#include "scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +44,7 @@ struct FounderDraws {
     std::int32_t sex, name, age, lifespan;
 };
 
-class NewColony : public ::testing::Test {
+class NewColony : public ColonyFixture {
 protected:
     void Script(const std::vector<FounderDraws>& founders) {
         for (const FounderDraws& f : founders) {
@@ -65,11 +64,6 @@ protected:
         out[9] = {0, 0, 0, 0};
         return out;
     }
-
-    RecordingView view;
-    ScriptedRandom random;
-    Colony colony{view, random};
-    ColonyTestPeer peer{colony};
 };
 
 TEST_F(NewColony, SetsTheStartingPosition) {

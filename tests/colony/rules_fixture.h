@@ -2,10 +2,9 @@
 // helpers that keep the counters in step with what they add.
 #pragma once
 
-#include "fake_view.h"
+#include "colony_fixture.h"
 #include "invariants.h"
 #include "lines.h"
-#include "scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +18,7 @@ namespace colony {
 inline constexpr std::uint8_t kWoman = 0;
 inline constexpr std::uint8_t kMan = 1;
 
-class RulesTest : public ::testing::Test {
+class RulesTest : public ColonyFixture {
 protected:
     RulesTest() { peer.Empty(); }
 
@@ -89,11 +88,6 @@ protected:
         EXPECT_TRUE(texts.has_value());
         return texts.value_or(CellDialogTexts{});
     }
-
-    RecordingView view;
-    ScriptedRandom random;
-    Colony colony{view, random};
-    ColonyTestPeer peer{colony};
 };
 
 using Lines = std::vector<std::string>;
