@@ -2,6 +2,7 @@
 #include "cmdline.h"
 #include "fake_view.h"
 #include "harness.h"
+#include "layout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -194,54 +195,34 @@ void MainWindowTest::frame() {
 
 void MainWindowTest::geometry_data() {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");
-    QTest::newRow("StatusBar1") << "StatusBar1"
-                                << "" << QRect(0, 403, 692, 22);
-    QTest::newRow("Panel2") << "Panel2"
-                            << "" << QRect(0, 0, 692, 403);
-    QTest::newRow("Panel1") << "Panel1"
-                            << "Panel2" << QRect(3, 3, 100, 180);
-    QTest::newRow("Image1") << "Image1"
-                            << "Panel1" << QRect(1, 1, 40, 178);
-    QTest::newRow("KChelovek") << "KChelovek"
-                               << "Panel1" << QRect(45, 11, 50, 30);
-    QTest::newRow("KShkura") << "KShkura"
-                             << "Panel1" << QRect(45, 151, 50, 28);
-    QTest::newRow("Panel3") << "Panel3"
-                            << "Panel2" << QRect(3, 183, 100, 216);
-    QTest::newRow("Image2") << "Image2"
-                            << "Panel3" << QRect(1, 1, 40, 214);
-    QTest::newRow("KKamenolomny") << "KKamenolomny"
-                                  << "Panel3" << QRect(45, 186, 50, 28);
-    QTest::newRow("Panel4") << "Panel4"
-                            << "Panel2" << QRect(104, 3, 374, 396);
-    QTest::newRow("Image3") << "Image3"
-                            << "Panel4" << QRect(0, 0, 373, 373);
-    QTest::newRow("God") << "God"
-                         << "Panel4" << QRect(1, 373, 372, 22);
-    QTest::newRow("Kletka") << "Kletka"
-                            << "Panel4" << QRect(70, 58, 233, 255);
-    QTest::newRow("GB1") << "GB1"
-                         << "Panel4" << QRect(65, 16, 241, 345);
-    QTest::newRow("Panel5") << "Panel5"
-                            << "Panel2" << QRect(478, 3, 211, 396);
-    QTest::newRow("Memo1") << "Memo1"
-                           << "Panel5" << QRect(8, 40, 196, 249);
-    QTest::newRow("Deti") << "Deti"
-                          << "Panel5" << QRect(8, 296, 193, 15);
-    QTest::newRow("KChelSV") << "KChelSV"
-                             << "Panel5" << QRect(8, 316, 193, 19);
-    QTest::newRow("KBOMG") << "KBOMG"
-                           << "Panel5" << QRect(8, 340, 193, 19);
-    QTest::newRow("Button5") << "Button5"
-                             << "Panel5" << QRect(56, 364, 105, 25);
+    QTest::newRow("StatusBar1") << "StatusBar1";
+    QTest::newRow("Panel2") << "Panel2";
+    QTest::newRow("Panel1") << "Panel1";
+    QTest::newRow("Image1") << "Image1";
+    QTest::newRow("KChelovek") << "KChelovek";
+    QTest::newRow("KShkura") << "KShkura";
+    QTest::newRow("Panel3") << "Panel3";
+    QTest::newRow("Image2") << "Image2";
+    QTest::newRow("KKamenolomny") << "KKamenolomny";
+    QTest::newRow("Panel4") << "Panel4";
+    QTest::newRow("Image3") << "Image3";
+    QTest::newRow("God") << "God";
+    QTest::newRow("Kletka") << "Kletka";
+    QTest::newRow("GB1") << "GB1";
+    QTest::newRow("Panel5") << "Panel5";
+    QTest::newRow("Memo1") << "Memo1";
+    QTest::newRow("Deti") << "Deti";
+    QTest::newRow("KChelSV") << "KChelSV";
+    QTest::newRow("KBOMG") << "KBOMG";
+    QTest::newRow("Button5") << "Button5";
 }
 
 void MainWindowTest::geometry() {
     QFETCH(QString, control);
-    QFETCH(QString, parent);
-    QFETCH(QRect, place);
+    const QHash<QString, olmara::LayoutPlace> places = olmara::LayoutPlaces();
+    QVERIFY(places.contains(control));
+    const QString parent = places.value(control).parent;
+    const QRect place = places.value(control).place;
     Game game;
     TForm1& form = game.Open();
     auto* w = form.findChild<QWidget*>(control);
