@@ -120,7 +120,7 @@ public:
     Chronicle& History() { return chronicle_; }
 
 private:
-    friend class ColonyTestPeer;
+    friend class ColonyTestPeer; // the tests' way in (tests/support), never the game's
 
     // --- Rules shared between the handlers.
     // Hand-over of a press whose cell is (col, row), 0 for no cell.
