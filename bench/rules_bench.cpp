@@ -2,7 +2,8 @@
 // measured in the same run. Budgets are checked after the run; a missed one exits non-zero.
 #include "alloc_counter.h"
 #include "colony/colony.h"
-#include "tests/colony/fake_view.h"
+#include "fake_view.h"
+#include "scripted_random.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,7 +55,7 @@ Snapshot MakeWorld(std::int32_t records, Layout layout) {
         for (int i = 0; i < b.count; ++i, ++placed) {
             const int col = placed / kMapSize + 1;
             const int row = placed % kMapSize + 1;
-            TCell& cell = peer.Cell(col, row);
+            TCell& cell = peer.Map(col, row);
             cell.Kind = b.kind;
             cell.Title = Catalogue(b.kind).title;
             cell.Life = 1 + random.Random(Catalogue(b.kind).life);
@@ -126,7 +127,7 @@ Snapshot MakeWorld(std::int32_t records, Layout layout) {
     s.counters = c;
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
-            s.map[col][row] = peer.Cell(col, row);
+            s.map[col][row] = peer.Map(col, row);
         }
     }
     s.housingCapacity = peer.HousingCapacity();
@@ -140,7 +141,7 @@ void Restore(ColonyTestPeer& peer, const Snapshot& s) {
     peer.Counters() = s.counters;
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
-            peer.Cell(col, row) = s.map[col][row];
+            peer.Map(col, row) = s.map[col][row];
         }
     }
     peer.HousingCapacity() = s.housingCapacity;
@@ -237,16 +238,16 @@ BENCHMARK(BM_YearTurnScattered)->Arg(1000000)->UseManualTime()->Unit(benchmark::
 
 // A sawmill's dialog copy taken, so ">>>" and "<<<" both pass their limits and scan.
 void OpenSawmill(Colony& colony, ColonyTestPeer& peer, std::int32_t occupied) {
-    TCell& cell = peer.Cell(12, 12);
+    TCell& cell = peer.Map(12, 12);
     cell = TCell{};
-    cell.X = 31 * 12 - 30;
+    cell.X = CellOrigin(12);
     cell.Y = cell.X;
     cell.Kind = bkSawmill;
     cell.Title = Catalogue(bkSawmill).title;
     cell.Life = 5;
     cell.Places = 10;
     cell.Occupied = occupied;
-    colony.HandOverPress(12, 12);
+    peer.HandOverPress(12, 12);
     (void)colony.TakeDialogCopy(12, 12);
 }
 

@@ -4,7 +4,8 @@
 // left out of both and measured on its own. Budgets are checked after the run; a missed one
 // exits non-zero.
 #include "colony/savegame.h"
-#include "tests/colony/large_colony.h"
+#include "large_colony.h"
+#include "scripted_random.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,8 @@
 // temporary file flushed to the disk and renamed over the old one. It runs on the window's
 // thread, so this is how long the window waits at a save point.
 #include "colony/savegame.h"
-#include "tests/colony/large_colony.h"
+#include "large_colony.h"
+#include "scripted_random.h"
 #include "window/gamefile.h"
 #include "window/mainwindow.h"
 

@@ -8,6 +8,7 @@ namespace colony {
 CensusCard Colony::CensusCardAt(std::int32_t slot) const {
     CensusCard card;
     card.index = std::to_string(slot);
+    // Guards against reading past the records: an index outside them shows an empty card.
     if (slot < 1 || slot > colonistCount_) {
         return card;
     }

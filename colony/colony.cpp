@@ -4,25 +4,6 @@
 
 namespace colony {
 
-void AppendUtf8FromCp1251(std::string& out, unsigned char c) {
-    char32_t cp = c;
-    if (c >= 0xC0) {
-        cp = 0x0410 + (c - 0xC0);
-    } else if (c == 0xA8) {
-        cp = 0x0401;
-    } else if (c == 0xB8) {
-        cp = 0x0451;
-    } else if (c >= 0x80) {
-        cp = U'?';
-    }
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 namespace {
 // In the order of CounterId.
 constexpr std::int32_t ColonyCounters::*kCounterMembers[kCounterCount] = {
@@ -71,14 +52,14 @@ Colony::Colony(ColonyView& view, RandomSource& random) : view_(view), random_(ra
 }
 
 void Colony::ResetCell(int col, int row) {
-    TCell& cell = Cell(col, row);
+    TCell& cell = map_[col][row];
     cell = TCell{};
-    cell.X = 31 * col - 30;
-    cell.Y = 31 * row - 30;
+    cell.X = CellOrigin(col);
+    cell.Y = CellOrigin(row);
 }
 
 void Colony::MarkNoGame() {
-    c_.God = -1;
+    counters_.God = -1;
 }
 
 void Colony::InitMapCells() {
@@ -96,28 +77,22 @@ void Colony::ClearColonists() {
     colonistCount_ = 0;
     living_.clear();
     living_.shrink_to_fit();
-    livingStale_ = false;
 }
 
-std::vector<std::int32_t>& Colony::Living() {
-    if (livingStale_) {
-        living_.clear();
-        for (std::int32_t slot = 1; slot <= colonistCount_; ++slot) {
-            if (colonists_[slot].Alive == 1) {
-                living_.push_back(slot);
-            }
+void Colony::RebuildLiving() {
+    living_.clear();
+    for (std::int32_t slot = 1; slot <= colonistCount_; ++slot) {
+        if (colonists_[slot].Alive == 1) {
+            living_.push_back(slot);
         }
-        livingStale_ = false;
     }
-    return living_;
 }
 
 void Colony::Restore(ColonyState&& state) {
-    c_ = state.counters;
+    counters_ = state.counters;
     colonists_ = std::move(state.colonists);
     colonistCount_ = colonists_.empty() ? 0 : static_cast<std::int32_t>(colonists_.size()) - 1;
-    living_.clear();
-    livingStale_ = true;
+    RebuildLiving();
     map_ = state.map;
     housingCapacity_ = state.housingCapacity;
     housedCount_ = state.housedCount;
@@ -134,7 +109,7 @@ void Colony::Restore(ColonyState&& state) {
 
 ColonyState Colony::TakeState() {
     ColonyState s;
-    s.counters = c_;
+    s.counters = counters_;
     s.colonists = std::move(colonists_);
     s.map = map_;
     s.housingCapacity = housingCapacity_;
@@ -149,7 +124,7 @@ ColonyState Colony::TakeState() {
     s.log = std::move(log_);
     s.chronicle = std::move(chronicle_);
     Restore(ColonyState{});
-    c_.God = -1;
+    counters_.God = -1;
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
             ResetCell(col, row);
@@ -191,7 +166,7 @@ std::string CounterText(CounterId id, std::int32_t value) {
 void Colony::RefreshCounters() {
     for (int i = 0; i < kCounterCount; ++i) {
         const auto id = static_cast<CounterId>(i);
-        view_.SetCounterText(id, CounterText(id, c_.Get(id)));
+        view_.SetCounterText(id, CounterText(id, counters_.Get(id)));
     }
 }
 

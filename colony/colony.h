@@ -82,8 +82,6 @@ public:
     void N1Click();
     // Hit test of a press at picture pixel (x, y), then the hand-over.
     void MapPress(int x, int y);
-    // Hand-over of a press whose cell is (col, row), 0 for no cell.
-    void HandOverPress(int col, int row);
     void Button5Click();
 
     // The building dialog's working copy: taken on opening, written back by "Ок!".
@@ -96,21 +94,13 @@ public:
 
     // The census.
     void ShowCensusRecord();
-    CensusCard CensusCardAt(std::int32_t slot) const;
     void Button8Click();
     void Button9Click();
 
-    // --- Rules shared between the handlers.
     void RefreshCounters();
-    void PlaceBuilding(int col, int row);
-    void ApplyMapCommand();
-    void ReportShortage();
-    void UpdateIncome();
-    void NameColonist(std::int32_t slot);
-    NameString PickName(std::uint8_t sex);
 
     // --- Read-only state.
-    const ColonyCounters& Counters() const { return c_; }
+    const ColonyCounters& Counters() const { return counters_; }
     const TCell& Map(int col, int row) const { return map_[col][row]; }
     const TColonist& Colonist(std::int32_t slot) const { return colonists_[slot]; }
     const std::vector<TColonist>& Colonists() const { return colonists_; }
@@ -125,15 +115,25 @@ public:
     std::int32_t DialogOccupied() const { return dialogOccupied_; }
     std::int32_t DialogIncome() const { return dialogIncome_; }
     const std::vector<std::string>& Log() const { return log_; }
-    bool GameStarted() const { return c_.God >= 0; }
+    bool GameStarted() const { return counters_.God >= 0; }
 
     // Every year's figures.
     const Chronicle& History() const { return chronicle_; }
 
 private:
-    friend class ColonyTestPeer;
+    friend class ColonyTestPeer; // the tests' way in (tests/support), never the game's
 
-    TCell& Cell(int col, int row) { return map_[col][row]; }
+    // --- Rules shared between the handlers.
+    // Hand-over of a press whose cell is (col, row), 0 for no cell.
+    void HandOverPress(int col, int row);
+    CensusCard CensusCardAt(std::int32_t slot) const;
+    void PlaceBuilding(int col, int row);
+    void ApplyMapCommand();
+    void ReportShortage();
+    void UpdateIncome();
+    void NameColonist(std::int32_t slot);
+    NameString PickName(std::uint8_t sex);
+
     void ResetCell(int col, int row);                     // empty, at its fixed position
     CellDialogTexts DialogTexts(const TCell& cell) const; // with the working copy
     void Append(std::string_view line);
@@ -144,7 +144,8 @@ private:
     void RemoveWhatStands(const TCell& cell);
     void ReleaseWorkers(const JobString& trade, std::int32_t count);
     std::vector<std::int32_t> Candidates(const JobString& job);
-    std::vector<std::int32_t>& Living();
+    std::vector<std::int32_t>& Living() { return living_; }
+    void RebuildLiving(); // from the records, after they were replaced
 
     // The year turn, in its order.
     void Produce();
@@ -166,14 +167,13 @@ private:
     ColonyView& view_;
     RandomSource& random_;
 
-    ColonyCounters c_;
+    ColonyCounters counters_;
     std::vector<TColonist> colonists_; // slot 0 never used
     std::int32_t colonistCount_ = 0;
     // The slots of the living, ascending. Walks that concern only the living go through it and
     // skip the dead, who are most of the records of an old colony; it visits the same records in
     // the same order as a walk over every slot that skips the dead.
     std::vector<std::int32_t> living_;
-    bool livingStale_ = false; // records were changed from outside the rules
     std::array<std::array<TCell, kMapSize + 1>, kMapSize + 1> map_{}; // [column][row], 1 to 12
     std::int32_t housingCapacity_ = 0;
     std::int32_t housedCount_ = 0;

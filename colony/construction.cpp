@@ -4,7 +4,7 @@
 namespace colony {
 
 void Colony::PlaceBuilding(int col, int row) {
-    TCell& cell = Cell(col, row);
+    TCell& cell = map_[col][row];
     const int kind = cell.Kind;
     if (IsBuilding(kind)) {
         const BuildingSpec& entry = Catalogue(kind);
@@ -13,17 +13,19 @@ void Colony::PlaceBuilding(int col, int row) {
         cell.Life = entry.life;
         cell.Places = entry.places;
         cell.Occupied = 0;
-        Add(KindCounter(kind), 1);
+        AddWrapping(KindCounter(kind), 1);
         if (kind == bkHouse) {
-            Add(housingCapacity_, kHouseResidents);
+            AddWrapping(housingCapacity_, kHouseResidents);
         }
         Append(entry.builtMessage);
         Append(text::kSeparator);
+        // Intended: the stores were tested when the command was chosen, so a turn in between can
+        // take them below zero.
         if (setupMode_ == 0) {
-            Sub(c_.KDerevo, entry.cost.wood);
-            Sub(c_.KKamen, entry.cost.stone);
-            Sub(c_.KShkura, entry.cost.hides);
-            Sub(c_.KFood, entry.cost.food);
+            SubWrapping(counters_.KDerevo, entry.cost.wood);
+            SubWrapping(counters_.KKamen, entry.cost.stone);
+            SubWrapping(counters_.KShkura, entry.cost.hides);
+            SubWrapping(counters_.KFood, entry.cost.food);
         }
     } else if (kind == cmdDemolish) {
         view_.DrawEmptyCell(col, row);
@@ -43,10 +45,10 @@ void Colony::BuildCommand(Kind kind) {
     const Cost& cost = Catalogue(kind).cost;
     // Tested in this order; a resource that costs nothing is not tested.
     const std::pair<std::int32_t, std::int32_t> tests[] = {
-        {c_.KDerevo, cost.wood},
-        {c_.KKamen, cost.stone},
-        {c_.KShkura, cost.hides},
-        {c_.KFood, cost.food},
+        {counters_.KDerevo, cost.wood},
+        {counters_.KKamen, cost.stone},
+        {counters_.KShkura, cost.hides},
+        {counters_.KFood, cost.food},
     };
     for (const auto& [have, need] : tests) {
         if (need != 0 && have < need) {
@@ -102,7 +104,7 @@ void Colony::ReleaseWorkers(const JobString& trade, std::int32_t count) {
         TColonist& c = colonists_[slot];
         if (c.Age >= 16 && c.Homeless == 0 && c.Job == trade) {
             c.Job = text::kIdle;
-            Add(c_.KChelSV, 1);
+            AddWrapping(counters_.KChelSV, 1);
             ++released;
         }
     }
@@ -113,16 +115,17 @@ std::int32_t& Colony::KindCounter(int kind) {
         &ColonyCounters::KHoom,     &ColonyCounters::KZakroma,   &ColonyCounters::KPole,
         &ColonyCounters::KStorogka, &ColonyCounters::KLesopilka, &ColonyCounters::KKamenolomny,
     };
-    return c_.*counters[kind - bkHouse];
+    return counters_.*counters[kind - bkHouse];
 }
 
 void Colony::RemoveWhatStands(const TCell& cell) {
     if (!IsBuilding(cell.Kind)) {
         return;
     }
-    Sub(KindCounter(cell.Kind), 1);
+    SubWrapping(KindCounter(cell.Kind), 1);
+    // Intended: the residents stay housed, so HousedCount can exceed HousingCapacity.
     if (cell.Kind == bkHouse) {
-        Sub(housingCapacity_, kHouseResidents);
+        SubWrapping(housingCapacity_, kHouseResidents);
     }
     if (IsProducing(cell.Kind)) {
         ReleaseWorkers(Catalogue(cell.Kind).trade, cell.Occupied);
@@ -130,10 +133,11 @@ void Colony::RemoveWhatStands(const TCell& cell) {
 }
 
 void Colony::ApplyMapCommand() {
+    // Guards against a press outside every cell reaching the cell array at index 0.
     if (selCol_ == 0 || selRow_ == 0) {
         return;
     }
-    TCell& cell = Cell(selCol_, selRow_);
+    TCell& cell = map_[selCol_][selRow_];
     const bool build = cell.Kind == bkNone && pendingCommand_ != cmdDemolish;
     const bool demolish = cell.Kind != bkNone && pendingCommand_ == cmdDemolish;
     if (!build && !demolish) {
@@ -161,7 +165,7 @@ void Colony::MapPress(int x, int y) {
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
             const TCell& cell = Map(col, row);
-            if (cell.X <= x && x <= cell.X + 30 && cell.Y <= y && y <= cell.Y + 30) {
+            if (cell.X <= x && x <= cell.X + kCellSide && cell.Y <= y && y <= cell.Y + kCellSide) {
                 hitCol = col;
                 hitRow = row;
             }

@@ -23,22 +23,21 @@ constexpr StartingBuilding kStartingBuildings[] = {
 
 void Colony::NewClick() {
     view_.EnablePlay();
-    c_.God = 0;
-    c_.KChelovek = kFounders;
+    counters_.God = 0;
+    counters_.KChelovek = kFounders;
 
     colonists_.clear();
-    colonists_.resize(static_cast<std::size_t>(c_.KChelovek) + 1);
+    colonists_.resize(static_cast<std::size_t>(counters_.KChelovek) + 1);
     colonistCount_ = kFounders;
     living_.clear();
-    livingStale_ = false;
     housingCapacity_ = 0;
     housedCount_ = colonistCount_;
 
     censusIndex_ = 1;
-    c_.Deti = 0;
+    counters_.Deti = 0;
     pendingCommand_ = 0;
 
-    for (std::int32_t k = 1; k <= c_.KChelovek; ++k) {
+    for (std::int32_t k = 1; k <= counters_.KChelovek; ++k) {
         NameColonist(k);
         TColonist& founder = colonists_[k];
         founder.Age = 20 + random_.Random(10);
@@ -50,14 +49,14 @@ void Colony::NewClick() {
         living_.push_back(k);
     }
 
-    c_.KFood = 10000;
-    c_.KDerevo = 400;
-    c_.KKamen = 100;
-    c_.KShkura = 150;
-    c_.KHoom = c_.KZakroma = c_.KPole = 0;
-    c_.KStorogka = c_.KLesopilka = c_.KKamenolomny = 0;
-    c_.KChelSV = c_.KChelovek;
-    c_.KBOMG = 0;
+    counters_.KFood = 10000;
+    counters_.KDerevo = 400;
+    counters_.KKamen = 100;
+    counters_.KShkura = 150;
+    counters_.KHoom = counters_.KZakroma = counters_.KPole = 0;
+    counters_.KStorogka = counters_.KLesopilka = counters_.KKamenolomny = 0;
+    counters_.KChelSV = counters_.KChelovek;
+    counters_.KBOMG = 0;
 
     ClearLog();
     Append(text::kNewGame);
@@ -74,7 +73,7 @@ void Colony::NewClick() {
 
     setupMode_ = 1;
     for (const StartingBuilding& b : kStartingBuildings) {
-        Cell(b.col, b.row).Kind = b.kind;
+        map_[b.col][b.row].Kind = b.kind;
         PlaceBuilding(b.col, b.row);
     }
     setupMode_ = 0;
@@ -84,7 +83,7 @@ void Colony::NewClick() {
     Append(text::kSeparator);
 
     chronicle_.Clear();
-    chronicle_.Append(MakeChronicleRow(c_, YearTally{}));
+    chronicle_.Append(MakeChronicleRow(counters_, YearTally{}));
 }
 
 void Colony::NameColonist(std::int32_t slot) {

@@ -798,8 +798,8 @@ bool ReadCells(Parser& p, ColonyState& s) {
             std::int32_t c = 0, r = 0, kind = 0;
             TCell& cell = s.map[col][row];
             cell = TCell{};
-            cell.X = 31 * col - 30;
-            cell.Y = 31 * row - 30;
+            cell.X = CellOrigin(col);
+            cell.Y = CellOrigin(row);
             std::string_view line;
             if (p.Take(line)) {
                 if (FastCell(line, p.BodyEnd(), col, row, known, cell)) {

@@ -27,7 +27,24 @@ constexpr unsigned char Cp1251FromCodePoint(char32_t cp) {
 }
 
 // Appends the UTF-8 form of one Windows-1251 byte.
-void AppendUtf8FromCp1251(std::string& out, unsigned char c);
+inline void AppendUtf8FromCp1251(std::string& out, unsigned char c) {
+    char32_t cp = c;
+    if (c >= 0xC0) {
+        cp = 0x0410 + (c - 0xC0);
+    } else if (c == 0xA8) {
+        cp = 0x0401;
+    } else if (c == 0xB8) {
+        cp = 0x0451;
+    } else if (c >= 0x80) {
+        cp = U'?';
+    }
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
 
 template <std::size_t N> class ShortString {
     static_assert(N < 256, "the length is one byte");

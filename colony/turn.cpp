@@ -46,12 +46,12 @@ void Colony::Button5Click() {
     Theft(homeless);
     StorageCap();
     Wear();
-    Add(c_.God, 1);
+    AddWrapping(counters_.God, 1);
     const Survivors survivors = AgeAndDie();
     Births(survivors);
     ExtinctionCheck();
     RefreshCounters();
-    chronicle_.Append(MakeChronicleRow(c_, tally_));
+    chronicle_.Append(MakeChronicleRow(counters_, tally_));
 }
 
 void Colony::Produce() {
@@ -60,17 +60,17 @@ void Colony::Produce() {
             const TCell& cell = Map(col, row);
             switch (cell.Kind) {
             case bkField:
-                Add(c_.KFood, cell.Income);
+                AddWrapping(counters_.KFood, cell.Income);
                 break;
             case bkLodge:
-                Add(c_.KFood, kLodgeFood);
-                Add(c_.KShkura, cell.Income);
+                AddWrapping(counters_.KFood, kLodgeFood);
+                AddWrapping(counters_.KShkura, cell.Income);
                 break;
             case bkSawmill:
-                Add(c_.KDerevo, cell.Income);
+                AddWrapping(counters_.KDerevo, cell.Income);
                 break;
             case bkQuarry:
-                Add(c_.KKamen, cell.Income);
+                AddWrapping(counters_.KKamen, cell.Income);
                 break;
             default:
                 break;
@@ -89,10 +89,10 @@ void Colony::Feed(std::int32_t& homeless) {
             ration += kHomelessExtra;
             ++homeless;
         }
-        if (c_.KFood >= ration) {
-            c_.KFood -= ration;
+        if (counters_.KFood >= ration) {
+            counters_.KFood -= ration;
         } else {
-            Sub(c.Lifespan, kHungerLoss);
+            SubWrapping(c.Lifespan, kHungerLoss);
             hunger = true;
             unfed_.push_back(slot);
         }
@@ -103,9 +103,10 @@ void Colony::Feed(std::int32_t& homeless) {
 }
 
 void Colony::Theft(std::int32_t homeless) {
+    // Drawn every year, thieves or not, on purpose: the draws of a game stay as they always were.
     const std::int32_t amount = random_.Random(kTheftSpread) + kTheftBase;
-    if (homeless >= kThievesNeeded && c_.KFood >= amount) {
-        c_.KFood -= amount;
+    if (homeless >= kThievesNeeded && counters_.KFood >= amount) {
+        counters_.KFood -= amount;
         Append(text::kTheft);
     }
 }
@@ -119,22 +120,26 @@ void Colony::StorageCap() {
             }
         }
     }
+    // Intended: with no granary the cap is 0 and all food is lost.
     const std::int32_t cap = granaries * kFoodPerGranary;
-    if (c_.KFood > cap) {
-        c_.KFood = cap;
+    if (counters_.KFood > cap) {
+        counters_.KFood = cap;
         Append(text::kSpoiled);
     }
 }
 
+// A worn-out building goes through the map command's demolition (SelCol, SelRow,
+// PendingCommand) on purpose, so that it is removed exactly as the player's demolition removes it.
 void Colony::Wear() {
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
             selCol_ = col;
             selRow_ = row;
-            TCell& cell = Cell(col, row);
+            TCell& cell = map_[col][row];
             if (cell.Life > 0) {
                 --cell.Life;
                 if (cell.Life == 0) {
+                    // Intended: a command the player had pending is dropped here.
                     pendingCommand_ = cmdDemolish;
                     ApplyMapCommand();
                 }
@@ -165,13 +170,13 @@ Colony::Survivors Colony::AgeAndDie() {
     std::size_t kept = 0;
     for (const std::int32_t slot : living) {
         TColonist& c = colonists_[slot];
-        Add(c.Age, 1);
+        AddWrapping(c.Age, 1);
         if (c.Age == kAdultAge) {
             c.Job = text::kIdle;
             if (c.Homeless == 0) {
-                Add(c_.KChelSV, 1);
+                AddWrapping(counters_.KChelSV, 1);
             }
-            Sub(c_.Deti, 1);
+            SubWrapping(counters_.Deti, 1);
         }
         if (c.Age < c.Lifespan) {
             CountSurvivor(c, survivors);
@@ -179,14 +184,14 @@ Colony::Survivors Colony::AgeAndDie() {
             continue;
         }
         if (c.Age < kAdultAge) {
-            Sub(c_.Deti, 1);
+            SubWrapping(counters_.Deti, 1);
         }
         if (c.Homeless == 1) {
-            Sub(c_.KBOMG, 1);
+            SubWrapping(counters_.KBOMG, 1);
         } else {
-            Sub(housedCount_, 1);
+            SubWrapping(housedCount_, 1);
             if (c.Job == text::kIdle) {
-                Sub(c_.KChelSV, 1);
+                SubWrapping(counters_.KChelSV, 1);
             } else {
                 for (int kind = bkField; kind <= bkQuarry; ++kind) {
                     if (c.Job == Catalogue(kind).trade) {
@@ -197,7 +202,7 @@ Colony::Survivors Colony::AgeAndDie() {
         }
         c.Job = text::kDead;
         c.Alive = 0;
-        c.BuriedYear = c_.God;
+        c.BuriedYear = counters_.God;
         ++deaths;
         // Of hunger: unfed this year, and fed they would have lived on.
         while (unfed != unfed_.cend() && *unfed < slot) {
@@ -208,7 +213,7 @@ Colony::Survivors Colony::AgeAndDie() {
         ++(starved ? tally_.hungerDeaths : tally_.oldAgeDeaths);
     }
     living.resize(kept);
-    Sub(c_.KChelovek, deaths);
+    SubWrapping(counters_.KChelovek, deaths);
     Append(PeopleLine(text::kDeathsPrefix, deaths));
     return survivors;
 }
@@ -229,7 +234,7 @@ void Colony::GiveUpWorkplace(Kind kind) {
     if (foundCol == 0) {
         return;
     }
-    TCell& cell = Cell(foundCol, foundRow);
+    TCell& cell = map_[foundCol][foundRow];
     --cell.Occupied;
     dialogOccupied_ = cell.Occupied;
     selCol_ = foundCol;
@@ -250,11 +255,11 @@ void Colony::Births(const Survivors& parents) {
     }
     Append(PeopleLine(text::kBirthsPrefix, births));
     tally_.births = births;
-    Add(c_.Deti, births);
+    AddWrapping(counters_.Deti, births);
     const std::int32_t first = colonistCount_ + 1;
     colonists_.resize(static_cast<std::size_t>(colonistCount_) + 1 + births);
     colonistCount_ += births;
-    Add(c_.KChelovek, births);
+    AddWrapping(counters_.KChelovek, births);
     for (std::int32_t slot = first; slot <= colonistCount_; ++slot) {
         NameColonist(slot);
         TColonist& baby = colonists_[slot];
@@ -263,11 +268,11 @@ void Colony::Births(const Survivors& parents) {
         baby.Job = text::kChild;
         if (housingCapacity_ > housedCount_) {
             baby.Homeless = 0;
-            Add(housedCount_, 1);
+            AddWrapping(housedCount_, 1);
         } else {
             baby.Homeless = 1;
             baby.Lifespan = random_.Random(kHomelessLifespan.spread) + kHomelessLifespan.base;
-            Add(c_.KBOMG, 1);
+            AddWrapping(counters_.KBOMG, 1);
         }
         baby.Alive = 1;
         baby.BuriedYear = 0;

@@ -46,6 +46,15 @@ struct TCell {
 };
 
 inline constexpr int kMapSize = 12;
+// On the map picture a cell is a square of kCellSide pixels, and cells follow each other every
+// kCellPitch pixels: the side and one grid line. The picture is one pitch per cell and a line.
+inline constexpr int kCellSide = 30;
+inline constexpr int kCellPitch = 31;
+inline constexpr int kMapPixels = kCellPitch * kMapSize + 1;
+// The first pixel of a cell's ground, across or down, for its column or row from 1.
+constexpr int CellOrigin(int index) {
+    return kCellPitch * index - kCellSide;
+}
 
 // The fifteen counters the window shows; each is a signed 32-bit number that wraps.
 enum class CounterId : std::uint8_t {
@@ -98,10 +107,10 @@ constexpr std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
 constexpr std::int32_t WrapMul(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
-inline void Add(std::int32_t& counter, std::int32_t amount) {
+inline void AddWrapping(std::int32_t& counter, std::int32_t amount) {
     counter = WrapAdd(counter, amount);
 }
-inline void Sub(std::int32_t& counter, std::int32_t amount) {
+inline void SubWrapping(std::int32_t& counter, std::int32_t amount) {
     counter = WrapSub(counter, amount);
 }
 

@@ -7,6 +7,7 @@
 namespace colony {
 
 std::optional<CellDialogTexts> Colony::TakeDialogCopy(int col, int row) {
+    // Guards against a dialog on no cell or on an empty one.
     if (col == 0 || row == 0 || Map(col, row).Kind == bkNone) {
         return std::nullopt;
     }
@@ -55,8 +56,8 @@ void Colony::Button2Click() {
         const std::vector<std::int32_t> workers = Candidates(Catalogue(kind).trade);
         // Nobody of the trade to release: leave everything as it is rather than pick from nothing.
         if (!workers.empty()) {
-            Sub(dialogOccupied_, 1);
-            Add(c_.KChelSV, 1);
+            SubWrapping(dialogOccupied_, 1);
+            AddWrapping(counters_.KChelSV, 1);
             const std::int32_t k = random_.Random(static_cast<std::int32_t>(workers.size()));
             colonists_[workers[static_cast<std::size_t>(k)]].Job = text::kIdle;
         }
@@ -67,11 +68,12 @@ void Colony::Button2Click() {
 
 void Colony::Button3Click() {
     const TCell& cell = Map(selCol_, selRow_);
-    if (IsProducing(cell.Kind) && dialogOccupied_ < cell.Places && c_.KChelSV > 0) {
+    if (IsProducing(cell.Kind) && dialogOccupied_ < cell.Places && counters_.KChelSV > 0) {
         const std::vector<std::int32_t> idle = Candidates(text::kIdle);
+        // Guards against picking from nobody when the counter and the records disagree.
         if (!idle.empty()) {
-            Add(dialogOccupied_, 1);
-            Sub(c_.KChelSV, 1);
+            AddWrapping(dialogOccupied_, 1);
+            SubWrapping(counters_.KChelSV, 1);
             const std::int32_t k = random_.Random(static_cast<std::int32_t>(idle.size()));
             colonists_[idle[static_cast<std::size_t>(k)]].Job = Catalogue(cell.Kind).trade;
         }
@@ -100,12 +102,12 @@ void Colony::UpdateIncome() {
         SetNumberText(incomeText_, {}, dialogIncome_, Catalogue(kind).unit);
         view_.SetDialogText(DialogLabel::DDohod, incomeText_);
     }
-    SetNumberText(freePeopleText_, text::kFreePeoplePrefix, c_.KChelSV, {});
+    SetNumberText(freePeopleText_, text::kFreePeoplePrefix, counters_.KChelSV, {});
     view_.SetCounterText(CounterId::KChelSV, freePeopleText_);
 }
 
 void Colony::Button1Click() {
-    TCell& cell = Cell(selCol_, selRow_);
+    TCell& cell = map_[selCol_][selRow_];
     cell.Occupied = dialogOccupied_;
     cell.Income = dialogIncome_;
 }

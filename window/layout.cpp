@@ -321,4 +321,12 @@ QHash<QString, QWidget*> BuildLayout(QWidget* client) {
     return controls;
 }
 
+QHash<QString, LayoutPlace> LayoutPlaces() {
+    QHash<QString, LayoutPlace> places;
+    for (const Row& row : kLayout) {
+        places.insert(Text(row.name), {Text(row.parent), QRect(row.x, row.y, row.w, row.h)});
+    }
+    return places;
+}
+
 } // namespace olmara

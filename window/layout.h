@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHash>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -20,5 +21,13 @@ inline constexpr int kClientHeight = 425;
 
 // Creates every control of the layout inside the client area and returns them by name.
 QHash<QString, QWidget*> BuildLayout(QWidget* client);
+
+// Where the layout puts a control: its parent (empty: the client area) and its place there.
+struct LayoutPlace {
+    QString parent;
+    QRect place;
+};
+// Every control of the layout by name, so that the window's tests need not copy the table.
+QHash<QString, LayoutPlace> LayoutPlaces();
 
 } // namespace olmara

@@ -348,8 +348,8 @@ void TForm1::PaintEmptyMap() {
     painter.setPen(kGrid);
     const int last = Image3->Surface().width() - 1;
     for (int k = 0; k <= colony::kMapSize; ++k) {
-        painter.drawLine(31 * k, 0, 31 * k, last);
-        painter.drawLine(0, 31 * k, last, 31 * k);
+        painter.drawLine(colony::kCellPitch * k, 0, colony::kCellPitch * k, last);
+        painter.drawLine(0, colony::kCellPitch * k, last, colony::kCellPitch * k);
     }
     Image3->update();
 }
@@ -362,7 +362,7 @@ void TForm1::DrawBuilding(int col, int row, colony::Kind kind) {
 void TForm1::DrawEmptyCell(int col, int row) {
     const colony::TCell& cell = colony_.Map(col, row);
     QPainter painter(&Image3->Surface());
-    painter.fillRect(QRect(cell.X, cell.Y, 30, 30), kGround);
+    painter.fillRect(QRect(cell.X, cell.Y, colony::kCellSide, colony::kCellSide), kGround);
     Image3->update();
 }
 

@@ -52,7 +52,7 @@ inline constexpr std::array<colony::Kind, 6> kBuildingLoadOrder{
     colony::bkField, colony::bkLodge,  colony::bkGranary,
 };
 
-inline constexpr int kPictureSide = 30;
+inline constexpr int kPictureSide = colony::kCellSide;
 
 // The folder the pictures are read from: "Image" under the working folder when it is there, as
 // in the build tree; else the installed pictures, found from the folder that holds the binary

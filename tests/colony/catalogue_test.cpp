@@ -1,5 +1,6 @@
 // Setting up and clearing a cell: what each kind of building is, costs and says.
-#include "fake_view.h"
+#include "colony_fixture.h"
+#include "lines.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,6 @@
 
 namespace colony {
 namespace {
-
-const std::string kSeparator(36, '-');
 
 struct KindCase {
     Kind kind;
@@ -39,7 +38,7 @@ constexpr CounterId kKindCounters[] = {CounterId::KHoom,      CounterId::KZakrom
                                        CounterId::KPole,      CounterId::KStorogka,
                                        CounterId::KLesopilka, CounterId::KKamenolomny};
 
-class Catalogue : public ::testing::Test {
+class Catalogue : public ColonyFixture {
 protected:
     void SetUp() override {
         peer.Empty();
@@ -59,14 +58,9 @@ protected:
         peer.HousedCount() = 33;
     }
     void Place(int col, int row, int kind) {
-        peer.Cell(col, row).Kind = static_cast<std::uint8_t>(kind);
-        colony.PlaceBuilding(col, row);
+        peer.Map(col, row).Kind = static_cast<std::uint8_t>(kind);
+        peer.PlaceBuilding(col, row);
     }
-
-    RecordingView view;
-    ScriptedRandom random;
-    Colony colony{view, random};
-    ColonyTestPeer peer{colony};
 };
 
 TEST_F(Catalogue, PlacingSetsUpEachKindAndTakesItsCost) {
@@ -77,7 +71,7 @@ TEST_F(Catalogue, PlacingSetsUpEachKindAndTakesItsCost) {
             view = RecordingView{};
             peer.SetupMode() = setup;
             const ColonyCounters before = colony.Counters();
-            peer.Cell(5, 6).Occupied = 7; // whatever was left there
+            peer.Map(5, 6).Occupied = 7; // whatever was left there
             Place(5, 6, k.kind);
 
             EXPECT_EQ(view.calls, (std::vector<std::string>{"DrawBuilding 5 6 " +
@@ -106,7 +100,7 @@ TEST_F(Catalogue, PlacingSetsUpEachKindAndTakesItsCost) {
             EXPECT_EQ(colony.Counters().KShkura, 1000 - (pays ? k.hides : 0));
             EXPECT_EQ(colony.Counters().KFood, 50000 - (pays ? k.food : 0));
 
-            EXPECT_EQ(view.log, (std::vector<std::string>{k.message, kSeparator}));
+            EXPECT_EQ(view.log, (std::vector<std::string>{k.message, kSeparatorLine}));
             // The counters' texts follow at once.
             EXPECT_EQ(view.Counter(k.counter), std::to_string(colony.Counters().Get(k.counter)));
             EXPECT_EQ(view.Counter(CounterId::KFood), std::to_string(colony.Counters().KFood));
@@ -129,7 +123,7 @@ TEST_F(Catalogue, TheStartingStoresPayForAHouse) {
     EXPECT_EQ(colony.HousingCapacity(), 80);
     ASSERT_GE(colony.Log().size(), 2U);
     EXPECT_EQ(colony.Log()[colony.Log().size() - 2], "Построен дом!");
-    EXPECT_EQ(colony.Log().back(), kSeparator);
+    EXPECT_EQ(colony.Log().back(), kSeparatorLine);
 }
 
 TEST_F(Catalogue, PlacingTestsNothingSoStoresMayGoNegative) {
@@ -157,7 +151,7 @@ TEST_F(Catalogue, ClearingChangesOnlyTheCellThePictureAndTheLog) {
             SCOPED_TRACE(std::string(k.title) + (setup != 0 ? " while setting up" : ""));
             SetUp();
             Place(12, 12, k.kind);
-            TCell& cell = peer.Cell(12, 12);
+            TCell& cell = peer.Map(12, 12);
             cell.Occupied = IsProducing(k.kind) ? 4 : 0;
             cell.Income = IsProducing(k.kind) ? 40 : 0;
             const ColonyCounters before = colony.Counters();
@@ -181,7 +175,7 @@ TEST_F(Catalogue, ClearingChangesOnlyTheCellThePictureAndTheLog) {
                 EXPECT_EQ(colony.Counters().Get(id), before.Get(id)) << i;
             }
             EXPECT_EQ(colony.HousingCapacity(), capacity);
-            EXPECT_EQ(view.log, (std::vector<std::string>{"Постройка разрушена!", kSeparator}));
+            EXPECT_EQ(view.log, (std::vector<std::string>{"Постройка разрушена!", kSeparatorLine}));
             EXPECT_EQ(view.counterWrites, kCounterCount);
         }
     }
@@ -189,7 +183,7 @@ TEST_F(Catalogue, ClearingChangesOnlyTheCellThePictureAndTheLog) {
 
 TEST_F(Catalogue, AnEmptyCellOnlyRefreshesTheCounters) {
     peer.Counters().KFood = 777;
-    colony.PlaceBuilding(4, 9);
+    peer.PlaceBuilding(4, 9);
     EXPECT_TRUE(view.calls.empty());
     EXPECT_TRUE(view.log.empty());
     EXPECT_TRUE(colony.Log().empty());

@@ -81,7 +81,7 @@ TEST_P(CensusCardTexts, ShowTheRecordAsStored) {
     peer.AddColonist(GetParam().record);
     colony.ShowCensusRecord();
     EXPECT_EQ(view.card, GetParam().card);
-    EXPECT_EQ(colony.CensusCardAt(1), GetParam().card);
+    EXPECT_EQ(peer.CensusCardAt(1), GetParam().card);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, CensusCardTexts, ::testing::ValuesIn(kCardCases),
@@ -97,11 +97,11 @@ TEST_F(Census, CardsAfterAYearShowTheNewbornAndTheDead) {
     Settle(kMan, 30, text::kIdle);
     peer.Counters().KFood = 1000;
     Turn({0, 0, 1, 0, 0}); // one girl, "Аня   "
-    const CensusCard dead = colony.CensusCardAt(old);
+    const CensusCard dead = peer.CensusCardAt(old);
     EXPECT_EQ(dead.age, "Возраст 64 года");
     EXPECT_EQ(dead.occupation, "мертвец");
     EXPECT_EQ(dead.burial, "похоронен в 1");
-    const CensusCard baby = colony.CensusCardAt(colony.ColonistCount());
+    const CensusCard baby = peer.CensusCardAt(colony.ColonistCount());
     EXPECT_EQ(baby.index, "5");
     EXPECT_EQ(baby.name, "Аня   ");
     EXPECT_EQ(baby.age, "Возраст новорожденный");
@@ -126,7 +126,7 @@ TEST_P(Browsing, StaysWithinTheSlotsAndShowsTheCardEveryTime) {
     p.next ? colony.Button9Click() : colony.Button8Click();
     EXPECT_EQ(colony.CensusIndex(), p.to);
     EXPECT_EQ(view.calls, (Lines{"ShowCensusCard " + std::to_string(p.to)}));
-    EXPECT_EQ(view.card, colony.CensusCardAt(p.to));
+    EXPECT_EQ(view.card, peer.CensusCardAt(p.to));
 }
 
 const BrowseCase kBrowseCases[] = {

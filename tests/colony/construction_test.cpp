@@ -1,5 +1,6 @@
 // The menu "Стройка", the press on the map and carrying a command out on a cell.
-#include "fake_view.h"
+#include "colony_fixture.h"
+#include "lines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,8 @@
 namespace colony {
 namespace {
 
-const std::string kSeparator(36, '-');
 const std::vector<std::string> kShortageLog = {"Не хватает ресурсов на постройку.",
-                                               "Команда отменена!", kSeparator};
+                                               "Команда отменена!", kSeparatorLine};
 constexpr const char* kDemolishPrompt = "Щелкните мышкой на объкте, который хотите разрушить";
 
 using Click = void (Colony::*)();
@@ -67,7 +67,7 @@ const CommandCase kCommands[] = {
 constexpr CounterId kResources[] = {CounterId::KDerevo, CounterId::KKamen, CounterId::KShkura,
                                     CounterId::KFood};
 
-class Construction : public ::testing::Test {
+class Construction : public ColonyFixture {
 protected:
     void SetUp() override {
         peer.Empty();
@@ -85,10 +85,10 @@ protected:
         peer.Empty();
     }
     // A press in the middle of a cell.
-    void Press(int col, int row) { colony.MapPress(31 * col - 15, 31 * row - 15); }
+    void Press(int col, int row) { colony.MapPress(CellOrigin(col) + 15, CellOrigin(row) + 15); }
     void Put(int col, int row, Kind kind) {
-        peer.Cell(col, row).Kind = kind;
-        colony.PlaceBuilding(col, row);
+        peer.Map(col, row).Kind = kind;
+        peer.PlaceBuilding(col, row);
     }
     std::int32_t AddWorker(const char* job, std::uint8_t sex = 1) {
         return peer.AddColonist(MakeColonist(sex, 30, JobString{job}));
@@ -97,18 +97,13 @@ protected:
     void TwoFields(std::int32_t first, std::int32_t second) {
         Put(5, 5, bkField);
         Put(8, 1, bkField);
-        peer.Cell(5, 5).Occupied = first;
-        peer.Cell(8, 1).Occupied = second;
+        peer.Map(5, 5).Occupied = first;
+        peer.Map(8, 1).Occupied = second;
     }
     void Demolish(int col, int row) {
         colony.UnichtogitClick();
         Press(col, row);
     }
-
-    RecordingView view;
-    ScriptedRandom random;
-    Colony colony{view, random};
-    ColonyTestPeer peer{colony};
 };
 
 // --- The build commands' tests.
@@ -216,7 +211,7 @@ TEST_F(Construction, AShortageAlsoCancelsTheCommandThatWaited) {
 
 TEST_F(Construction, ReportShortageLogsAlertsAndCancels) {
     peer.PendingCommand() = bkHouse;
-    colony.ReportShortage();
+    peer.ReportShortage();
     EXPECT_EQ(view.log, kShortageLog);
     EXPECT_EQ(view.alerts, 1);
     EXPECT_EQ(colony.PendingCommand(), 0);
@@ -233,14 +228,14 @@ TEST_F(Construction, DemolishWaitsWithoutTestingAnything) {
 TEST_F(Construction, CancelAlwaysLogs) {
     colony.N1Click(); // nothing waited
     EXPECT_EQ(colony.PendingCommand(), 0);
-    EXPECT_EQ(view.log, (std::vector<std::string>{"Команда отменена!", kSeparator}));
+    EXPECT_EQ(view.log, (std::vector<std::string>{"Команда отменена!", kSeparatorLine}));
 
     colony.LesopilkaaClick();
     colony.N1Click();
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(view.log.size(), 5U);
     EXPECT_EQ(view.log[3], "Команда отменена!");
-    EXPECT_EQ(view.log[4], kSeparator);
+    EXPECT_EQ(view.log[4], kSeparatorLine);
     EXPECT_EQ(view.alerts, 0);
 }
 
@@ -297,16 +292,16 @@ TEST_F(Construction, AWaitingCommandNeverOpensTheDialog) {
     Put(3, 3, bkHouse);
     view.calls.clear();
     colony.DomClick();
-    colony.HandOverPress(3, 3); // refused
+    peer.HandOverPress(3, 3); // refused
     colony.UnichtogitClick();
-    colony.HandOverPress(4, 4); // refused
+    peer.HandOverPress(4, 4); // refused
     EXPECT_TRUE(view.calls.empty());
-    colony.HandOverPress(3, 3); // carried out
+    peer.HandOverPress(3, 3); // carried out
     EXPECT_EQ(view.calls, (std::vector<std::string>{"DrawEmptyCell 3 3"}));
-    colony.HandOverPress(3, 3); // nothing waits now
+    peer.HandOverPress(3, 3); // nothing waits now
     EXPECT_EQ(view.calls.back(), "OpenCellDialog 3 3");
     view.calls.clear();
-    colony.HandOverPress(0, 0);
+    peer.HandOverPress(0, 0);
     EXPECT_TRUE(view.calls.empty());
 }
 
@@ -326,7 +321,7 @@ TEST_F(Construction, RefusedPressesChangeNothingAndKeepTheCommand) {
         SetStores(10000, 10000, 10000, 100000);
         if (c.standing != bkNone) {
             Put(9, 4, c.standing);
-            peer.Cell(9, 4).Occupied = IsProducing(c.standing) ? 2 : 0;
+            peer.Map(9, 4).Occupied = IsProducing(c.standing) ? 2 : 0;
         }
         (colony.*c.click)();
         const std::int32_t pending = colony.PendingCommand();
@@ -368,7 +363,7 @@ TEST_F(Construction, ApplyMapCommandWithoutACellDoesNothing) {
         peer.SelCol() = col;
         peer.SelRow() = row;
         peer.PendingCommand() = bkHouse;
-        colony.ApplyMapCommand();
+        peer.ApplyMapCommand();
         EXPECT_EQ(colony.PendingCommand(), bkHouse);
         EXPECT_TRUE(view.calls.empty());
         EXPECT_TRUE(view.log.empty());
@@ -383,7 +378,7 @@ TEST_F(Construction, ABuildCommandBuildsOnThePressedEmptyCell) {
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"DrawBuilding 6 7 1"}));
     EXPECT_EQ(view.log, (std::vector<std::string>{"Укажите место для постройки дома.",
-                                                  "Построен дом!", kSeparator}));
+                                                  "Построен дом!", kSeparatorLine}));
     EXPECT_EQ(colony.Map(6, 7).Kind, bkHouse);
     EXPECT_EQ(colony.Map(6, 7).Title.Utf8(), "Дом");
     EXPECT_EQ(colony.Counters().KHoom, 1);
@@ -443,7 +438,7 @@ TEST_F(Construction, RemovingAHouseTakesItsHomesButTurnsNobodyOut) {
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"DrawEmptyCell 3 3"}));
     EXPECT_EQ(view.log,
-              (std::vector<std::string>{kDemolishPrompt, "Постройка разрушена!", kSeparator}));
+              (std::vector<std::string>{kDemolishPrompt, "Постройка разрушена!", kSeparatorLine}));
 }
 
 TEST_F(Construction, ANewHouseTakesInNobodyHomeless) {
@@ -493,8 +488,8 @@ TEST_F(Construction, RemovingAWorkplaceReleasesTheFirstWorkersOfItsTradeInSlotOr
         Forget();
         Put(5, 5, t.kind);
         Put(8, 1, t.kind);
-        peer.Cell(5, 5).Occupied = 3;
-        peer.Cell(8, 1).Occupied = 1;
+        peer.Map(5, 5).Occupied = 3;
+        peer.Map(8, 1).Occupied = 1;
         // Slots 1 to 20: the trade's workers at 4, 9, 12 and 20; around them colonists who
         // bear the trade's job but are on no list, a worker of another trade and idle adults.
         for (std::int32_t slot = 1; slot <= 20; ++slot) {
@@ -586,7 +581,7 @@ TEST_F(Construction, AWornOutBuildingIsRemovedLikeADemolition) {
     peer.SelCol() = 5;
     peer.SelRow() = 5;
     peer.PendingCommand() = cmdDemolish;
-    colony.ApplyMapCommand();
+    peer.ApplyMapCommand();
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(colony.Map(5, 5).Kind, bkNone);
     EXPECT_EQ(colony.Counters().KChelSV, 2);

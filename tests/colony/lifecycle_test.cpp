@@ -14,9 +14,9 @@ using Wear = RulesTest;
 TEST_F(Wear, BuildingsInTheirLastYearYieldThenGoInScanOrder) {
     Build(12, 12, bkGranary);
     Build(7, 1, bkHouse);
-    peer.Cell(7, 1).Life = 1;
+    peer.Map(7, 1).Life = 1;
     Build(2, 3, bkField);
-    peer.Cell(2, 3).Life = 1;
+    peer.Map(2, 3).Life = 1;
     Staff(2, 3, 2);
     peer.Counters().KFood = 9700; // + 600 yield - 200 eaten = 10100
     view.Forget();
@@ -52,7 +52,7 @@ TEST_P(PendingThroughTheYear, SurvivesOnlyAYearInWhichNothingWearsOut) {
     const PendingCase& p = GetParam();
     Build(12, 12, bkGranary);
     Build(1, 1, bkHouse);
-    peer.Cell(1, 1).Life = p.houseLife;
+    peer.Map(1, 1).Life = p.houseLife;
     Settle(kMan, 30, text::kIdle);
     peer.Counters().KFood = 1000;
     peer.PendingCommand() = p.command;
@@ -273,8 +273,8 @@ TEST_P(BirthTier, IdleWomenAndAManSetTheTier) {
     SettleMany(p.workingWomen, kWoman, 30, text::kPloughman);
     if (p.workingWomen > 0) {
         Build(1, 1, bkField);
-        peer.Cell(1, 1).Occupied = p.workingWomen;
-        peer.Cell(1, 1).Income = p.workingWomen * 300;
+        peer.Map(1, 1).Occupied = p.workingWomen;
+        peer.Map(1, 1).Income = p.workingWomen * 300;
     }
     SettleMany(p.men, kMan, 30, text::kIdle);
     SettleMany(p.homelessMen, kMan, 30, text::kIdle, 1);
@@ -367,7 +367,7 @@ TEST_F(Newborns, FillTheFreePlacesInSlotOrder) {
 
 TEST_F(Newborns, AfterAHouseWearsOutNewbornsAreHomeless) {
     Build(1, 1, bkHouse);
-    peer.Cell(1, 1).Life = 1;
+    peer.Map(1, 1).Life = 1;
     Build(12, 12, bkGranary);
     SettleMany(2, kWoman, 30, text::kIdle);
     Settle(kMan, 30, text::kIdle);
@@ -393,7 +393,7 @@ TEST_F(Extinction, DeadColonyReportsItsExtinctionEveryYear) {
     last.BuriedYear = 1;
     peer.AddColonist(last);
     Build(1, 1, bkLodge);
-    peer.Cell(1, 1).Life = 3;
+    peer.Map(1, 1).Life = 3;
     Build(2, 2, bkGranary);
 
     struct Year {

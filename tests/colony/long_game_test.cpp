@@ -78,7 +78,7 @@ protected:
     }
 
     void Staff(int col, int row, int year) {
-        colony.HandOverPress(col, row);
+        peer.HandOverPress(col, row);
         ASSERT_TRUE(colony.TakeDialogCopy(col, row).has_value());
         const OpenDialog dialog{col, row};
         Check("opening the dialog", dialog);
@@ -130,7 +130,7 @@ protected:
         }
         // A press on a building is ignored; the command waits for a free cell.
         if (const auto taken = FindCell(bkHouse)) {
-            colony.HandOverPress(taken->first, taken->second);
+            peer.HandOverPress(taken->first, taken->second);
             Check("a refused press");
             ASSERT_EQ(colony.PendingCommand(), kind);
         }
@@ -140,7 +140,7 @@ protected:
             Check("cancel");
             return;
         }
-        colony.HandOverPress(col, row);
+        peer.HandOverPress(col, row);
         Check("placing a building");
         ASSERT_EQ(colony.Map(col, row).Kind, kind);
         ++tally.built;
@@ -153,7 +153,7 @@ protected:
         }
         colony.UnichtogitClick();
         Check("the demolish command");
-        colony.HandOverPress(cell->first, cell->second);
+        peer.HandOverPress(cell->first, cell->second);
         Check("demolishing");
         ++tally.demolishedByPlayer;
     }
@@ -243,7 +243,7 @@ protected:
 
         int col = 0, row = 0;
         if (colony.PendingCommand() == bkField && EmptyCell(year, col, row)) {
-            colony.HandOverPress(col, row);
+            peer.HandOverPress(col, row);
             Check("placing a field chosen before the year");
             ++tally.built;
         } else if (colony.PendingCommand() != 0) {
@@ -255,6 +255,7 @@ protected:
     RecordingView view;
     Pcg32Random random;
     Colony colony;
+    ColonyTestPeer peer{colony};
     Tally tally;
 };
 

@@ -1,5 +1,6 @@
 // A new colony: starting position, founders and their draws, names, and a restart mid-game.
-#include "fake_view.h"
+#include "colony_fixture.h"
+#include "lines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,6 @@
 namespace colony {
 namespace {
 
-const std::string kSeparator(36, '-');
-
 // The names as the player reads them, blanks included.
 constexpr std::array<const char*, 8> kWomen = {"Аня   ", "Маша  ", "Миля  ", "Соня  ",
                                                "Лена  ", "Таня  ", "Катя  ", "Света "};
@@ -20,19 +19,19 @@ constexpr std::array<const char*, 8> kMen = {"Саша  ", "Женя  ", "Миш
 
 const std::vector<std::string> kNewColonyLog = {
     "* НАЧАЛО НОВОЙ ИГРЫ *",
-    kSeparator,
+    kSeparatorLine,
     "Построен дом!",
-    kSeparator,
+    kSeparatorLine,
     "Построен дом!",
-    kSeparator,
+    kSeparatorLine,
     "Поле распахано, теперь можно выращивать пшеницу!",
-    kSeparator,
+    kSeparatorLine,
     "Закрома для хранения урожая построены!",
-    kSeparator,
+    kSeparatorLine,
     "ИТАК! Вы староста этой колонии и теперь все зависит от Вас,будет ли наша колония процветать "
     "или придет в упадок...",
     "Ну, а мы простые крестьяне готовы выполнять Ваши распоряжения.",
-    kSeparator,
+    kSeparatorLine,
 };
 
 // Enabling first; the empty map before the starting buildings, in their order; nothing else.
@@ -45,7 +44,7 @@ struct FounderDraws {
     std::int32_t sex, name, age, lifespan;
 };
 
-class NewColony : public ::testing::Test {
+class NewColony : public ColonyFixture {
 protected:
     void Script(const std::vector<FounderDraws>& founders) {
         for (const FounderDraws& f : founders) {
@@ -65,11 +64,6 @@ protected:
         out[9] = {0, 0, 0, 0};
         return out;
     }
-
-    RecordingView view;
-    ScriptedRandom random;
-    Colony colony{view, random};
-    ColonyTestPeer peer{colony};
 };
 
 TEST_F(NewColony, SetsTheStartingPosition) {
@@ -151,8 +145,8 @@ TEST_F(NewColony, LaysOutOnlyTheFourStartingBuildings) {
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
             const TCell& cell = colony.Map(col, row);
-            EXPECT_EQ(cell.X, 31 * col - 30);
-            EXPECT_EQ(cell.Y, 31 * row - 30);
+            EXPECT_EQ(cell.X, kCellPitch * col - kCellSide);
+            EXPECT_EQ(cell.Y, kCellPitch * row - kCellSide);
             EXPECT_EQ(cell.Occupied, 0);
             EXPECT_EQ(cell.Income, 0);
             built += cell.Kind != bkNone ? 1 : 0;
@@ -246,7 +240,7 @@ TEST_F(NewColony, NameColonistDrawsSexThenNameFromThatSexsTable) {
             random.ClearBounds();
             random.Push(r);
             random.Push(k);
-            colony.NameColonist(slot);
+            peer.NameColonist(slot);
             const TColonist& c = colony.Colonist(slot);
             SCOPED_TRACE(std::to_string(r) + "/" + std::to_string(k));
             EXPECT_EQ(random.Bounds(), (std::vector<std::int32_t>{2, 8}));
@@ -264,11 +258,11 @@ TEST_F(NewColony, NameColonistDrawsSexThenNameFromThatSexsTable) {
 
 TEST_F(NewColony, NamesKeepTheirBlanks) {
     random.Push(0); // Random(8) = 0: the first name
-    EXPECT_EQ(colony.PickName(0).Utf8(), "Аня   ");
+    EXPECT_EQ(peer.PickName(0).Utf8(), "Аня   ");
     random.Push(4);
-    EXPECT_EQ(colony.PickName(1).Utf8(), "Андрей");
+    EXPECT_EQ(peer.PickName(1).Utf8(), "Андрей");
     random.Push(3);
-    const NameString alyosha = colony.PickName(1);
+    const NameString alyosha = peer.PickName(1);
     EXPECT_EQ(alyosha.size(), 6U);
     EXPECT_EQ(static_cast<unsigned char>(alyosha.bytes()[2]), 184U); // ё, one character
     EXPECT_EQ(alyosha.Utf8(), "Алёша ");
@@ -278,10 +272,10 @@ TEST_F(NewColony, PickNameTakesWomensNamesForEverySexButOne) {
     const std::uint8_t sexes[] = {0, 2, 255};
     for (std::uint8_t sex : sexes) {
         random.Push(7);
-        EXPECT_EQ(colony.PickName(sex).Utf8(), "Света ") << int{sex};
+        EXPECT_EQ(peer.PickName(sex).Utf8(), "Света ") << int{sex};
     }
     random.Push(7);
-    EXPECT_EQ(colony.PickName(1).Utf8(), "Вова  ");
+    EXPECT_EQ(peer.PickName(1).Utf8(), "Вова  ");
     EXPECT_EQ(random.Bounds(), (std::vector<std::int32_t>{8, 8, 8, 8}));
 }
 
@@ -295,11 +289,11 @@ protected:
         peer.Counters().KKamen = 5000;
         peer.Counters().KShkura = 5000;
         colony.StorogkaClick();
-        colony.MapPress(7 * 31 - 15, 7 * 31 - 15); // cell (7, 7)
+        colony.MapPress(7 * kCellPitch - 15, 7 * kCellPitch - 15); // cell (7, 7)
         colony.ZakromClick();
-        colony.MapPress(11 * 31, 12 * 31); // cell (11, 12)
+        colony.MapPress(11 * kCellPitch, 12 * kCellPitch); // cell (11, 12)
         colony.UnichtogitClick();
-        colony.MapPress(3 * 31, 3 * 31); // the house at (3, 3)
+        colony.MapPress(3 * kCellPitch, 3 * kCellPitch); // the house at (3, 3)
         ASSERT_EQ(colony.Map(7, 7).Kind, bkLodge);
         ASSERT_EQ(colony.Map(3, 3).Kind, bkNone);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colony/savegame.h"
+#include "env.h"
 #include "fake_view.h"
 #include "invariants.h"
 #include "press_point.h"
@@ -15,11 +16,6 @@
 #include <vector>
 
 namespace colony {
-
-inline std::int64_t EnvOr(const char* name, std::int64_t fallback) {
-    const char* v = std::getenv(name);
-    return v != nullptr && *v != '\0' ? std::strtoll(v, nullptr, 10) : fallback;
-}
 
 // Keeps the log and the last dialog request; records nothing else, so long games stay small.
 class PlayView final : public NullView {

@@ -1,5 +1,5 @@
 // The counters' texts, the state before the first game and the short strings of the records.
-#include "fake_view.h"
+#include "colony_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,7 @@
 namespace colony {
 namespace {
 
-class Report : public ::testing::Test {
-protected:
-    RecordingView view;
-    ScriptedRandom random;
-    Colony colony{view, random};
-    ColonyTestPeer peer{colony};
-};
+class Report : public ColonyFixture {};
 
 struct CounterCase {
     CounterId id;

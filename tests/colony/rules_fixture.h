@@ -2,8 +2,9 @@
 // helpers that keep the counters in step with what they add.
 #pragma once
 
-#include "fake_view.h"
+#include "colony_fixture.h"
 #include "invariants.h"
+#include "lines.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,15 @@ namespace colony {
 inline constexpr std::uint8_t kWoman = 0;
 inline constexpr std::uint8_t kMan = 1;
 
-class RulesTest : public ::testing::Test {
+class RulesTest : public ColonyFixture {
 protected:
     RulesTest() { peer.Empty(); }
 
     // A building as a new colony places its own: free, drawn, counted. The log is emptied.
     void Build(int col, int row, Kind kind) {
         peer.SetupMode() = 1;
-        peer.Cell(col, row).Kind = kind;
-        colony.PlaceBuilding(col, row);
+        peer.Map(col, row).Kind = kind;
+        peer.PlaceBuilding(col, row);
         peer.SetupMode() = 0;
         peer.Log().clear();
         view.log.clear();
@@ -65,7 +66,7 @@ protected:
 
     // Workers already counted on a producing cell, as the dialog would have left them.
     void Staff(int col, int row, std::int32_t workers, std::int32_t lifespan = 90) {
-        TCell& cell = peer.Cell(col, row);
+        TCell& cell = peer.Map(col, row);
         SettleMany(workers, kMan, 30, Catalogue(cell.Kind).trade, 0, lifespan);
         cell.Occupied += workers;
         cell.Income = cell.Occupied * Catalogue(cell.Kind).rate;
@@ -82,16 +83,11 @@ protected:
 
     // A press on the map with nothing pending, then the rules part of the dialog's opening.
     CellDialogTexts Open(int col, int row) {
-        colony.HandOverPress(col, row);
+        peer.HandOverPress(col, row);
         auto texts = colony.TakeDialogCopy(col, row);
         EXPECT_TRUE(texts.has_value());
         return texts.value_or(CellDialogTexts{});
     }
-
-    RecordingView view;
-    ScriptedRandom random;
-    Colony colony{view, random};
-    ColonyTestPeer peer{colony};
 };
 
 using Lines = std::vector<std::string>;
@@ -112,7 +108,6 @@ inline std::string Deaths(int n) {
 inline std::string Births(int n) {
     return "Родилось: " + std::to_string(n) + " чел";
 }
-inline const std::string kSeparatorLine(36, '-');
 inline const std::string kHungerLine = "Людям не хватает еды! Продолжительность жизни снижается!";
 inline const std::string kTheftLine = "Часть продовольствия похищена БОМЖами...";
 inline const std::string kSpoiledLine = "Часть продовольствия пропала, так как негде хранить.";

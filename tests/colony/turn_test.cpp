@@ -23,7 +23,7 @@ TEST_P(Production, CreditsEachCellsIncomeToItsStore) {
     Build(12, 12, bkGranary); // room for what is produced
     for (int i = 1; i <= p.cells; ++i) {
         Build(i, 1, p.kind);
-        TCell& cell = peer.Cell(i, 1);
+        TCell& cell = peer.Map(i, 1);
         cell.Occupied = p.workersEach;
         cell.Income = IsProducing(p.kind) ? p.workersEach * Catalogue(p.kind).rate : 0;
     }
@@ -222,7 +222,7 @@ using GranaryWear = RulesTest;
 
 TEST_F(GranaryWear, GranaryWearingOutThisYearStillCounts) {
     Build(5, 5, bkGranary);
-    peer.Cell(5, 5).Life = 1;
+    peer.Map(5, 5).Life = 1;
     Settle(kMan, 30, text::kIdle);
     peer.Counters().KFood = 10100;
     Turn({0});
@@ -244,7 +244,7 @@ using YearTurn = RulesTest;
 // of age or hunger; the rest stolen and then lost for want of a granary; a house worn out.
 TEST_F(YearTurn, LogHoldsThisYearsLinesInOrder) {
     Build(1, 1, bkHouse);
-    peer.Cell(1, 1).Life = 1;
+    peer.Map(1, 1).Life = 1;
     SettleMany(20, kMan, 49, text::kIdle, 1, 50);
     Settle(kMan, 40, text::kIdle, 1, 50); // hunger brings the life to 40
     peer.Counters().KFood = 20 * 150 + 100;
@@ -294,7 +294,7 @@ TEST_F(YearTurn, CommandChosenBeforeTheYearIsPaidInFullAfterIt) {
     Turn({0});
     EXPECT_EQ(colony.PendingCommand(), bkField) << "nothing wore out";
     EXPECT_EQ(colony.Counters().KFood, 19000);
-    colony.HandOverPress(6, 6);
+    peer.HandOverPress(6, 6);
     EXPECT_EQ(colony.Map(6, 6).Kind, bkField);
     EXPECT_EQ(colony.Counters().KFood, -1000);
     EXPECT_EQ(view.Counter(CounterId::KFood), "-1000");

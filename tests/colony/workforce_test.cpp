@@ -37,7 +37,7 @@ class DialogCopy : public RulesTest, public ::testing::WithParamInterface<CopyCa
 TEST_P(DialogCopy, ShowsWhatTheCellStoresAndOkWritesItBack) {
     const CopyCase& p = GetParam();
     Build(6, 6, p.kind);
-    TCell& cell = peer.Cell(6, 6);
+    TCell& cell = peer.Map(6, 6);
     cell.Life = p.life;
     cell.Occupied = p.occupied;
     cell.Income = p.income;
@@ -251,8 +251,8 @@ TEST_P(RefusedClick, ChangesNothingButTheTexts) {
     if (p.workersExist) {
         Staff(5, 5, p.occupied);
     } else {
-        peer.Cell(5, 5).Occupied = p.occupied;
-        peer.Cell(5, 5).Income = p.occupied * Catalogue(p.kind).rate;
+        peer.Map(5, 5).Occupied = p.occupied;
+        peer.Map(5, 5).Income = p.occupied * Catalogue(p.kind).rate;
     }
     SettleMany(p.idle, kMan, 30, text::kIdle);
     SettleMany(p.homelessIdle, kMan, 30, text::kIdle, 1);

@@ -38,8 +38,8 @@ TEST_F(Wrap, CostsTakenFromTheBottomWrapToTheTop) {
     c.KKamen = kMin;
     c.KShkura = kMin + 59;
     c.KFood = kMin + 4999;
-    peer.Cell(6, 6).Kind = bkHouse;
-    colony.PlaceBuilding(6, 6);
+    peer.Map(6, 6).Kind = bkHouse;
+    peer.PlaceBuilding(6, 6);
     EXPECT_EQ(c.KDerevo, kMax - 49);
     EXPECT_EQ(c.KKamen, kMax - 39);
     EXPECT_EQ(c.KShkura, kMax);

@@ -9,6 +9,7 @@
 #include "invariants.h"
 #include "large_colony.h"
 #include "random_game.h"
+#include "scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -126,14 +127,15 @@ std::string FixtureGame() {
     RecordingView view;
     Pcg32Random random(77);
     Colony colony(view, random);
+    ColonyTestPeer peer(colony);
     colony.MarkNoGame();
     colony.InitMapCells();
     colony.ClearColonists();
     colony.NewClick();
     colony.LesopilkaaClick();
-    colony.HandOverPress(6, 6);
+    peer.HandOverPress(6, 6);
     colony.Button5Click();
-    colony.HandOverPress(6, 6);
+    peer.HandOverPress(6, 6);
     (void)colony.TakeDialogCopy(6, 6);
     colony.Button3Click();
     colony.Button3Click();

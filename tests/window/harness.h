@@ -85,7 +85,7 @@ private:
 
 // The top-left pixel of a cell's ground.
 inline QPoint CellCorner(int col, int row) {
-    return {31 * col - 30, 31 * row - 30};
+    return {colony::CellOrigin(col), colony::CellOrigin(row)};
 }
 
 } // namespace olmara::test

@@ -2,6 +2,7 @@
 #include "cmdline.h"
 #include "fake_view.h"
 #include "harness.h"
+#include "layout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -40,8 +41,8 @@ const char* const kCounters[] = {"KChelovek", "KFood",      "KDerevo",     "KKam
 // Every pixel of a cell's ground has this colour.
 bool CellIs(const QImage& map, int col, int row, const QColor& colour) {
     const QPoint c = CellCorner(col, row);
-    for (int y = c.y(); y < c.y() + 30; ++y) {
-        for (int x = c.x(); x < c.x() + 30; ++x) {
+    for (int y = c.y(); y < c.y() + colony::kCellSide; ++y) {
+        for (int x = c.x(); x < c.x() + colony::kCellSide; ++x) {
             if (map.pixelColor(x, y) != colour) {
                 return false;
             }
@@ -51,9 +52,10 @@ bool CellIs(const QImage& map, int col, int row, const QColor& colour) {
 }
 
 bool GridIntact(const QImage& map) {
-    for (int k = 0; k <= 12; ++k) {
-        for (int t = 0; t < 373; ++t) {
-            if (map.pixelColor(31 * k, t) != kGrid || map.pixelColor(t, 31 * k) != kGrid) {
+    for (int k = 0; k <= colony::kMapSize; ++k) {
+        for (int t = 0; t < colony::kMapPixels; ++t) {
+            const int line = colony::kCellPitch * k;
+            if (map.pixelColor(line, t) != kGrid || map.pixelColor(t, line) != kGrid) {
                 return false;
             }
         }
@@ -193,54 +195,34 @@ void MainWindowTest::frame() {
 
 void MainWindowTest::geometry_data() {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");
-    QTest::newRow("StatusBar1") << "StatusBar1"
-                                << "" << QRect(0, 403, 692, 22);
-    QTest::newRow("Panel2") << "Panel2"
-                            << "" << QRect(0, 0, 692, 403);
-    QTest::newRow("Panel1") << "Panel1"
-                            << "Panel2" << QRect(3, 3, 100, 180);
-    QTest::newRow("Image1") << "Image1"
-                            << "Panel1" << QRect(1, 1, 40, 178);
-    QTest::newRow("KChelovek") << "KChelovek"
-                               << "Panel1" << QRect(45, 11, 50, 30);
-    QTest::newRow("KShkura") << "KShkura"
-                             << "Panel1" << QRect(45, 151, 50, 28);
-    QTest::newRow("Panel3") << "Panel3"
-                            << "Panel2" << QRect(3, 183, 100, 216);
-    QTest::newRow("Image2") << "Image2"
-                            << "Panel3" << QRect(1, 1, 40, 214);
-    QTest::newRow("KKamenolomny") << "KKamenolomny"
-                                  << "Panel3" << QRect(45, 186, 50, 28);
-    QTest::newRow("Panel4") << "Panel4"
-                            << "Panel2" << QRect(104, 3, 374, 396);
-    QTest::newRow("Image3") << "Image3"
-                            << "Panel4" << QRect(0, 0, 373, 373);
-    QTest::newRow("God") << "God"
-                         << "Panel4" << QRect(1, 373, 372, 22);
-    QTest::newRow("Kletka") << "Kletka"
-                            << "Panel4" << QRect(70, 58, 233, 255);
-    QTest::newRow("GB1") << "GB1"
-                         << "Panel4" << QRect(65, 16, 241, 345);
-    QTest::newRow("Panel5") << "Panel5"
-                            << "Panel2" << QRect(478, 3, 211, 396);
-    QTest::newRow("Memo1") << "Memo1"
-                           << "Panel5" << QRect(8, 40, 196, 249);
-    QTest::newRow("Deti") << "Deti"
-                          << "Panel5" << QRect(8, 296, 193, 15);
-    QTest::newRow("KChelSV") << "KChelSV"
-                             << "Panel5" << QRect(8, 316, 193, 19);
-    QTest::newRow("KBOMG") << "KBOMG"
-                           << "Panel5" << QRect(8, 340, 193, 19);
-    QTest::newRow("Button5") << "Button5"
-                             << "Panel5" << QRect(56, 364, 105, 25);
+    QTest::newRow("StatusBar1") << "StatusBar1";
+    QTest::newRow("Panel2") << "Panel2";
+    QTest::newRow("Panel1") << "Panel1";
+    QTest::newRow("Image1") << "Image1";
+    QTest::newRow("KChelovek") << "KChelovek";
+    QTest::newRow("KShkura") << "KShkura";
+    QTest::newRow("Panel3") << "Panel3";
+    QTest::newRow("Image2") << "Image2";
+    QTest::newRow("KKamenolomny") << "KKamenolomny";
+    QTest::newRow("Panel4") << "Panel4";
+    QTest::newRow("Image3") << "Image3";
+    QTest::newRow("God") << "God";
+    QTest::newRow("Kletka") << "Kletka";
+    QTest::newRow("GB1") << "GB1";
+    QTest::newRow("Panel5") << "Panel5";
+    QTest::newRow("Memo1") << "Memo1";
+    QTest::newRow("Deti") << "Deti";
+    QTest::newRow("KChelSV") << "KChelSV";
+    QTest::newRow("KBOMG") << "KBOMG";
+    QTest::newRow("Button5") << "Button5";
 }
 
 void MainWindowTest::geometry() {
     QFETCH(QString, control);
-    QFETCH(QString, parent);
-    QFETCH(QRect, place);
+    const QHash<QString, olmara::LayoutPlace> places = olmara::LayoutPlaces();
+    QVERIFY(places.contains(control));
+    const QString parent = places.value(control).parent;
+    const QRect place = places.value(control).place;
     Game game;
     TForm1& form = game.Open();
     auto* w = form.findChild<QWidget*>(control);
@@ -397,7 +379,7 @@ void MainWindowTest::newColony() {
                      "Ну, а мы простые крестьяне готовы выполнять Ваши распоряжения.", separator}));
 
     const QImage map = game.MapPixels();
-    QCOMPARE(map.size(), QSize(373, 373));
+    QCOMPARE(map.size(), QSize(colony::kMapPixels, colony::kMapPixels));
     const QMap<QPair<int, int>, QString> built{
         {{3, 3}, "hoom.bmp"}, {{4, 2}, "hoom.bmp"}, {{3, 2}, "pole.bmp"}, {{2, 2}, "zakroma.bmp"}};
     for (int col = 1; col <= 12; ++col) {

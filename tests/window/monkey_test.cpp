@@ -9,6 +9,7 @@
 //   OLMARA_MONKEY_RUNS=R      plays R runs (default 3),
 //   OLMARA_MONKEY_ACTIONS=A   of A actions each (default 1500).
 // ctest stops the program after two minutes; run it directly for a long run.
+#include "env.h"
 #include "harness.h"
 #include "invariants.h"
 #include "press_point.h"
@@ -36,19 +37,17 @@
 #include <vector>
 
 using namespace olmara::test;
+using colony::EnvOr;
 using colony::OpenDialog;
 
 namespace {
 
-std::int64_t EnvOr(const char* name, std::int64_t fallback) {
-    const char* v = std::getenv(name);
-    return v != nullptr && *v != '\0' ? std::strtoll(v, nullptr, 10) : fallback;
-}
-
 // The cell a press at this picture pixel hits: the grid line right of and below a cell is its
 // own, the picture's left column and top row belong to none.
 int CellOf(int pixel) {
-    return pixel >= 1 && pixel <= 372 ? (pixel + 30) / 31 : 0;
+    return pixel >= 1 && pixel < colony::kMapPixels
+               ? (pixel + colony::kCellSide) / colony::kCellPitch
+               : 0;
 }
 
 struct MenuCommand {
@@ -169,6 +168,18 @@ public:
         return std::nullopt;
     }
 
+    // FNV-1a over the final snapshot: printed per seed, so that a change meant to keep the game's
+    // behaviour can be checked against the figures from before it.
+    std::uint64_t Digest() const {
+        std::uint64_t h = 14695981039346656037ULL;
+        for (const auto& [name, bytes] : Snapshot()) {
+            for (const char ch : bytes) {
+                h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+            }
+        }
+        return h;
+    }
+
     long long UnderPanel() const { return presses_.underPanel; }
     long long DialogsOpened() const { return presses_.dialogsOpened; }
     long long checks = 0;
@@ -268,8 +279,9 @@ private:
         auto coordinate = [this] { return colony::PressCoordinate(pick_); };
         QPoint p(coordinate(), coordinate());
         if (const std::vector<QPoint> built = Buildings(); !built.empty() && Chance(35)) {
-            // Somewhere on a building's 31-pixel span, its right and bottom grid lines included.
-            p = built[Pick(static_cast<std::int32_t>(built.size()))] + QPoint(Pick(31), Pick(31));
+            // Somewhere on a building's pitch, its right and bottom grid lines included.
+            p = built[Pick(static_cast<std::int32_t>(built.size()))] +
+                QPoint(Pick(colony::kCellPitch), Pick(colony::kCellPitch));
         }
         const Qt::MouseButton button = AnyButton();
         const bool twice = Chance(20);
@@ -664,6 +676,8 @@ void MonkeyTest::randomPlayThroughTheWindow() {
                 "seed " + std::to_string(seed) + ", " + *failure +
                 "\n  replay with OLMARA_MONKEY_SEED=" + std::to_string(seed))));
         }
+        qInfo("monkey digest: seed %llu, %016llx", static_cast<unsigned long long>(seed),
+              static_cast<unsigned long long>(monkey.Digest()));
         checks += monkey.checks;
         onDisabled += monkey.onDisabled;
         underPanel += monkey.UnderPanel();

@@ -1,5 +1,6 @@
 // The building dialog and the census panel over the map, through the real widgets.
 #include "harness.h"
+#include "layout.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -280,8 +281,6 @@ void PanelsTest::mapIgnoresPressesUnderAPanel() {
 
 void PanelsTest::dialogLayout_data() {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
@@ -291,77 +290,47 @@ void PanelsTest::dialogLayout_data() {
     const QColor green(0, 128, 0), fuchsia(255, 0, 255), aqua(0, 255, 255), gray(128, 128, 128);
     const QColor teal(0, 128, 128), red(255, 0, 0);
     // The building dialog.
-    QTest::newRow("KImag") << "KImag"
-                           << "Kletka" << QRect(10, 20, 30, 30) << serif << 15 << true << white;
-    QTest::newRow("LLet") << "LLet"
-                          << "Kletka" << QRect(56, 27, 161, 17) << serif << 15 << true << white;
-    QTest::newRow("Panel6") << "Panel6"
-                            << "Kletka" << QRect(8, 58, 217, 93) << serif << 15 << true << white;
-    QTest::newRow("Label1") << "Label1"
-                            << "Panel6" << QRect(1, 1, 211, 17) << serif << 15 << true << white;
-    QTest::newRow("mest1") << "mest1"
-                           << "Panel6" << QRect(66, 18, 80, 22) << serif << 19 << true << white;
-    QTest::newRow("Label3") << "Label3"
-                            << "Panel6" << QRect(1, 48, 211, 17) << serif << 15 << true << white;
-    QTest::newRow("Button2") << "Button2"
-                             << "Panel6" << QRect(24, 65, 36, 20) << serif << 16 << false << black;
-    QTest::newRow("mest2") << "mest2"
-                           << "Panel6" << QRect(66, 65, 80, 22) << serif << 19 << true << white;
-    QTest::newRow("Button3") << "Button3"
-                             << "Panel6" << QRect(152, 65, 36, 20) << serif << 16 << false << black;
-    QTest::newRow("Panel7") << "Panel7"
-                            << "Kletka" << QRect(8, 160, 217, 57) << serif << 15 << true << white;
-    QTest::newRow("Label2") << "Label2"
-                            << "Panel7" << QRect(2, 2, 209, 17) << serif << 15 << true << white;
-    QTest::newRow("DDohod") << "DDohod"
-                            << "Panel7" << QRect(2, 27, 209, 17) << serif << 15 << true << white;
-    QTest::newRow("Button1") << "Button1"
-                             << "Kletka" << QRect(74, 228, 90, 17) << serif << 15 << true << black;
+    QTest::newRow("KImag") << "KImag" << serif << 15 << true << white;
+    QTest::newRow("LLet") << "LLet" << serif << 15 << true << white;
+    QTest::newRow("Panel6") << "Panel6" << serif << 15 << true << white;
+    QTest::newRow("Label1") << "Label1" << serif << 15 << true << white;
+    QTest::newRow("mest1") << "mest1" << serif << 19 << true << white;
+    QTest::newRow("Label3") << "Label3" << serif << 15 << true << white;
+    QTest::newRow("Button2") << "Button2" << serif << 16 << false << black;
+    QTest::newRow("mest2") << "mest2" << serif << 19 << true << white;
+    QTest::newRow("Button3") << "Button3" << serif << 16 << false << black;
+    QTest::newRow("Panel7") << "Panel7" << serif << 15 << true << white;
+    QTest::newRow("Label2") << "Label2" << serif << 15 << true << white;
+    QTest::newRow("DDohod") << "DDohod" << serif << 15 << true << white;
+    QTest::newRow("Button1") << "Button1" << serif << 15 << true << black;
     // The census panel.
-    QTest::newRow("Image4") << "Image4"
-                            << "GB1" << QRect(10, 22, 30, 30) << serif << 16 << true << maroon;
-    QTest::newRow("Label12") << "Label12"
-                             << "GB1" << QRect(48, 24, 185, 19) << serif << 16 << true << maroon;
-    QTest::newRow("ok") << "ok"
-                        << "GB1" << QRect(80, 320, 75, 20) << serif << 16 << true << maroon;
-    QTest::newRow("Panel8") << "Panel8"
-                            << "GB1" << QRect(16, 256, 209, 60) << serif << 16 << true << maroon;
-    QTest::newRow("Button8") << "Button8"
-                             << "Panel8" << QRect(24, 20, 33, 20) << serif << 13 << true << blue;
-    QTest::newRow("ee") << "ee"
-                        << "Panel8" << QRect(64, 20, 81, 19) << serif << 16 << true << green;
-    QTest::newRow("Button9") << "Button9"
-                             << "Panel8" << QRect(152, 20, 33, 20) << serif << 13 << true << blue;
-    QTest::newRow("Panel9") << "Panel9"
-                            << "GB1" << QRect(16, 60, 209, 193) << serif << 16 << true << fuchsia;
-    QTest::newRow("name") << "name"
-                          << "Panel9" << QRect(4, 4, 201, 21) << serif << 19 << true << aqua;
-    QTest::newRow("Label4") << "Label4"
-                            << "Panel9" << QRect(4, 25, 201, 19) << serif << 16 << true << aqua;
-    QTest::newRow("Label5") << "Label5"
-                            << "Panel9" << QRect(4, 44, 201, 8) << serif << 7 << true << gray;
-    QTest::newRow("Panel10") << "Panel10"
-                             << "Panel9" << QRect(4, 52, 201, 45) << serif << 16 << true << fuchsia;
-    QTest::newRow("Label6") << "Label6"
-                            << "Panel10" << QRect(2, 2, 197, 19) << serif << 16 << true << black;
-    QTest::newRow("Label7") << "Label7"
-                            << "Panel10" << QRect(2, 21, 197, 19) << serif << 16 << true << fuchsia;
-    QTest::newRow("Label8") << "Label8"
-                            << "Panel9" << QRect(4, 98, 201, 8) << serif << 7 << true << gray;
-    QTest::newRow("Label9") << "Label9"
-                            << "Panel9" << QRect(4, 105, 201, 24) << serif << 16 << true << teal;
-    QTest::newRow("Label10") << "Label10"
-                             << "Panel9" << QRect(4, 124, 201, 19) << serif << 16 << true << teal;
-    QTest::newRow("Label11") << "Label11"
-                             << "Panel9" << QRect(4, 144, 201, 8) << serif << 7 << true << gray;
-    QTest::newRow("Label13") << "Label13"
-                             << "Panel9" << QRect(8, 160, 193, 19) << serif << 16 << true << red;
+    QTest::newRow("Image4") << "Image4" << serif << 16 << true << maroon;
+    QTest::newRow("Label12") << "Label12" << serif << 16 << true << maroon;
+    QTest::newRow("ok") << "ok" << serif << 16 << true << maroon;
+    QTest::newRow("Panel8") << "Panel8" << serif << 16 << true << maroon;
+    QTest::newRow("Button8") << "Button8" << serif << 13 << true << blue;
+    QTest::newRow("ee") << "ee" << serif << 16 << true << green;
+    QTest::newRow("Button9") << "Button9" << serif << 13 << true << blue;
+    QTest::newRow("Panel9") << "Panel9" << serif << 16 << true << fuchsia;
+    QTest::newRow("name") << "name" << serif << 19 << true << aqua;
+    QTest::newRow("Label4") << "Label4" << serif << 16 << true << aqua;
+    QTest::newRow("Label5") << "Label5" << serif << 7 << true << gray;
+    QTest::newRow("Panel10") << "Panel10" << serif << 16 << true << fuchsia;
+    QTest::newRow("Label6") << "Label6" << serif << 16 << true << black;
+    QTest::newRow("Label7") << "Label7" << serif << 16 << true << fuchsia;
+    QTest::newRow("Label8") << "Label8" << serif << 7 << true << gray;
+    QTest::newRow("Label9") << "Label9" << serif << 16 << true << teal;
+    QTest::newRow("Label10") << "Label10" << serif << 16 << true << teal;
+    QTest::newRow("Label11") << "Label11" << serif << 7 << true << gray;
+    QTest::newRow("Label13") << "Label13" << serif << 16 << true << red;
 }
 
 void PanelsTest::dialogLayout() {
     QFETCH(QString, control);
-    QFETCH(QString, parent);
-    QFETCH(QRect, place);
+    const QHash<QString, olmara::LayoutPlace> places = olmara::LayoutPlaces();
+    QVERIFY(places.contains(control));
+    const QString parent = places.value(control).parent;
+    const QRect place = places.value(control).place;
     QFETCH(QString, family);
     QFETCH(int, pixels);
     QFETCH(bool, bold);

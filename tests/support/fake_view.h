@@ -43,31 +43,35 @@ public:
 // Direct access to the state, for fixtures the rules cannot reach in a few moves.
 class ColonyTestPeer {
 public:
-    explicit ColonyTestPeer(Colony& colony) : c_(colony) {}
-    ColonyCounters& Counters() { return c_.c_; }
-    TCell& Cell(int col, int row) { return c_.map_[col][row]; }
-    // Records changed from here may live or die behind the rules' back: the list of the living is
-    // rebuilt before its next use.
-    std::vector<TColonist>& Colonists() {
-        c_.livingStale_ = true;
-        return c_.colonists_;
-    }
-    std::int32_t& ColonistCount() {
-        c_.livingStale_ = true;
-        return c_.colonistCount_;
-    }
-    std::int32_t& HousingCapacity() { return c_.housingCapacity_; }
-    std::int32_t& HousedCount() { return c_.housedCount_; }
-    std::int32_t& PendingCommand() { return c_.pendingCommand_; }
-    std::int32_t& SetupMode() { return c_.setupMode_; }
-    std::int32_t& CensusIndex() { return c_.censusIndex_; }
-    std::int32_t& DialogOccupied() { return c_.dialogOccupied_; }
-    int& SelCol() { return c_.selCol_; }
-    int& SelRow() { return c_.selRow_; }
-    std::vector<std::string>& Log() { return c_.log_; }
+    explicit ColonyTestPeer(Colony& colony) : colony_(colony) {}
+    ColonyCounters& Counters() { return colony_.counters_; }
+    TCell& Map(int col, int row) { return colony_.map_[col][row]; }
+    // Records replaced or brought to life or death from here need a Settle() before the rules
+    // run again.
+    std::vector<TColonist>& Colonists() { return colony_.colonists_; }
+    std::int32_t& ColonistCount() { return colony_.colonistCount_; }
+    std::int32_t& HousingCapacity() { return colony_.housingCapacity_; }
+    std::int32_t& HousedCount() { return colony_.housedCount_; }
+    std::int32_t& PendingCommand() { return colony_.pendingCommand_; }
+    std::int32_t& SetupMode() { return colony_.setupMode_; }
+    std::int32_t& CensusIndex() { return colony_.censusIndex_; }
+    std::int32_t& DialogOccupied() { return colony_.dialogOccupied_; }
+    int& SelCol() { return colony_.selCol_; }
+    int& SelRow() { return colony_.selRow_; }
+    std::vector<std::string>& Log() { return colony_.log_; }
 
-    // Brings the rules' list of the living up to date now rather than at its next use.
-    void Settle() { (void)c_.Living(); }
+    // Rebuilds the rules' list of the living from the records.
+    void Settle() { colony_.RebuildLiving(); }
+
+    // The rules' own steps, which the window reaches only through its handlers.
+    void HandOverPress(int col, int row) { colony_.HandOverPress(col, row); }
+    CensusCard CensusCardAt(std::int32_t slot) const { return colony_.CensusCardAt(slot); }
+    void PlaceBuilding(int col, int row) { colony_.PlaceBuilding(col, row); }
+    void ApplyMapCommand() { colony_.ApplyMapCommand(); }
+    void ReportShortage() { colony_.ReportShortage(); }
+    void UpdateIncome() { colony_.UpdateIncome(); }
+    void NameColonist(std::int32_t slot) { colony_.NameColonist(slot); }
+    NameString PickName(std::uint8_t sex) { return colony_.PickName(sex); }
 
     // Appends one record and keeps ColonistCount in step; returns its slot.
     std::int32_t AddColonist(const TColonist& record);
@@ -75,7 +79,7 @@ public:
     void Empty();
 
 private:
-    Colony& c_;
+    Colony& colony_;
 };
 
 TColonist MakeColonist(std::uint8_t sex, std::int32_t age, const JobString& job,

@@ -52,31 +52,33 @@ void RecordingView::OpenCellDialog(int col, int row) {
 }
 
 std::int32_t ColonyTestPeer::AddColonist(const TColonist& record) {
-    if (c_.colonists_.empty()) {
-        c_.colonists_.resize(1);
+    if (colony_.colonists_.empty()) {
+        colony_.colonists_.resize(1);
     }
-    c_.colonists_.push_back(record);
-    c_.livingStale_ = true;
-    c_.colonistCount_ = static_cast<std::int32_t>(c_.colonists_.size()) - 1;
-    return c_.colonistCount_;
+    colony_.colonists_.push_back(record);
+    colony_.colonistCount_ = static_cast<std::int32_t>(colony_.colonists_.size()) - 1;
+    if (record.Alive == 1) {
+        colony_.living_.push_back(colony_.colonistCount_); // the highest slot: stays ascending
+    }
+    return colony_.colonistCount_;
 }
 
 void ColonyTestPeer::Empty() {
-    c_.ClearColonists();
-    c_.colonists_.resize(1);
-    c_.c_ = ColonyCounters{};
-    c_.c_.God = 0;
+    colony_.ClearColonists();
+    colony_.colonists_.resize(1);
+    colony_.counters_ = ColonyCounters{};
+    colony_.counters_.God = 0;
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
-            c_.ResetCell(col, row);
+            colony_.ResetCell(col, row);
         }
     }
-    c_.housingCapacity_ = 0;
-    c_.housedCount_ = 0;
-    c_.pendingCommand_ = 0;
-    c_.setupMode_ = 0;
-    c_.censusIndex_ = 1;
-    c_.log_.clear();
+    colony_.housingCapacity_ = 0;
+    colony_.housedCount_ = 0;
+    colony_.pendingCommand_ = 0;
+    colony_.setupMode_ = 0;
+    colony_.censusIndex_ = 1;
+    colony_.log_.clear();
 }
 
 TColonist MakeColonist(std::uint8_t sex, std::int32_t age, const JobString& job,

@@ -21,8 +21,8 @@ ColonyState LargeColony(std::int32_t records, std::uint64_t seed) {
     int placed = 0;
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
-            s.map[col][row].X = 31 * col - 30;
-            s.map[col][row].Y = 31 * row - 30;
+            s.map[col][row].X = CellOrigin(col);
+            s.map[col][row].Y = CellOrigin(row);
         }
     }
     for (const Block& b : blocks) {

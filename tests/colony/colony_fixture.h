@@ -1,0 +1,20 @@
+// The base of the rules' fixtures: a colony with a recording window, scripted draws, and direct
+// access to its state.
+#pragma once
+
+#include "fake_view.h"
+#include "scripted_random.h"
+
+#include <gtest/gtest.h>
+
+namespace colony {
+
+class ColonyFixture : public ::testing::Test {
+protected:
+    RecordingView view;
+    ScriptedRandom random;
+    Colony colony{view, random};
+    ColonyTestPeer peer{colony};
+};
+
+} // namespace colony
