@@ -29,16 +29,7 @@ struct Utf8Char {
 constexpr std::array<Utf8Char, 256> MakeUtf8Table() {
     std::array<Utf8Char, 256> table{};
     for (int c = 0; c < 256; ++c) {
-        char32_t cp = static_cast<char32_t>(c);
-        if (c >= 0xC0) {
-            cp = 0x0410 + (c - 0xC0);
-        } else if (c == 0xA8) {
-            cp = 0x0401;
-        } else if (c == 0xB8) {
-            cp = 0x0451;
-        } else if (c >= 0x80) {
-            cp = U'?';
-        }
+        const char32_t cp = CodePointOfCp1251(static_cast<unsigned char>(c));
         if (cp < 0x80) {
             table[c] = {{static_cast<char>(cp), 0}, 1};
         } else {

@@ -26,18 +26,24 @@ constexpr unsigned char Cp1251FromCodePoint(char32_t cp) {
     return '?';
 }
 
+// The character a Windows-1251 byte stands for: the letters of the game's texts, and "?" for the
+// other upper bytes, which no text of the game holds.
+constexpr char32_t CodePointOfCp1251(unsigned char c) {
+    if (c >= 0xC0) {
+        return 0x0410 + (c - 0xC0);
+    }
+    if (c == 0xA8) {
+        return 0x0401;
+    }
+    if (c == 0xB8) {
+        return 0x0451;
+    }
+    return c >= 0x80 ? U'?' : c;
+}
+
 // Appends the UTF-8 form of one Windows-1251 byte.
 inline void AppendUtf8FromCp1251(std::string& out, unsigned char c) {
-    char32_t cp = c;
-    if (c >= 0xC0) {
-        cp = 0x0410 + (c - 0xC0);
-    } else if (c == 0xA8) {
-        cp = 0x0401;
-    } else if (c == 0xB8) {
-        cp = 0x0451;
-    } else if (c >= 0x80) {
-        cp = U'?';
-    }
+    const char32_t cp = CodePointOfCp1251(c);
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
     } else {
