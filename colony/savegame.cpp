@@ -768,17 +768,17 @@ bool FastCell(std::string_view line, const char* readable, int col, int row,
         !f.Number(1, kMapSize, r) || c != col || r != row || !f.Number(bkNone, bkQuarry, kind)) {
         return false;
     }
-    const BuildingSpec& spec = Catalogue(kind);
-    if (!f.Number(IsBuilding(kind) ? 1 : 0, spec.life, cell.Life) ||
-        !f.Number(spec.places, spec.places, cell.Places) ||
-        !f.Number(0, IsProducing(kind) ? spec.places : 0, cell.Occupied) ||
+    const BuildingSpec& entry = Catalogue(kind);
+    if (!f.Number(IsBuilding(kind) ? 1 : 0, entry.life, cell.Life) ||
+        !f.Number(entry.places, entry.places, cell.Places) ||
+        !f.Number(0, IsProducing(kind) ? entry.places : 0, cell.Occupied) ||
         !f.Number(-9999999, 9999999, cell.Income) || !f.Quoted(title) || !f.AtEnd() ||
-        cell.Income != WrapMul(cell.Occupied, spec.rate) ||
+        cell.Income != WrapMul(cell.Occupied, entry.rate) ||
         title != known.titles[static_cast<std::size_t>(kind)]) {
         return false;
     }
     cell.Kind = static_cast<std::uint8_t>(kind);
-    cell.Title = spec.title;
+    cell.Title = entry.title;
     return true;
 }
 
@@ -810,26 +810,26 @@ bool ReadCells(Parser& p, ColonyState& s) {
             if (!p.Int32(bkNone, bkQuarry, kind, "вид постройки")) {
                 return false;
             }
-            const BuildingSpec& spec = Catalogue(kind);
+            const BuildingSpec& entry = Catalogue(kind);
             const bool building = IsBuilding(kind);
-            if (!p.Int32(building ? 1 : 0, spec.life, cell.Life, "лет службы") ||
-                !p.Int32(spec.places, spec.places, cell.Places, "мест") ||
-                !p.Int32(0, IsProducing(kind) ? spec.places : 0, cell.Occupied, "занято") ||
+            if (!p.Int32(building ? 1 : 0, entry.life, cell.Life, "лет службы") ||
+                !p.Int32(entry.places, entry.places, cell.Places, "мест") ||
+                !p.Int32(0, IsProducing(kind) ? entry.places : 0, cell.Occupied, "занято") ||
                 !p.Int32(INT32_MIN, INT32_MAX, cell.Income, "доход") ||
                 !p.Quoted(title, "название") || !p.End()) {
                 return false;
             }
-            if (cell.Income != WrapMul(cell.Occupied, spec.rate)) {
+            if (cell.Income != WrapMul(cell.Occupied, entry.rate)) {
                 return p.Fail("доход " + std::to_string(cell.Income) + " не равен занятым " +
                               std::to_string(cell.Occupied) + ", умноженным на " +
-                              std::to_string(spec.rate));
+                              std::to_string(entry.rate));
             }
             if (title != known.titles[static_cast<std::size_t>(kind)]) {
                 return p.Unknown(title, TitleString::capacity(), "название",
                                  "название " + Quote(title) + " не у постройки этого вида");
             }
             cell.Kind = static_cast<std::uint8_t>(kind);
-            cell.Title = spec.title;
+            cell.Title = entry.title;
         }
     }
     return true;

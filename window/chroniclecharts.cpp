@@ -20,25 +20,25 @@ using colony::ChronicleRow;
 
 namespace {
 
-struct LineSpec {
+struct LineDef {
     const char* name;  // in the legend
     const char* label; // before its figure in the heading
     Figure figure;
     QRgb colour;
 };
-struct AxisSpec {
+struct AxisDef {
     Qt::Alignment side;
-    std::initializer_list<LineSpec> lines;
+    std::initializer_list<LineDef> lines;
 };
-struct PlotSpec {
+struct PlotDef {
     const char* name;
     const char* title;
-    std::initializer_list<AxisSpec> axes;
+    std::initializer_list<AxisDef> axes;
 };
 
 // Food runs to tens of thousands while wood, stone and hides stay in the hundreds: they get an
 // axis of their own, or their lines would lie flat along the bottom.
-const PlotSpec kPlots[] = {
+const PlotDef kPlots[] = {
     {"people",
      "Люди",
      {{Qt::AlignLeft,
@@ -215,17 +215,17 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
-    for (const PlotSpec& spec : kPlots) {
+    for (const PlotDef& plotDef : kPlots) {
         Plot plot;
-        plot.title = QString::fromUtf8(spec.title);
+        plot.title = QString::fromUtf8(plotDef.title);
         plot.chart = new QChart;
         plot.chart->setMargins(QMargins(kEdge, 2, kEdge, 2));
         plot.chart->legend()->setAlignment(Qt::AlignTop);
         plot.years = MakeAxis(plot.chart, Qt::AlignBottom);
-        for (const AxisSpec& axisSpec : spec.axes) {
+        for (const AxisDef& axisDef : plotDef.axes) {
             Axis axis;
-            axis.axis = MakeAxis(plot.chart, axisSpec.side);
-            for (const LineSpec& line : axisSpec.lines) {
+            axis.axis = MakeAxis(plot.chart, axisDef.side);
+            for (const LineDef& line : axisDef.lines) {
                 QLineSeries* parts[2];
                 for (QLineSeries*& series : parts) {
                     series = new QLineSeries(plot.chart);
@@ -243,16 +243,16 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
                 labels_.push_back(QString::fromUtf8(line.label));
                 lines_.emplace_back(parts[0], parts[1], line.figure, columns);
             }
-            if (axisSpec.side == Qt::AlignRight) {
+            if (axisDef.side == Qt::AlignRight) {
                 // Which lines the right-hand scale belongs to.
-                axis.axis->setLinePenColor(QColor(axisSpec.lines.begin()->colour));
+                axis.axis->setLinePenColor(QColor(axisDef.lines.begin()->colour));
             }
             axes_.push_back(std::move(axis));
         }
         // The figures change every turn: in a label of their own, since a change of the chart's
         // title would lay out and draw the whole chart again.
         plot.heading = new QLabel(plot.title, this);
-        plot.heading->setObjectName(QString::fromUtf8(spec.name) + QStringLiteral("Figures"));
+        plot.heading->setObjectName(QString::fromUtf8(plotDef.name) + QStringLiteral("Figures"));
         plot.heading->setAlignment(Qt::AlignCenter);
         plot.heading->setTextFormat(Qt::PlainText);
         // Wrapped, so that a long year's figures never widen the window past the screen; two
@@ -261,7 +261,7 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
         plot.heading->setFixedHeight(2 * plot.heading->fontMetrics().lineSpacing());
         layout->addWidget(plot.heading);
         plot.view = new ChronicleChartView(plot.chart, this);
-        plot.view->setObjectName(QString::fromUtf8(spec.name));
+        plot.view->setObjectName(QString::fromUtf8(plotDef.name));
         plot.view->setRenderHint(QPainter::Antialiasing);
         plot.view->setMouseTracking(true);
         plot.view->viewport()->setMouseTracking(true);
