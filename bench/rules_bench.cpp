@@ -1,6 +1,7 @@
 // Speed of the rules on large colonies, each figure beside a plain walk over the same records
 // measured in the same run. Budgets are checked after the run; a missed one exits non-zero.
-#include "alloc_counter.h"
+#include "alloc_hook.h"
+#include "budgets.h"
 #include "colony/colony.h"
 #include "fake_view.h"
 #include "scripted_random.h"
@@ -345,30 +346,13 @@ void BM_ChronicleAppend(benchmark::State& state) {
 }
 BENCHMARK(BM_ChronicleAppend)->Arg(10)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-struct Budget {
-    const char* figure;
-    double limit;
-    const char* what;
-};
-
 int CheckBudgets() {
     const Budget budgets[] = {
         {"turn/1000000", 3.0, "year turn at 1 000 000 records, times the walk"},
         {"assign/1000000", 2.0, "\">>>\" scan at 1 000 000 records, times the walk"},
         {"release/1000000", 2.0, "\"<<<\" scan at 1 000 000 records, times the walk"},
     };
-    int missed = 0;
-    std::printf("\nBudgets:\n");
-    for (const Budget& b : budgets) {
-        const auto it = gRatios.find(b.figure);
-        if (it == gRatios.end()) {
-            continue; // filtered out of this run
-        }
-        const bool ok = it->second <= b.limit;
-        missed += ok ? 0 : 1;
-        std::printf("  %-50s %6.2f (budget %.1f) %s\n", b.what, it->second, b.limit,
-                    ok ? "ok" : "MISSED");
-    }
+    int missed = PrintBudgets(budgets, gRatios);
     if (const auto it = gRatios.find("turn scattered/1000000"); it != gRatios.end()) {
         std::printf("  %-50s %6.2f (no budget: the living spread evenly)\n",
                     "year turn at 1 000 000 scattered records", it->second);

@@ -3,6 +3,7 @@
 // figure is the median of the pairs' ratios. The fsync is
 // left out of both and measured on its own. Budgets are checked after the run; a missed one
 // exits non-zero.
+#include "budgets.h"
 #include "colony/savegame.h"
 #include "large_colony.h"
 #include "scripted_random.h"
@@ -235,12 +236,6 @@ void BM_Fsync(benchmark::State& state) {
 BENCHMARK(BM_Fsync)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
-struct Budget {
-    const char* figure;
-    double limit;
-    const char* what;
-};
-
 int CheckBudgets() {
     const Budget budgets[] = {
         {"save/1000", 3.0, "save, 1 000 records, times the plain write"},
@@ -250,18 +245,7 @@ int CheckBudgets() {
         {"load/100000", 5.0, "load, 100 000 records, times the plain read"},
         {"load/1000000", 5.0, "load, 1 000 000 records, times the plain read"},
     };
-    int missed = 0;
-    std::printf("\nBudgets:\n");
-    for (const Budget& b : budgets) {
-        const auto it = gRatios.find(b.figure);
-        if (it == gRatios.end()) {
-            continue; // filtered out of this run
-        }
-        const bool ok = it->second <= b.limit;
-        missed += ok ? 0 : 1;
-        std::printf("  %-50s %6.2f (budget %.1f) %s\n", b.what, it->second, b.limit,
-                    ok ? "ok" : "MISSED");
-    }
+    int missed = PrintBudgets(budgets, gRatios);
     std::printf("\nFigures:\n");
     for (const auto& [name, value] : gFigures) {
         std::printf("  %-30s %10.2f\n", name.c_str(), value);

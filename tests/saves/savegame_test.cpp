@@ -19,7 +19,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "alloc_watch.h"
+#include "alloc_hook.h"
 
 extern "C" const char* __asan_default_options() {
     return "max_allocation_size_mb=256";

@@ -1,4 +1,0 @@
-// Heap allocations made by this program so far, counted by its replaced operator new.
-#pragma once
-
-long long AllocationCount();
