@@ -139,6 +139,15 @@ bool Game::ButtonEnabled(const char* button) const {
     return Find<QPushButton>(button)->isEnabled();
 }
 
+bool Game::PlayEnabled() const {
+    return ButtonEnabled("Button5") && MenuEnabled("Game") && MenuEnabled("Stroyka") &&
+           MenuEnabled("N2");
+}
+bool Game::PlayDisabled() const {
+    return !ButtonEnabled("Button5") && !MenuEnabled("Game") && !MenuEnabled("Stroyka") &&
+           !MenuEnabled("N2");
+}
+
 void Game::Click(const char* button) {
     auto* b = Find<QPushButton>(button);
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());

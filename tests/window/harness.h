@@ -64,6 +64,10 @@ public:
     bool Choose(const char* menu, const char* item = nullptr);
     bool MenuEnabled(const char* menu) const;
     bool ButtonEnabled(const char* button) const;
+    // The turn button and the three menus, which the panels disable and enable together: all
+    // enabled, or all disabled.
+    bool PlayEnabled() const;
+    bool PlayDisabled() const;
     // Clicks a button with the mouse; a disabled one takes no click.
     void Click(const char* button);
     void Press(int x, int y, Qt::MouseButton button = Qt::LeftButton);

@@ -13,16 +13,6 @@ using olmara::TForm1;
 
 namespace {
 
-// The turn button and the three menus, which the panels disable and enable together.
-bool PlayEnabled(const Game& game) {
-    return game.ButtonEnabled("Button5") && game.MenuEnabled("Game") &&
-           game.MenuEnabled("Stroyka") && game.MenuEnabled("N2");
-}
-bool PlayDisabled(const Game& game) {
-    return !game.ButtonEnabled("Button5") && !game.MenuEnabled("Game") &&
-           !game.MenuEnabled("Stroyka") && !game.MenuEnabled("N2");
-}
-
 QString Title(const Game& game, const char* box) {
     return game.Find<QGroupBox>(box)->title();
 }
@@ -75,7 +65,7 @@ void PanelsTest::newHouseThenField() {
     QVERIFY(!game.ButtonEnabled("Button2"));
     QVERIFY(!game.ButtonEnabled("Button3"));
     QVERIFY(game.ButtonEnabled("Button1"));
-    QVERIFY(PlayDisabled(game));
+    QVERIFY(game.PlayDisabled());
     QVERIFY(!game.Choose("Game", "New"));
     const QImage picture = game.Find<QWidget>("KImag")->grab().toImage();
     QCOMPARE(picture.pixelColor(0, 0), PictureColour("hoom.bmp"));
@@ -83,7 +73,7 @@ void PanelsTest::newHouseThenField() {
 
     game.Click("Button1");
     QVERIFY(!Shown(game, "Kletka"));
-    QVERIFY(PlayEnabled(game));
+    QVERIFY(game.PlayEnabled());
     QVERIFY(game.ButtonEnabled("Button2"));
     QVERIFY(game.ButtonEnabled("Button3"));
     QCOMPARE(game.Rules().Map(6, 6).Occupied, 0);
@@ -274,7 +264,7 @@ void PanelsTest::mapIgnoresPressesUnderAPanel() {
     game.PressCell(2, 2);
     QVERIFY(!Shown(game, "Kletka"));
     game.Click("ok");
-    QVERIFY(PlayEnabled(game));
+    QVERIFY(game.PlayEnabled());
     game.PressCell(1, 12);
     QCOMPARE(game.Rules().Map(1, 12).Kind, colony::bkLodge);
 }
@@ -360,7 +350,7 @@ void PanelsTest::censusBrowsing() {
     QVERIFY(game.Choose("N2"));
     QVERIFY(Shown(game, "GB1"));
     QCOMPARE(Title(game, "GB1"), QString("Все мертвые и живые"));
-    QVERIFY(PlayDisabled(game));
+    QVERIFY(game.PlayDisabled());
     QCOMPARE(game.Text("ee"), QString("1"));
     const colony::TColonist& first = game.Rules().Colonist(1);
     QCOMPARE(game.Text("name"), QString::fromStdString(first.Name.Utf8()));
@@ -387,7 +377,7 @@ void PanelsTest::censusBrowsing() {
 
     game.Click("ok");
     QVERIFY(!Shown(game, "GB1"));
-    QVERIFY(PlayEnabled(game));
+    QVERIFY(game.PlayEnabled());
     QVERIFY(game.Find<QWidget>("Kletka")->isHidden());
 
     // A new colony starts the census over at the first founder.
@@ -448,12 +438,12 @@ void PanelsTest::censusPictureMissing() {
     QCOMPARE(game.errors.size(), 1);
     QVERIFY(game.errors[0].contains("Image/men.bmp"));
     QVERIFY(Shown(game, "GB1"));
-    QVERIFY(PlayDisabled(game));
+    QVERIFY(game.PlayDisabled());
     QCOMPARE(game.Text("ee"), QString("1"));
     QCOMPARE(game.Text("Label10"), QString("живой человек"));
     game.Click("ok");
     QVERIFY(!Shown(game, "GB1"));
-    QVERIFY(PlayEnabled(game));
+    QVERIFY(game.PlayEnabled());
     // Every opening reads the file anew, and tells again that it is missing.
     QVERIFY(game.Choose("N2"));
     QCOMPARE(game.errors.size(), 2);

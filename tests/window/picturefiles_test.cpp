@@ -255,11 +255,6 @@ const char* Tag(const char* file, const char* what) {
     return tag.constData();
 }
 
-bool PlayEnabled(const Game& game) {
-    return game.ButtonEnabled("Button5") && game.MenuEnabled("Game") &&
-           game.MenuEnabled("Stroyka") && game.MenuEnabled("N2");
-}
-
 } // namespace
 
 class PictureFilesTest : public QObject {
@@ -357,7 +352,7 @@ void PictureFilesTest::broken() {
         }
         game.Click("ok");
         QVERIFY(!game.Find<QWidget>("GB1")->isVisible());
-        QVERIFY(PlayEnabled(game));
+        QVERIFY(game.PlayEnabled());
     }
 }
 

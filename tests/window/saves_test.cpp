@@ -26,14 +26,6 @@ using olmara::GameFile;
 
 namespace {
 
-bool PlayEnabled(const Game& game) {
-    return game.ButtonEnabled("Button5") && game.MenuEnabled("Game") &&
-           game.MenuEnabled("Stroyka") && game.MenuEnabled("N2");
-}
-bool PlayDisabled(const Game& game) {
-    return !game.ButtonEnabled("Button5") && !game.MenuEnabled("Game") &&
-           !game.MenuEnabled("Stroyka") && !game.MenuEnabled("N2");
-}
 bool Shown(const Game& game, const char* box) {
     return game.Find<QWidget>(box)->isVisible();
 }
@@ -144,7 +136,7 @@ void SavesTest::dialogOpenComesBack() {
     QCOMPARE(game.Text("LLet"), QString("Прослужит 11 лет"));
     QCOMPARE(game.Text("KChelSV"), QString("свободных человек = 12"));
     QVERIFY(game.ButtonEnabled("Button2") && game.ButtonEnabled("Button3"));
-    QVERIFY(PlayDisabled(game));
+    QVERIFY(game.PlayDisabled());
     QCOMPARE(game.Find<QWidget>("KImag")->grab().toImage().pixelColor(15, 15),
              PictureColour("lesopilka.bmp"));
     // The copy goes on where it was: one more worker, then "Ок!" writes four into the cell.
@@ -152,7 +144,7 @@ void SavesTest::dialogOpenComesBack() {
     game.Click("Button1");
     QCOMPARE(game.Rules().Map(8, 3).Occupied, 4);
     QCOMPARE(game.Rules().Map(8, 3).Income, 80);
-    QVERIFY(PlayEnabled(game));
+    QVERIFY(game.PlayEnabled());
     game.Close();
 }
 
@@ -192,13 +184,13 @@ void SavesTest::censusComesBackAtItsRecord() {
     QVERIFY(Shown(game, "GB1"));
     QCOMPARE(game.Text("ee"), QString("7"));
     QCOMPARE(game.Text("name"), name);
-    QVERIFY(PlayDisabled(game));
+    QVERIFY(game.PlayDisabled());
     game.Click("ok");
-    QVERIFY(PlayEnabled(game));
+    QVERIFY(game.PlayEnabled());
     game.Close();
     game.Open();
     QVERIFY(!Shown(game, "GB1"));
-    QVERIFY(PlayEnabled(game));
+    QVERIFY(game.PlayEnabled());
     game.Close();
 }
 
