@@ -1,0 +1,100 @@
+// The page in Debian's headless Chromium: the module loads, a new colony shows its counters, and
+// a year changes them. Needs OLMARA_WEB_SITE (the built site/) and playwright-core on NODE_PATH.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { accessSync, constants } from "node:fs";
+import { createRequire } from "node:module";
+import { delimiter, join } from "node:path";
+
+import { Serve } from "../tools/serve.mjs";
+
+const require = createRequire(import.meta.url);
+const { chromium } = require("playwright-core");
+
+// Debian's browser from PATH: playwright-core downloads none of its own.
+function Chromium() {
+  for (const folder of (process.env.PATH ?? "").split(delimiter)) {
+    const file = join(folder, "chromium");
+    try {
+      accessSync(file, constants.X_OK);
+      return file;
+    } catch {}
+  }
+  throw new Error("no chromium on PATH; scripts/setup web installs it");
+}
+
+const kYear = 0; // CounterId::God, the first counter
+
+let server;
+let browser;
+let origin;
+
+before(async () => {
+  const site = process.env.OLMARA_WEB_SITE;
+  assert.ok(site, "OLMARA_WEB_SITE names the built site/ folder");
+  server = await Serve(site);
+  origin = `http://127.0.0.1:${server.address().port}`;
+  // Chromium's sandbox cannot start as root.
+  browser = await chromium.launch({
+    executablePath: Chromium(),
+    chromiumSandbox: process.getuid?.() !== 0,
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A page on the seed, ready for its first press, and what it wrote to its console.
+async function OpenPage(query) {
+  const page = await browser.newPage();
+  const console = [];
+  const failures = [];
+  page.on("console", (message) => console.push(message.text()));
+  page.on("pageerror", (error) => failures.push(error.message));
+  await page.goto(`${origin}/${query}`);
+  await page.waitForSelector("body[data-ready='1']", { timeout: 20000 });
+  return { page, console, failures };
+}
+
+async function CounterTexts(page) {
+  return page.locator("#counters li").allTextContents();
+}
+
+test("a new colony shows its counters, and a year changes them", async () => {
+  const { page, console, failures } = await OpenPage("?seed=42");
+  assert.ok(console.includes("seed 42"), `console: ${console.join(" | ")}`);
+  assert.equal(await page.locator("#year").isDisabled(), true, "no year before a colony");
+  const before = await CounterTexts(page);
+
+  await page.click("#new");
+  const founded = await CounterTexts(page);
+  assert.equal(founded.length, 15);
+  assert.ok(founded.every((text) => text !== ""), `every counter has a text: ${founded}`);
+  assert.notDeepEqual(founded, before);
+  assert.equal(await page.locator("#year").isEnabled(), true);
+
+  await page.click("#year");
+  const next = await CounterTexts(page);
+  assert.equal(next.length, 15);
+  assert.notEqual(next[kYear], founded[kYear], "the year moved on");
+  assert.notDeepEqual(next, founded);
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
+test("the same seed plays the same year; without one the seed used is told", async () => {
+  const played = [];
+  for (const query of ["?seed=18446744073709551615", "?seed=18446744073709551615", ""]) {
+    const { page, console } = await OpenPage(query);
+    await page.click("#new");
+    await page.click("#year");
+    played.push({ texts: await CounterTexts(page), console });
+    await page.close();
+  }
+  assert.deepEqual(played[0].texts, played[1].texts);
+  assert.ok(played[0].console.includes("seed 18446744073709551615"));
+  assert.ok(played[2].console.some((line) => /^seed [0-9]+$/.test(line)),
+            `console: ${played[2].console.join(" | ")}`);
+});
