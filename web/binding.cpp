@@ -46,7 +46,8 @@ std::uint64_t ParseSeed(const std::string& text) {
 
 class WebColony {
 public:
-    explicit WebColony(const std::string& seed) : random_(ParseSeed(seed)), colony_(view_, random_) {
+    explicit WebColony(const std::string& seed)
+        : random_(ParseSeed(seed)), colony_(view_, random_) {
         colony_.MarkNoGame();
         colony_.InitMapCells();
         colony_.ClearColonists();
@@ -63,8 +64,7 @@ public:
     int Year() const { return colony_.Counters().God; }
 
 private:
-    template <typename Texts>
-    static emscripten::val Strings(const Texts& texts) {
+    template <typename Texts> static emscripten::val Strings(const Texts& texts) {
         emscripten::val array = emscripten::val::array();
         for (const std::string& text : texts) {
             array.call<void>("push", text);

@@ -2,8 +2,9 @@
 // a year changes them. Needs OLMARA_WEB_SITE (the built site/) and playwright-core on NODE_PATH.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { accessSync, constants } from "node:fs";
+import { accessSync, constants, mkdtempSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
 import { delimiter, join } from "node:path";
 
 import { Serve } from "../tools/serve.mjs";
@@ -28,22 +29,26 @@ const kYear = 0; // CounterId::God, the first counter
 let server;
 let browser;
 let origin;
+let home; // the browser's settings and crash reports, away from the user's
 
 before(async () => {
   const site = process.env.OLMARA_WEB_SITE;
   assert.ok(site, "OLMARA_WEB_SITE names the built site/ folder");
   server = await Serve(site);
   origin = `http://127.0.0.1:${server.address().port}`;
+  home = mkdtempSync(join(tmpdir(), "olmara-chromium-"));
   // Chromium's sandbox cannot start as root.
   browser = await chromium.launch({
     executablePath: Chromium(),
     chromiumSandbox: process.getuid?.() !== 0,
+    env: { ...process.env, XDG_CONFIG_HOME: home, XDG_CACHE_HOME: home },
   });
 });
 
 after(async () => {
   await browser?.close();
   server?.close();
+  if (home) rmSync(home, { recursive: true, force: true });
 });
 
 // A page on the seed, ready for its first press, and what it wrote to its console.
