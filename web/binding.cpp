@@ -1,7 +1,9 @@
-// The page's way into the rules. A first cut: a colony from a seed, a new colony, a year, and
-// what the rules asked the view to show; the page draws from that and keeps no state of its own.
+// The page's way into the rules. A first cut: a colony from a seed, a new colony, a year, what
+// the rules asked the view to show, and the kept file's text. The page draws from that and keeps
+// no state of its own.
 #include "colony/colony.h"
 #include "colony/random.h"
+#include "colony/savegame.h"
 #include "colony/view.h"
 
 #include <emscripten/bind.h>
@@ -61,7 +63,10 @@ public:
     emscripten::val CounterTexts() const { return Strings(view_.Counters()); }
     emscripten::val Log() const { return Strings(view_.Log()); }
     bool PlayEnabled() const { return view_.PlayEnabled(); }
-    int Year() const { return colony_.Counters().God; }
+    // The colony as the desktop keeps it in its file, with no panel open.
+    std::string SaveText() const {
+        return colony::SaveText(colony_, colony::SaveExtras{.randomState = random_.State()});
+    }
 
 private:
     template <typename Texts> static emscripten::val Strings(const Texts& texts) {
@@ -87,5 +92,5 @@ EMSCRIPTEN_BINDINGS(olmara) {
         .function("counterTexts", &WebColony::CounterTexts)
         .function("log", &WebColony::Log)
         .function("playEnabled", &WebColony::PlayEnabled)
-        .function("year", &WebColony::Year);
+        .function("saveText", &WebColony::SaveText);
 }

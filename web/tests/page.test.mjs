@@ -89,17 +89,50 @@ test("a new colony shows its counters, and a year changes them", async () => {
   await page.close();
 });
 
-test("the same seed plays the same year; without one the seed used is told", async () => {
-  const played = [];
-  for (const query of ["?seed=18446744073709551615", "?seed=18446744073709551615", ""]) {
+test("the page tells the seed it uses: the one given, or the clock's", async () => {
+  const told = [];
+  for (const query of ["?seed=18446744073709551615", ""]) {
     const { page, console } = await OpenPage(query);
-    await page.click("#new");
-    await page.click("#year");
-    played.push({ texts: await CounterTexts(page), console });
+    told.push(console.filter((line) => line.startsWith("seed ")));
     await page.close();
   }
-  assert.deepEqual(played[0].texts, played[1].texts);
-  assert.ok(played[0].console.includes("seed 18446744073709551615"));
-  assert.ok(played[2].console.some((line) => /^seed [0-9]+$/.test(line)),
-            `console: ${played[2].console.join(" | ")}`);
+  assert.deepEqual(told[0], ["seed 18446744073709551615"]);
+  assert.equal(told[1].length, 1);
+  assert.match(told[1][0], /^seed [0-9]+$/);
+});
+
+// zlib's CRC-32, worked out here bit by bit to check the one built for WebAssembly.
+function Crc32(bytes) {
+  let crc = 0xffffffff;
+  for (const byte of bytes) {
+    crc ^= byte;
+    for (let bit = 0; bit < 8; ++bit) {
+      crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
+    }
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
+
+test("a kept colony ends in the CRC-32 of its text, and its seed gives the same bytes", async () => {
+  const { page } = await OpenPage("");
+  const saves = await page.evaluate(async () => {
+    const { default: OlmaraModule } = await import(new URL("olmara.mjs", location.href).href);
+    const module = await OlmaraModule();
+    return ["7", "7", "8"].map((seed) => {
+      const colony = new module.Colony(seed);
+      colony.newColony();
+      colony.passYear();
+      const text = colony.saveText();
+      colony.delete();
+      return text;
+    });
+  });
+  await page.close();
+  const [text] = saves;
+  const last = text.match(/\ncrc32 ([0-9a-f]{8})\n$/);
+  assert.ok(last, `the last line: ${text.slice(-40)}`);
+  const body = Buffer.from(text.slice(0, last.index + 1), "utf8");
+  assert.equal(Number.parseInt(last[1], 16), Crc32(body));
+  assert.equal(saves[1], saves[0]);
+  assert.notEqual(saves[2], saves[0]);
 });
