@@ -50,10 +50,7 @@ class WebColony {
 public:
     explicit WebColony(const std::string& seed)
         : random_(ParseSeed(seed)), colony_(view_, random_) {
-        colony_.MarkNoGame();
-        colony_.InitMapCells();
-        colony_.ClearColonists();
-        colony_.ResetCensusIndex();
+        colony_.RefreshCounters(); // the labels before the first colony
     }
 
     void NewColony() { colony_.NewClick(); }
@@ -65,7 +62,7 @@ public:
     bool PlayEnabled() const { return view_.PlayEnabled(); }
     // The colony as the desktop keeps it in its file, with no panel open.
     std::string SaveText() const {
-        return colony::SaveText(colony_, colony::SaveExtras{.randomState = random_.State()});
+        return colony::SaveText(colony_.State(), colony::SaveExtras{.randomState = random_.State()});
     }
 
 private:
