@@ -2,6 +2,7 @@
 #include "cmdline.h"
 #include "gamefile.h"
 #include "mainwindow.h"
+#include "qttranslation.h"
 #include "version.h"
 
 #include <QApplication>
@@ -44,6 +45,9 @@ int main(int argc, char* argv[]) {
     // Qt gets no arguments of ours: every option has been dealt with above.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    if (const QString missing = olmara::InstallQtTranslation(app); !missing.isEmpty()) {
+        std::cerr << "olmara: " << missing.toStdString() << '\n';
+    }
     // Ties the window to its desktop entry, and so to the entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(OLMARA_APP_ID));
     const auto box = [](const QString& message) {
