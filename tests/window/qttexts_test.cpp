@@ -158,7 +158,8 @@ void QtTextsTest::csvFileDialog() {
     for (const QString& text : texts) {
         QVERIFY2(Russian(text), qPrintable(text));
     }
-    QVERIFY2(texts.contains("&Сохранить") && texts.contains("Отмена"), qPrintable(texts.join(" | ")));
+    QVERIFY2(texts.contains("&Сохранить") && texts.contains("Отмена"),
+             qPrintable(texts.join(" | ")));
 }
 
 QTEST_MAIN(QtTextsTest)
