@@ -7,6 +7,11 @@
 
 namespace olmara {
 
+namespace {
+// Debian's qt6-translations-l10n puts it in Qt's folder of translations.
+constexpr const char* kQtTranslation = "qtbase_ru";
+} // namespace
+
 QString InstallQtTranslation(QCoreApplication& app) {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto* translator = new QTranslator(&app);

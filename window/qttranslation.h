@@ -8,9 +8,6 @@ class QCoreApplication;
 
 namespace olmara {
 
-// Debian's qt6-translations-l10n puts it in Qt's folder of translations.
-inline constexpr const char* kQtTranslation = "qtbase_ru";
-
 // Installs Qt's Russian translation into the application for its lifetime. Returns what went
 // wrong, for standard error, or an empty text: without it the game plays on, with Qt's texts in
 // English.
