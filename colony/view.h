@@ -9,8 +9,9 @@
 
 namespace colony {
 
-// The two labels of the building dialog whose texts the workforce rules rewrite.
-enum class DialogLabel : std::uint8_t { mest2, DDohod };
+// The two texts of the building dialog that the workforce rules rewrite: the places taken and
+// the income.
+enum class DialogLabel : std::uint8_t { Occupied, Income };
 
 // The seven texts of one census card.
 struct CensusCard {

@@ -65,7 +65,7 @@ void Colony::TakeWorkerOff() {
             state_.colonists[workers[static_cast<std::size_t>(k)]].Job = text::kIdle;
         }
     }
-    view_.SetDialogText(DialogLabel::mest2, std::to_string(state_.dialogOccupied));
+    view_.SetDialogText(DialogLabel::Occupied, std::to_string(state_.dialogOccupied));
     UpdateIncome();
 }
 
@@ -82,7 +82,7 @@ void Colony::PutWorkerOn() {
             state_.colonists[idle[static_cast<std::size_t>(k)]].Job = Catalogue(cell.Kind).trade;
         }
     }
-    view_.SetDialogText(DialogLabel::mest2, std::to_string(state_.dialogOccupied));
+    view_.SetDialogText(DialogLabel::Occupied, std::to_string(state_.dialogOccupied));
     UpdateIncome();
 }
 
@@ -104,7 +104,7 @@ void Colony::UpdateIncome() {
     if (IsProducing(kind)) {
         state_.dialogIncome = WrapMul(state_.dialogOccupied, Catalogue(kind).rate);
         SetNumberText(incomeText_, {}, state_.dialogIncome, Catalogue(kind).unit);
-        view_.SetDialogText(DialogLabel::DDohod, incomeText_);
+        view_.SetDialogText(DialogLabel::Income, incomeText_);
     }
     SetNumberText(freePeopleText_, text::kFreePeoplePrefix, state_.counters.KChelSV, {});
     view_.SetCounterText(CounterId::KChelSV, freePeopleText_);

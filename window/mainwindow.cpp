@@ -402,7 +402,7 @@ void TForm1::SetCounterText(colony::CounterId counter, const std::string& text) 
 }
 
 void TForm1::SetDialogText(colony::DialogLabel label, const std::string& text) {
-    (label == colony::DialogLabel::mest2 ? mest2 : DDohod)->setText(FromUtf8(text));
+    (label == colony::DialogLabel::Occupied ? mest2 : DDohod)->setText(FromUtf8(text));
 }
 
 void TForm1::ShowCensusCard(const colony::CensusCard& card) {

@@ -22,7 +22,7 @@ void RecordingView::SetCounterText(CounterId counter, const std::string& text) {
 }
 
 void RecordingView::SetDialogText(DialogLabel label, const std::string& text) {
-    (label == DialogLabel::mest2 ? mest2 : ddohod) = text;
+    (label == DialogLabel::Occupied ? mest2 : ddohod) = text;
 }
 
 void RecordingView::ShowCensusCard(const CensusCard& c) {
