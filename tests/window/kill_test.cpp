@@ -99,7 +99,7 @@ private:
             return;
         }
         while (model_.Counters().God < year) {
-            model_.Button5Click();
+            model_.PassYear();
         }
         colony::SaveExtras extras;
         extras.randomState = random_.State();
