@@ -1,8 +1,7 @@
 // The page's way into the rules. A first cut: a colony from a seed, a new colony, a year, what
 // the rules asked the view to show, and the kept file's text. The page draws from that and keeps
 // no state of its own.
-#include "colony/colony.h"
-#include "colony/random.h"
+#include "colony/game.h"
 #include "colony/savegame.h"
 #include "colony/view.h"
 
@@ -27,16 +26,13 @@ public:
     }
     void AppendLog(const std::string& line) override { log_.push_back(line); }
     void ClearLog() override { log_.clear(); }
-    void EnablePlay() override { playEnabled_ = true; }
 
     const std::array<std::string, colony::kCounterCount>& Counters() const { return counters_; }
     const std::vector<std::string>& Log() const { return log_; }
-    bool PlayEnabled() const { return playEnabled_; }
 
 private:
     std::array<std::string, colony::kCounterCount> counters_;
     std::vector<std::string> log_;
-    bool playEnabled_ = false;
 };
 
 // The seed comes as decimal text: a JavaScript number cannot hold every 64-bit seed.
@@ -49,20 +45,20 @@ std::uint64_t ParseSeed(const std::string& text) {
 class WebColony {
 public:
     explicit WebColony(const std::string& seed)
-        : random_(ParseSeed(seed)), colony_(view_, random_) {
-        colony_.RefreshCounters(); // the labels before the first colony
+        : game_(view_, ParseSeed(seed)) {
+        game_.ShowCounters(); // the labels before the first colony
     }
 
-    void NewColony() { colony_.NewClick(); }
-    void PassYear() { colony_.Button5Click(); }
+    void NewColony() { game_.Run(colony::Command::Of(colony::Verb::NewColony)); }
+    void PassYear() { game_.Run(colony::Command::Of(colony::Verb::PassYear)); }
 
     // The counters' texts in the order of CounterId, as the window's labels show them.
     emscripten::val CounterTexts() const { return Strings(view_.Counters()); }
     emscripten::val Log() const { return Strings(view_.Log()); }
-    bool PlayEnabled() const { return view_.PlayEnabled(); }
+    bool PlayEnabled() const { return game_.Enabled().turn; }
     // The colony as the desktop keeps it in its file, with no panel open.
     std::string SaveText() const {
-        return colony::SaveText(colony_.State(), colony::SaveExtras{.randomState = random_.State()});
+        return colony::SaveText(game_.State(), colony::SaveExtras{.randomState = game_.RandomState()});
     }
 
 private:
@@ -75,8 +71,7 @@ private:
     }
 
     PageView view_;
-    colony::Pcg32Random random_;
-    colony::Colony colony_;
+    colony::Game game_;
 };
 
 } // namespace
