@@ -81,6 +81,12 @@ struct Control {
 
 std::span<const Control> Controls();
 
+// The controls that show the counters, in the order of colony::CounterId.
+inline constexpr std::array<std::string_view, colony::kCounterCount> kCounterControls{
+    "God",   "KChelovek", "KFood",      "KDerevo",      "KKamen",  "KShkura", "KHoom", "KZakroma",
+    "KPole", "KStorogka", "KLesopilka", "KKamenolomny", "KChelSV", "KBOMG",   "Deti",
+};
+
 // The menu bar: two menus, then the census as a command on the bar itself.
 struct Menu {
     std::string_view name;
