@@ -2,6 +2,7 @@
 #pragma once
 
 #include "colony/types.h"
+#include "layout/controls.h"
 
 #include <QImage>
 #include <QList>
@@ -16,35 +17,11 @@ namespace olmara {
 // Told the text of an error box that names the pictures that cannot be read.
 using ErrorReport = std::function<void(const QString& message)>;
 
-inline constexpr std::string_view kMenPicture = "men.bmp";
-
-struct LegendEntry {
-    std::string_view file;
-    int x;
-    int y;
-};
-
-inline constexpr std::array<LegendEntry, 5> kStoresLegend{{
-    {kMenPicture, 5, 5},
-    {"food.bmp", 5, 40},
-    {"derevo.bmp", 5, 75},
-    {"kamen.bmp", 5, 110},
-    {"shkura.bmp", 5, 145},
-}};
-
-// Indexed by building kind; entry 0 stands for no building.
-inline constexpr std::array<std::string_view, 7> kBuildingPicture{
-    "", "hoom.bmp", "zakroma.bmp", "pole.bmp", "storojka.bmp", "lesopilka.bmp", "Kamenolomny.bmp",
-};
-
-inline constexpr std::array<LegendEntry, 6> kBuildingsLegend{{
-    {kBuildingPicture[colony::bkHouse], 5, 5},
-    {kBuildingPicture[colony::bkGranary], 5, 40},
-    {kBuildingPicture[colony::bkField], 5, 75},
-    {kBuildingPicture[colony::bkLodge], 5, 110},
-    {kBuildingPicture[colony::bkSawmill], 5, 145},
-    {kBuildingPicture[colony::bkQuarry], 5, 180},
-}};
+using layout::kBuildingPicture;
+using layout::kBuildingsLegend;
+using layout::kMenPicture;
+using layout::kStoresLegend;
+using layout::LegendEntry;
 
 // The order in which the map view reads the building pictures it keeps.
 inline constexpr std::array<colony::Kind, 6> kBuildingLoadOrder{

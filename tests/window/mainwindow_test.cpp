@@ -176,6 +176,27 @@ void MainWindowTest::frame() {
     for (const QAction* a : form.findChildren<QAction*>()) {
         QVERIFY2(a->shortcut().isEmpty() && !a->text().contains('&'), qPrintable(a->text()));
     }
+    // The page draws its menus from the table of layout/: the window's are the same.
+    for (const olmara::layout::MenuItem& item : olmara::layout::MenuItems()) {
+        const QString name = QString::fromUtf8(item.name.data(), qsizetype(item.name.size()));
+        const auto* action = form.findChild<QAction*>(name);
+        QVERIFY2(action != nullptr, qPrintable(name));
+        if (!item.caption.empty()) {
+            QCOMPARE(action->text(),
+                     QString::fromUtf8(item.caption.data(), qsizetype(item.caption.size())));
+        }
+        // The menus' names are literals of the table, so their data ends in a zero.
+        const QList<QAction*> holder = item.menu.empty()
+                                           ? form.menuBar()->actions()
+                                           : game.Find<QMenu>(item.menu.data())->actions();
+        QVERIFY2(holder.contains(action), qPrintable(name));
+    }
+    QCOMPARE(bar.size() - 1, qsizetype(olmara::layout::Menus().size()));
+    for (std::size_t i = 0; i < olmara::layout::Menus().size(); ++i) {
+        const std::string_view caption = olmara::layout::Menus()[i].caption;
+        QCOMPARE(bar[qsizetype(i)]->text(),
+                 QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    }
 
     // The status bar: the credit line 570 pixels wide, how to open the chronicle in the rest, both
     // centred.
