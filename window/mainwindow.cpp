@@ -31,41 +31,31 @@ namespace {
 constexpr const char* kCaption = "Ольмара - Версия " OLMARA_VERSION;
 constexpr const char* kCensusCaption = "Все мертвые и живые";
 
-const QColor kGround(0, 128, 0);
-const QColor kGrid(255, 255, 255);
-const QColor kLegendFill(0, 255, 255);
+QColor Colour(layout::Rgb rgb) {
+    return QColor(QRgb(rgb));
+}
 
-// The labels of the counters, in the order of CounterId.
-constexpr std::array<const char*, colony::kCounterCount> kCounterLabels{
-    "God",   "KChelovek", "KFood",      "KDerevo",      "KKamen",  "KShkura", "KHoom", "KZakroma",
-    "KPole", "KStorogka", "KLesopilka", "KKamenolomny", "KChelSV", "KBOMG",   "Deti",
-};
-
-struct MenuRow {
-    const char* name;
-    const char* caption;
-};
-constexpr std::array<MenuRow, 2> kMenus{{{"Game", "Игра"}, {"Stroyka", "Стройка"}}};
-
-struct ItemRow {
-    const char* name;
-    const char* menu;    // nullptr: a command on the menu bar itself
-    const char* caption; // nullptr: the title of the building it builds
-    colony::Kind builds;
+// What each item of the layout's menu bar does, by its name.
+struct ItemHandler {
+    std::string_view name;
     void (TForm1::*click)();
 };
-constexpr std::array<ItemRow, 10> kItems{{
-    {"New", "Game", "Новая", colony::bkNone, &TForm1::NewClick},
-    {"Dom", "Stroyka", nullptr, colony::bkHouse, &TForm1::DomClick},
-    {"Zakrom", "Stroyka", nullptr, colony::bkGranary, &TForm1::ZakromClick},
-    {"Polle", "Stroyka", nullptr, colony::bkField, &TForm1::PolleClick},
-    {"Storogka", "Stroyka", nullptr, colony::bkLodge, &TForm1::StorogkaClick},
-    {"Lesopilkaa", "Stroyka", nullptr, colony::bkSawmill, &TForm1::LesopilkaaClick},
-    {"Kamenolomnyy", "Stroyka", nullptr, colony::bkQuarry, &TForm1::KamenolomnyyClick},
-    {"Unichtogit", "Stroyka", "Уничтожить", colony::bkNone, &TForm1::UnichtogitClick},
-    {"N1", "Stroyka", "Отмена постройки", colony::bkNone, &TForm1::N1Click},
-    {"N2", nullptr, "Перепись населения", colony::bkNone, &TForm1::VseClick},
+constexpr std::array<ItemHandler, 10> kItemHandlers{{
+    {"New", &TForm1::NewClick},
+    {"Dom", &TForm1::DomClick},
+    {"Zakrom", &TForm1::ZakromClick},
+    {"Polle", &TForm1::PolleClick},
+    {"Storogka", &TForm1::StorogkaClick},
+    {"Lesopilkaa", &TForm1::LesopilkaaClick},
+    {"Kamenolomnyy", &TForm1::KamenolomnyyClick},
+    {"Unichtogit", &TForm1::UnichtogitClick},
+    {"N1", &TForm1::N1Click},
+    {"N2", &TForm1::VseClick},
 }};
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -98,9 +88,9 @@ MakeChronicleView LoadChronicle(QString& why) {
     return nullptr;
 }
 
-template <typename T> T* Control(const QHash<QString, QWidget*>& controls, const char* name) {
-    auto* w = qobject_cast<T*>(controls.value(QString::fromLatin1(name)));
-    Q_ASSERT_X(w != nullptr, "TForm1", name);
+template <typename T> T* Control(const QHash<QString, QWidget*>& controls, std::string_view name) {
+    auto* w = qobject_cast<T*>(controls.value(FromView(name)));
+    Q_ASSERT_X(w != nullptr, "TForm1", std::string(name).c_str());
     return w;
 }
 
@@ -126,8 +116,8 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     Image3 = Control<PictureBox>(controls, "Image3");
     Image4 = Control<PictureBox>(controls, "Image4");
     KImag = Control<PictureBox>(controls, "KImag");
-    for (std::size_t i = 0; i < kCounterLabels.size(); ++i) {
-        counters_[i] = Control<QLabel>(controls, kCounterLabels[i]);
+    for (std::size_t i = 0; i < layout::kCounterControls.size(); ++i) {
+        counters_[i] = Control<QLabel>(controls, layout::kCounterControls[i]);
     }
     Memo1 = Control<QTextEdit>(controls, "Memo1");
     Button1 = Control<QPushButton>(controls, "Button1");
@@ -197,22 +187,25 @@ void TForm1::FormDestroy() {
 
 void TForm1::BuildMenus() {
     QHash<QString, QMenu*> menus;
-    for (const MenuRow& row : kMenus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(row.caption));
-        menu->setObjectName(QString::fromLatin1(row.name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(row.name));
+    for (const layout::Menu& row : layout::Menus()) {
+        QMenu* menu = menuBar()->addMenu(FromView(row.caption));
+        menu->setObjectName(FromView(row.name));
+        menu->menuAction()->setObjectName(FromView(row.name));
         menus.insert(menu->objectName(), menu);
     }
-    for (const ItemRow& row : kItems) {
-        const QString caption = row.caption != nullptr
-                                    ? QString::fromUtf8(row.caption)
+    for (const layout::MenuItem& row : layout::MenuItems()) {
+        const QString caption = !row.caption.empty()
+                                    ? FromView(row.caption)
                                     : FromUtf8(colony::kCatalogue[row.builds].title.Utf8());
-        QAction* action = row.menu != nullptr
-                              ? menus.value(QString::fromLatin1(row.menu))->addAction(caption)
-                              : menuBar()->addAction(caption);
-        action->setObjectName(QString::fromLatin1(row.name));
-        connect(action, &QAction::triggered, this, row.click);
-        if (row.menu == nullptr) {
+        QAction* action = !row.menu.empty() ? menus.value(FromView(row.menu))->addAction(caption)
+                                            : menuBar()->addAction(caption);
+        action->setObjectName(FromView(row.name));
+        const auto handler =
+            std::find_if(kItemHandlers.begin(), kItemHandlers.end(),
+                         [&row](const ItemHandler& h) { return h.name == row.name; });
+        Q_ASSERT_X(handler != kItemHandlers.end(), "TForm1", "a menu item without a handler");
+        connect(action, &QAction::triggered, this, handler->click);
+        if (row.menu.empty()) {
             N2 = action;
         }
     }
@@ -233,15 +226,16 @@ QImage TForm1::StartupPicture(std::string_view file) {
 }
 
 void TForm1::PaintLegend(PictureBox* image, const auto& legend) {
-    image->ResetSurface(kLegendFill);
+    image->ResetSurface(Colour(layout::kLegendFill));
     for (const LegendEntry& entry : legend) {
         image->DrawPicture(entry.x, entry.y, StartupPicture(entry.file));
     }
 }
 
 void TForm1::FormCreate() {
-    PaintLegend(Image1, kStoresLegend);
-    PaintLegend(Image2, kBuildingsLegend);
+    for (const layout::Legend& legend : layout::kLegends) {
+        PaintLegend(findChild<PictureBox*>(FromView(legend.picture)), legend.entries);
+    }
     InitMapView();
     DrawEnabling();
     if (file_ != nullptr) {
@@ -374,9 +368,9 @@ void TForm1::DrawPanel() {
 // --- Requests of the rules.
 
 void TForm1::PaintEmptyMap() {
-    Image3->ResetSurface(kGround);
+    Image3->ResetSurface(Colour(layout::kGround));
     QPainter painter(&Image3->Surface());
-    painter.setPen(kGrid);
+    painter.setPen(Colour(layout::kGrid));
     const int last = Image3->Surface().width() - 1;
     for (int k = 0; k <= colony::kMapSize; ++k) {
         painter.drawLine(colony::kCellPitch * k, 0, colony::kCellPitch * k, last);
@@ -393,7 +387,8 @@ void TForm1::DrawBuilding(int col, int row, colony::Kind kind) {
 void TForm1::DrawEmptyCell(int col, int row) {
     const colony::TCell& cell = game_.Rules().Map(col, row);
     QPainter painter(&Image3->Surface());
-    painter.fillRect(QRect(cell.X, cell.Y, colony::kCellSide, colony::kCellSide), kGround);
+    painter.fillRect(QRect(cell.X, cell.Y, colony::kCellSide, colony::kCellSide),
+                     Colour(layout::kGround));
     Image3->update();
 }
 
