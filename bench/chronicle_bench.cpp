@@ -2,8 +2,8 @@
 // the same points to plain QLists. The window is shown (offscreen unless QT_QPA_PLATFORM says
 // otherwise); "drawn" includes the repaint that follows. Budgets are checked after the run; a
 // missed one exits non-zero.
-#include "window/chroniclecharts.h"
-#include "window/chroniclewindow.h"
+#include "window/chronicle/chroniclecharts.h"
+#include "window/chronicle/chroniclewindow.h"
 
 #include "colony/random.h"
 

@@ -1,6 +1,6 @@
 #include "mainwindow.h"
 
-#include "chronicleview.h"
+#include "chronicle/chronicleview.h"
 #include "gamefile.h"
 #include "icon.h"
 #include "layout.h"
