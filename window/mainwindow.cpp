@@ -86,7 +86,7 @@ MakeChronicleView LoadChronicle(QString& why) {
     const QDir bin(QCoreApplication::applicationDirPath());
     const QString name = QString::fromLatin1(kChronicleLibrary);
     for (const QString& path :
-         {bin.filePath(name), bin.filePath(QStringLiteral(OLMARA_CHRONICLE_FROM_BIN "/") + name),
+         {bin.filePath(name), bin.filePath(QStringLiteral(OLMARA_CHRONICLE_FROM_BINARY "/") + name),
           name}) {
         QLibrary library(path);
         if (const auto make =
