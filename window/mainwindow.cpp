@@ -484,7 +484,7 @@ void TForm1::ShowChronicle() {
             return;
         }
         chronicle_ = make(colony_.History(), this);
-        chronicle_->PlaceBeside(*this);
+        chronicle_->PlaceBeside(*this, QRect(Button5->mapToGlobal(QPoint(0, 0)), Button5->size()));
     }
     QWidget* window = chronicle_->Window();
     window->show();

@@ -4,6 +4,7 @@
 
 #include "colony/chronicle.h"
 
+class QRect;
 class QWidget;
 
 namespace olmara {
@@ -12,8 +13,9 @@ class ChronicleView {
 public:
     virtual ~ChronicleView() = default;
     virtual QWidget* Window() = 0;
-    virtual void PlaceBeside(const QWidget& game) = 0; // before it is first shown
-    virtual void YearAdded() = 0;                      // after a year turn
+    // Before it is first shown; `keepClear`, on the screen, is never covered: the turn button.
+    virtual void PlaceBeside(const QWidget& game, const QRect& keepClear) = 0;
+    virtual void YearAdded() = 0; // after a year turn
     virtual void Reload() = 0; // after the rows were replaced: a new colony, a colony brought back
 };
 
