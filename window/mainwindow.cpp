@@ -483,7 +483,16 @@ void TForm1::ShowChronicle() {
             }
             return;
         }
-        chronicle_ = make(colony_.History(), this);
+        // The records where the colony keeps them, slot 1 first.
+        const ChronicleSource source{
+            colony_.History(), [this] {
+                const std::vector<colony::TColonist>& all = colony_.Colonists();
+                const auto count =
+                    std::min<std::size_t>(static_cast<std::size_t>(colony_.ColonistCount()),
+                                          all.empty() ? 0 : all.size() - 1);
+                return std::span<const colony::TColonist>(all).subspan(all.empty() ? 0 : 1, count);
+            }};
+        chronicle_ = make(source, this);
         chronicle_->PlaceBeside(*this, QRect(Button5->mapToGlobal(QPoint(0, 0)), Button5->size()));
     }
     QWidget* window = chronicle_->Window();
@@ -499,6 +508,7 @@ void TForm1::Image3MouseDown(int x, int y) {
         return;
     }
     colony_.MapPress(x, y);
+    TellChronicle(); // a building pulled down lets its workers go
     SaveGame();
 }
 
@@ -512,6 +522,7 @@ void TForm1::Button1Click() {
     }
     Kletka->hide();
     colony_.Button1Click();
+    TellChronicle();
     Button2->setEnabled(true);
     Button3->setEnabled(true);
     SetPlayEnabled(true);
@@ -521,11 +532,19 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() {
     if (!Kletka->isHidden()) {
         colony_.Button2Click();
+        TellChronicle();
     }
 }
 void TForm1::Button3Click() {
     if (!Kletka->isHidden()) {
         colony_.Button3Click();
+        TellChronicle();
+    }
+}
+
+void TForm1::TellChronicle() {
+    if (chronicle_ != nullptr) {
+        chronicle_->ColonistsChanged();
     }
 }
 

@@ -82,6 +82,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // After an action other than a turn that may change who does what.
+    void TellChronicle();
     void FormCreate();
     void LoadGame();
     void ShowDialog(const colony::CellDialogTexts& texts);

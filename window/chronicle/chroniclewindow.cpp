@@ -3,6 +3,7 @@
 #include "chroniclecharts.h"
 #include "chronicletable.h"
 #include "frozentable.h"
+#include "people.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -38,7 +39,11 @@ std::size_t ScreenColumns(const QWidget* w) {
 } // namespace
 
 ChronicleWindow::ChronicleWindow(const colony::Chronicle& chronicle, QWidget* parent)
-    : QWidget(parent, Qt::Window), chronicle_(chronicle) {
+    : ChronicleWindow(ChronicleSource{chronicle, {}}, parent) {}
+
+ChronicleWindow::ChronicleWindow(const ChronicleSource& source, QWidget* parent)
+    : QWidget(parent, Qt::Window), chronicle_(source.chronicle) {
+    const colony::Chronicle& chronicle = source.chronicle;
     setObjectName(QStringLiteral("Chronicle"));
     setWindowTitle(QString::fromUtf8(kCaption));
 
@@ -71,6 +76,10 @@ ChronicleWindow::ChronicleWindow(const colony::Chronicle& chronicle, QWidget* pa
     }
     tabs_->addTab(table_, QStringLiteral("Таблица"));
     table_->scrollToBottom(); // the latest years first in sight
+    if (source.colonists) {
+        people_ = new PeopleTab(source.colonists, tabs_);
+        tabs_->addTab(people_, QStringLiteral("Жители"));
+    }
     layout->addWidget(tabs_, 1);
 
     // Beside the tabs, where it takes no height from the charts.
@@ -164,12 +173,24 @@ void ChronicleWindow::YearAdded() {
     if (atEnd) {
         table_->scrollToBottom();
     }
+    if (people_ != nullptr) {
+        people_->Follow();
+    }
 }
 
 void ChronicleWindow::Reload() {
     charts_->Reload();
     model_->Reset();
     table_->scrollToBottom();
+    if (people_ != nullptr) {
+        people_->Reset();
+    }
+}
+
+void ChronicleWindow::ColonistsChanged() {
+    if (people_ != nullptr) {
+        people_->Follow();
+    }
 }
 
 bool ChronicleWindow::ExportCsv(const QString& path) {
@@ -199,6 +220,6 @@ void ChronicleWindow::ChooseCsvFile() {
 } // namespace olmara
 
 extern "C" Q_DECL_EXPORT olmara::ChronicleView*
-olmara_make_chronicle_view(const colony::Chronicle& chronicle, QWidget* game) {
-    return new olmara::ChronicleWindow(chronicle, game);
+olmara_make_chronicle_view(const olmara::ChronicleSource& source, QWidget* game) {
+    return new olmara::ChronicleWindow(source, game);
 }

@@ -13,6 +13,7 @@ namespace olmara {
 
 class ChronicleCharts;
 class ChronicleModel;
+class PeopleTab;
 
 // Where a window goes, by its frame, on the free part of a screen: beside the game when its left
 // or right has room for it (else above or below); else where it covers the least of the game,
@@ -27,6 +28,8 @@ class ChronicleWindow final : public QWidget, public ChronicleView {
 public:
     // Not modal: the game goes on while it is open. A parent keeps it as a window of its own
     // that closes with the parent.
+    ChronicleWindow(const ChronicleSource& source, QWidget* parent = nullptr);
+    // The years alone, with no tab of the colonists.
     explicit ChronicleWindow(const colony::Chronicle& chronicle, QWidget* parent = nullptr);
     ~ChronicleWindow() override;
 
@@ -35,12 +38,14 @@ public:
     // be, never over `keepClear`.
     void PlaceBeside(const QWidget& game, const QRect& keepClear) override;
     void YearAdded() override;
+    void ColonistsChanged() override;
     void Reload() override;
 
     // Writes the table; a failure is told in a box. True when written.
     bool ExportCsv(const QString& path);
 
     ChronicleCharts* Charts() const { return charts_; }
+    PeopleTab* People() const { return people_; } // none for the years alone
     ChronicleModel* Model() const { return model_; }
     QTableView* Table() const { return table_; }
 
@@ -53,6 +58,7 @@ private:
     QTableView* table_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QPushButton* save_ = nullptr;
+    PeopleTab* people_ = nullptr;
 };
 
 } // namespace olmara
