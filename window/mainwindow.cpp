@@ -1,6 +1,6 @@
 #include "mainwindow.h"
 
-#include "chronicleview.h"
+#include "chronicle/chronicleview.h"
 #include "gamefile.h"
 #include "icon.h"
 #include "layout.h"
@@ -76,7 +76,7 @@ MakeChronicleView LoadChronicle(QString& why) {
     const QDir bin(QCoreApplication::applicationDirPath());
     const QString name = QString::fromLatin1(kChronicleLibrary);
     for (const QString& path :
-         {bin.filePath(name), bin.filePath(QStringLiteral(OLMARA_CHRONICLE_FROM_BIN "/") + name),
+         {bin.filePath(name), bin.filePath(QStringLiteral(OLMARA_CHRONICLE_FROM_BINARY "/") + name),
           name}) {
         QLibrary library(path);
         if (const auto make =
@@ -312,6 +312,15 @@ void TForm1::YearAdded() {
     }
 }
 
+// Workers put on or taken off, or let go by a building pulled down: the people table shows jobs.
+// A new colony and a year are told on their own.
+void TForm1::CommandRun(const colony::Command& command, const colony::Outcome& outcome) {
+    if (chronicle_ != nullptr && outcome.ran && command.verb != colony::Verb::PassYear &&
+        command.verb != colony::Verb::NewColony) {
+        chronicle_->ColonistsChanged();
+    }
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     Run(colony::Command::Of(colony::Verb::Leave));
     event->accept();
@@ -483,8 +492,14 @@ void TForm1::ShowChronicle() {
             }
             return;
         }
-        chronicle_ = make(game_.Rules().History(), this);
-        chronicle_->PlaceBeside(*this);
+        // The records where the colony keeps them, slot 1 first.
+        const ChronicleSource source{
+            game_.Rules().History(), [this] {
+                const std::vector<colony::TColonist>& all = game_.State().colonists;
+                return std::span<const colony::TColonist>(all).subspan(all.empty() ? 0 : 1);
+            }};
+        chronicle_ = make(source, this);
+        chronicle_->PlaceBeside(*this, QRect(Button5->mapToGlobal(QPoint(0, 0)), Button5->size()));
     }
     QWidget* window = chronicle_->Window();
     window->show();

@@ -31,9 +31,10 @@ inline constexpr std::array<colony::Kind, 6> kBuildingLoadOrder{
 
 inline constexpr int kPictureSide = colony::kCellSide;
 
-// The folder the pictures are read from: "Image" under the working folder when it is there, as
-// in the build tree; else the installed pictures, found from the folder that holds the binary
-// (../share/olmara/Image), so that an installed game runs from any folder.
+// The folder the pictures are read from: "Image" under the working folder when it is there;
+// else "Image" beside the binary, as the build tree keeps it, so that a built game runs from any
+// folder; else the installed pictures, found from the folder that holds the binary
+// (../share/olmara/Image), so that an installed game does too.
 QString PicturesFolder(const QString& binaryDir);
 QString PicturesFolder(); // for this program's binary
 
