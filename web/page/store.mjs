@@ -192,10 +192,11 @@ class Store {
     input.id = "openFileInput";
     input.accept = ".olmara";
     input.hidden = true;
-    input.addEventListener("change", () => {
+    input.addEventListener("change", async () => {
       const [file] = input.files;
       input.value = "";
-      if (file) this.OpenFile(file);
+      if (file) await this.OpenFile(file);
+      document.body.dataset.opened = String(Number(document.body.dataset.opened ?? 0) + 1);
     });
     button("openFile", kTexts.openFile, () => input.click());
     bar.append(input);
