@@ -128,6 +128,18 @@ test("a reload goes on where the page stopped, as a page that never stopped", as
   assert.ok([before, await Kept(straight)].includes(after), "the kept colony is the one before or after");
   assert.equal(await Exported(page), after);
   assert.deepEqual([...page.failures, ...straight.failures], []);
+
+  // So does a crash of the tab, and its lock goes with it.
+  const crash = new Promise((resolve) => page.once("crash", resolve));
+  await page.click("#Button5");
+  await page.goto("chrome://crash").catch(() => {});
+  await crash;
+  const reopened = await Open(context);
+  const crashed = await Kept(reopened);
+  await Import(straight, "colony.olmara", after);
+  await PassYears(straight, 1);
+  assert.ok([after, await Kept(straight)].includes(crashed), "the kept colony after the crash");
+  assert.deepEqual(await Notices(reopened), []);
   await context.close();
   await straight.context().close();
 });
