@@ -45,4 +45,6 @@ let play = null;
 const menus = BuildMenus(menuTable, document.getElementById("menubar"), (name) => play.Choose(name));
 play = Play(module, colony, { controls, menus, menuTable, pictures, images, map: module.layoutMap() });
 play.Draw();
+// The game as the page plays it, for the browser's console and the tests.
+globalThis.olmara = { module, colony };
 document.body.dataset.ready = "1";
