@@ -74,6 +74,24 @@ function DrawEdges(element, w, h, edges) {
   element.prepend(canvas);
 }
 
+// Fusion's group box frame: a faint rounded line and shade, below the title's line and a margin
+// of 3 pixels, under the children.
+function DrawGroupFrame(element, w, h, font) {
+  const canvas = document.createElement("canvas");
+  canvas.className = "edges";
+  canvas.width = w;
+  canvas.height = h;
+  const context = canvas.getContext("2d");
+  const top = LineHeight(font) + 3;
+  context.fillStyle = "rgba(0, 0, 0, 0.016)";
+  context.fillRect(1, top, w - 2, h - top);
+  context.strokeStyle = "rgba(113, 113, 113, 0.2)";
+  context.beginPath();
+  context.roundRect(1.5, top + 0.5, w - 3, h - top - 1, 2);
+  context.stroke();
+  element.prepend(canvas);
+}
+
 // Text set as Qt sets it: lines a rounded-up ascent and descent high, the first at the top or
 // centred in the height left inside a frame of `inset` pixels.
 // A framed label also keeps half an "x" off the edges its text is aligned to, as Qt's does.
@@ -169,11 +187,15 @@ export function BuildWindow(window, controls, frame, client) {
         break;
       case "button":
         text.textContent = c.text;
-        element.style.borderColor = Hex(Scaled(inherited.background, 209 / 255));
+        // Fusion's outline: the background darker by 140 %, paler when disabled.
+        element.style.setProperty("--outline", Hex(Scaled(inherited.background, 100 / 140)));
+        element.style.setProperty("--outline-disabled", Hex(Scaled(inherited.background, 209 / 255)));
         break;
       case "groupBox": {
+        DrawGroupFrame(element, w, h, look.font);
         const title = document.createElement("span");
         title.className = "title";
+        title.style.lineHeight = `${LineHeight(look.font)}px`;
         element.append(title);
         text = title;
         text.textContent = c.text;

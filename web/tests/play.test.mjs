@@ -79,7 +79,7 @@ test("every control's place, text, enabling and visibility in each state of the 
   const inPlay = { Memo1: null };
   await at("start", { enabled: { ...kAllEnabled, Button5: false, Stroyka: false, N2: false } });
   // A disabled menu does not open: its items stay out of reach.
-  await page.click("#Stroyka");
+  await page.click("#Stroyka", { force: true });
   assert.equal(await page.isVisible("#Dom"), false, "the items of a disabled menu");
   await at("in play", { texts: inPlay, enabled: kAllEnabled }, [["choose", "Game", "New"]]);
   const field = { ...inPlay, Kletka: "Поле", LLet: "Прослужит 95 лет", mest1: "100", mest2: "0", DDohod: "0 ед. еды" };
@@ -90,20 +90,22 @@ test("every control's place, text, enabling and visibility in each state of the 
   await at("a worker put on", { texts: { ...field, mest2: "1", DDohod: null }, shown: ["Kletka"] }, [["click", "Button3"]]);
   assert.match(await page.textContent("#DDohod"), /^[1-9][0-9]* ед\. еды$/);
   await at("and taken off", { texts: field, shown: ["Kletka"] }, [["click", "Button2"]]);
-  await at("the dialog closed", { texts: inPlay, enabled: kAllEnabled }, [["click", "Button1"]]);
+  // A closed panel keeps the texts it showed, hidden, as the desktop's does.
+  await at("the dialog closed", { texts: field, enabled: kAllEnabled }, [["click", "Button1"]]);
   const house = { ...inPlay, Kletka: "Дом", LLet: "Прослужит 23 года", mest1: "20", mest2: "0", DDohod: "Ничего не производит" };
   const houseOpen = { texts: house, shown: ["Kletka"], enabled: { ...kPanelOpen, Button2: false, Button3: false } };
   await at("a house's dialog", houseOpen, [["press", "109", "47"]]);
   await at("its disabled arrows clicked", houseOpen, [["click", "Button3"], ["click", "Button2"]]);
-  await at("the house's dialog closed", { texts: inPlay, enabled: kAllEnabled }, [["click", "Button1"]]);
-  const card = { ...inPlay, GB1: "Все мертвые и живые", ee: "1", name: "Катя  ", Label4: null, Label7: "нахлебник",
+  await at("the house's dialog closed", { texts: house, enabled: kAllEnabled }, [["click", "Button1"]]);
+  const card = { ...house, GB1: "Все мертвые и живые", ee: "1", name: "Катя  ", Label4: null, Label7: "нахлебник",
                  Label10: "живой человек", Label12: "У меня есть дом! :)", Label13: " " };
   await at("the census", { texts: card, shown: ["GB1"], enabled: kPanelOpen }, [["choose", "N2", "N2"]]);
-  assert.match(await page.textContent("#Label4"), /^Возраст: 22 (год|года|лет)$/);
+  assert.equal(await page.textContent("#Label4"), "Возраст 22 года");
   await at("its first record again", { texts: card, shown: ["GB1"] }, [["click", "Button8"]]);
   await at("its next record", { texts: { ...card, ee: "2", name: null, Label7: null, Label4: null }, shown: ["GB1"] },
            [["click", "Button9"]]);
-  await at("the census closed", { texts: inPlay, enabled: kAllEnabled }, [["click", "ok"]]);
+  await at("the census closed", { texts: { ...card, ee: "2", name: null, Label4: null, Label7: null }, enabled: kAllEnabled },
+           [["click", "ok"]]);
   for (const [name, faults] of states) assert.deepEqual(faults, [], `in the state "${name}"`);
   assert.deepEqual(failures, []);
   await page.close();
