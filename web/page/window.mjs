@@ -187,6 +187,7 @@ export function BuildWindow(window, controls, frame, client) {
         break;
       case "button":
         text.textContent = c.text;
+        element.style.lineHeight = `${LineHeight(look.font)}px`;
         // Fusion's outline: the background darker by 140 %, paler when disabled.
         element.style.setProperty("--outline", Hex(Scaled(inherited.background, 100 / 140)));
         element.style.setProperty("--outline-disabled", Hex(Scaled(inherited.background, 209 / 255)));

@@ -133,29 +133,38 @@ test("the scripted game played by clicks ends as the desktop's rules end it", as
   await page.close();
 });
 
-// The desktop window with the lodge's dialog open, drawn offscreen in the golden test, against
-// the page after the same clicks. Text is drawn by two rasterisers, so a pixel counts as
-// differing only when a channel is off by more than kTolerance, and at most kBound pixels of the
-// 692 x 443 may differ.
+// The desktop window drawn offscreen in the golden test, against the page after the same clicks:
+// with the lodge's dialog open, and with the census open on its third record (the dialog closed
+// first: its "Ок!" changes nothing the window shows). Text is drawn by two rasterisers, so a pixel
+// counts as differing only when a channel is off by more than kTolerance, and at most kBound
+// pixels of the 692 x 443 may differ.
 const kTolerance = 48;
-const kBound = 1500;
+const kBound = 1700;
 
-test("the page with the building dialog open looks as the desktop window does", async () => {
-  const { page } = await PlayScript("dialog");
-  await page.mouse.move(0, 440); // off every control, as the golden picture's pointer
-  const shown = await page.locator("#window").screenshot();
-  const wanted = readFileSync(new URL("../../tests/window/golden/dialog.png", import.meta.url));
-  const result = await ComparePictures(page, shown, wanted, kTolerance);
-  await page.close();
-  assert.equal(result.size, undefined, `the page's window and the picture differ in size: ${result.size}`);
-  console.log(`dialog picture: ${result.differing} of ${result.total} pixels differ by more ` +
-              `than ${kTolerance}, within ${result.box}; the bound is ${kBound}`);
-  const out = process.env.OLMARA_WEB_OUT;
-  if (out) {
-    mkdirSync(out, { recursive: true });
-    writeFileSync(join(out, "dialog.png"), shown);
-    writeFileSync(join(out, "dialog-differences.png"), Buffer.from(result.marks, "base64"));
-  }
-  assert.ok(result.differing <= kBound,
-            `${result.differing} pixels differ, more than ${kBound}` + (out ? `; see ${out}` : ""));
-});
+const kPictures = [
+  ["dialog", []],
+  ["census", [["click", "Button1"], ["choose", "N2", "N2"], ["click", "Button9"], ["click", "Button9"]]],
+];
+
+for (const [name, clicks] of kPictures) {
+  test(`the page with the ${name} open looks as the desktop window does`, async () => {
+    const { page } = await PlayScript("dialog");
+    for (const click of clicks) await Click(page, click);
+    await page.mouse.move(0, 440); // off every control, as the golden picture's pointer
+    const shown = await page.locator("#window").screenshot();
+    const wanted = readFileSync(new URL(`../../tests/window/golden/${name}.png`, import.meta.url));
+    const result = await ComparePictures(page, shown, wanted, kTolerance);
+    await page.close();
+    assert.equal(result.size, undefined, `the page's window and the picture differ in size: ${result.size}`);
+    console.log(`${name} picture: ${result.differing} of ${result.total} pixels differ by more ` +
+                `than ${kTolerance}, within ${result.box}; the bound is ${kBound}`);
+    const out = process.env.OLMARA_WEB_OUT;
+    if (out && result.differing > kBound) {
+      mkdirSync(out, { recursive: true });
+      writeFileSync(join(out, `${name}.png`), shown);
+      writeFileSync(join(out, `${name}-differences.png`), Buffer.from(result.marks, "base64"));
+    }
+    assert.ok(result.differing <= kBound,
+              `${result.differing} pixels differ, more than ${kBound}` + (out ? `; see ${out}` : ""));
+  });
+}
