@@ -15,9 +15,8 @@ inline std::string PlayDigestText(const ColonyState& state) {
     for (std::int32_t s = 1; s <= state.ColonistCount(); ++s) {
         const TColonist& c = state.colonists[s];
         d += c.Name.Utf8() + c.Job.Utf8() + std::to_string(c.Age) + "," +
-             std::to_string(c.Lifespan) + "," + std::to_string(c.Sex) +
-             std::to_string(c.Homeless) + std::to_string(c.Alive) + "," +
-             std::to_string(c.BuriedYear) + ";";
+             std::to_string(c.Lifespan) + "," + std::to_string(c.Sex) + std::to_string(c.Homeless) +
+             std::to_string(c.Alive) + "," + std::to_string(c.BuriedYear) + ";";
     }
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {

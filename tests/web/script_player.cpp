@@ -82,8 +82,8 @@ int main(int argc, char* argv[]) {
         std::string name;
         int x = 0;
         int y = 0;
-        const bool parsed = verb == "press"  ? static_cast<bool>(words >> x >> y)
-                            : verb == "click" ? static_cast<bool>(words >> name)
+        const bool parsed = verb == "press"    ? static_cast<bool>(words >> x >> y)
+                            : verb == "click"  ? static_cast<bool>(words >> name)
                             : verb == "choose" ? static_cast<bool>(words >> name >> name)
                                                : false;
         if (!game || !parsed || (verb != "press" && commands.count(name) == 0)) {
