@@ -219,7 +219,7 @@ void CompareWithWalk(benchmark::State& state, const std::string& name, Layout la
 void BM_YearTurn(benchmark::State& state) {
     CompareWithWalk(
         state, "turn", Layout::Recent, [](Colony&, ColonyTestPeer&) {},
-        [](Colony& c) { c.Button5Click(); });
+        [](Colony& c) { c.PassYear(); });
 }
 BENCHMARK(BM_YearTurn)
     ->Arg(15)
@@ -232,12 +232,12 @@ BENCHMARK(BM_YearTurn)
 void BM_YearTurnScattered(benchmark::State& state) {
     CompareWithWalk(
         state, "turn scattered", Layout::Scattered, [](Colony&, ColonyTestPeer&) {},
-        [](Colony& c) { c.Button5Click(); });
+        [](Colony& c) { c.PassYear(); });
 }
 BENCHMARK(BM_YearTurnScattered)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A sawmill's dialog copy taken, so ">>>" and "<<<" both pass their limits and scan.
-void OpenSawmill(Colony& colony, ColonyTestPeer& peer, std::int32_t occupied) {
+void OpenSawmill(ColonyTestPeer& peer, std::int32_t occupied) {
     TCell& cell = peer.Map(12, 12);
     cell = TCell{};
     cell.X = CellOrigin(12);
@@ -247,22 +247,20 @@ void OpenSawmill(Colony& colony, ColonyTestPeer& peer, std::int32_t occupied) {
     cell.Life = 5;
     cell.Places = 10;
     cell.Occupied = occupied;
-    peer.HandOverPress(12, 12);
-    (void)colony.TakeDialogCopy(12, 12);
+    peer.HandOverPress(12, 12); // opens the dialog on it
 }
 
 void BM_AssignScan(benchmark::State& state) {
     CompareWithWalk(
-        state, "assign", Layout::Recent, [](Colony& c, ColonyTestPeer& p) { OpenSawmill(c, p, 0); },
-        [](Colony& c) { c.Button3Click(); });
+        state, "assign", Layout::Recent, [](Colony&, ColonyTestPeer& p) { OpenSawmill(p, 0); },
+        [](Colony& c) { c.PutWorkerOn(); });
 }
 BENCHMARK(BM_AssignScan)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ReleaseScan(benchmark::State& state) {
     CompareWithWalk(
-        state, "release", Layout::Recent,
-        [](Colony& c, ColonyTestPeer& p) { OpenSawmill(c, p, 5); },
-        [](Colony& c) { c.Button2Click(); });
+        state, "release", Layout::Recent, [](Colony&, ColonyTestPeer& p) { OpenSawmill(p, 5); },
+        [](Colony& c) { c.TakeWorkerOff(); });
 }
 BENCHMARK(BM_ReleaseScan)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -271,7 +269,7 @@ void BM_NewColony(benchmark::State& state) {
     Pcg32Random random(3);
     Colony colony(view, random);
     for (auto _ : state) {
-        colony.NewClick();
+        colony.NewColony();
     }
 }
 BENCHMARK(BM_NewColony)->Unit(benchmark::kMicrosecond);
@@ -281,20 +279,20 @@ void BM_BuildByPress(benchmark::State& state) {
     Pcg32Random random(3);
     Colony colony(view, random);
     ColonyTestPeer peer(colony);
-    colony.NewClick();
+    colony.NewColony();
     for (auto _ : state) {
         state.PauseTiming();
         if (colony.Log().size() > 1000) {
-            colony.NewClick();
+            colony.NewColony();
         }
         peer.Counters().KFood = peer.Counters().KDerevo = 100000;
         peer.Counters().KKamen = peer.Counters().KShkura = 100000;
         state.ResumeTiming();
-        colony.DomClick();
-        colony.MapPress(200, 200);
+        colony.ChooseBuilding(bkHouse);
+        colony.PressMap(200, 200);
         state.PauseTiming();
-        colony.UnichtogitClick();
-        colony.MapPress(200, 200);
+        colony.ChooseDemolish();
+        colony.PressMap(200, 200);
         state.ResumeTiming();
     }
 }

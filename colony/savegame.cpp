@@ -180,11 +180,11 @@ private:
     std::array<CachedUtf8, kCacheSlots> cache_{};
 };
 
-std::string_view PanelWord(const SaveExtras& e) {
-    switch (e.panel) {
-    case SavedPanel::Dialog:
-        return e.arrowsEnabled ? "dialog arrows" : "dialog noarrows";
-    case SavedPanel::Census:
+std::string_view PanelWord(const ColonyState& s) {
+    switch (s.panel) {
+    case Panel::Dialog:
+        return s.arrowsEnabled ? "dialog arrows" : "dialog noarrows";
+    case Panel::Census:
         return "census";
     default:
         return "none";
@@ -1133,22 +1133,22 @@ bool ReadChronicle(Parser& p, ColonyState& s) {
 }
 
 // Rules that tie the panel, the selection and the modes to the state.
-std::optional<std::string> PanelProblem(const ColonyState& s, const SaveExtras& e) {
+std::optional<std::string> PanelProblem(const ColonyState& s) {
     const bool started = s.counters.God >= 0;
     const std::int32_t count = s.ColonistCount();
     if (s.censusIndex < 1 || s.censusIndex > std::max(1, count)) {
         return "номер переписи " + std::to_string(s.censusIndex) + " вне записей колонии";
     }
-    if (!started && (s.pendingCommand != 0 || e.panel != SavedPanel::None)) {
+    if (!started && (s.pendingCommand != 0 || s.panel != Panel::None)) {
         return std::string("до начала игры нет ни команды, ни открытой панели");
     }
     if ((s.selCol == 0) != (s.selRow == 0)) {
         return std::string("выбрана половина клетки");
     }
-    if (e.panel == SavedPanel::Census && count == 0) {
+    if (s.panel == Panel::Census && count == 0) {
         return std::string("перепись открыта без записей");
     }
-    if (e.panel == SavedPanel::Dialog) {
+    if (s.panel == Panel::Dialog) {
         if (s.selCol == 0) {
             return std::string("окно постройки открыто без выбранной клетки");
         }
@@ -1159,7 +1159,7 @@ std::optional<std::string> PanelProblem(const ColonyState& s, const SaveExtras& 
         if (s.pendingCommand != 0) {
             return std::string("окно постройки открыто, а команда стройки ждёт");
         }
-        if (e.arrowsEnabled != IsProducing(cell.Kind)) {
+        if (s.arrowsEnabled != IsProducing(cell.Kind)) {
             return std::string("кнопки «<<<» и «>>>» не по виду постройки");
         }
         const std::int32_t places = IsProducing(cell.Kind) ? cell.Places : 0;
@@ -1174,7 +1174,7 @@ std::optional<std::string> PanelProblem(const ColonyState& s, const SaveExtras& 
             return "доход в окне постройки " + std::to_string(s.dialogIncome) + ", а не " +
                    std::to_string(income);
         }
-    } else if (!e.arrowsEnabled) {
+    } else if (!s.arrowsEnabled) {
         return std::string("кнопки «<<<» и «>>>» выключены без окна постройки");
     }
     return std::nullopt;
@@ -1226,7 +1226,7 @@ bool WriteSave(const ColonyState& s, const SaveExtras& extras, const SaveSink& s
     w.EndLine();
     w.Record();
     w.Word("panel ");
-    w.Word(PanelWord(extras));
+    w.Word(PanelWord(s));
     w.EndLine();
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
@@ -1356,13 +1356,13 @@ LoadResult ReadSave(std::string_view text) {
         p.Record("panel") && p.Word(panel, "панель") && (panelLine = p.Line()) > 0;
     if (ok) {
         if (panel == "none") {
-            e.panel = SavedPanel::None;
+            s.panel = Panel::None;
         } else if (panel == "census") {
-            e.panel = SavedPanel::Census;
+            s.panel = Panel::Census;
         } else if (panel == "dialog" && p.Word(arrows, "кнопки")) {
-            e.panel = SavedPanel::Dialog;
+            s.panel = Panel::Dialog;
             if (arrows == "arrows" || arrows == "noarrows") {
-                e.arrowsEnabled = arrows == "arrows";
+                s.arrowsEnabled = arrows == "arrows";
             } else {
                 p.Fail("кнопки: ожидалось «arrows» или «noarrows»");
             }
@@ -1379,17 +1379,16 @@ LoadResult ReadSave(std::string_view text) {
         result.error = std::move(p.error);
         return result;
     }
-    if (const auto problem = PanelProblem(s, e)) {
+    if (const auto problem = PanelProblem(s)) {
         result.error = LoadError{panelLine, *problem};
         return result;
     }
     // The rules of the game, checked on the state as the game would hold it.
     const std::optional<OpenDialog> dialog =
-        e.panel == SavedPanel::Dialog ? std::optional<OpenDialog>(OpenDialog{s.selCol, s.selRow})
-                                      : std::nullopt;
-    const std::optional<std::string> broken = FirstBrokenRule(s, dialog);
-    if (broken) {
-        result.error = LoadError{countersLine, "нарушено правило игры: " + *broken};
+        s.panel == Panel::Dialog ? std::optional<OpenDialog>(OpenDialog{s.selCol, s.selRow})
+                                 : std::nullopt;
+    if (std::optional<BrokenRule> broken = FirstBrokenRule(s, dialog)) {
+        result.error = LoadError{countersLine, *broken};
         return result;
     }
     if (version == 1 && s.counters.God >= 0) {
@@ -1398,6 +1397,10 @@ LoadResult ReadSave(std::string_view text) {
         s.chronicle.Append(MakeChronicleRow(s.counters, YearTally{}));
     }
     return result;
+}
+
+std::string LoadErrorReason(const LoadError& error) {
+    return error.broken ? "нарушено правило игры: " + BrokenRuleText(*error.broken) : error.reason;
 }
 
 } // namespace colony

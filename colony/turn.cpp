@@ -14,7 +14,7 @@ std::string PeopleLine(std::string_view prefix, std::int32_t count) {
 
 } // namespace
 
-void Colony::Button5Click() {
+void Colony::PassYear() {
     ClearLog();
     tally_ = YearTally{};
     Produce();

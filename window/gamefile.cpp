@@ -126,7 +126,7 @@ GameFile::Loaded GameFile::Load() {
             return result;
         }
         where = QStringLiteral(", строка %1").arg(loaded.error->line);
-        reason = QString::fromStdString(loaded.error->reason);
+        reason = QString::fromStdString(colony::LoadErrorReason(*loaded.error));
     }
     QString fate = QStringLiteral("Игра начинается без него.");
     if (raw.regular) {

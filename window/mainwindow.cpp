@@ -107,8 +107,9 @@ template <typename T> T* Control(const QHash<QString, QWidget*>& controls, const
 } // namespace
 
 TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* parent)
-    : QMainWindow(parent), report_(std::move(report)), file_(file), random_(seed),
-      colony_(*this, random_) {
+    : QMainWindow(parent), report_(std::move(report)), file_(file),
+      game_(*this, seed, file != nullptr ? this : nullptr) {
+    game_.AddListener(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setWindowIcon(WindowIcon());
@@ -242,9 +243,7 @@ void TForm1::FormCreate() {
     PaintLegend(Image1, kStoresLegend);
     PaintLegend(Image2, kBuildingsLegend);
     InitMapView();
-    Button5->setEnabled(false);
-    SetMenuEnabled(Stroyka, false);
-    N2->setEnabled(false);
+    DrawEnabling();
     if (file_ != nullptr) {
         LoadGame();
     }
@@ -261,64 +260,82 @@ void TForm1::LoadGame() {
         return;
     }
     loadedFromFile_ = true;
-    random_.SetState(loaded.game->extras.randomState);
-    colony_.Restore(std::move(loaded.game->state));
-    if (chronicle_ != nullptr) {
-        chronicle_->Reload(); // the loaded colony's years in place of those shown
-    }
-    colony_.RefreshCounters();
-    if (!colony_.GameStarted()) {
+    game_.Load(std::move(loaded.game->state), loaded.game->extras.randomState);
+    game_.ShowCounters();
+    const colony::Colony& rules = game_.Rules();
+    if (!rules.GameStarted()) {
         return; // the screen before the first colony, as start-up left it
     }
     PaintEmptyMap();
     for (int col = 1; col <= colony::kMapSize; ++col) {
         for (int row = 1; row <= colony::kMapSize; ++row) {
-            const int kind = colony_.Map(col, row).Kind;
+            const int kind = rules.Map(col, row).Kind;
             if (colony::IsBuilding(kind)) {
                 DrawBuilding(col, row, static_cast<colony::Kind>(kind));
             }
         }
     }
     ClearLog();
-    for (const std::string& line : colony_.Log()) {
+    for (const std::string& line : rules.Log()) {
         AppendLog(line);
     }
-    SetPlayEnabled(true);
-    switch (loaded.game->extras.panel) {
-    case colony::SavedPanel::Dialog:
-        ShowDialog(colony_.DialogCopyTexts());
-        break;
-    case colony::SavedPanel::Census:
-        OpenCensus();
-        break;
-    case colony::SavedPanel::None:
-        break;
+    DrawEnabling();
+    DrawPanel();
+}
+
+void TForm1::Save(const colony::ColonyState& state, std::uint64_t randomState) {
+    colony::SaveExtras extras;
+    extras.randomState = randomState;
+    const QString problem = file_->Save([&state, &extras](const colony::SaveSink& sink) {
+        return colony::WriteSave(state, extras, sink);
+    });
+    if (!problem.isEmpty()) {
+        saveProblem_ = problem;
     }
 }
 
+void TForm1::ReportSaveProblem() {
+    if (!saveProblem_.isEmpty() && report_) {
+        report_(saveProblem_);
+    }
+    saveProblem_.clear();
+}
+
 void TForm1::SaveGame() {
-    if (file_ == nullptr) {
-        return;
+    game_.Save();
+    ReportSaveProblem();
+}
+
+void TForm1::ColonyReplaced() {
+    if (chronicle_ != nullptr) {
+        chronicle_->Reload(); // the new colony's years in place of those shown
     }
-    colony::SaveExtras extras;
-    extras.randomState = random_.State();
-    if (!Kletka->isHidden()) {
-        extras.panel = colony::SavedPanel::Dialog;
-        extras.arrowsEnabled = Button2->isEnabled();
-    } else if (!GB1->isHidden()) {
-        extras.panel = colony::SavedPanel::Census;
-    }
-    const QString problem = file_->Save([this, &extras](const colony::SaveSink& sink) {
-        return colony::WriteSave(colony_.State(), extras, sink);
-    });
-    if (!problem.isEmpty() && report_) {
-        report_(problem);
+}
+
+void TForm1::YearAdded() {
+    if (chronicle_ != nullptr) {
+        chronicle_->YearAdded();
     }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    SaveGame();
+    Run(colony::Command::Of(colony::Verb::Leave));
     event->accept();
+}
+
+void TForm1::Run(const colony::Command& command) {
+    // The controls a panel holds back are disabled before it shows and enabled after it hides,
+    // so that the keyboard's focus never rests on one of them while it is covered.
+    if (!game_.Run(command).panelChanged) {
+        DrawEnabling();
+    } else if (game_.State().panel != colony::Panel::None) {
+        DrawEnabling();
+        DrawPanel();
+    } else {
+        DrawPanel();
+        DrawEnabling();
+    }
+    ReportSaveProblem();
 }
 
 void TForm1::InitMapView() {
@@ -326,14 +343,32 @@ void TForm1::InitMapView() {
         buildingPictures_[kind] = StartupPicture(kBuildingPicture[kind]);
     }
     PaintEmptyMap();
-    colony_.RefreshCounters(); // the counters before the first colony
+    game_.ShowCounters(); // the counters before the first colony
 }
 
-void TForm1::SetPlayEnabled(bool enabled) {
-    Button5->setEnabled(enabled);
-    SetMenuEnabled(Game, enabled);
-    SetMenuEnabled(Stroyka, enabled);
-    N2->setEnabled(enabled);
+void TForm1::DrawEnabling() {
+    const colony::Enabling enabled = game_.Enabled();
+    Button5->setEnabled(enabled.turn);
+    SetMenuEnabled(Game, enabled.gameMenu);
+    SetMenuEnabled(Stroyka, enabled.buildMenu);
+    N2->setEnabled(enabled.census);
+    Button2->setEnabled(enabled.arrows);
+    Button3->setEnabled(enabled.arrows);
+}
+
+void TForm1::DrawPanel() {
+    switch (game_.State().panel) {
+    case colony::Panel::None:
+        Kletka->hide();
+        GB1->hide();
+        break;
+    case colony::Panel::Dialog:
+        ShowDialog(game_.Rules().DialogCopyTexts());
+        break;
+    case colony::Panel::Census:
+        ShowCensus();
+        break;
+    }
 }
 
 // --- Requests of the rules.
@@ -351,12 +386,12 @@ void TForm1::PaintEmptyMap() {
 }
 
 void TForm1::DrawBuilding(int col, int row, colony::Kind kind) {
-    const colony::TCell& cell = colony_.Map(col, row);
+    const colony::TCell& cell = game_.Rules().Map(col, row);
     Image3->DrawPicture(cell.X, cell.Y, buildingPictures_[kind]);
 }
 
 void TForm1::DrawEmptyCell(int col, int row) {
-    const colony::TCell& cell = colony_.Map(col, row);
+    const colony::TCell& cell = game_.Rules().Map(col, row);
     QPainter painter(&Image3->Surface());
     painter.fillRect(QRect(cell.X, cell.Y, colony::kCellSide, colony::kCellSide), kGround);
     Image3->update();
@@ -367,7 +402,7 @@ void TForm1::SetCounterText(colony::CounterId counter, const std::string& text) 
 }
 
 void TForm1::SetDialogText(colony::DialogLabel label, const std::string& text) {
-    (label == colony::DialogLabel::mest2 ? mest2 : DDohod)->setText(FromUtf8(text));
+    (label == colony::DialogLabel::Occupied ? mest2 : DDohod)->setText(FromUtf8(text));
 }
 
 void TForm1::ShowCensusCard(const colony::CensusCard& card) {
@@ -388,85 +423,59 @@ void TForm1::ClearLog() {
     Memo1->clear();
 }
 
-void TForm1::EnablePlay() {
-    Button5->setEnabled(true);
-    SetMenuEnabled(Stroyka, true);
-    N2->setEnabled(true);
-}
-
 void TForm1::ErrorAlert() {
     QApplication::beep();
 }
 
-void TForm1::OpenCellDialog(int col, int row) {
-    const std::optional<colony::CellDialogTexts> copy = colony_.TakeDialogCopy(col, row);
-    if (copy) {
-        ShowDialog(*copy);
-    }
-}
-
 void TForm1::ShowDialog(const colony::CellDialogTexts& texts) {
-    SetPlayEnabled(false);
     Kletka->setTitle(FromUtf8(texts.caption));
     KImag->ShowStretched(buildingPictures_[texts.kind]);
     LLet->setText(FromUtf8(texts.life));
     mest1->setText(FromUtf8(texts.places));
     mest2->setText(FromUtf8(texts.occupied));
     DDohod->setText(FromUtf8(texts.income));
-    if (texts.arrowsDisabled) {
-        Button2->setEnabled(false);
-        Button3->setEnabled(false);
-    }
     Kletka->show();
 }
 
-// --- Player actions.
+void TForm1::ShowCensus() {
+    GB1->show();
+    GB1->setTitle(QString::fromUtf8(kCensusCaption));
+    // Read anew at every opening and let go right after drawing.
+    Image4->DrawPicture(0, 0, ReadPicture(kMenPicture, report_));
+    ShowCensusCard(game_.Rules().CensusRecord());
+}
+
+// --- Player actions, each one command of the game.
 
 void TForm1::NewClick() {
-    colony_.NewClick();
-    if (chronicle_ != nullptr) {
-        chronicle_->Reload();
-    }
-    SaveGame();
+    Run(colony::Command::Of(colony::Verb::NewColony));
 }
 void TForm1::DomClick() {
-    colony_.DomClick();
-    SaveGame();
+    Run(colony::Command::Build(colony::bkHouse));
 }
 void TForm1::ZakromClick() {
-    colony_.ZakromClick();
-    SaveGame();
+    Run(colony::Command::Build(colony::bkGranary));
 }
 void TForm1::PolleClick() {
-    colony_.PolleClick();
-    SaveGame();
+    Run(colony::Command::Build(colony::bkField));
 }
 void TForm1::StorogkaClick() {
-    colony_.StorogkaClick();
-    SaveGame();
+    Run(colony::Command::Build(colony::bkLodge));
 }
 void TForm1::LesopilkaaClick() {
-    colony_.LesopilkaaClick();
-    SaveGame();
+    Run(colony::Command::Build(colony::bkSawmill));
 }
 void TForm1::KamenolomnyyClick() {
-    colony_.KamenolomnyyClick();
-    SaveGame();
+    Run(colony::Command::Build(colony::bkQuarry));
 }
 void TForm1::UnichtogitClick() {
-    colony_.UnichtogitClick();
-    SaveGame();
+    Run(colony::Command::Of(colony::Verb::ChooseDemolish));
 }
 void TForm1::N1Click() {
-    colony_.N1Click();
-    SaveGame();
+    Run(colony::Command::Of(colony::Verb::CancelCommand));
 }
 void TForm1::Button5Click() {
-    colony_.Button5Click();
-    if (chronicle_ != nullptr) {
-        chronicle_->YearAdded();
-    }
-    SaveGame();
+    Run(colony::Command::Of(colony::Verb::PassYear));
 }
 
 void TForm1::ShowChronicle() {
@@ -479,7 +488,7 @@ void TForm1::ShowChronicle() {
             }
             return;
         }
-        chronicle_ = make(colony_.History(), this);
+        chronicle_ = make(game_.Rules().History(), this);
         chronicle_->PlaceBeside(*this);
     }
     QWidget* window = chronicle_->Window();
@@ -489,79 +498,31 @@ void TForm1::ShowChronicle() {
 }
 
 void TForm1::Image3MouseDown(int x, int y) {
-    // While a panel lies over the map, the strips around it take no presses: the panel relies on
-    // the selected cell staying the one it shows.
-    if (!Kletka->isHidden() || !GB1->isHidden()) {
-        return;
-    }
-    colony_.MapPress(x, y);
-    SaveGame();
+    Run(colony::Command::Press(x, y));
 }
 
 // The buttons of a hidden panel are out of the player's sight, but assistive technology still
-// lists them and can press them; they must do nothing then. "ok" of the census would enable the
-// turn and the menus under an open building dialog, "Ок!" would write a stale copy into the
-// last cell pressed, and the arrows would move workers that no dialog counts.
+// lists them and can press them: the game refuses them.
 void TForm1::Button1Click() {
-    if (Kletka->isHidden()) {
-        return;
-    }
-    Kletka->hide();
-    colony_.Button1Click();
-    Button2->setEnabled(true);
-    Button3->setEnabled(true);
-    SetPlayEnabled(true);
-    SaveGame();
+    Run(colony::Command::Of(colony::Verb::ConfirmDialog));
 }
-
 void TForm1::Button2Click() {
-    if (!Kletka->isHidden()) {
-        colony_.Button2Click();
-    }
+    Run(colony::Command::Of(colony::Verb::TakeWorkerOff));
 }
 void TForm1::Button3Click() {
-    if (!Kletka->isHidden()) {
-        colony_.Button3Click();
-    }
+    Run(colony::Command::Of(colony::Verb::PutWorkerOn));
 }
-
 void TForm1::VseClick() {
-    if (OpenCensus()) {
-        SaveGame();
-    }
+    Run(colony::Command::Of(colony::Verb::OpenCensus));
 }
-
-bool TForm1::OpenCensus() {
-    if (colony_.ColonistCount() == 0) {
-        return false;
-    }
-    SetPlayEnabled(false);
-    GB1->show();
-    GB1->setTitle(QString::fromUtf8(kCensusCaption));
-    // Read anew at every opening and let go right after drawing.
-    Image4->DrawPicture(0, 0, ReadPicture(kMenPicture, report_));
-    colony_.ShowCensusRecord();
-    return true;
-}
-
 void TForm1::okClick() {
-    if (GB1->isHidden()) {
-        return;
-    }
-    GB1->hide();
-    SetPlayEnabled(true);
-    SaveGame();
+    Run(colony::Command::Of(colony::Verb::CloseCensus));
 }
-
 void TForm1::Button8Click() {
-    if (!GB1->isHidden()) {
-        colony_.Button8Click();
-    }
+    Run(colony::Command::Of(colony::Verb::PreviousCensusRecord));
 }
 void TForm1::Button9Click() {
-    if (!GB1->isHidden()) {
-        colony_.Button9Click();
-    }
+    Run(colony::Command::Of(colony::Verb::NextCensusRecord));
 }
 
 } // namespace olmara

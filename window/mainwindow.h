@@ -1,8 +1,9 @@
 // The one window of the game: counters, legend, map, log, menus, turn button and the two panels
-// over the map. It carries out the rules' requests and hands every player action to them.
+// over the map. It turns every player action into a command of the game, carries out the rules'
+// requests, and draws the open panel and the enabling as the state says.
 #pragma once
 
-#include "colony/colony.h"
+#include "colony/game.h"
 #include "pictures.h"
 
 #include <QMainWindow>
@@ -23,7 +24,10 @@ class GameFile;
 class ChronicleView;
 class PictureBox;
 
-class TForm1 final : public QMainWindow, public colony::ColonyView {
+class TForm1 final : public QMainWindow,
+                     public colony::ColonyView,
+                     private colony::GameStore,
+                     private colony::GameListener {
     Q_OBJECT
 public:
     // The pictures that cannot be read at start-up are told to report in one message, and the
@@ -34,11 +38,11 @@ public:
            QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const colony::Colony& Rules() const { return colony_; }
+    const colony::Colony& Rules() const { return game_.Rules(); }
     // The game was taken from its file at start-up.
     bool LoadedFromFile() const { return loadedFromFile_; }
-    // Saves into the game file, when there is one: the colony, the random numbers and the panel
-    // open over the map. A failure is told once until a save succeeds again.
+    // Keeps the game now, as a save point does. A failure is told once until a save succeeds
+    // again.
     void SaveGame();
 
     // F2: opens the chronicle beside this window, or raises it when it is open.
@@ -54,9 +58,7 @@ public:
     void ShowCensusCard(const colony::CensusCard& card) override;
     void AppendLog(const std::string& line) override;
     void ClearLog() override;
-    void EnablePlay() override;
     void ErrorAlert() override;
-    void OpenCellDialog(int col, int row) override;
 
     // --- Handlers of the controls and menu items.
     void NewClick();
@@ -82,23 +84,33 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // --- colony::GameStore: into the game file, when there is one.
+    void Save(const colony::ColonyState& state, std::uint64_t randomState) override;
+    // --- colony::GameListener: the chronicle follows the colony once it is open.
+    void ColonyReplaced() override;
+    void YearAdded() override;
+
+    // Hands a command to the game, then draws what it changed.
+    void Run(const colony::Command& command);
+    void ReportSaveProblem();
     void FormCreate();
     void LoadGame();
+    void DrawPanel();    // the panel the state says is open, filled from the state
+    void DrawEnabling(); // the turn button, the three menus and the dialog's arrows
     void ShowDialog(const colony::CellDialogTexts& texts);
-    bool OpenCensus(); // false when there is nobody to show
+    void ShowCensus();
     void FormDestroy();
     void BuildMenus();
     void PaintLegend(PictureBox* image, const auto& legend);
     void InitMapView();
     QImage StartupPicture(std::string_view file); // notes each failed file once
-    void SetPlayEnabled(bool enabled);            // the turn button and the three menus
 
     ErrorReport report_;
     QList<PictureFailure> startupFailures_; // told together once the window is made
     GameFile* file_ = nullptr;
     bool loadedFromFile_ = false;
-    colony::Pcg32Random random_;
-    colony::Colony colony_;
+    QString saveProblem_; // told once the command's drawing is done
+    colony::Game game_;
     std::array<QImage, 7> buildingPictures_; // by kind; 0 unused
     ChronicleView* chronicle_ = nullptr;     // a window of its own, owned by this one
 

@@ -70,7 +70,6 @@ class MainWindowTest : public QObject {
 private slots:
     void firstShown();
     void frame();
-    void geometry_data();
     void geometry();
     void fonts_data();
     void fonts();
@@ -193,44 +192,84 @@ void MainWindowTest::frame() {
     QVERIFY(part1->fontMetrics().horizontalAdvance(part1->text()) < part1->contentsRect().width());
 }
 
-void MainWindowTest::geometry_data() {
-    QTest::addColumn<QString>("control");
-    QTest::newRow("StatusBar1") << "StatusBar1";
-    QTest::newRow("Panel2") << "Panel2";
-    QTest::newRow("Panel1") << "Panel1";
-    QTest::newRow("Image1") << "Image1";
-    QTest::newRow("KChelovek") << "KChelovek";
-    QTest::newRow("KShkura") << "KShkura";
-    QTest::newRow("Panel3") << "Panel3";
-    QTest::newRow("Image2") << "Image2";
-    QTest::newRow("KKamenolomny") << "KKamenolomny";
-    QTest::newRow("Panel4") << "Panel4";
-    QTest::newRow("Image3") << "Image3";
-    QTest::newRow("God") << "God";
-    QTest::newRow("Kletka") << "Kletka";
-    QTest::newRow("GB1") << "GB1";
-    QTest::newRow("Panel5") << "Panel5";
-    QTest::newRow("Memo1") << "Memo1";
-    QTest::newRow("Deti") << "Deti";
-    QTest::newRow("KChelSV") << "KChelSV";
-    QTest::newRow("KBOMG") << "KBOMG";
-    QTest::newRow("Button5") << "Button5";
-}
-
+// What the layout table does not say of itself: every control lies inside its parent and inside
+// the client area, and no two controls of one parent lie on each other but where the layout means
+// them to, the later one above.
 void MainWindowTest::geometry() {
-    QFETCH(QString, control);
-    const QHash<QString, olmara::LayoutPlace> places = olmara::LayoutPlaces();
-    QVERIFY(places.contains(control));
-    const QString parent = places.value(control).parent;
-    const QRect place = places.value(control).place;
+    struct Overlap {
+        const char* lower;
+        const char* upper;
+        const char* why;
+    };
+    const Overlap intended[] = {
+        {"Image3", "Kletka", "the building dialog lies over the map"},
+        {"Image3", "GB1", "the census lies over the map"},
+        {"Kletka", "GB1", "the two panels share the place over the map, one shown at a time"},
+        {"Label8", "Label9", "the census card's lines are set closer than they are high"},
+        {"Label9", "Label10", "the census card's lines are set closer than they are high"},
+    };
+    const auto isIntended = [&intended](const QWidget* lower, const QWidget* upper) {
+        return std::any_of(std::begin(intended), std::end(intended), [&](const Overlap& o) {
+            return lower->objectName() == o.lower && upper->objectName() == o.upper;
+        });
+    };
+    const auto where = [](const QWidget* w) {
+        const QRect r = w->geometry();
+        return QStringLiteral("%1 at %2,%3 %4 x %5 in %6 (%7 x %8)")
+            .arg(w->objectName())
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .arg(w->parentWidget()->objectName())
+            .arg(w->parentWidget()->width())
+            .arg(w->parentWidget()->height());
+    };
+
     Game game;
     TForm1& form = game.Open();
-    auto* w = form.findChild<QWidget*>(control);
-    QVERIFY(w != nullptr);
-    QWidget* expectedParent =
-        parent.isEmpty() ? form.centralWidget() : form.findChild<QWidget*>(parent);
-    QCOMPARE(w->parentWidget(), expectedParent);
-    QCOMPARE(w->geometry(), place);
+    QWidget* client = form.centralWidget();
+    const QRect clientArea(0, 0, 692, 425);
+    QCOMPARE(client->rect(), clientArea);
+    QStringList names = olmara::LayoutPlaces().keys();
+    names.sort();
+    QMap<QWidget*, QList<QWidget*>> byParent;
+    for (const QString& name : names) {
+        auto* w = form.findChild<QWidget*>(name);
+        QVERIFY2(w != nullptr, qPrintable(name));
+        QWidget* parent = w->parentWidget();
+        QVERIFY2(parent == client || names.contains(parent->objectName()), qPrintable(where(w)));
+        QVERIFY2(!w->size().isEmpty(), qPrintable(where(w)));
+        QVERIFY2(parent->rect().contains(w->geometry()), qPrintable(where(w)));
+        QVERIFY2(clientArea.contains(QRect(w->mapTo(client, QPoint(0, 0)), w->size())),
+                 qPrintable(where(w)));
+        byParent[parent].append(w);
+    }
+    QStringList found; // "lower upper"
+    for (const QList<QWidget*>& siblings : byParent) {
+        for (QWidget* a : siblings) {
+            for (QWidget* b : siblings) {
+                const QObjectList& order = a->parentWidget()->children();
+                if (order.indexOf(a) >= order.indexOf(b) ||
+                    !a->geometry().intersects(b->geometry())) {
+                    continue;
+                }
+                QVERIFY2(isIntended(a, b),
+                         qPrintable(where(a) + " and " + where(b) + " overlap, " +
+                                    (isIntended(b, a) ? "the wrong one above" : "unmeant")));
+                found.append(a->objectName() + ' ' + b->objectName());
+            }
+        }
+    }
+    // Each one meant is there, so that the list says what the layout does.
+    for (const Overlap& o : intended) {
+        QVERIFY2(found.contains(QStringLiteral("%1 %2").arg(o.lower, o.upper)), o.why);
+    }
+    // The panels lie wholly over the map, not over the year below it.
+    const QRect map = game.Find<QWidget>("Image3")->geometry();
+    for (const char* panel : {"Kletka", "GB1"}) {
+        QVERIFY2(map.contains(game.Find<QWidget>(panel)->geometry()), panel);
+    }
 }
 
 void MainWindowTest::fonts_data() {

@@ -246,6 +246,11 @@ void SavesTest::unreadableFileIsToldAndPutAside_data() {
                                     << ", строка 1: это не файл колонии" << true;
     QTest::newRow("a later version") << "later"
                                      << "более поздней версией" << true;
+    // Read whole and sound, but not a state the rules can reach: told in the player's words.
+    QTest::newRow("a broken rule") << "rule"
+                                   << ", строка 2: нарушено правило игры: мест в домах 60, а по "
+                                      "числу домов 40"
+                                   << true;
     QTest::newRow("over 256 MiB") << "huge"
                                   << "больше 256 МиБ" << true;
     QTest::newRow("a folder") << "folder"
@@ -283,6 +288,11 @@ void SavesTest::unreadableFileIsToldAndPutAside() {
         bad[bad.size() / 2] = static_cast<char>(bad[bad.size() / 2] ^ 4);
     } else if (how == "format") {
         bad = "\x89PNG\r\n";
+    } else if (how == "rule") {
+        colony::LoadResult read = colony::ReadSave(good.toStdString());
+        QVERIFY(!read.error);
+        read.game.state.housingCapacity = 60;
+        bad = QByteArray::fromStdString(colony::SaveText(read.game.state, read.game.extras));
     } else if (how == "later") {
         bad.replace("olmara-colony " + QByteArray::number(colony::kSaveVersion),
                     "olmara-colony " + QByteArray::number(colony::kSaveVersion + 1));
