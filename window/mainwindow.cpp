@@ -3,6 +3,7 @@
 #include "adviserwindow.h"
 #include "besidewindow.h"
 #include "chronicleview.h"
+#include "colony/captions.h"
 #include "colony/russian.h"
 #include "gamefile.h"
 #include "guidewindow.h"
@@ -34,7 +35,6 @@ namespace olmara {
 namespace {
 
 constexpr const char* kCaption = "Ольмара - Версия " OLMARA_VERSION;
-constexpr const char* kCensusCaption = "Все мертвые и живые";
 
 const QColor kGround(0, 128, 0);
 const QColor kGrid(255, 255, 255);
@@ -48,32 +48,33 @@ constexpr std::array<const char*, colony::kCounterCount> kCounterLabels{
 
 struct MenuRow {
     const char* name;
-    const char* caption;
+    std::string_view caption;
 };
-constexpr std::array<MenuRow, 2> kMenus{{{"Game", "Игра"}, {"Stroyka", "Стройка"}}};
+constexpr std::array<MenuRow, 2> kMenus{
+    {{"Game", colony::caption::kGameMenu}, {"Stroyka", colony::caption::kBuildMenu}}};
 
 struct ItemRow {
     const char* name;
-    const char* menu;    // nullptr: a command on the menu bar itself
-    const char* caption; // nullptr: the title of the building it builds
+    const char* menu;         // nullptr: a command on the menu bar itself
+    std::string_view caption; // empty: the title of the building it builds
     colony::Kind builds;
     void (TForm1::*click)();
 };
 constexpr std::array<ItemRow, 10> kItems{{
-    {"New", "Game", "Новая", colony::bkNone, &TForm1::NewClick},
-    {"Dom", "Stroyka", nullptr, colony::bkHouse, &TForm1::DomClick},
-    {"Zakrom", "Stroyka", nullptr, colony::bkGranary, &TForm1::ZakromClick},
-    {"Polle", "Stroyka", nullptr, colony::bkField, &TForm1::PolleClick},
-    {"Storogka", "Stroyka", nullptr, colony::bkLodge, &TForm1::StorogkaClick},
-    {"Lesopilkaa", "Stroyka", nullptr, colony::bkSawmill, &TForm1::LesopilkaaClick},
-    {"Kamenolomnyy", "Stroyka", nullptr, colony::bkQuarry, &TForm1::KamenolomnyyClick},
-    {"Unichtogit", "Stroyka", "Уничтожить", colony::bkNone, &TForm1::UnichtogitClick},
-    {"N1", "Stroyka", "Отмена постройки", colony::bkNone, &TForm1::N1Click},
-    {"N2", nullptr, "Перепись населения", colony::bkNone, &TForm1::VseClick},
+    {"New", "Game", colony::caption::kNewColony, colony::bkNone, &TForm1::NewClick},
+    {"Dom", "Stroyka", {}, colony::bkHouse, &TForm1::DomClick},
+    {"Zakrom", "Stroyka", {}, colony::bkGranary, &TForm1::ZakromClick},
+    {"Polle", "Stroyka", {}, colony::bkField, &TForm1::PolleClick},
+    {"Storogka", "Stroyka", {}, colony::bkLodge, &TForm1::StorogkaClick},
+    {"Lesopilkaa", "Stroyka", {}, colony::bkSawmill, &TForm1::LesopilkaaClick},
+    {"Kamenolomnyy", "Stroyka", {}, colony::bkQuarry, &TForm1::KamenolomnyyClick},
+    {"Unichtogit", "Stroyka", colony::caption::kDemolish, colony::bkNone, &TForm1::UnichtogitClick},
+    {"N1", "Stroyka", colony::caption::kCancel, colony::bkNone, &TForm1::N1Click},
+    {"N2", nullptr, colony::caption::kCensus, colony::bkNone, &TForm1::VseClick},
 }};
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A disabled menu takes its items with it, so that they are out of reach not only through the
@@ -209,14 +210,14 @@ void TForm1::FormDestroy() {
 void TForm1::BuildMenus() {
     QHash<QString, QMenu*> menus;
     for (const MenuRow& row : kMenus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(row.caption));
+        QMenu* menu = menuBar()->addMenu(FromUtf8(row.caption));
         menu->setObjectName(QString::fromLatin1(row.name));
         menu->menuAction()->setObjectName(QString::fromLatin1(row.name));
         menus.insert(menu->objectName(), menu);
     }
     for (const ItemRow& row : kItems) {
-        const QString caption = row.caption != nullptr
-                                    ? QString::fromUtf8(row.caption)
+        const QString caption = !row.caption.empty()
+                                    ? FromUtf8(row.caption)
                                     : FromUtf8(colony::kCatalogue[row.builds].title.Utf8());
         QAction* action = row.menu != nullptr
                               ? menus.value(QString::fromLatin1(row.menu))->addAction(caption)
@@ -487,7 +488,7 @@ void TForm1::ShowDialog(const colony::CellDialogTexts& texts) {
 
 void TForm1::ShowCensus() {
     GB1->show();
-    GB1->setTitle(QString::fromUtf8(kCensusCaption));
+    GB1->setTitle(FromUtf8(colony::caption::kCensusTitle));
     // Read anew at every opening and let go right after drawing.
     Image4->DrawPicture(0, 0, ReadPicture(kMenPicture, report_));
     ShowCensusCard(game_.Rules().CensusRecord());
