@@ -289,10 +289,11 @@ void Births(const ColonyState& state, const People& people, std::vector<Advice>&
         return;
     }
     if (free <= 0) {
-        out.push_back({AdviceKind::Homes,
-                       "В домах нет свободных мест (их " + std::to_string(state.housingCapacity) +
-                           ", а живут с домом " + std::to_string(housed) +
-                           "): каждый новорождённый станет БОМЖом на всю жизнь."});
+        out.push_back(
+            {AdviceKind::Homes, "В домах нет свободных мест (мест в них " +
+                                    std::to_string(state.housingCapacity) + ", а живут с домом " +
+                                    std::to_string(housed) +
+                                    "): каждый новорождённый станет БОМЖом на всю жизнь."});
         return;
     }
     out.push_back({AdviceKind::Homes, "В домах свободно " +

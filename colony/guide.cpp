@@ -90,29 +90,9 @@ Section HowToPlay() {
     return s;
 }
 
-// What a building gives: a worker's yield, a house's homes, a granary's store.
-std::string Gives(int kind, const BuildingSpec& spec) {
-    if (kind == bkHouse) {
-        return "жильё на " + Counted(kHouseResidents, "жителя", "жителей", "жителей");
-    }
-    if (kind == bkGranary) {
-        return "хранят " + Amount(kFoodPerGranary, Store::Food);
-    }
-    std::string text = Amount(spec.rate, YieldStore(kind)) + " с работника";
-    if (kind == bkLodge) {
-        text += "; сама сторожка — " + Amount(kLodgeFood, Store::Food);
-    }
-    return text;
-}
-
-std::string PlacesText(int kind, const BuildingSpec& spec) {
-    if (kind == bkHouse) {
-        return N(spec.places) + " (жильё)";
-    }
-    if (IsProducing(kind)) {
-        return N(spec.places) + " (для " + S(WordsFor(kind).workers) + ")";
-    }
-    return N(spec.places);
+// What a worker of the kind yields in a year; nothing for a kind nobody works.
+std::string WorkerYield(int kind, const BuildingSpec& spec) {
+    return IsProducing(kind) ? Amount(spec.rate, YieldStore(kind)) : S("—");
 }
 
 std::string AboutBuilding(int kind, const BuildingSpec& spec) {
@@ -149,7 +129,8 @@ std::vector<Section> Buildings(const BuildingCatalogue& catalogue) {
     std::vector<Section> out;
     Section s{"Постройки", 1, bkNone, {}};
     Table t;
-    t.header = {"Постройка", "Дерево", "Камень", "Шкуры", "Еда", "Мест", "Служит", "Даёт в год"};
+    t.header = {"Постройка", "Дерево", "Камень",      "Шкуры",
+                "Еда",       "Мест",   "Служит, лет", "Работник даёт в год"};
     for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
         const BuildingSpec& spec = catalogue[static_cast<std::size_t>(kind)];
         std::vector<std::string> row{Title(spec)};
@@ -157,13 +138,18 @@ std::vector<Section> Buildings(const BuildingCatalogue& catalogue) {
             const std::int32_t cost = CostIn(spec.cost, store);
             row.push_back(cost == 0 ? S("—") : N(cost));
         }
-        row.push_back(PlacesText(kind, spec));
-        row.push_back(Years(spec.life));
-        row.push_back(Gives(kind, spec));
+        row.push_back(N(spec.places));
+        row.push_back(N(spec.life));
+        row.push_back(WorkerYield(kind, spec));
         t.rows.push_back(std::move(row));
         t.pictures.push_back(static_cast<Kind>(kind));
     }
     s.blocks.emplace_back(std::move(t));
+    s.blocks.emplace_back(Paragraph{
+        "Места дома — жильё на " + Counted(kHouseResidents, "жителя", "жителей", "жителей") +
+        ", а не рабочие места; закрома хранят по " + Amount(kFoodPerGranary, Store::Food) +
+        "; сторожка сверх того, что дают охотники, каждый год даёт " +
+        Amount(kLodgeFood, Store::Food) + "."});
     s.blocks.emplace_back(Paragraph{
         "Постройка сама по себе ничего не даёт: доход идёт от её работников, по столько за "
         "каждого (кроме " +

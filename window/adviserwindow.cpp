@@ -39,7 +39,7 @@ AdviserWindow::AdviserWindow(QWidget* game) : QWidget(game, Qt::Window) {
     text_->setObjectName(QStringLiteral("AdviserText"));
     text_->setOpenLinks(false);
     layout->addWidget(text_, 1);
-    resize(460, 420);
+    resize(420, 400);
 }
 
 void AdviserWindow::Show(const std::vector<colony::Advice>& warnings, bool colonyStarted) {

@@ -48,8 +48,12 @@ QString Block(const colony::guide::Block& block) {
         for (std::size_t r = 0; r < t->rows.size(); ++r) {
             html += QStringLiteral("<tr>");
             for (std::size_t c = 0; c < t->rows[r].size(); ++c) {
-                html += QStringLiteral("<td>");
-                if (c == 0 && r < t->pictures.size() && t->pictures[r] != colony::bkNone) {
+                // A building's name beside its picture is never broken.
+                const bool pictured =
+                    c == 0 && r < t->pictures.size() && t->pictures[r] != colony::bkNone;
+                html += pictured ? QStringLiteral("<td style=\"white-space:nowrap\">")
+                                 : QStringLiteral("<td>");
+                if (pictured) {
                     html += Picture(t->pictures[r]);
                 }
                 html += Html(t->rows[r][c]) + QStringLiteral("</td>");
@@ -106,7 +110,7 @@ GuideWindow::GuideWindow(const std::array<QImage, 7>& pictures, QWidget* game)
     }
     text_->setHtml(GuideHtml(colony::guide::MakeGuide()));
     layout->addWidget(text_);
-    resize(720, 640);
+    resize(600, 640);
 }
 
 } // namespace olmara

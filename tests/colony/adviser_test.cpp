@@ -279,8 +279,8 @@ const AdviceCase kCases[] = {
     {"HousesFull",
      [](Advising& t) { t.SettleMany(17, kMan, 20, text::kIdle); },
      AdviceKind::Homes,
-     {"В домах нет свободных мест (их 20, а живут с домом 20): каждый новорождённый станет "
-      "БОМЖом на всю жизнь."}},
+     {"В домах нет свободных мест (мест в них 20, а живут с домом 20): каждый новорождённый "
+      "станет БОМЖом на всю жизнь."}},
     {"OnePlaceForTwo",
      [](Advising& t) { t.SettleMany(16, kMan, 20, text::kIdle); },
      AdviceKind::Homes,

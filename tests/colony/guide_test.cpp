@@ -81,11 +81,11 @@ TEST(Guide, FollowsEveryPriceLifeAndYieldOfTheCatalogueItIsGiven) {
         changed[static_cast<std::size_t>(kind)].rate = kOdd + 2;
         const Guide g = MakeGuide(changed);
         const std::vector<std::string> row = Row(g, kind);
-        EXPECT_EQ(row.at(6), Years(kOdd));
+        EXPECT_EQ(row.at(6), std::to_string(kOdd));
         EXPECT_TRUE(Has(About(g, kind), "Служит " + Years(kOdd)));
-        EXPECT_TRUE(row.at(5).starts_with(std::to_string(kOdd + 4))) << row.at(5);
+        EXPECT_EQ(row.at(5), std::to_string(kOdd + 4));
+        EXPECT_EQ(row.at(7), IsProducing(kind) ? Amount(kOdd + 2, YieldStore(kind)) : "—");
         if (IsProducing(kind)) {
-            EXPECT_TRUE(row.at(7).starts_with(Amount(kOdd + 2, YieldStore(kind)))) << row.at(7);
             EXPECT_TRUE(Has(About(g, kind), std::to_string(kOdd + 4) + " рабочих мест"));
             EXPECT_TRUE(Has(About(g, kind), "даёт " + Amount(kOdd + 2, YieldStore(kind))));
         }
