@@ -76,7 +76,9 @@ void CompanionsTest::guideTellsThePricesBeforeAnythingIsBuilt() {
     const QString text = guide->Browser()->toPlainText();
     QVERIFY2(text.contains("Цена: 200 дерева, 50 камня, 40 шкур и 3000 еды."), qPrintable(text));
     QVERIFY(text.contains("«Занято:»"));
-    // Each building's picture is the one the map draws, and it is drawn in the guide.
+    // Each building's picture is the one the map draws, and it is drawn in the guide's table of
+    // buildings, the chapter after the first.
+    guide->Browser()->scrollToAnchor(QStringLiteral("part1"));
     const QImage shot = guide->Browser()->viewport()->grab().toImage();
     for (int kind = colony::bkHouse; kind <= colony::bkQuarry; ++kind) {
         const QString file = QString::fromUtf8(olmara::kBuildingPicture[kind].data());
@@ -93,7 +95,7 @@ void CompanionsTest::guideTellsThePricesBeforeAnythingIsBuilt() {
             lodgeDrawn = shot.pixelColor(x, y) == PictureColour(QStringLiteral("storojka.bmp"));
         }
     }
-    QVERIFY2(lodgeDrawn, "the lodge's picture is not in sight at the top of the guide");
+    QVERIFY2(lodgeDrawn, "the lodge's picture is not in sight at the table of buildings");
     // The contents link to the chapters.
     QVERIFY(olmara::GuideHtml(colony::guide::MakeGuide()).contains("<a href=\"#part"));
     QCOMPARE(game.Form().Chronicle(), nullptr);
