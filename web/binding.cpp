@@ -1,9 +1,12 @@
-// The page's way into the rules. A first cut: a colony from a seed, a new colony, a year, what
-// the rules asked the view to show, and the kept file's text. The page draws from that and keeps
+// The page's way into the rules and the window's layout. A first cut: a colony from a seed, a new
+// colony, a year, what the rules asked the view to show, the enabled state, and the kept file's
+// text; and the layout table the desktop window is built from. The page draws from that and keeps
 // no state of its own.
+#include "colony/catalogue.h"
 #include "colony/game.h"
 #include "colony/savegame.h"
 #include "colony/view.h"
+#include "layout/controls.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -24,15 +27,34 @@ public:
     void SetCounterText(CounterId counter, const std::string& text) override {
         counters_[static_cast<std::size_t>(counter)] = text;
     }
-    void AppendLog(const std::string& line) override { log_.push_back(line); }
-    void ClearLog() override { log_.clear(); }
+    void AppendLog(const std::string& line) override {
+        log_.push_back(line);
+        logWritten_ = true;
+    }
+    void ClearLog() override {
+        log_.clear();
+        logWritten_ = true;
+    }
+
+    // The map picture as drawn so far: the kind drawn on each cell, column by column.
+    void PaintEmptyMap() override { drawn_.fill(colony::bkNone); }
+    void DrawBuilding(int col, int row, colony::Kind kind) override { drawn_[Cell(col, row)] = kind; }
+    void DrawEmptyCell(int col, int row) override { drawn_[Cell(col, row)] = colony::bkNone; }
 
     const std::array<std::string, colony::kCounterCount>& Counters() const { return counters_; }
     const std::vector<std::string>& Log() const { return log_; }
+    bool LogWritten() const { return logWritten_; }
+    const auto& Drawn() const { return drawn_; }
 
 private:
+    static std::size_t Cell(int col, int row) {
+        return static_cast<std::size_t>((col - 1) * colony::kMapSize + row - 1);
+    }
+
+    std::array<int, colony::kMapSize * colony::kMapSize> drawn_{};
     std::array<std::string, colony::kCounterCount> counters_;
     std::vector<std::string> log_;
+    bool logWritten_ = false;
 };
 
 // The seed comes as decimal text: a JavaScript number cannot hold every 64-bit seed.
@@ -54,8 +76,29 @@ public:
 
     // The counters' texts in the order of CounterId, as the window's labels show them.
     emscripten::val CounterTexts() const { return Strings(view_.Counters()); }
-    emscripten::val Log() const { return Strings(view_.Log()); }
+    // Null until the rules first write the log: the memo keeps its laid-out lines till then.
+    emscripten::val Log() const {
+        return view_.LogWritten() ? Strings(view_.Log()) : emscripten::val::null();
+    }
     bool PlayEnabled() const { return game_.Enabled().turn; }
+    // Which of the turn button and the menus can be pressed now, by control name.
+    emscripten::val Enabled() const {
+        emscripten::val enabled = emscripten::val::object();
+        const colony::Enabling now = game_.Enabled();
+        enabled.set("Button5", now.turn);
+        enabled.set("Game", now.gameMenu);
+        enabled.set("Stroyka", now.buildMenu);
+        enabled.set("N2", now.census);
+        return enabled;
+    }
+    // The kind drawn on each cell of the map, column by column from (1, 1).
+    emscripten::val MapCells() const {
+        emscripten::val cells = emscripten::val::array();
+        for (const int kind : view_.Drawn()) {
+            cells.call<void>("push", kind);
+        }
+        return cells;
+    }
     // The colony as the desktop keeps it in its file, with no panel open.
     std::string SaveText() const {
         return colony::SaveText(game_.State(), colony::SaveExtras{.randomState = game_.RandomState()});
@@ -74,9 +117,202 @@ private:
     colony::Game game_;
 };
 
+namespace layout = olmara::layout;
+
+emscripten::val Text(std::string_view text) {
+    return emscripten::val(std::string(text)); // std::string goes over as UTF-8
+}
+
+// kParentColour becomes null: the page keeps the parent's colour, as the window does.
+emscripten::val Colour(layout::Rgb rgb) {
+    return rgb == layout::kParentColour ? emscripten::val::null() : emscripten::val(rgb);
+}
+
+const char* KindName(layout::Kind kind) {
+    switch (kind) {
+    case layout::Kind::Panel: return "panel";
+    case layout::Kind::Picture: return "picture";
+    case layout::Kind::StretchPicture: return "stretchPicture";
+    case layout::Kind::Label: return "label";
+    case layout::Kind::StaticText: return "staticText";
+    case layout::Kind::Memo: return "memo";
+    case layout::Kind::Button: return "button";
+    case layout::Kind::GroupBox: return "groupBox";
+    case layout::Kind::StatusBar: return "statusBar";
+    case layout::Kind::StatusPart: return "statusPart";
+    }
+    return "";
+}
+
+const char* AlignName(layout::Align align) {
+    switch (align) {
+    case layout::Align::LeftTop: return "leftTop";
+    case layout::Align::RightTop: return "rightTop";
+    case layout::Align::CentreTop: return "centreTop";
+    case layout::Align::Centre: return "centre";
+    }
+    return "";
+}
+
+const char* BevelName(layout::Bevel bevel) {
+    switch (bevel) {
+    case layout::Bevel::None: return "none";
+    case layout::Bevel::Raised: return "raised";
+    case layout::Bevel::Lowered: return "lowered";
+    }
+    return "";
+}
+
+// The family the page serves for a face: Liberation, as the desktop falls back to.
+emscripten::val Font(const layout::Font& font) {
+    if (font.face == layout::Face::Inherit) {
+        return emscripten::val::null();
+    }
+    emscripten::val f = emscripten::val::object();
+    f.set("family", Text(font.face == layout::Face::Sans ? layout::kSansFamily
+                                                          : layout::kSerifStandIn));
+    f.set("pixels", font.pixels);
+    f.set("bold", font.bold);
+    return f;
+}
+
+// The window's font, the fonts' families and the client area.
+emscripten::val Window() {
+    emscripten::val w = emscripten::val::object();
+    w.set("width", layout::kClientWidth);
+    w.set("height", layout::kClientHeight);
+    w.set("font", Font({layout::Face::Sans, layout::kWindowFontPixels, false}));
+    w.set("sans", Text(layout::kSansFamily));
+    w.set("serif", Text(layout::kSerifStandIn));
+    return w;
+}
+
+// Every control of the layout as a plain object, in the table's order.
+emscripten::val Controls() {
+    emscripten::val controls = emscripten::val::array();
+    for (const layout::Control& c : layout::Controls()) {
+        emscripten::val o = emscripten::val::object();
+        o.set("name", Text(c.name));
+        o.set("kind", KindName(c.kind));
+        o.set("parent", Text(c.parent));
+        o.set("x", c.x);
+        o.set("y", c.y);
+        o.set("w", c.w);
+        o.set("h", c.h);
+        o.set("text", Text(c.text));
+        o.set("font", Font(c.font));
+        o.set("colour", Colour(c.colour));
+        o.set("background", Colour(c.background));
+        o.set("align", AlignName(c.align));
+        emscripten::val edges = emscripten::val::object();
+        edges.set("outer", BevelName(c.edges.outer));
+        edges.set("outerWidth", c.edges.outerWidth);
+        edges.set("border", c.edges.border);
+        edges.set("inner", BevelName(c.edges.inner));
+        edges.set("innerWidth", c.edges.innerWidth);
+        edges.set("singleLine", c.edges.singleLine);
+        o.set("edges", edges);
+        o.set("hint", Text(c.hint));
+        o.set("hidden", c.hidden);
+        controls.call<void>("push", o);
+    }
+    return controls;
+}
+
+// The controls that show the counters, in the order of counterTexts().
+emscripten::val CounterControls() {
+    emscripten::val names = emscripten::val::array();
+    for (const std::string_view name : layout::kCounterControls) {
+        names.call<void>("push", Text(name));
+    }
+    return names;
+}
+
+// The menu bar in its order: each menu with its items, and a command of the bar itself with
+// none. A building's item bears the building's title from the catalogue.
+emscripten::val Menus() {
+    emscripten::val menus = emscripten::val::array();
+    const auto item = [](const layout::MenuItem& i) {
+        emscripten::val o = emscripten::val::object();
+        o.set("name", Text(i.name));
+        o.set("caption", i.caption.empty() ? Text(colony::kCatalogue[i.builds].title.Utf8())
+                                           : Text(i.caption));
+        return o;
+    };
+    for (const layout::Menu& m : layout::Menus()) {
+        emscripten::val menu = emscripten::val::object();
+        menu.set("name", Text(m.name));
+        menu.set("caption", Text(m.caption));
+        emscripten::val items = emscripten::val::array();
+        for (const layout::MenuItem& i : layout::MenuItems()) {
+            if (i.menu == m.name) {
+                items.call<void>("push", item(i));
+            }
+        }
+        menu.set("items", items);
+        menus.call<void>("push", menu);
+    }
+    for (const layout::MenuItem& i : layout::MenuItems()) {
+        if (i.menu.empty()) {
+            emscripten::val command = item(i);
+            command.set("items", emscripten::val::null());
+            menus.call<void>("push", command);
+        }
+    }
+    return menus;
+}
+
+// The legend pictures of each picture control, and what they stand on.
+emscripten::val Pictures() {
+    emscripten::val p = emscripten::val::object();
+    emscripten::val legends = emscripten::val::array();
+    for (const layout::Legend& legend : layout::kLegends) {
+        emscripten::val l = emscripten::val::object();
+        l.set("picture", Text(legend.picture));
+        emscripten::val entries = emscripten::val::array();
+        for (const layout::LegendEntry& e : legend.entries) {
+            emscripten::val entry = emscripten::val::object();
+            entry.set("file", Text(e.file));
+            entry.set("x", e.x);
+            entry.set("y", e.y);
+            entries.call<void>("push", entry);
+        }
+        l.set("entries", entries);
+        legends.call<void>("push", l);
+    }
+    p.set("legends", legends);
+    p.set("legendFill", layout::kLegendFill);
+    emscripten::val buildings = emscripten::val::array();
+    for (const std::string_view file : layout::kBuildingPicture) {
+        buildings.call<void>("push", Text(file));
+    }
+    p.set("buildings", buildings);
+    p.set("men", Text(layout::kMenPicture));
+    return p;
+}
+
+// The map picture: its cells, their pitch and side, and its colours.
+emscripten::val Map() {
+    emscripten::val m = emscripten::val::object();
+    m.set("cells", colony::kMapSize);
+    m.set("pitch", colony::kCellPitch);
+    m.set("side", colony::kCellSide);
+    m.set("pixels", colony::kMapPixels);
+    m.set("first", colony::CellOrigin(1));
+    m.set("ground", layout::kGround);
+    m.set("grid", layout::kGrid);
+    return m;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(olmara) {
+    emscripten::function("layoutWindow", &Window);
+    emscripten::function("layoutControls", &Controls);
+    emscripten::function("layoutMenus", &Menus);
+    emscripten::function("layoutCounterControls", &CounterControls);
+    emscripten::function("layoutPictures", &Pictures);
+    emscripten::function("layoutMap", &Map);
     emscripten::class_<WebColony>("Colony")
         .constructor<const std::string&>()
         .function("newColony", &WebColony::NewColony)
@@ -84,5 +320,7 @@ EMSCRIPTEN_BINDINGS(olmara) {
         .function("counterTexts", &WebColony::CounterTexts)
         .function("log", &WebColony::Log)
         .function("playEnabled", &WebColony::PlayEnabled)
+        .function("enabled", &WebColony::Enabled)
+        .function("mapCells", &WebColony::MapCells)
         .function("saveText", &WebColony::SaveText);
 }

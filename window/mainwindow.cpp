@@ -2,7 +2,7 @@
 
 #include "adviserwindow.h"
 #include "besidewindow.h"
-#include "chronicleview.h"
+#include "chronicle/chronicleview.h"
 #include "colony/captions.h"
 #include "colony/russian.h"
 #include "gamefile.h"
@@ -36,45 +36,34 @@ namespace {
 
 constexpr const char* kCaption = "Ольмара - Версия " OLMARA_VERSION;
 
-const QColor kGround(0, 128, 0);
-const QColor kGrid(255, 255, 255);
-const QColor kLegendFill(0, 255, 255);
+QColor Colour(layout::Rgb rgb) {
+    return QColor(QRgb(rgb));
+}
 
-// The labels of the counters, in the order of CounterId.
-constexpr std::array<const char*, colony::kCounterCount> kCounterLabels{
-    "God",   "KChelovek", "KFood",      "KDerevo",      "KKamen",  "KShkura", "KHoom", "KZakroma",
-    "KPole", "KStorogka", "KLesopilka", "KKamenolomny", "KChelSV", "KBOMG",   "Deti",
-};
-
-struct MenuRow {
-    const char* name;
-    std::string_view caption;
-};
-constexpr std::array<MenuRow, 2> kMenus{
-    {{"Game", colony::caption::kGameMenu}, {"Stroyka", colony::caption::kBuildMenu}}};
-
-struct ItemRow {
-    const char* name;
-    const char* menu;         // nullptr: a command on the menu bar itself
-    std::string_view caption; // empty: the title of the building it builds
-    colony::Kind builds;
+// What each item of the layout's menu bar does, by its name.
+struct ItemHandler {
+    std::string_view name;
     void (TForm1::*click)();
 };
-constexpr std::array<ItemRow, 10> kItems{{
-    {"New", "Game", colony::caption::kNewColony, colony::bkNone, &TForm1::NewClick},
-    {"Dom", "Stroyka", {}, colony::bkHouse, &TForm1::DomClick},
-    {"Zakrom", "Stroyka", {}, colony::bkGranary, &TForm1::ZakromClick},
-    {"Polle", "Stroyka", {}, colony::bkField, &TForm1::PolleClick},
-    {"Storogka", "Stroyka", {}, colony::bkLodge, &TForm1::StorogkaClick},
-    {"Lesopilkaa", "Stroyka", {}, colony::bkSawmill, &TForm1::LesopilkaaClick},
-    {"Kamenolomnyy", "Stroyka", {}, colony::bkQuarry, &TForm1::KamenolomnyyClick},
-    {"Unichtogit", "Stroyka", colony::caption::kDemolish, colony::bkNone, &TForm1::UnichtogitClick},
-    {"N1", "Stroyka", colony::caption::kCancel, colony::bkNone, &TForm1::N1Click},
-    {"N2", nullptr, colony::caption::kCensus, colony::bkNone, &TForm1::VseClick},
+constexpr std::array<ItemHandler, 10> kItemHandlers{{
+    {"New", &TForm1::NewClick},
+    {"Dom", &TForm1::DomClick},
+    {"Zakrom", &TForm1::ZakromClick},
+    {"Polle", &TForm1::PolleClick},
+    {"Storogka", &TForm1::StorogkaClick},
+    {"Lesopilkaa", &TForm1::LesopilkaaClick},
+    {"Kamenolomnyy", &TForm1::KamenolomnyyClick},
+    {"Unichtogit", &TForm1::UnichtogitClick},
+    {"N1", &TForm1::N1Click},
+    {"N2", &TForm1::VseClick},
 }};
 
-QString FromUtf8(std::string_view text) {
+QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 // A disabled menu takes its items with it, so that they are out of reach not only through the
@@ -92,7 +81,7 @@ MakeChronicleView LoadChronicle(QString& why) {
     const QDir bin(QCoreApplication::applicationDirPath());
     const QString name = QString::fromLatin1(kChronicleLibrary);
     for (const QString& path :
-         {bin.filePath(name), bin.filePath(QStringLiteral(OLMARA_CHRONICLE_FROM_BIN "/") + name),
+         {bin.filePath(name), bin.filePath(QStringLiteral(OLMARA_CHRONICLE_FROM_BINARY "/") + name),
           name}) {
         QLibrary library(path);
         if (const auto make =
@@ -104,9 +93,9 @@ MakeChronicleView LoadChronicle(QString& why) {
     return nullptr;
 }
 
-template <typename T> T* Control(const QHash<QString, QWidget*>& controls, const char* name) {
-    auto* w = qobject_cast<T*>(controls.value(QString::fromLatin1(name)));
-    Q_ASSERT_X(w != nullptr, "TForm1", name);
+template <typename T> T* Control(const QHash<QString, QWidget*>& controls, std::string_view name) {
+    auto* w = qobject_cast<T*>(controls.value(FromView(name)));
+    Q_ASSERT_X(w != nullptr, "TForm1", std::string(name).c_str());
     return w;
 }
 
@@ -132,8 +121,8 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     Image3 = Control<PictureBox>(controls, "Image3");
     Image4 = Control<PictureBox>(controls, "Image4");
     KImag = Control<PictureBox>(controls, "KImag");
-    for (std::size_t i = 0; i < kCounterLabels.size(); ++i) {
-        counters_[i] = Control<QLabel>(controls, kCounterLabels[i]);
+    for (std::size_t i = 0; i < layout::kCounterControls.size(); ++i) {
+        counters_[i] = Control<QLabel>(controls, layout::kCounterControls[i]);
     }
     Memo1 = Control<QTextEdit>(controls, "Memo1");
     StatusBar1Panel1 = Control<QLabel>(controls, "StatusBar1Panel1");
@@ -209,22 +198,25 @@ void TForm1::FormDestroy() {
 
 void TForm1::BuildMenus() {
     QHash<QString, QMenu*> menus;
-    for (const MenuRow& row : kMenus) {
-        QMenu* menu = menuBar()->addMenu(FromUtf8(row.caption));
-        menu->setObjectName(QString::fromLatin1(row.name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(row.name));
+    for (const layout::Menu& row : layout::Menus()) {
+        QMenu* menu = menuBar()->addMenu(FromView(row.caption));
+        menu->setObjectName(FromView(row.name));
+        menu->menuAction()->setObjectName(FromView(row.name));
         menus.insert(menu->objectName(), menu);
     }
-    for (const ItemRow& row : kItems) {
+    for (const layout::MenuItem& row : layout::MenuItems()) {
         const QString caption = !row.caption.empty()
-                                    ? FromUtf8(row.caption)
+                                    ? FromView(row.caption)
                                     : FromUtf8(colony::kCatalogue[row.builds].title.Utf8());
-        QAction* action = row.menu != nullptr
-                              ? menus.value(QString::fromLatin1(row.menu))->addAction(caption)
-                              : menuBar()->addAction(caption);
-        action->setObjectName(QString::fromLatin1(row.name));
-        connect(action, &QAction::triggered, this, row.click);
-        if (row.menu == nullptr) {
+        QAction* action = !row.menu.empty() ? menus.value(FromView(row.menu))->addAction(caption)
+                                            : menuBar()->addAction(caption);
+        action->setObjectName(FromView(row.name));
+        const auto handler =
+            std::find_if(kItemHandlers.begin(), kItemHandlers.end(),
+                         [&row](const ItemHandler& h) { return h.name == row.name; });
+        Q_ASSERT_X(handler != kItemHandlers.end(), "TForm1", "a menu item without a handler");
+        connect(action, &QAction::triggered, this, handler->click);
+        if (row.menu.empty()) {
             N2 = action;
         }
     }
@@ -245,15 +237,16 @@ QImage TForm1::StartupPicture(std::string_view file) {
 }
 
 void TForm1::PaintLegend(PictureBox* image, const auto& legend) {
-    image->ResetSurface(kLegendFill);
+    image->ResetSurface(Colour(layout::kLegendFill));
     for (const LegendEntry& entry : legend) {
         image->DrawPicture(entry.x, entry.y, StartupPicture(entry.file));
     }
 }
 
 void TForm1::FormCreate() {
-    PaintLegend(Image1, kStoresLegend);
-    PaintLegend(Image2, kBuildingsLegend);
+    for (const layout::Legend& legend : layout::kLegends) {
+        PaintLegend(findChild<PictureBox*>(FromView(legend.picture)), legend.entries);
+    }
     InitMapView();
     DrawEnabling();
     if (file_ != nullptr) {
@@ -327,6 +320,15 @@ void TForm1::ColonyReplaced() {
 void TForm1::YearAdded() {
     if (chronicle_ != nullptr) {
         chronicle_->YearAdded();
+    }
+}
+
+// Workers put on or taken off, or let go by a building pulled down: the people table shows jobs.
+// A new colony and a year are told on their own.
+void TForm1::CommandRun(const colony::Command& command, const colony::Outcome& outcome) {
+    if (chronicle_ != nullptr && outcome.ran && command.verb != colony::Verb::PassYear &&
+        command.verb != colony::Verb::NewColony) {
+        chronicle_->ColonistsChanged();
     }
 }
 
@@ -423,9 +425,9 @@ void TForm1::DrawPanel() {
 // --- Requests of the rules.
 
 void TForm1::PaintEmptyMap() {
-    Image3->ResetSurface(kGround);
+    Image3->ResetSurface(Colour(layout::kGround));
     QPainter painter(&Image3->Surface());
-    painter.setPen(kGrid);
+    painter.setPen(Colour(layout::kGrid));
     const int last = Image3->Surface().width() - 1;
     for (int k = 0; k <= colony::kMapSize; ++k) {
         painter.drawLine(colony::kCellPitch * k, 0, colony::kCellPitch * k, last);
@@ -442,7 +444,8 @@ void TForm1::DrawBuilding(int col, int row, colony::Kind kind) {
 void TForm1::DrawEmptyCell(int col, int row) {
     const colony::TCell& cell = game_.Rules().Map(col, row);
     QPainter painter(&Image3->Surface());
-    painter.fillRect(QRect(cell.X, cell.Y, colony::kCellSide, colony::kCellSide), kGround);
+    painter.fillRect(QRect(cell.X, cell.Y, colony::kCellSide, colony::kCellSide),
+                     Colour(layout::kGround));
     Image3->update();
 }
 
@@ -488,7 +491,7 @@ void TForm1::ShowDialog(const colony::CellDialogTexts& texts) {
 
 void TForm1::ShowCensus() {
     GB1->show();
-    GB1->setTitle(FromUtf8(colony::caption::kCensusTitle));
+    GB1->setTitle(FromView(colony::caption::kCensusTitle));
     // Read anew at every opening and let go right after drawing.
     Image4->DrawPicture(0, 0, ReadPicture(kMenPicture, report_));
     ShowCensusCard(game_.Rules().CensusRecord());
@@ -537,8 +540,14 @@ void TForm1::ShowChronicle() {
             }
             return;
         }
-        chronicle_ = make(game_.Rules().History(), this);
-        chronicle_->PlaceBeside(*this);
+        // The records where the colony keeps them, slot 1 first.
+        const ChronicleSource source{
+            game_.Rules().History(), [this] {
+                const std::vector<colony::TColonist>& all = game_.State().colonists;
+                return std::span<const colony::TColonist>(all).subspan(all.empty() ? 0 : 1);
+            }};
+        chronicle_ = make(source, this);
+        chronicle_->PlaceBeside(*this, QRect(Button5->mapToGlobal(QPoint(0, 0)), Button5->size()));
     }
     QWidget* window = chronicle_->Window();
     window->show();

@@ -98,6 +98,7 @@ private:
     // --- colony::GameListener: the chronicle follows the colony once it is open.
     void ColonyReplaced() override;
     void YearAdded() override;
+    void CommandRun(const colony::Command& command, const colony::Outcome& outcome) override;
 
     // Hands a command to the game, then draws what it changed.
     void Run(const colony::Command& command);

@@ -23,6 +23,9 @@ for icon in "$source"/Image/icon/olmara-*.png; do
     fail "icon of $size not installed"
 done
 [ -f "$prefix/share/man/man6/olmara.6.gz" ] || fail "no manual page"
+# The installed page as man shows it, against the installed binary's help.
+"$source/tests/desktop/manual_test.sh" "$prefix/share/man/man6/olmara.6.gz" "$prefix/bin/olmara" ||
+  fail "the installed manual page"
 [ -f "$prefix/share/metainfo/$id.metainfo.xml" ] || fail "no metainfo"
 
 entry=$prefix/share/applications/$id.desktop
@@ -38,9 +41,10 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate-tree --no-net "$prefix" >"$err" 2>&1 || { cat "$err"; fail "appstreamcli validate-tree"; }
 fi
 
-# Started from an empty folder, the installed game reads every picture: it tells nothing on
-# standard error but the seed (Qt may have words of its own there).
-(cd "$empty" && QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/olmara" --seed 7 >/dev/null 2>"$err" </dev/null)
+# Started from an empty folder, the installed game reads every picture and opens the
+# chronicle from its library: it tells nothing on standard error but the seed (Qt may have
+# words of its own there).
+(cd "$empty" && QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/olmara" --seed 7 --chronicle >/dev/null 2>"$err" </dev/null)
 if ! grep -qx 'olmara: seed 7' "$err" || grep -v '^olmara: seed 7$' "$err" | grep -q '^olmara: '; then
   cat "$err"
   fail "the installed game, started in an empty folder"

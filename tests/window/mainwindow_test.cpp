@@ -177,6 +177,27 @@ void MainWindowTest::frame() {
     for (const QAction* a : form.findChildren<QAction*>()) {
         QVERIFY2(a->shortcut().isEmpty() && !a->text().contains('&'), qPrintable(a->text()));
     }
+    // The page draws its menus from the table of layout/: the window's are the same.
+    for (const olmara::layout::MenuItem& item : olmara::layout::MenuItems()) {
+        const QString name = QString::fromUtf8(item.name.data(), qsizetype(item.name.size()));
+        const auto* action = form.findChild<QAction*>(name);
+        QVERIFY2(action != nullptr, qPrintable(name));
+        if (!item.caption.empty()) {
+            QCOMPARE(action->text(),
+                     QString::fromUtf8(item.caption.data(), qsizetype(item.caption.size())));
+        }
+        // The menus' names are literals of the table, so their data ends in a zero.
+        const QList<QAction*> holder = item.menu.empty()
+                                           ? form.menuBar()->actions()
+                                           : game.Find<QMenu>(item.menu.data())->actions();
+        QVERIFY2(holder.contains(action), qPrintable(name));
+    }
+    QCOMPARE(bar.size() - 1, qsizetype(olmara::layout::Menus().size()));
+    for (std::size_t i = 0; i < olmara::layout::Menus().size(); ++i) {
+        const std::string_view caption = olmara::layout::Menus()[i].caption;
+        QCOMPARE(bar[qsizetype(i)]->text(),
+                 QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    }
 
     // The status bar: the credit line 570 pixels wide, the keys of the guide, the chronicle and
     // the adviser in the rest, with how many warnings stand; both centred.
@@ -682,28 +703,40 @@ void MainWindowTest::noPicturesAnywhere() {
     game.Open();
     QCOMPARE(game.errors.size(), 1);
     // Every file in the order it is read, and the one reason they share: the installed
-    // folder is not there either.
+    // folder is not there either, nor Image/ in the working folder or beside the program.
     QCOMPARE(game.errors[0],
-             QString("Не удалось прочитать картинки %1 в папке %2: этой папки нет, и в папке %3 "
-                     "нет папки Image.")
-                 .arg(PictureFiles().join(", "), olmara::PicturesFolder(), QDir::currentPath()));
+             QString("Не удалось прочитать картинки %1 в папке %2: этой папки нет, и нет папки "
+                     "Image ни в папке %3, ни в папке программы %4.")
+                 .arg(PictureFiles().join(", "), olmara::PicturesFolder(), QDir::currentPath(),
+                      QCoreApplication::applicationDirPath()));
     game.NewColony();
     QVERIFY(game.Build("Kamenolomnyy", 10, 10));
 }
 
 void MainWindowTest::picturesFolder_data() {
-    QTest::addColumn<QString>("here"); // what the working folder holds as Image
+    QTest::addColumn<QString>("here");   // what the working folder holds as Image
+    QTest::addColumn<QString>("beside"); // what the binary's folder holds as Image
     QTest::addColumn<bool>("installed");
-    QTest::newRow("a folder Image") << "folder" << true;
-    QTest::newRow("a folder Image, nothing installed") << "folder" << false;
-    QTest::newRow("nothing") << "" << true;
-    QTest::newRow("nothing anywhere") << "" << false;
-    QTest::newRow("a file named Image") << "file" << true;
+    QTest::addColumn<QString>("expected"); // "here", "beside" or "installed"
+    // clang-format off
+    QTest::newRow("a folder Image") << "folder" << "folder" << true << "here";
+    QTest::newRow("a folder Image, nothing installed") << "folder" << "" << false << "here";
+    QTest::newRow("beside the binary") << "" << "folder" << true << "beside";
+    QTest::newRow("beside the binary, nothing installed") << "" << "folder" << false << "beside";
+    QTest::newRow("nothing") << "" << "" << true << "installed";
+    QTest::newRow("nothing anywhere") << "" << "" << false << "installed";
+    QTest::newRow("a file named Image") << "file" << "" << true << "installed";
+    QTest::newRow("files named Image") << "file" << "file" << true << "installed";
+    // clang-format on
 }
 
+// The working folder first, then beside the binary as a build tree keeps it, then the installed
+// folder; a file named Image is no folder of pictures.
 void MainWindowTest::picturesFolder() {
     QFETCH(QString, here);
+    QFETCH(QString, beside);
     QFETCH(bool, installed);
+    QFETCH(QString, expected);
     // An installed tree, prefix/bin and prefix/share/olmara/Image, and a working folder apart.
     QTemporaryDir prefix;
     QVERIFY(QDir(prefix.path()).mkpath("bin"));
@@ -711,14 +744,20 @@ void MainWindowTest::picturesFolder() {
         QVERIFY(QDir(prefix.path()).mkpath("share/olmara/Image"));
     }
     Game game(1, false);
-    if (here == "folder") {
-        QVERIFY(QDir().mkdir("Image"));
-    } else if (here == "file") {
-        QFile file("Image");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    const auto make = [](const QString& what, const QString& path) {
+        if (what == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (what == "file") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    };
+    make(here, "Image");
+    make(beside, prefix.path() + "/bin/Image");
     const QString folder = olmara::PicturesFolder(prefix.path() + "/bin");
-    QCOMPARE(folder, here == "folder" ? QString("Image") : prefix.path() + "/share/olmara/Image");
+    QCOMPARE(folder, expected == "here"     ? QString("Image")
+                     : expected == "beside" ? prefix.path() + "/bin/Image"
+                                            : prefix.path() + "/share/olmara/Image");
 }
 
 void MainWindowTest::sameSeedSameFounders() {
