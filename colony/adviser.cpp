@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 namespace colony {
 
@@ -33,37 +34,33 @@ struct People {
     std::int64_t housedDeaths = 0;
 };
 
-People Survey(const ColonyState& state) {
-    People p;
-    const std::int32_t count = state.ColonistCount();
-    for (std::int32_t slot = 1; slot <= count; ++slot) {
+// The living colonists in `slots`: what they eat now, and what they are once this year has
+// aged them. The entry point asks after every command, so the sums stay in locals, free of the
+// records' bytes, and are made without a branch on the record.
+template <typename Slots> People Survey(const ColonyState& state, const Slots& slots) {
+    std::int64_t living = 0, eats = 0, homeless = 0, homelessEat = 0;
+    std::int64_t women = 0, men = 0, housedDeaths = 0;
+    for (const auto slot : slots) {
         const TColonist& c = state.colonists[static_cast<std::size_t>(slot)];
         if (c.Alive != 1) {
             continue;
         }
-        ++p.living;
-        std::int64_t ration = c.Age >= kAdultAge ? kAdultRation : kChildRation;
-        if (c.Homeless == 1) {
-            ration += kHomelessExtra;
-            ++p.homeless;
-            p.homelessEat += ration;
-        }
-        p.eats += ration;
+        const bool out = c.Homeless == 1;
+        const std::int64_t ration =
+            (c.Age >= kAdultAge ? kAdultRation : kChildRation) + (out ? kHomelessExtra : 0);
+        ++living;
+        eats += ration;
+        homeless += out ? 1 : 0;
+        homelessEat += out ? ration : 0;
         const std::int64_t age = std::int64_t{c.Age} + 1;
-        if (age >= c.Lifespan) {
-            p.housedDeaths += c.Homeless == 0 ? 1 : 0;
-            continue;
-        }
-        if (age < kAdultAge) {
-            continue;
-        }
-        if (c.Sex == 1) {
-            ++p.men;
-        } else if (c.Sex == 0 && (c.Job == text::kIdle || age == kAdultAge)) {
-            ++p.women;
-        }
+        const bool dies = age >= c.Lifespan;
+        housedDeaths += (dies & !out) ? 1 : 0;
+        const bool parent = !dies & (age >= kAdultAge);
+        men += (parent & (c.Sex == 1)) ? 1 : 0;
+        const bool idle = age == kAdultAge || c.Job == text::kIdle;
+        women += (parent & (c.Sex == 0) & idle) ? 1 : 0;
     }
-    return p;
+    return People{living, eats, homeless, homelessEat, women, men, housedDeaths};
 }
 
 struct Standing {
@@ -320,15 +317,10 @@ void Homeless(const People& people, std::vector<Advice>& out) {
     out.push_back({AdviceKind::Homeless, text});
 }
 
-} // namespace
-
-std::vector<Advice> Advise(const ColonyState& state, const BuildingCatalogue& catalogue) {
+std::vector<Advice> AdviseOn(const ColonyState& state, const People& people,
+                             const BuildingCatalogue& catalogue) {
     std::vector<Advice> out;
-    if (!state.GameStarted()) {
-        return out;
-    }
-    const People people = Survey(state);
-    if (people.living == 0) {
+    if (!state.GameStarted() || people.living == 0) {
         return out;
     }
     const Standing standing = Look(state);
@@ -342,6 +334,20 @@ std::vector<Advice> Advise(const ColonyState& state, const BuildingCatalogue& ca
     Births(state, people, out);
     Homeless(people, out);
     return out;
+}
+
+} // namespace
+
+std::vector<Advice> Advise(const ColonyState& state, const BuildingCatalogue& catalogue) {
+    // Slot 0 is never used; before the first colony there is no slot at all.
+    const auto every =
+        std::views::iota(std::size_t{1}, std::max<std::size_t>(1, state.colonists.size()));
+    return AdviseOn(state, Survey(state, every), catalogue);
+}
+
+std::vector<Advice> Advise(const ColonyState& state, std::span<const std::int32_t> living,
+                           const BuildingCatalogue& catalogue) {
+    return AdviseOn(state, Survey(state, living), catalogue);
 }
 
 } // namespace colony

@@ -6,6 +6,7 @@
 #include "state.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ inline constexpr std::int32_t kWearWarningYears = 3;
 // Every warning that holds for the state, in the order of AdviceKind; none before the first
 // colony or when nobody lives. It reads every record once.
 std::vector<Advice> Advise(const ColonyState& state,
+                           const BuildingCatalogue& catalogue = kCatalogue);
+// The same, reading only the records of the living: their slots, ascending, as the rules keep
+// them (Colony::LivingSlots).
+std::vector<Advice> Advise(const ColonyState& state, std::span<const std::int32_t> living,
                            const BuildingCatalogue& catalogue = kCatalogue);
 
 } // namespace colony

@@ -178,7 +178,7 @@ Outcome Game::Run(const Command& command) {
     outcome.ran = allowed && Apply(command);
     outcome.panelChanged = colony_.State().panel != before;
     if (outcome.ran) {
-        warnings_ = Advise(colony_.State());
+        warnings_ = Advise(colony_.State(), colony_.LivingSlots());
         for (GameListener* listener : listeners_) {
             if (command.verb == Verb::NewColony) {
                 listener->ColonyReplaced();
@@ -200,7 +200,7 @@ Outcome Game::Run(const Command& command) {
 void Game::Load(ColonyState&& state, std::uint64_t randomState) {
     random_.SetState(randomState);
     colony_.Restore(std::move(state));
-    warnings_ = Advise(colony_.State());
+    warnings_ = Advise(colony_.State(), colony_.LivingSlots());
     for (GameListener* listener : listeners_) {
         listener->ColonyReplaced();
     }
