@@ -99,7 +99,8 @@ TEST(Guide, GivesTheLodgesPriceInEachStore) {
 
 // The rules keep the tiers highest first; the guide reads them lowest first, each up to the next.
 TEST(Guide, BirthsTableCoversEveryCountOfWomenFromTheFewest) {
-    const Section* births = Find(MakeGuide(), "Рождения");
+    const Guide g = MakeGuide();
+    const Section* births = Find(g, "Рождения");
     ASSERT_NE(births, nullptr);
     const Table* t = First<Table>(*births);
     ASSERT_NE(t, nullptr);
