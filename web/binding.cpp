@@ -64,11 +64,79 @@ std::uint64_t ParseSeed(const std::string& text) {
     return seed;
 }
 
+// --- Kept colonies: the store the page writes to IndexedDB, and a kept text read back.
+
+// Hands the text of every save point to the page's keep(text), which writes it; without one
+// nothing is kept.
+class PageStore final : public colony::GameStore {
+public:
+    explicit PageStore(emscripten::val keep) : keep_(std::move(keep)) {}
+    void Save(const colony::ColonyState& state, std::uint64_t randomState) override {
+        if (!keep_.isNull() && !keep_.isUndefined()) {
+            keep_(colony::SaveText(state, colony::SaveExtras{.randomState = randomState}));
+        }
+    }
+
+private:
+    emscripten::val keep_;
+};
+
+// The view drawn anew from a loaded state, as the desktop draws its window from a kept file:
+// the counters, and once the colony is started its map and its log.
+void DrawLoaded(colony::ColonyView& view, colony::Game& game, bool logShown) {
+    game.ShowCounters();
+    const colony::Colony& rules = game.Rules();
+    if (!rules.GameStarted()) {
+        if (logShown) { // a colony was shown: none is now
+            view.PaintEmptyMap();
+            view.ClearLog();
+        }
+        return;
+    }
+    view.PaintEmptyMap();
+    for (int col = 1; col <= colony::kMapSize; ++col) {
+        for (int row = 1; row <= colony::kMapSize; ++row) {
+            const int kind = rules.Map(col, row).Kind;
+            if (colony::IsBuilding(kind)) {
+                view.DrawBuilding(col, row, static_cast<colony::Kind>(kind));
+            }
+        }
+    }
+    view.ClearLog();
+    for (const std::string& line : rules.Log()) {
+        view.AppendLog(line);
+    }
+}
+
+// A kept text that could not be read: its line and the fault in the player's words.
+emscripten::val LoadFault(const colony::LoadError& error) {
+    emscripten::val fault = emscripten::val::object();
+    fault.set("line", static_cast<double>(error.line));
+    fault.set("reason", colony::LoadErrorReason(error));
+    return fault;
+}
+
+// --- End of kept colonies.
+
 class WebColony {
 public:
-    explicit WebColony(const std::string& seed)
-        : game_(view_, ParseSeed(seed)) {
+    explicit WebColony(const std::string& seed) : WebColony(seed, emscripten::val::null()) {}
+    // keep(text) is called with the colony's text at every save point.
+    WebColony(const std::string& seed, emscripten::val keep)
+        : store_(std::move(keep)), game_(view_, ParseSeed(seed), &store_) {
         game_.ShowCounters(); // the labels before the first colony
+    }
+
+    // A kept colony in place of this one, drawn from its state: null, or the fault that kept
+    // it from being read, and then nothing has changed.
+    emscripten::val Load(const std::string& text) {
+        colony::LoadResult loaded = colony::ReadSave(text);
+        if (loaded.error) {
+            return LoadFault(*loaded.error);
+        }
+        game_.Load(std::move(loaded.game.state), loaded.game.extras.randomState);
+        DrawLoaded(view_, game_, view_.LogWritten());
+        return emscripten::val::null();
     }
 
     void NewColony() { game_.Run(colony::Command::Of(colony::Verb::NewColony)); }
@@ -114,6 +182,7 @@ private:
     }
 
     PageView view_;
+    PageStore store_;
     colony::Game game_;
 };
 
@@ -315,6 +384,8 @@ EMSCRIPTEN_BINDINGS(olmara) {
     emscripten::function("layoutMap", &Map);
     emscripten::class_<WebColony>("Colony")
         .constructor<const std::string&>()
+        .constructor<const std::string&, emscripten::val>()
+        .function("load", &WebColony::Load)
         .function("newColony", &WebColony::NewColony)
         .function("passYear", &WebColony::PassYear)
         .function("counterTexts", &WebColony::CounterTexts)

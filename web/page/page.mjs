@@ -2,6 +2,7 @@
 // binding, and what the rules asked the view to show drawn into it. It keeps no state of its own.
 import OlmaraModule from "./olmara.mjs";
 import { BuildMenus, BuildWindow, PaintLegends, PaintMap } from "./window.mjs";
+import { OpenStore } from "./store.mjs";
 
 const kSeedLimit = (1n << 64n) - 1n;
 
@@ -38,7 +39,8 @@ PaintLegends(pictures, controls, images);
 
 const seed = ChosenSeed();
 console.log(`seed ${seed}`);
-const colony = new module.Colony(seed);
+const store = await OpenStore();
+const colony = new module.Colony(seed, store.Keep);
 const counterControls = module.layoutCounterControls();
 
 function Show() {
@@ -70,5 +72,6 @@ controls.get("Button5").element.addEventListener("click", () => {
   actions.Button5();
   Show();
 });
+await store.Start(colony, Show);
 Show();
 document.body.dataset.ready = "1";
