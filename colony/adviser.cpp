@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 namespace colony {
 
@@ -34,17 +33,14 @@ struct People {
     std::int64_t housedDeaths = 0;
 };
 
-// The living colonists in `slots`: what they eat now, and what they are once this year has
-// aged them. The entry point asks after every command, so the sums stay in locals, free of the
+// The living colonists in `slots`, ascending: what they eat now, and what they are once this year
+// has aged them. The entry point asks after every command, so the sums stay in locals, free of the
 // records' bytes, and are made without a branch on the record.
-template <typename Slots> People Survey(const ColonyState& state, const Slots& slots) {
+People Survey(const ColonyState& state, std::span<const std::int32_t> slots) {
     std::int64_t living = 0, eats = 0, homeless = 0, homelessEat = 0;
     std::int64_t women = 0, men = 0, housedDeaths = 0;
-    for (const auto slot : slots) {
+    for (const std::int32_t slot : slots) {
         const TColonist& c = state.colonists[static_cast<std::size_t>(slot)];
-        if (c.Alive != 1) {
-            continue;
-        }
         const bool out = c.Homeless == 1;
         const std::int64_t ration =
             (c.Age >= kAdultAge ? kAdultRation : kChildRation) + (out ? kHomelessExtra : 0);
@@ -118,7 +114,7 @@ void StoresLost(const BuildingCatalogue& catalogue, const Amounts& have, const S
                 continue;
             }
             const Cost& cost = catalogue[static_cast<std::size_t>(kind)].cost;
-            const bool can = std::ranges::all_of(kStores, [&](Store store) {
+            const bool can = std::all_of(kStores.begin(), kStores.end(), [&](Store store) {
                 return have[Index(store)] >= CostIn(cost, store) || filled[Index(store)];
             });
             if (!can) {
@@ -266,8 +262,7 @@ void Births(const ColonyState& state, const People& people, std::vector<Advice>&
             break;
         }
     }
-    const std::int32_t fewest =
-        std::ranges::min_element(kBirthTiers, {}, &BirthTier::minWomen)->minWomen;
+    const std::int32_t fewest = FewestMothers();
     if (people.men == 0) {
         out.push_back({AdviceKind::NoBirths, "Никто не родится: после этого года в колонии не "
                                              "будет ни одного взрослого мужчины."});
@@ -339,10 +334,13 @@ std::vector<Advice> AdviseOn(const ColonyState& state, const People& people,
 } // namespace
 
 std::vector<Advice> Advise(const ColonyState& state, const BuildingCatalogue& catalogue) {
-    // Slot 0 is never used; before the first colony there is no slot at all.
-    const auto every =
-        std::views::iota(std::size_t{1}, std::max<std::size_t>(1, state.colonists.size()));
-    return AdviseOn(state, Survey(state, every), catalogue);
+    std::vector<std::int32_t> living;
+    for (std::int32_t slot = 1; slot <= state.ColonistCount(); ++slot) {
+        if (state.colonists[static_cast<std::size_t>(slot)].Alive == 1) {
+            living.push_back(slot);
+        }
+    }
+    return Advise(state, living, catalogue);
 }
 
 std::vector<Advice> Advise(const ColonyState& state, std::span<const std::int32_t> living,

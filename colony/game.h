@@ -83,8 +83,11 @@ public:
     virtual ~GameStore() = default;
     virtual void Save(const ColonyState& state, std::uint64_t randomState) = 0;
     // A colony about to be replaced by a new one, to be kept apart from the game's own file;
-    // false when it could not be, and the new colony is not founded.
-    virtual bool KeepAside(const ColonyState& state, std::uint64_t randomState) = 0;
+    // false when it could not be, and the new colony is not founded. A store that keeps only
+    // the game it plays lets the old colony go.
+    virtual bool KeepAside(const ColonyState& /*state*/, std::uint64_t /*randomState*/) {
+        return true;
+    }
 };
 
 // Told of what changed: of the colony and its years after the rules have run and before the

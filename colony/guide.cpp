@@ -236,8 +236,7 @@ std::vector<Section> Year() {
     out.push_back(std::move(s));
 
     Section births{"Рождения", 2, bkNone, {}};
-    const std::int32_t fewest =
-        std::ranges::min_element(kBirthTiers, {}, &BirthTier::minWomen)->minWomen;
+    const std::int32_t fewest = FewestMothers();
     births.blocks.emplace_back(Paragraph{
         "Рожать может только свободная взрослая женщина: без работы (" +
         Quoted(text::kIdle.Utf8()) +
@@ -250,7 +249,8 @@ std::vector<Section> Year() {
     tiers.header = {"Свободных женщин", "Родится детей"};
     // The tiers stand highest first; the table reads lowest first.
     std::vector<BirthTier> ascending(std::begin(kBirthTiers), std::end(kBirthTiers));
-    std::ranges::sort(ascending, {}, &BirthTier::minWomen);
+    std::sort(ascending.begin(), ascending.end(),
+              [](const BirthTier& a, const BirthTier& b) { return a.minWomen < b.minWomen; });
     for (std::size_t i = 0; i < ascending.size(); ++i) {
         const std::int32_t next = i + 1 < ascending.size() ? ascending[i + 1].minWomen : 0;
         tiers.rows.push_back(
