@@ -127,6 +127,11 @@ void StoresLost(const BuildingCatalogue& catalogue, const Amounts& have, const S
             }
         }
     }
+    if (std::none_of(buildable.begin() + bkHouse, buildable.end(), [](bool b) { return b; })) {
+        out.push_back({AdviceKind::StoreLost,
+                       "Больше нельзя построить ничего: на каждую постройку не хватает того, "
+                       "что уже ничто не даёт."});
+    }
     for (const Store store : kStores) {
         if (filled[Index(store)]) {
             continue;
