@@ -353,4 +353,8 @@ std::vector<Advice> Advise(const ColonyState& state, std::span<const std::int32_
     return AdviseOn(state, Survey(state, living), catalogue);
 }
 
+std::string KeysText(std::size_t warnings) {
+    return "F1 справочник · F2 летопись\nF3 советы: " + std::to_string(warnings);
+}
+
 } // namespace colony

@@ -5,6 +5,7 @@
 #include "economy.h"
 #include "state.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -39,5 +40,9 @@ std::vector<Advice> Advise(const ColonyState& state,
 // them (Colony::LivingSlots).
 std::vector<Advice> Advise(const ColonyState& state, std::span<const std::int32_t> living,
                            const BuildingCatalogue& catalogue = kCatalogue);
+
+// The status bar's keys and how many warnings stand, as two lines joined by '\n'; every front
+// end shows this text.
+std::string KeysText(std::size_t warnings);
 
 } // namespace colony

@@ -18,8 +18,6 @@ QString FromUtf8(std::string_view text) {
 }
 
 // Each part of the keys on a line of its own, so that the part's narrow width takes them.
-constexpr const char* kKeysFirstLine = "F1 справочник · F2 летопись";
-constexpr const char* kKeysSecondLine = "F3 советы: %1";
 constexpr int kSmallestKeysPixels = 7;
 
 } // namespace
@@ -66,11 +64,6 @@ void AdviserWindow::Show(const std::vector<colony::Advice>& warnings, bool colon
 QString AdviserWindow::Text() const {
     const QString body = text_->toPlainText();
     return body.isEmpty() ? heading_->text() : heading_->text() + QLatin1Char('\n') + body;
-}
-
-QString KeysText(std::size_t warnings) {
-    return QString::fromUtf8(kKeysFirstLine) + QLatin1Char('\n') +
-           QString::fromUtf8(kKeysSecondLine).arg(warnings);
 }
 
 namespace {
@@ -137,7 +130,7 @@ void ShowKeys(QLabel* part, std::size_t warnings) {
         part->setTextFormat(Qt::RichText);
         part->installEventFilter(new KeysFitter(part));
     }
-    part->setText(KeysHtml(KeysText(warnings)));
+    part->setText(KeysHtml(QString::fromStdString(colony::KeysText(warnings))));
     FitKeys(part);
 }
 
