@@ -2,6 +2,7 @@
 // colony, a year, what the rules asked the view to show, the enabled state, and the kept file's
 // text; and the layout table the desktop window is built from. The page draws from that and keeps
 // no state of its own.
+#include "chronicle_binding.h"
 #include "colony/catalogue.h"
 #include "colony/game.h"
 #include "colony/savegame.h"
@@ -113,8 +114,13 @@ private:
         return array;
     }
 
+public:
+    WebChronicle* Chronicle() { return &chronicle_; } // lives as long as the colony
+
+private:
     PageView view_;
     colony::Game game_;
+    WebChronicle chronicle_{game_};
 };
 
 namespace layout = olmara::layout;
@@ -322,5 +328,6 @@ EMSCRIPTEN_BINDINGS(olmara) {
         .function("playEnabled", &WebColony::PlayEnabled)
         .function("enabled", &WebColony::Enabled)
         .function("mapCells", &WebColony::MapCells)
-        .function("saveText", &WebColony::SaveText);
+        .function("saveText", &WebColony::SaveText)
+        .function("chronicle", &WebColony::Chronicle, emscripten::allow_raw_pointers());
 }

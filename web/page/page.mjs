@@ -2,6 +2,7 @@
 // binding, and what the rules asked the view to show drawn into it. It keeps no state of its own.
 import OlmaraModule from "./olmara.mjs";
 import { BuildMenus, BuildWindow, PaintLegends, PaintMap } from "./window.mjs";
+import { AttachChronicle } from "./chronicle.mjs";
 
 const kSeedLimit = (1n << 64n) - 1n;
 
@@ -40,6 +41,7 @@ const seed = ChosenSeed();
 console.log(`seed ${seed}`);
 const colony = new module.Colony(seed);
 const counterControls = module.layoutCounterControls();
+AttachChronicle(module, colony);
 
 function Show() {
   colony.counterTexts().forEach((text, id) => {
