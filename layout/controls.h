@@ -115,6 +115,9 @@ struct LegendEntry {
 
 inline constexpr std::string_view kMenPicture = "men.bmp";
 
+// The census panel's caption, set on every opening.
+inline constexpr std::string_view kCensusCaption = "Все мертвые и живые";
+
 inline constexpr std::array<LegendEntry, 5> kStoresLegend{{
     {kMenPicture, 5, 5},
     {"food.bmp", 5, 40},

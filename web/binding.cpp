@@ -1,7 +1,7 @@
-// The page's way into the rules and the window's layout. A first cut: a colony from a seed, a new
-// colony, a year, what the rules asked the view to show, the enabled state, and the kept file's
-// text; and the layout table the desktop window is built from. The page draws from that and keeps
-// no state of its own.
+// The page's way into the rules and the window's layout: a colony from a seed, every click as a
+// command of the one way in, what the rules asked the view to show, the enabling and the open
+// panel, and the kept file's text; and the layout table the desktop window is built from. The page
+// draws from that and keeps no state of its own.
 #include "chronicle_binding.h"
 #include "colony/catalogue.h"
 #include "colony/game.h"
@@ -23,7 +23,7 @@ namespace {
 using colony::CounterId;
 
 // Keeps what the rules last asked to show, for the page to read after each call.
-class PageView final : public colony::NullView {
+class PageView final : public colony::ColonyView {
 public:
     void SetCounterText(CounterId counter, const std::string& text) override {
         counters_[static_cast<std::size_t>(counter)] = text;
@@ -42,10 +42,22 @@ public:
     void DrawBuilding(int col, int row, colony::Kind kind) override { drawn_[Cell(col, row)] = kind; }
     void DrawEmptyCell(int col, int row) override { drawn_[Cell(col, row)] = colony::bkNone; }
 
+    void SetDialogText(colony::DialogLabel label, const std::string& text) override {
+        (label == colony::DialogLabel::Occupied ? dialog_.occupied : dialog_.income) = text;
+    }
+    void ShowCensusCard(const colony::CensusCard& card) override { card_ = card; }
+    void ErrorAlert() override { ++alerts_; }
+
+    // What the dialog shows when it opens; the rules' requests rewrite two of its texts.
+    void ShowDialog(const colony::CellDialogTexts& texts) { dialog_ = texts; }
+
     const std::array<std::string, colony::kCounterCount>& Counters() const { return counters_; }
     const std::vector<std::string>& Log() const { return log_; }
     bool LogWritten() const { return logWritten_; }
     const auto& Drawn() const { return drawn_; }
+    const colony::CellDialogTexts& Dialog() const { return dialog_; }
+    const colony::CensusCard& Card() const { return card_; }
+    int Alerts() const { return alerts_; }
 
 private:
     static std::size_t Cell(int col, int row) {
@@ -56,6 +68,9 @@ private:
     std::array<std::string, colony::kCounterCount> counters_;
     std::vector<std::string> log_;
     bool logWritten_ = false;
+    colony::CellDialogTexts dialog_;
+    colony::CensusCard card_;
+    int alerts_ = 0;
 };
 
 // The seed comes as decimal text: a JavaScript number cannot hold every 64-bit seed.
@@ -65,15 +80,108 @@ std::uint64_t ParseSeed(const std::string& text) {
     return seed;
 }
 
+// --- Kept colonies: the store the page writes to IndexedDB, and a kept text read back.
+
+// Hands the text of every save point to the page's keep(text), which writes it; without one
+// nothing is kept.
+class PageStore final : public colony::GameStore {
+public:
+    explicit PageStore(emscripten::val keep) : keep_(std::move(keep)) {}
+    void Save(const colony::ColonyState& state, std::uint64_t randomState) override {
+        if (!keep_.isNull() && !keep_.isUndefined()) {
+            keep_(colony::SaveText(state, colony::SaveExtras{.randomState = randomState}));
+        }
+    }
+
+private:
+    emscripten::val keep_;
+};
+
+// The view drawn anew from a loaded state, as the desktop draws its window from a kept file:
+// the counters, and once the colony is started its map and its log.
+void DrawLoaded(colony::ColonyView& view, colony::Game& game, bool logShown) {
+    game.ShowCounters();
+    const colony::Colony& rules = game.Rules();
+    if (!rules.GameStarted()) {
+        if (logShown) { // a colony was shown: none is now
+            view.PaintEmptyMap();
+            view.ClearLog();
+        }
+        return;
+    }
+    view.PaintEmptyMap();
+    for (int col = 1; col <= colony::kMapSize; ++col) {
+        for (int row = 1; row <= colony::kMapSize; ++row) {
+            const int kind = rules.Map(col, row).Kind;
+            if (colony::IsBuilding(kind)) {
+                view.DrawBuilding(col, row, static_cast<colony::Kind>(kind));
+            }
+        }
+    }
+    view.ClearLog();
+    for (const std::string& line : rules.Log()) {
+        view.AppendLog(line);
+    }
+}
+
+// A kept text that could not be read: its line and the fault in the player's words.
+emscripten::val LoadFault(const colony::LoadError& error) {
+    emscripten::val fault = emscripten::val::object();
+    fault.set("line", static_cast<double>(error.line));
+    fault.set("reason", colony::LoadErrorReason(error));
+    return fault;
+}
+
+// --- End of kept colonies.
+
+
+const char* PanelName(colony::Panel panel) {
+    switch (panel) {
+    case colony::Panel::None: return "none";
+    case colony::Panel::Dialog: return "dialog";
+    case colony::Panel::Census: return "census";
+    }
+    return "";
+}
+
 class WebColony {
 public:
-    explicit WebColony(const std::string& seed)
-        : game_(view_, ParseSeed(seed)) {
+    explicit WebColony(const std::string& seed) : WebColony(seed, emscripten::val::null()) {}
+    // keep(text) is called with the colony's text at every save point.
+    WebColony(const std::string& seed, emscripten::val keep)
+        : store_(std::move(keep)), game_(view_, ParseSeed(seed), &store_) {
         game_.ShowCounters(); // the labels before the first colony
     }
 
-    void NewColony() { game_.Run(colony::Command::Of(colony::Verb::NewColony)); }
-    void PassYear() { game_.Run(colony::Command::Of(colony::Verb::PassYear)); }
+    // A kept colony in place of this one, drawn from its state: null, or the fault that kept
+    // it from being read, and then nothing has changed.
+    emscripten::val Load(const std::string& text) {
+        colony::LoadResult loaded = colony::ReadSave(text);
+        if (loaded.error) {
+            return LoadFault(*loaded.error);
+        }
+        game_.Load(std::move(loaded.game.state), loaded.game.extras.randomState);
+        DrawLoaded(view_, game_, view_.LogWritten());
+        ShowPanel(); // a dialog or the census open when it was kept
+        return emscripten::val::null();
+    }
+
+    // A click as the command it gives: the verb, the kind to build and the picture pixel pressed,
+    // as colony::Command holds them. What it did: whether it ran and whether a panel opened or
+    // closed.
+    emscripten::val Run(colony::Verb verb, int kind, int x, int y) {
+        const colony::Outcome outcome =
+            game_.Run(colony::Command{verb, static_cast<colony::Kind>(kind), x, y});
+        if (outcome.panelChanged) {
+            ShowPanel();
+        }
+        emscripten::val o = emscripten::val::object();
+        o.set("ran", outcome.ran);
+        o.set("panelChanged", outcome.panelChanged);
+        return o;
+    }
+    void NewColony() { Run(colony::Verb::NewColony, colony::bkNone, 0, 0); }
+    void PassYear() { Run(colony::Verb::PassYear, colony::bkNone, 0, 0); }
 
     // The counters' texts in the order of CounterId, as the window's labels show them.
     emscripten::val CounterTexts() const { return Strings(view_.Counters()); }
@@ -82,7 +190,7 @@ public:
         return view_.LogWritten() ? Strings(view_.Log()) : emscripten::val::null();
     }
     bool PlayEnabled() const { return game_.Enabled().turn; }
-    // Which of the turn button and the menus can be pressed now, by control name.
+    // Which of the buttons and the menus can be pressed now, by control name.
     emscripten::val Enabled() const {
         emscripten::val enabled = emscripten::val::object();
         const colony::Enabling now = game_.Enabled();
@@ -90,8 +198,40 @@ public:
         enabled.set("Game", now.gameMenu);
         enabled.set("Stroyka", now.buildMenu);
         enabled.set("N2", now.census);
+        enabled.set("Button2", now.arrows);
+        enabled.set("Button3", now.arrows);
         return enabled;
     }
+    // The panel open over the map: "none", "dialog" or "census".
+    std::string Panel() const { return PanelName(game_.State().panel); }
+    // The building dialog's texts by control name, and the kind whose picture it shows.
+    emscripten::val DialogTexts() const {
+        const colony::CellDialogTexts& d = view_.Dialog();
+        emscripten::val texts = emscripten::val::object();
+        texts.set("kind", static_cast<int>(d.kind));
+        texts.set("Kletka", d.caption);
+        texts.set("LLet", d.life);
+        texts.set("mest1", d.places);
+        texts.set("mest2", d.occupied);
+        texts.set("DDohod", d.income);
+        return texts;
+    }
+    // The census panel's caption and card by control name.
+    emscripten::val CensusTexts() const {
+        const colony::CensusCard& card = view_.Card();
+        emscripten::val texts = emscripten::val::object();
+        texts.set("GB1", std::string(olmara::layout::kCensusCaption));
+        texts.set("ee", card.index);
+        texts.set("name", card.name);
+        texts.set("Label4", card.age);
+        texts.set("Label7", card.occupation);
+        texts.set("Label10", card.status);
+        texts.set("Label12", card.home);
+        texts.set("Label13", card.burial);
+        return texts;
+    }
+    // How many error alerts the rules have asked for so far.
+    int Alerts() const { return view_.Alerts(); }
     // The kind drawn on each cell of the map, column by column from (1, 1).
     emscripten::val MapCells() const {
         emscripten::val cells = emscripten::val::array();
@@ -100,12 +240,26 @@ public:
         }
         return cells;
     }
-    // The colony as the desktop keeps it in its file, with no panel open.
+    // The colony as the desktop keeps it in its file, the open panel included.
     std::string SaveText() const {
         return colony::SaveText(game_.State(), colony::SaveExtras{.randomState = game_.RandomState()});
     }
 
 private:
+    // The panel that opened is filled from the state, as the window fills it.
+    void ShowPanel() {
+        switch (game_.State().panel) {
+        case colony::Panel::None:
+            break;
+        case colony::Panel::Dialog:
+            view_.ShowDialog(game_.Rules().DialogCopyTexts());
+            break;
+        case colony::Panel::Census:
+            view_.ShowCensusCard(game_.Rules().CensusRecord());
+            break;
+        }
+    }
+
     template <typename Texts> static emscripten::val Strings(const Texts& texts) {
         emscripten::val array = emscripten::val::array();
         for (const std::string& text : texts) {
@@ -119,6 +273,7 @@ public:
 
 private:
     PageView view_;
+    PageStore store_;
     colony::Game game_;
     WebChronicle chronicle_{game_};
 };
@@ -243,6 +398,7 @@ emscripten::val Menus() {
         o.set("name", Text(i.name));
         o.set("caption", i.caption.empty() ? Text(colony::kCatalogue[i.builds].title.Utf8())
                                            : Text(i.caption));
+        o.set("builds", static_cast<int>(i.builds));
         return o;
     };
     for (const layout::Menu& m : layout::Menus()) {
@@ -319,14 +475,37 @@ EMSCRIPTEN_BINDINGS(olmara) {
     emscripten::function("layoutCounterControls", &CounterControls);
     emscripten::function("layoutPictures", &Pictures);
     emscripten::function("layoutMap", &Map);
+    static_assert(colony::kVerbCount == 14, "every verb is named for the page");
+    emscripten::enum_<colony::Verb>("Verb")
+        .value("NewColony", colony::Verb::NewColony)
+        .value("ChooseBuilding", colony::Verb::ChooseBuilding)
+        .value("ChooseDemolish", colony::Verb::ChooseDemolish)
+        .value("CancelCommand", colony::Verb::CancelCommand)
+        .value("PressMap", colony::Verb::PressMap)
+        .value("PassYear", colony::Verb::PassYear)
+        .value("TakeWorkerOff", colony::Verb::TakeWorkerOff)
+        .value("PutWorkerOn", colony::Verb::PutWorkerOn)
+        .value("ConfirmDialog", colony::Verb::ConfirmDialog)
+        .value("OpenCensus", colony::Verb::OpenCensus)
+        .value("PreviousCensusRecord", colony::Verb::PreviousCensusRecord)
+        .value("NextCensusRecord", colony::Verb::NextCensusRecord)
+        .value("CloseCensus", colony::Verb::CloseCensus)
+        .value("Leave", colony::Verb::Leave);
     emscripten::class_<WebColony>("Colony")
         .constructor<const std::string&>()
+        .constructor<const std::string&, emscripten::val>()
+        .function("load", &WebColony::Load)
+        .function("run", &WebColony::Run)
         .function("newColony", &WebColony::NewColony)
         .function("passYear", &WebColony::PassYear)
         .function("counterTexts", &WebColony::CounterTexts)
         .function("log", &WebColony::Log)
         .function("playEnabled", &WebColony::PlayEnabled)
         .function("enabled", &WebColony::Enabled)
+        .function("panel", &WebColony::Panel)
+        .function("dialogTexts", &WebColony::DialogTexts)
+        .function("censusTexts", &WebColony::CensusTexts)
+        .function("alerts", &WebColony::Alerts)
         .function("mapCells", &WebColony::MapCells)
         .function("saveText", &WebColony::SaveText)
         .function("chronicle", &WebColony::Chronicle, emscripten::allow_raw_pointers());

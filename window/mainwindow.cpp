@@ -29,7 +29,6 @@ namespace olmara {
 namespace {
 
 constexpr const char* kCaption = "Ольмара - Версия " OLMARA_VERSION;
-constexpr const char* kCensusCaption = "Все мертвые и живые";
 
 QColor Colour(layout::Rgb rgb) {
     return QColor(QRgb(rgb));
@@ -443,7 +442,7 @@ void TForm1::ShowDialog(const colony::CellDialogTexts& texts) {
 
 void TForm1::ShowCensus() {
     GB1->show();
-    GB1->setTitle(QString::fromUtf8(kCensusCaption));
+    GB1->setTitle(FromView(layout::kCensusCaption));
     // Read anew at every opening and let go right after drawing.
     Image4->DrawPicture(0, 0, ReadPicture(kMenPicture, report_));
     ShowCensusCard(game_.Rules().CensusRecord());

@@ -123,7 +123,6 @@ export function AttachChronicle(module, colony) {
   panel.id = "chronicle";
   panel.hidden = true;
   panel.setAttribute("aria-label", layout.caption);
-  panel.binding = { module, chronicle }; // for the tests and the benchmark
   const title = Element("div", "caption", panel);
   Element("span", "", title, layout.caption);
   const close = Element("button", "close", title, "×");

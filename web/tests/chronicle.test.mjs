@@ -6,7 +6,8 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 
-import { GrowColony, NewColony, OpenChronicle, StartBrowser } from "./browser.mjs";
+import { OpenPage, StartBrowser } from "./browser.mjs";
+import { GrowColony, NewColony, OpenChronicle } from "./chronicle_support.mjs";
 
 // The desktop's file of seed 77, a new colony and 40 years (tests/window/chronicle_test.cpp).
 const kDesktopCsv = readFileSync(new URL("fixtures/chronicle-seed77-40.csv", import.meta.url));
@@ -15,12 +16,11 @@ const kCsvRows = kDesktopCsv.toString("utf8").trimEnd().split("\n").map((line) =
 let session;
 
 before(async () => {
-  assert.ok(process.env.OLMARA_WEB_SITE, "OLMARA_WEB_SITE names the built site/ folder");
-  session = await StartBrowser(process.env.OLMARA_WEB_SITE);
+  session = await StartBrowser();
 });
 
 after(async () => {
-  await session?.Stop();
+  await session?.close();
 });
 
 async function PassYears(page, years) {
@@ -42,7 +42,7 @@ const DrawnRows = (page, which) => page.evaluate((which) => [...document.querySe
   `#chronicle .${which} .body .row`)].map((row) => [...row.children].map((c) => c.textContent)), which);
 
 test("the chronicle follows the turns and a new colony, in charts, headings and table", async () => {
-  const { page, failures } = await session.OpenPage("?seed=77");
+  const { page, failures } = await OpenPage(session, "?seed=77");
   await NewColony(page);
   await OpenChronicle(page);
   assert.deepEqual(await Span(page), {
@@ -75,7 +75,7 @@ test("the chronicle follows the turns and a new colony, in charts, headings and 
 });
 
 test("the pointer over a chart shows that year's figures on every chart", async () => {
-  const { page, failures } = await session.OpenPage("?seed=77");
+  const { page, failures } = await OpenPage(session, "?seed=77");
   await NewColony(page);
   await PassYears(page, 40);
   await OpenChronicle(page);
@@ -97,7 +97,7 @@ test("the pointer over a chart shows that year's figures on every chart", async 
 });
 
 test("the wheel zooms around the pointer, a drag pans, and the two buttons go back", async () => {
-  const { page, failures } = await session.OpenPage("?seed=5");
+  const { page, failures } = await OpenPage(session, "?seed=5");
   await NewColony(page);
   await OpenChronicle(page);
   await GrowColony(page, 2000, 100);
@@ -145,7 +145,7 @@ test("the wheel zooms around the pointer, a drag pans, and the two buttons go ba
 });
 
 test("the table draws only the rows in sight, from the chronicle's figures", async () => {
-  const { page, failures } = await session.OpenPage("?seed=5");
+  const { page, failures } = await OpenPage(session, "?seed=5");
   await NewColony(page);
   await OpenChronicle(page);
   await GrowColony(page, 5000, 10);
@@ -163,7 +163,7 @@ test("the table draws only the rows in sight, from the chronicle's figures", asy
   assert.equal(header.join(","), kCsvRows[0].join(","));
   // Each drawn row is the year's figures as the CSV has them.
   const csv = await page.evaluate(() => new TextDecoder().decode(
-    document.getElementById("chronicle").binding.chronicle.csvBytes()));
+    globalThis.olmara.colony.chronicle().csvBytes()));
   const lines = csv.trimEnd().split("\n");
   for (const row of rows) assert.equal(row.join(","), lines[Number(row[0]) + 1]);
   assert.deepEqual(failures, []);
@@ -171,7 +171,7 @@ test("the table draws only the rows in sight, from the chronicle's figures", asy
 });
 
 test("the people: one row each, sorted by a header's press, filtered, counted", async () => {
-  const { page, failures } = await session.OpenPage("?seed=5");
+  const { page, failures } = await OpenPage(session, "?seed=5");
   await NewColony(page);
   await OpenChronicle(page);
   await GrowColony(page, 300, 20000);
@@ -218,7 +218,7 @@ test("the people: one row each, sorted by a header's press, filtered, counted", 
 });
 
 test("the people follow the real game's turns", async () => {
-  const { page, failures } = await session.OpenPage("?seed=77");
+  const { page, failures } = await OpenPage(session, "?seed=77");
   await NewColony(page);
   await OpenChronicle(page);
   await Tab(page, 2);
@@ -235,7 +235,7 @@ test("the people follow the real game's turns", async () => {
 });
 
 test("the CSV download is the desktop's file of the same game, byte for byte", async () => {
-  const { page, failures } = await session.OpenPage("?seed=77");
+  const { page, failures } = await OpenPage(session, "?seed=77");
   await NewColony(page);
   await PassYears(page, 40);
   await OpenChronicle(page);
