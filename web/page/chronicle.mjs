@@ -84,8 +84,8 @@ class VirtualRows {
     this.Draw();
   }
   Draw() {
-    // The header, a row high, lies over the spacer's top.
-    const first = Math.min(this.count, Math.floor(Math.max(0, this.scroller.scrollTop - kRowHeight) / kRowHeight));
+    // The header lies over the spacer's top.
+    const first = Math.min(this.count, Math.floor(Math.max(0, this.scroller.scrollTop - this.header.offsetHeight) / kRowHeight));
     const count = Math.min(this.count - first, Math.ceil(this.scroller.clientHeight / kRowHeight) + 1);
     const rows = count > 0 ? this.cells(first, count) : [];
     this.body.style.top = `${first * kRowHeight}px`;
@@ -172,6 +172,12 @@ export function AttachChronicle(module, colony) {
   const plots = layout.plots.map((plot, p) => {
     const heading = Element("div", "heading", charts);
     heading.id = `${plot.name}Figures`;
+    if (plot.leftScale || plot.rightScale) {
+      const names = Element("div", "scales", charts);
+      Element("span", "", names, plot.leftScale);
+      const right = Element("span", "", names, plot.rightScale);
+      right.style.color = Hex(layout.lines.find((l) => l.plot === p && l.right)?.colour ?? 0);
+    }
     const host = Element("div", "chart", charts);
     host.id = plot.name;
     const lines = layout.lines.map((line, i) => ({ ...line, index: i })).filter((l) => l.plot === p);
@@ -181,19 +187,17 @@ export function AttachChronicle(module, colony) {
   function MakeCharts() {
     const width = Math.max(300, charts.clientWidth - 8);
     for (const p of plots) {
-      const axes = [
-        { size: 30 },
-        { label: p.plot.leftScale || undefined, size: 60, labelSize: 16 },
-      ];
-      if (p.plot.rightScale) {
-        axes.push({ scale: "right", side: 1, label: p.plot.rightScale, size: 60, labelSize: 16,
-                    grid: { show: false }, stroke: Hex(p.lines.find((l) => l.right).colour) });
-      }
+      // Every chart has a scale on both sides, the same width, so that a year lies at the same
+      // place on all three; a scale's name stands level above it, never cut.
+      const blank = { side: 1, scale: "y", size: 60, grid: { show: false }, ticks: { show: false }, values: (u, splits) => splits.map(() => "") };
+      const axes = [{ size: 30 }, { size: 60 }, p.plot.rightScale
+        ? { scale: "right", side: 1, size: 60, grid: { show: false }, stroke: Hex(p.lines.find((l) => l.right).colour) }
+        : blank];
       p.chart = new uPlot({
         width,
         height: kChartHeight,
         legend: { show: false },
-        cursor: { drag: { x: false, y: false, setScale: false }, sync: { key: "chronicle" }, points: { show: false } },
+        cursor: { y: false, drag: { x: false, y: false, setScale: false }, sync: { key: "chronicle" }, points: { show: false } },
         scales: { x: { time: false } },
         axes,
         series: [{}, ...p.lines.map((l) => ({
@@ -333,9 +337,9 @@ export function AttachChronicle(module, colony) {
   // --- the table
   const table = pageOf[1];
   table.classList.add("table");
-  const tableWidths = layout.columns.map((t) => Math.max(64, 8 * Math.max(...t.split("\n").map((s) => s.length)) + 12));
+  const tableWidths = layout.columns.map((t) => Math.max(64, 7 * Math.max(...t.split("\n").map((s) => s.length)) + 16));
   const columnCount = layout.columns.length;
-  const tableRows = new VirtualRows(table, layout.columns.map((t) => t.replace("\n", " ")), tableWidths, (first, count) => {
+  const tableRows = new VirtualRows(table, layout.columns, tableWidths, (first, count) => {
     const cells = chronicle.tableRows(first, count);
     const rows = [];
     for (let r = 0; r * columnCount < cells.length; ++r) {

@@ -160,7 +160,7 @@ test("the table draws only the rows in sight, from the chronicle's figures", asy
   assert.equal(rows[0][0], "0");
   const header = await page.evaluate(() => [...document.querySelectorAll("#chronicle .table .header .cell")]
     .map((c) => c.textContent));
-  assert.equal(header.join(","), kCsvRows[0].join(","));
+  assert.equal(header.join(",").replaceAll("\n", " "), kCsvRows[0].join(","));
   // Each drawn row is the year's figures as the CSV has them.
   const csv = await page.evaluate(() => new TextDecoder().decode(
     globalThis.olmara.colony.chronicle().csvBytes()));
