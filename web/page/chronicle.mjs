@@ -65,7 +65,7 @@ class VirtualRows {
     this.widths = widths;
     this.sticky = sticky; // the first column stays in view when scrolled sideways
     this.scroller = Element("div", "rows", parent);
-    this.header = Header(this.scroller, titles, widths, sticky);
+    this.header = Header(this.scroller, titles, widths, sticky); // its cells
     this.spacer = Element("div", "spacer", this.scroller);
     this.body = Element("div", "body", this.spacer);
     this.count = 0;
@@ -85,7 +85,7 @@ class VirtualRows {
   }
   Draw() {
     // The header lies over the spacer's top.
-    const first = Math.min(this.count, Math.floor(Math.max(0, this.scroller.scrollTop - this.header.offsetHeight) / kRowHeight));
+    const first = Math.min(this.count, Math.floor(Math.max(0, this.scroller.scrollTop - this.header[0].parentElement.offsetHeight) / kRowHeight));
     const count = Math.min(this.count - first, Math.ceil(this.scroller.clientHeight / kRowHeight) + 1);
     const rows = count > 0 ? this.cells(first, count) : [];
     this.body.style.top = `${first * kRowHeight}px`;
