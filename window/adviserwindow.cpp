@@ -17,10 +17,7 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Each part of the keys on a line of its own, so that the part's narrow width takes them.
-constexpr const char* kKeysFirstLine = "F1 справочник · F2 летопись";
-constexpr const char* kKeysSecondLine = "F3 советы: %1";
-constexpr int kSmallestKeysPixels = 7;
+using colony::kSmallestKeysPixels;
 
 } // namespace
 
@@ -43,18 +40,7 @@ AdviserWindow::AdviserWindow(QWidget* game) : QWidget(game, Qt::Window) {
 }
 
 void AdviserWindow::Show(const std::vector<colony::Advice>& warnings, bool colonyStarted) {
-    const auto n = static_cast<std::int64_t>(warnings.size());
-    if (!colonyStarted) {
-        heading_->setText(
-            QStringLiteral("Колонии ещё нет: её основывает команда «%1» → «%2».")
-                .arg(FromUtf8(colony::caption::kGameMenu), FromUtf8(colony::caption::kNewColony)));
-    } else if (n == 0) {
-        heading_->setText(QStringLiteral("Сейчас колонии ничто не грозит."));
-    } else {
-        heading_->setText(
-            QStringLiteral("Стоит %1:")
-                .arg(QString::fromStdString(colony::Counted(n, "совет", "совета", "советов"))));
-    }
+    heading_->setText(QString::fromStdString(colony::AdviceHeading(colonyStarted, warnings.size())));
     QString html;
     for (const colony::Advice& a : warnings) {
         html += QStringLiteral("<p>• ") + QString::fromStdString(a.text).toHtmlEscaped() +
@@ -69,8 +55,8 @@ QString AdviserWindow::Text() const {
 }
 
 QString KeysText(std::size_t warnings) {
-    return QString::fromUtf8(kKeysFirstLine) + QLatin1Char('\n') +
-           QString::fromUtf8(kKeysSecondLine).arg(warnings);
+    return QString::fromStdString(colony::KeysFirstLine()) + QLatin1Char('\n') +
+           QString::fromStdString(colony::KeysSecondLine(warnings));
 }
 
 namespace {
