@@ -58,6 +58,14 @@ try {
     result.zoomOut = median(zoomOut);
     result.zoomOutWorst = Math.max(...zoomOut);
     result.year = median(year);
+    // The rules' turn alone, with its save, without the page's drawing.
+    const rules = [];
+    for (let i = 0; i < 5; ++i) {
+      const start = performance.now();
+      colony.passYear();
+      rules.push(performance.now() - start);
+    }
+    result.yearRulesOnly = median(rules);
     const tabs = document.querySelectorAll("#chronicle .tab");
     result.tableOpen = await time(() => tabs[1].click());
     const rows = document.querySelector("#chronicle .table .rows");
@@ -69,7 +77,7 @@ try {
     result.peopleSortByAge = await time(() => headers[3].click());
     result.peopleSortByName = await time(() => headers[1].click());
     result.peopleLivingOnly = await time(() => document.getElementById("livingOnly").click());
-    result.drawnPeopleRows = document.querySelectorAll("#chronicle .people .body .row").length;
+    result.peopleCounts = document.getElementById("peopleCounts").textContent;
     return result;
   }, [years, records, kRounds]);
   console.log(`chronicle benchmark: ${years} years, ${records} records, medians of ${kRounds} (ms)`);
