@@ -1,6 +1,8 @@
 #include "adviser.h"
 
+#include "captions.h"
 #include "rules.h"
+#include "russian.h"
 #include "texts.h"
 #include "words.h"
 
@@ -353,8 +355,24 @@ std::vector<Advice> Advise(const ColonyState& state, std::span<const std::int32_
     return AdviseOn(state, Survey(state, living), catalogue);
 }
 
-std::string KeysText(std::size_t warnings) {
-    return "F1 справочник · F2 летопись\nF3 советы: " + std::to_string(warnings);
+std::string AdviceHeading(bool colonyStarted, std::size_t warnings) {
+    if (!colonyStarted) {
+        return "Колонии ещё нет: её основывает команда «" + std::string(caption::kGameMenu) +
+               "» → «" + std::string(caption::kNewColony) + "».";
+    }
+    if (warnings == 0) {
+        return "Сейчас колонии ничто не грозит.";
+    }
+    return "Стоит " +
+           Counted(static_cast<std::int64_t>(warnings), "совет", "совета", "советов") + ":";
+}
+
+std::string KeysFirstLine() {
+    return "F1 справочник · F2 летопись";
+}
+
+std::string KeysSecondLine(std::size_t warnings) {
+    return "F3 советы: " + std::to_string(warnings);
 }
 
 } // namespace colony

@@ -5,7 +5,6 @@
 #include "economy.h"
 #include "state.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -41,8 +40,13 @@ std::vector<Advice> Advise(const ColonyState& state,
 std::vector<Advice> Advise(const ColonyState& state, std::span<const std::int32_t> living,
                            const BuildingCatalogue& catalogue = kCatalogue);
 
-// The status bar's keys and how many warnings stand, as two lines joined by '\n'; every front
-// end shows this text.
-std::string KeysText(std::size_t warnings);
+// The heading over the warnings: no colony yet, nothing threatens, or how many warnings stand.
+std::string AdviceHeading(bool colonyStarted, std::size_t warnings);
+
+// The keys in the status bar's second part, a line each, so that the part's narrow width takes
+// them; the smallest font they are set in to fit it.
+std::string KeysFirstLine();
+std::string KeysSecondLine(std::size_t warnings);
+inline constexpr int kSmallestKeysPixels = 7;
 
 } // namespace colony

@@ -2,6 +2,7 @@
 // command of the one way in, what the rules asked the view to show, the enabling and the open
 // panel, and the kept file's text; and the layout table the desktop window is built from. The page
 // draws from that and keeps no state of its own.
+#include "chronicle_binding.h"
 #include "colony/catalogue.h"
 #include "colony/game.h"
 #include "colony/savegame.h"
@@ -267,9 +268,14 @@ private:
         return array;
     }
 
+public:
+    WebChronicle* Chronicle() { return &chronicle_; } // lives as long as the colony
+
+private:
     PageView view_;
     PageStore store_;
     colony::Game game_;
+    WebChronicle chronicle_{game_};
 };
 
 namespace layout = olmara::layout;
@@ -501,5 +507,6 @@ EMSCRIPTEN_BINDINGS(olmara) {
         .function("censusTexts", &WebColony::CensusTexts)
         .function("alerts", &WebColony::Alerts)
         .function("mapCells", &WebColony::MapCells)
-        .function("saveText", &WebColony::SaveText);
+        .function("saveText", &WebColony::SaveText)
+        .function("chronicle", &WebColony::Chronicle, emscripten::allow_raw_pointers());
 }

@@ -17,8 +17,7 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Each part of the keys on a line of its own, so that the part's narrow width takes them.
-constexpr int kSmallestKeysPixels = 7;
+using colony::kSmallestKeysPixels;
 
 } // namespace
 
@@ -41,18 +40,7 @@ AdviserWindow::AdviserWindow(QWidget* game) : QWidget(game, Qt::Window) {
 }
 
 void AdviserWindow::Show(const std::vector<colony::Advice>& warnings, bool colonyStarted) {
-    const auto n = static_cast<std::int64_t>(warnings.size());
-    if (!colonyStarted) {
-        heading_->setText(
-            QStringLiteral("Колонии ещё нет: её основывает команда «%1» → «%2».")
-                .arg(FromUtf8(colony::caption::kGameMenu), FromUtf8(colony::caption::kNewColony)));
-    } else if (n == 0) {
-        heading_->setText(QStringLiteral("Сейчас колонии ничто не грозит."));
-    } else {
-        heading_->setText(
-            QStringLiteral("Стоит %1:")
-                .arg(QString::fromStdString(colony::Counted(n, "совет", "совета", "советов"))));
-    }
+    heading_->setText(QString::fromStdString(colony::AdviceHeading(colonyStarted, warnings.size())));
     QString html;
     for (const colony::Advice& a : warnings) {
         html += QStringLiteral("<p>• ") + QString::fromStdString(a.text).toHtmlEscaped() +
@@ -64,6 +52,11 @@ void AdviserWindow::Show(const std::vector<colony::Advice>& warnings, bool colon
 QString AdviserWindow::Text() const {
     const QString body = text_->toPlainText();
     return body.isEmpty() ? heading_->text() : heading_->text() + QLatin1Char('\n') + body;
+}
+
+QString KeysText(std::size_t warnings) {
+    return QString::fromStdString(colony::KeysFirstLine()) + QLatin1Char('\n') +
+           QString::fromStdString(colony::KeysSecondLine(warnings));
 }
 
 namespace {
@@ -130,7 +123,7 @@ void ShowKeys(QLabel* part, std::size_t warnings) {
         part->setTextFormat(Qt::RichText);
         part->installEventFilter(new KeysFitter(part));
     }
-    part->setText(KeysHtml(QString::fromStdString(colony::KeysText(warnings))));
+    part->setText(KeysHtml(KeysText(warnings)));
     FitKeys(part);
 }
 

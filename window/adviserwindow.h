@@ -28,6 +28,7 @@ private:
 };
 
 // The status bar's second part: the keys of the three windows and how many warnings stand.
+QString KeysText(std::size_t warnings);
 // Shows the text in the part in the largest font, up to the part's own, that fits it whole.
 void ShowKeys(QLabel* part, std::size_t warnings);
 

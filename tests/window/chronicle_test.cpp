@@ -150,6 +150,7 @@ private slots:
     void keptColonyBringsItsYears_data();
     void keptColonyBringsItsYears();
     void csvRoundTrips();
+    void csvAsThePageWritesIt();
     void failingExportGivesOneBox_data();
     void failingExportGivesOneBox();
     void hoverShowsAYear();
@@ -381,6 +382,37 @@ void ChronicleWindowTest::csvRoundTrips() {
             }
         }
     }
+}
+
+// The file of a scripted game, byte for byte as the page's tests expect the page's download to be:
+// seed 77, a new colony and 40 years. OLMARA_REWRITE_GOLDEN=1 writes it anew.
+void ChronicleWindowTest::csvAsThePageWritesIt() {
+    Game game(77);
+    game.Open();
+    game.NewColony();
+    for (int i = 0; i < 40; ++i) {
+        game.Click("Button5");
+    }
+    PressF2(game);
+    ChronicleWindow* window = Opened(game);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("летопись.csv");
+    QVERIFY(window->ExportCsv(path));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    const QString kept =
+        QStringLiteral(OLMARA_SOURCE_DIR "/web/tests/fixtures/chronicle-seed77-40.csv");
+    if (qEnvironmentVariableIntValue("OLMARA_REWRITE_GOLDEN") == 1) {
+        QFile out(kept);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(bytes), bytes.size());
+        return;
+    }
+    QFile file(kept);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(kept));
+    QCOMPARE(bytes, file.readAll());
+    QCOMPARE(bytes.count('\n'), 41 + 1); // the header, the founding year and 40 more
 }
 
 void ChronicleWindowTest::failingExportGivesOneBox_data() {

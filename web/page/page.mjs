@@ -4,6 +4,7 @@
 import OlmaraModule from "./olmara.mjs";
 import { BuildMenus, BuildWindow, PaintLegends, Play } from "./window.mjs";
 import { OpenStore } from "./store.mjs";
+import { AttachChronicle } from "./chronicle.mjs";
 
 const kSeedLimit = (1n << 64n) - 1n;
 
@@ -41,6 +42,7 @@ const seed = ChosenSeed();
 console.log(`seed ${seed}`);
 const store = await OpenStore();
 const colony = new module.Colony(seed, store.Keep);
+AttachChronicle(module, colony);
 
 const menuTable = module.layoutMenus();
 let play = null;

@@ -26,54 +26,43 @@ using colony::ChronicleRow;
 
 namespace {
 
-struct LineDef {
-    const char* name;  // in the legend
-    const char* label; // before its figure in the heading
-    Figure figure;
-    QRgb colour;
-};
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRgb Rgb(std::uint32_t colour) {
+    return 0xff000000u | colour;
+}
+
 struct AxisDef {
     Qt::Alignment side;
-    const char* title; // none where the heading says it all
-    std::initializer_list<LineDef> lines;
+    std::string_view title; // none where the heading says it all
+    std::vector<const colony::ChartLine*> lines;
 };
 struct PlotDef {
-    const char* name;
-    const char* title;
-    std::initializer_list<AxisDef> axes;
+    std::string_view name;
+    std::string_view title;
+    std::vector<AxisDef> axes;
 };
 
-// Food runs to tens of thousands while wood, stone and hides stay in the hundreds: they get an
-// axis of their own, or their lines would lie flat along the bottom.
-const PlotDef kPlots[] = {
-    {"people",
-     "Люди",
-     {{Qt::AlignLeft,
-       nullptr,
-       {{"жители", "жители", [](const ChronicleRow& r) { return r.living; }, qRgb(0, 0, 128)},
-        {"дети", "дети", [](const ChronicleRow& r) { return r.children; }, qRgb(0, 150, 0)},
-        {"свободные", "свободные", [](const ChronicleRow& r) { return r.free; }, qRgb(0, 140, 255)},
-        {"БОМЖи", "БОМЖи", [](const ChronicleRow& r) { return r.homeless; }, qRgb(210, 0, 0)}}}}},
-    {"stores",
-     "Запасы",
-     {{Qt::AlignLeft,
-       "еда",
-       {{"еда", "еда", [](const ChronicleRow& r) { return r.food; }, qRgb(230, 140, 0)}}},
-      {Qt::AlignRight,
-       "дерево, камень, шкуры",
-       {{"дерево", "дерево", [](const ChronicleRow& r) { return r.wood; }, qRgb(130, 70, 20)},
-        {"камень", "камень", [](const ChronicleRow& r) { return r.stone; }, qRgb(110, 110, 110)},
-        {"шкуры", "шкуры", [](const ChronicleRow& r) { return r.hides; }, qRgb(150, 0, 150)}}}}},
-    {"births",
-     "Рождения и смерти",
-     {{Qt::AlignLeft,
-       nullptr,
-       {{"родилось", "родилось", [](const ChronicleRow& r) { return r.births; }, qRgb(0, 150, 0)},
-        {"умерло от старости", "умерло от старости",
-         [](const ChronicleRow& r) { return r.oldAgeDeaths; }, qRgb(90, 90, 90)},
-        {"умерло от голода", "от голода", [](const ChronicleRow& r) { return r.hungerDeaths; },
-         qRgb(210, 0, 0)}}}}},
-};
+// The rules' charts, each with its left scale and, if it has one, its right.
+std::vector<PlotDef> Plots() {
+    std::vector<PlotDef> plots;
+    for (std::size_t p = 0; p < colony::kChartPlots.size(); ++p) {
+        const colony::ChartPlot& plot = colony::kChartPlots[p];
+        PlotDef def{plot.name, plot.title, {{Qt::AlignLeft, plot.leftScale, {}}}};
+        if (!plot.rightScale.empty()) {
+            def.axes.push_back({Qt::AlignRight, plot.rightScale, {}});
+        }
+        for (const colony::ChartLine& line : colony::kChartLines) {
+            if (static_cast<std::size_t>(line.plot) == p) {
+                def.axes[line.right ? 1 : 0].lines.push_back(&line);
+            }
+        }
+        plots.push_back(std::move(def));
+    }
+    return plots;
+}
 
 constexpr int kEdge = 6;              // the least margin beside a plot
 constexpr int kLeastPlotHeight = 120; // a chart still readable, on a screen of 768 pixels
@@ -334,21 +323,21 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
     span_->setWordWrap(true);
     span_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     controls->addWidget(span_, 1);
-    last_ = new QPushButton(QStringLiteral("Последние %1 лет").arg(kLastYears), this);
+    last_ = new QPushButton(QString::fromStdString(colony::LastYearsButton()), this);
     last_->setObjectName(QStringLiteral("lastYears"));
     last_->setCheckable(true);
     connect(last_, &QPushButton::clicked, this,
             [this](bool on) { on ? ShowLastYears() : ShowAll(); });
     controls->addWidget(last_);
-    all_ = new QPushButton(QStringLiteral("Все годы"), this);
+    all_ = new QPushButton(FromUtf8(colony::kAllYears), this);
     all_->setObjectName(QStringLiteral("allYears"));
     connect(all_, &QPushButton::clicked, this, &ChronicleCharts::ShowAll);
     controls->addWidget(all_);
     layout->addLayout(controls);
 
-    for (const PlotDef& plotDef : kPlots) {
+    for (const PlotDef& plotDef : Plots()) {
         Plot plot;
-        plot.title = QString::fromUtf8(plotDef.title);
+        plot.title = FromUtf8(plotDef.title);
         plot.chart = new QChart;
         plot.chart->setMargins(QMargins(kEdge, 2, kEdge, 2));
         // No padding around the chart's own margins, nor rounded corners that need it: the
@@ -362,21 +351,21 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
             Axis axis;
             axis.plot = plots_.size();
             axis.axis = MakeAxis(plot.chart, axisDef.side);
-            if (axisDef.title != nullptr) {
+            if (!axisDef.title.empty()) {
                 // Level above its scale: a title along the scale would take the width of a narrow
                 // chart and be cut short on a low one.
                 auto* name =
-                    new QGraphicsSimpleTextItem(QString::fromUtf8(axisDef.title), plot.chart);
+                    new QGraphicsSimpleTextItem(FromUtf8(axisDef.title), plot.chart);
                 name->setFont(axis.axis->labelsFont());
                 name->setBrush(axis.axis->labelsBrush());
                 plot.names.push_back({name, axisDef.side});
             }
-            for (const LineDef& line : axisDef.lines) {
+            for (const colony::ChartLine* line : axisDef.lines) {
                 QLineSeries* parts[2];
                 for (QLineSeries*& series : parts) {
                     series = new QLineSeries(plot.chart);
-                    series->setName(QString::fromUtf8(line.name));
-                    QPen pen(QColor(line.colour));
+                    series->setName(FromUtf8(line->name));
+                    QPen pen(QColor(Rgb(line->colour)));
                     pen.setWidthF(1.0);
                     series->setPen(pen);
                     plot.chart->addSeries(series);
@@ -385,13 +374,13 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
                 }
                 axis.lines.push_back(lines_.size());
                 plot.lines.push_back(lines_.size());
-                labels_.push_back(QString::fromUtf8(line.label));
-                colours_.push_back(QColor(line.colour).name());
-                lines_.emplace_back(parts[0], parts[1], line.figure, columns);
+                labels_.push_back(FromUtf8(line->label));
+                colours_.push_back(QColor(Rgb(line->colour)).name());
+                lines_.emplace_back(parts[0], parts[1], line->figure, columns);
             }
             if (axisDef.side == Qt::AlignRight) {
                 // Which lines the right-hand scale belongs to.
-                axis.axis->setLinePenColor(QColor(axisDef.lines.begin()->colour));
+                axis.axis->setLinePenColor(QColor(Rgb(axisDef.lines.front()->colour)));
             }
             axes_.push_back(std::move(axis));
         }
@@ -403,7 +392,7 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
         // The figures change every turn: in a label of their own, since a change of the chart's
         // title would lay out and draw the whole chart again.
         plot.heading = new QLabel(plot.title, this);
-        plot.heading->setObjectName(QString::fromUtf8(plotDef.name) + QStringLiteral("Figures"));
+        plot.heading->setObjectName(FromUtf8(plotDef.name) + QStringLiteral("Figures"));
         plot.heading->setAlignment(Qt::AlignCenter);
         plot.heading->setTextFormat(Qt::RichText);
         // Wrapped, so that a long year's figures never widen the window past the screen; as high
@@ -414,7 +403,7 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
         plot.heading->setFixedHeight(2 * plot.heading->fontMetrics().lineSpacing());
         layout->addWidget(plot.heading);
         plot.view = new ChronicleChartView(plot.chart, this);
-        plot.view->setObjectName(QString::fromUtf8(plotDef.name));
+        plot.view->setObjectName(FromUtf8(plotDef.name));
         plot.view->setRenderHint(QPainter::Antialiasing);
         plot.view->setMouseTracking(true);
         plot.view->viewport()->setMouseTracking(true);
@@ -575,17 +564,14 @@ void ChronicleCharts::ShowYears(YearSpan span) {
     if (rows.empty()) {
         return;
     }
-    const YearSpan all{rows.front().year, rows.back().year};
-    const std::int64_t most = std::int64_t{all.last} - all.first;
-    const std::int64_t width =
-        std::clamp<std::int64_t>(std::int64_t{span.last} - span.first, kLeastYears, most);
-    if (width >= most) {
+    const std::optional<YearSpan> kept =
+        colony::KeptWithin(span, {rows.front().year, rows.back().year});
+    if (!kept) {
         ShowAll();
         return;
     }
-    const std::int64_t first = std::clamp<std::int64_t>(span.first, all.first, all.last - width);
     shown_ = Shown::Chosen;
-    chosen_ = {static_cast<int>(first), static_cast<int>(first + width)};
+    chosen_ = *kept;
     Redraw();
     ShowSpan();
     PlaceMarks();
@@ -593,22 +579,13 @@ void ChronicleCharts::ShowYears(YearSpan span) {
 
 // The span of the axis as drawn, so that the year under the pointer stays under it.
 void ChronicleCharts::Zoom(qreal year, qreal steps) {
-    if (chronicle_.Size() < 2 || steps == 0) {
+    if (chronicle_.Size() < 2) {
         return;
     }
     const QValueAxis* axis = plots_.front().years;
-    const qreal low = axis->min();
-    const qreal width = std::max<qreal>(1, axis->max() - low);
-    qreal wanted = width * std::pow(0.8, steps);
-    // At least a year a step, so that a narrow span moves too; never narrower than the least.
-    wanted = steps > 0 ? std::min(wanted, width - 1) : std::max(wanted, width + 1);
-    wanted = std::max<qreal>(std::round(wanted), kLeastYears);
-    if (wanted == width) {
-        return;
+    if (const std::optional<YearSpan> span = colony::Zoomed(axis->min(), axis->max(), year, steps)) {
+        ShowYears(*span);
     }
-    const qreal first = year - (year - low) * wanted / width;
-    const auto begin = static_cast<int>(std::lround(first));
-    ShowYears({begin, begin + static_cast<int>(wanted)});
 }
 
 void ChronicleCharts::Pan(int years) {
@@ -627,33 +604,13 @@ void ChronicleCharts::Drag(qreal x) {
     if (!drag_ || shown_ == Shown::All) {
         return;
     }
-    const YearSpan& from = drag_->span;
-    const qreal years = -(x - drag_->x) / drag_->width * (from.last - from.first);
-    const int shift = static_cast<int>(std::lround(years));
-    ShowYears({from.first + shift, from.last + shift});
+    ShowYears(colony::Dragged(drag_->span, x - drag_->x, drag_->width));
 }
 
 QString ChronicleCharts::SpanText() const {
     const std::vector<ChronicleRow>& rows = chronicle_.Rows();
-    if (rows.empty()) {
-        return QStringLiteral("В летописи пока нет ни одного года.");
-    }
-    const QString hint = QStringLiteral(". Колесо мыши — масштаб, перетаскивание — сдвиг.");
-    const YearSpan span = ShownYears();
-    const QString years = QStringLiteral("%1–%2").arg(span.first).arg(span.last);
-    switch (shown_) {
-    case Shown::All:
-        return QStringLiteral("Все годы: %1").arg(years) + hint;
-    case Shown::Last:
-        return QStringLiteral("Последние %1 лет: %2").arg(kLastYears).arg(years) + hint;
-    case Shown::Chosen:
-        break;
-    }
-    return QStringLiteral("Годы %1 из %2–%3")
-               .arg(years)
-               .arg(rows.front().year)
-               .arg(rows.back().year) +
-           hint;
+    const YearSpan all = rows.empty() ? YearSpan{} : YearSpan{rows.front().year, rows.back().year};
+    return QString::fromStdString(colony::SpanText(shown_, ShownYears(), all, rows.empty()));
 }
 
 void ChronicleCharts::ShowSpan() {
@@ -883,8 +840,8 @@ std::pair<QString, QString> ChronicleCharts::Heading(const Plot& p, const Chroni
     QString plain = p.title;
     QString rich = QStringLiteral("<b>%1</b>").arg(p.title.toHtmlEscaped());
     if (row != nullptr) {
-        const QString year =
-            QStringLiteral(" — год %1: ").arg(widest ? widestNumber : QString::number(row->year));
+        const QString year = QString::fromStdString(colony::HeadingYear(
+            (widest ? widestNumber : QString::number(row->year)).toStdString()));
         plain += year;
         rich += year.toHtmlEscaped();
     } else {

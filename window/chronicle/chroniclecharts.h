@@ -2,6 +2,7 @@
 #pragma once
 
 #include "colony/chronicle.h"
+#include "colony/chroniclecharts.h"
 
 #include <QChartView>
 #include <QWidget>
@@ -22,8 +23,7 @@ class QXYSeries;
 
 namespace olmara {
 
-// Which figure of a row a line draws.
-using Figure = std::int32_t (*)(const colony::ChronicleRow&);
+using colony::Figure;
 
 // One line of a chart, drawn as two series of one colour: the settled years and the recent ones.
 // A turn adds its point to the few recent years only; every kChunk years they join the settled
@@ -104,12 +104,7 @@ private:
     QPointF wheelAt_;
 };
 
-// A span of years, both ends shown.
-struct YearSpan {
-    int first = 0;
-    int last = 0;
-    bool operator==(const YearSpan&) const = default;
-};
+using colony::YearSpan;
 
 class ChronicleCharts final : public QWidget {
     Q_OBJECT
@@ -122,11 +117,9 @@ public:
     void YearAdded(); // the chronicle has one row more at its end
     void Reload();    // its rows were replaced
 
-    // Which years the axis shows: all of them, the last hundred as the years go on, or a span
-    // chosen by the wheel and drags, which stays where it is.
-    enum class Shown { All, Last, Chosen };
-    static constexpr int kLastYears = 100;
-    static constexpr int kLeastYears = 10; // the narrowest span the wheel zooms in to
+    using Shown = colony::Shown;
+    static constexpr int kLastYears = colony::kLastYears;
+    static constexpr int kLeastYears = colony::kLeastYears;
     void ShowAll();
     void ShowLastYears();
     void ShowYears(YearSpan span); // kept within the rows, at least kLeastYears

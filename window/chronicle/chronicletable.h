@@ -2,6 +2,7 @@
 #pragma once
 
 #include "colony/chronicle.h"
+#include "colony/chroniclecsv.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -11,11 +12,7 @@
 
 namespace olmara {
 
-struct ChronicleColumn {
-    const char* title; // a line break where the table's header breaks it
-    std::int32_t (*value)(const colony::ChronicleRow&);
-};
-extern const std::array<ChronicleColumn, 19> kChronicleColumns;
+using colony::kChronicleColumns;
 
 // Reads the rows where they are kept; it holds no copy of them. It shows the rows it has been told
 // of, so the chronicle must be followed by RowAdded and Reset.

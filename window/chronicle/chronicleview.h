@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colony/chronicle.h"
+#include "colony/people.h"
 #include "colony/types.h"
 
 #include <functional>
@@ -13,8 +14,7 @@ class QWidget;
 
 namespace olmara {
 
-// Everyone who ever lived, slot 1 first. Asked again at every use: a birth may move the records.
-using ColonistRecords = std::function<std::span<const colony::TColonist>()>;
+using colony::ColonistRecords;
 
 // What the chronicle's window reads of the colony, where the colony keeps it.
 struct ChronicleSource {

@@ -5,6 +5,8 @@
 #include "frozentable.h"
 #include "people.h"
 
+#include "colony/chroniclecharts.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -27,7 +29,9 @@ namespace olmara {
 
 namespace {
 
-constexpr const char* kCaption = "Летопись колонии";
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // No chart is wider than the screen, so no line needs more points than its pixel columns.
 std::size_t ScreenColumns(const QWidget* w) {
@@ -45,12 +49,12 @@ ChronicleWindow::ChronicleWindow(const ChronicleSource& source, QWidget* parent)
     : QWidget(parent, Qt::Window), chronicle_(source.chronicle) {
     const colony::Chronicle& chronicle = source.chronicle;
     setObjectName(QStringLiteral("Chronicle"));
-    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowTitle(FromUtf8(colony::kChronicleCaption));
 
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
     charts_ = new ChronicleCharts(chronicle, ScreenColumns(this), tabs_);
-    tabs_->addTab(charts_, QStringLiteral("Графики"));
+    tabs_->addTab(charts_, FromUtf8(colony::kChartsTab));
 
     model_ = new ChronicleModel(chronicle, this);
     table_ = new FrozenColumnTable(tabs_);
@@ -74,16 +78,16 @@ ChronicleWindow::ChronicleWindow(const ChronicleSource& source, QWidget* parent)
         }
         header->resizeSection(c, std::max(titleWidth, numberWidth) + 16);
     }
-    tabs_->addTab(table_, QStringLiteral("Таблица"));
+    tabs_->addTab(table_, FromUtf8(colony::kTableTab));
     table_->scrollToBottom(); // the latest years first in sight
     if (source.colonists) {
         people_ = new PeopleTab(source.colonists, tabs_);
-        tabs_->addTab(people_, QStringLiteral("Жители"));
+        tabs_->addTab(people_, FromUtf8(colony::kPeopleTab));
     }
     layout->addWidget(tabs_, 1);
 
     // Beside the tabs, where it takes no height from the charts.
-    save_ = new QPushButton(QStringLiteral("Сохранить CSV…"), tabs_);
+    save_ = new QPushButton(FromUtf8(colony::kSaveCsv), tabs_);
     save_->setObjectName(QStringLiteral("saveCsv"));
     connect(save_, &QPushButton::clicked, this, &ChronicleWindow::ChooseCsvFile);
     tabs_->setCornerWidget(save_, Qt::TopRightCorner);
@@ -199,7 +203,7 @@ bool ChronicleWindow::ExportCsv(const QString& path) {
         return true;
     }
     // Not exec(): the game goes on behind the box as it does behind this window.
-    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kCaption),
+    auto* box = new QMessageBox(QMessageBox::Warning, FromUtf8(colony::kChronicleCaption),
                                 QStringLiteral("Не удалось сохранить таблицу в файл %1:\n%2")
                                     .arg(QDir::toNativeSeparators(path), error),
                                 QMessageBox::Ok, this);
@@ -210,8 +214,8 @@ bool ChronicleWindow::ExportCsv(const QString& path) {
 
 void ChronicleWindow::ChooseCsvFile() {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить CSV…"),
-        QDir::home().filePath(QStringLiteral("летопись.csv")), QStringLiteral("CSV (*.csv)"));
+        this, FromUtf8(colony::kSaveCsv), QDir::home().filePath(FromUtf8(colony::kCsvFileName)),
+        QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) {
         ExportCsv(path);
     }

@@ -4,6 +4,8 @@
 
 #include "chronicleview.h"
 
+#include "colony/people.h"
+
 #include <QAbstractTableModel>
 #include <QWidget>
 
@@ -23,21 +25,18 @@ namespace olmara {
 class PeopleModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { cNumber, cName, cSex, cAge, cJob, cHome, cLife, kColumns };
-
-    struct Filter {
-        bool livingOnly = false;
-        bool homelessOnly = false;
-        std::optional<colony::JobString> job;
-        bool operator==(const Filter&) const = default;
+    enum Column {
+        cNumber = colony::pcNumber,
+        cName = colony::pcName,
+        cSex = colony::pcSex,
+        cAge = colony::pcAge,
+        cJob = colony::pcJob,
+        cHome = colony::pcHome,
+        cLife = colony::pcLife,
+        kColumns = colony::kPeopleColumns
     };
-
-    struct Counts {
-        std::int64_t records = 0;
-        std::int64_t living = 0;
-        std::int64_t homeless = 0; // among the living
-        std::int64_t shown = 0;
-    };
+    using Filter = colony::PeopleFilter;
+    using Counts = colony::PeopleCounts;
 
     explicit PeopleModel(ColonistRecords records, QObject* parent = nullptr);
 
@@ -49,35 +48,18 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     void SetFilter(const Filter& filter);
-    const Filter& CurrentFilter() const { return filter_; }
+    const Filter& CurrentFilter() const { return index_.Filter(); }
     // The records were changed by a turn or an action: the living only, and some more at the end.
     void Follow();
     // The records were replaced: a new colony, a colony brought back.
     void Reset();
 
-    const Counts& Count() const { return counts_; }
+    const Counts& Count() const { return index_.Count(); }
     // The index of the record a row shows, slot 1 being 0.
-    std::int32_t RecordOf(int row) const;
+    std::int32_t RecordOf(int row) const { return index_.RecordOf(row); }
 
 private:
-    using Key = std::uint64_t; // the column's value above, the record's index below
-    Key KeyOf(const colony::TColonist& c, std::int32_t index) const;
-    void Rebuild(); // every key afresh
-    void Refresh(); // the living's keys afresh, the dead's kept
-    void Show();    // the rows from the order and the filter
-
-    ColonistRecords records_;
-    int column_ = cNumber;
-    Qt::SortOrder order_ = Qt::AscendingOrder;
-    Filter filter_;
-    Counts counts_;
-    // The dead change no more: their keys are kept, in order, and only the living's are sorted
-    // again. `dead_` marks each record that was dead when last seen.
-    std::vector<std::uint8_t> dead_;
-    std::vector<Key> deadKeys_;
-    std::vector<Key> livingKeys_;
-    std::vector<std::int32_t> rows_; // the records shown, in order
-    bool natural_ = true;            // every record in the order of the slots: rows_ is not used
+    colony::PeopleIndex index_;
 };
 
 // The tab: filters and counts above the table.

@@ -1,0 +1,300 @@
+#include "chronicle_binding.h"
+
+#include "colony/chroniclecharts.h"
+#include "colony/chroniclecsv.h"
+
+#include <emscripten/bind.h>
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+namespace {
+
+emscripten::val Text(std::string_view text) {
+    return emscripten::val(std::string(text));
+}
+
+emscripten::val Span(colony::YearSpan span) {
+    emscripten::val s = emscripten::val::object();
+    s.set("first", span.first);
+    s.set("last", span.last);
+    return s;
+}
+
+template <typename Texts> emscripten::val Texts(const Texts& texts) {
+    emscripten::val array = emscripten::val::array();
+    for (const auto& text : texts) {
+        array.call<void>("push", Text(text));
+    }
+    return array;
+}
+
+const colony::ChronicleRow* RowOf(const std::vector<colony::ChronicleRow>& rows, int year) {
+    if (rows.empty()) {
+        return nullptr;
+    }
+    // The years follow one another, from where the chronicle began.
+    const std::int64_t i = std::int64_t{year} - rows.front().year;
+    if (i >= 0 && i < static_cast<std::int64_t>(rows.size()) &&
+        rows[static_cast<std::size_t>(i)].year == year) {
+        return &rows[static_cast<std::size_t>(i)];
+    }
+    const auto it = std::lower_bound(rows.begin(), rows.end(), year,
+                                     [](const colony::ChronicleRow& r, int y) { return r.year < y; });
+    return it != rows.end() && it->year == year ? &*it : nullptr;
+}
+
+} // namespace
+
+WebChronicle::WebChronicle(colony::Game& game)
+    : game_(game), people_([&game] {
+          const std::vector<colony::TColonist>& all = game.State().colonists;
+          return std::span<const colony::TColonist>(all).subspan(all.empty() ? 0 : 1);
+      }) {
+    game_.AddListener(this);
+}
+
+WebChronicle::~WebChronicle() {
+    game_.RemoveListener(this);
+}
+
+void WebChronicle::ColonyReplaced() {
+    ++generation_;
+    if (!onChange_.isNull()) {
+        onChange_();
+    }
+}
+
+void WebChronicle::YearAdded() {
+    peopleStale_ = true;
+}
+
+void WebChronicle::CommandRun(const colony::Command&, const colony::Outcome& outcome) {
+    peopleStale_ = peopleStale_ || outcome.ran;
+    if (!onChange_.isNull()) {
+        onChange_();
+    }
+}
+
+int WebChronicle::Years() const {
+    return static_cast<int>(game_.Rules().History().Size());
+}
+
+emscripten::val WebChronicle::Column(int column, int from) {
+    const std::vector<colony::ChronicleRow>& rows = game_.Rules().History().Rows();
+    const auto begin = static_cast<std::size_t>(std::clamp<int>(from, 0, Years()));
+    scratch_.resize(rows.size() - begin);
+    const colony::Figure figure =
+        column <= 0 ? +[](const colony::ChronicleRow& r) { return r.year; }
+                    : colony::kChartLines[static_cast<std::size_t>(
+                                              std::min<int>(column, colony::kChartLines.size())) -
+                                          1]
+                          .figure;
+    for (std::size_t i = begin; i < rows.size(); ++i) {
+        scratch_[i - begin] = figure(rows[i]);
+    }
+    return emscripten::val(emscripten::typed_memory_view(scratch_.size(), scratch_.data()));
+}
+
+emscripten::val WebChronicle::Headings(int year) const {
+    const colony::ChronicleRow* row = RowOf(game_.Rules().History().Rows(), year);
+    if (row == nullptr) {
+        return emscripten::val::null();
+    }
+    emscripten::val headings = emscripten::val::array();
+    for (std::size_t p = 0; p < colony::kChartPlots.size(); ++p) {
+        emscripten::val h = emscripten::val::object();
+        h.set("year", colony::HeadingYear(std::to_string(row->year)));
+        emscripten::val figures = emscripten::val::array();
+        for (const colony::ChartLine& line : colony::kChartLines) {
+            if (static_cast<std::size_t>(line.plot) == p) {
+                figures.call<void>("push", std::string(line.label) + " " +
+                                               std::to_string(line.figure(*row)));
+            }
+        }
+        h.set("figures", figures);
+        headings.call<void>("push", h);
+    }
+    return headings;
+}
+
+emscripten::val WebChronicle::Kept(int first, int last) const {
+    const std::vector<colony::ChronicleRow>& rows = game_.Rules().History().Rows();
+    if (rows.empty()) {
+        return emscripten::val::null();
+    }
+    const auto kept = colony::KeptWithin({first, last}, {rows.front().year, rows.back().year});
+    return kept ? Span(*kept) : emscripten::val::null();
+}
+
+emscripten::val WebChronicle::Zoomed(double low, double high, double year, double steps) const {
+    if (Years() < 2) {
+        return emscripten::val::undefined();
+    }
+    const auto span = colony::Zoomed(low, high, year, steps);
+    return span ? Kept(span->first, span->last) : emscripten::val::undefined();
+}
+
+emscripten::val WebChronicle::Dragged(int first, int last, double dx, double width) const {
+    const colony::YearSpan span = colony::Dragged({first, last}, dx, width);
+    return Kept(span.first, span.last);
+}
+
+std::string WebChronicle::SpanText(int shown, int first, int last) const {
+    const std::vector<colony::ChronicleRow>& rows = game_.Rules().History().Rows();
+    const colony::YearSpan all =
+        rows.empty() ? colony::YearSpan{} : colony::YearSpan{rows.front().year, rows.back().year};
+    return colony::SpanText(static_cast<colony::Shown>(shown), {first, last}, all, rows.empty());
+}
+
+emscripten::val WebChronicle::TableRows(int first, int count) {
+    const std::vector<colony::ChronicleRow>& rows = game_.Rules().History().Rows();
+    const auto begin = static_cast<std::size_t>(std::clamp<int>(first, 0, Years()));
+    const std::size_t end = std::min(rows.size(), begin + static_cast<std::size_t>(std::max(count, 0)));
+    cells_.clear();
+    for (std::size_t i = begin; i < end; ++i) {
+        for (const colony::ChronicleColumn& column : colony::kChronicleColumns) {
+            cells_.push_back(column.value(rows[i]));
+        }
+    }
+    return emscripten::val(emscripten::typed_memory_view(cells_.size(), cells_.data()));
+}
+
+void WebChronicle::PeopleFollow() {
+    if (peopleGeneration_ != generation_) {
+        peopleGeneration_ = generation_;
+        peopleStale_ = false;
+        people_.Reset();
+    } else if (peopleStale_) {
+        peopleStale_ = false;
+        people_.Follow();
+    }
+}
+
+bool WebChronicle::PeopleSort(int column, bool descending) {
+    PeopleFollow();
+    return people_.Sort(column, descending);
+}
+
+bool WebChronicle::PeopleFilter(bool livingOnly, bool homelessOnly, int job) {
+    PeopleFollow();
+    colony::PeopleFilter filter{livingOnly, homelessOnly, {}};
+    if (job >= 0 && static_cast<std::size_t>(job) < colony::kPeopleJobs.size()) {
+        filter.job = colony::kPeopleJobs[static_cast<std::size_t>(job)];
+    }
+    return people_.SetFilter(filter);
+}
+
+emscripten::val WebChronicle::PeopleCounts() {
+    PeopleFollow();
+    const colony::PeopleCounts& n = people_.Count();
+    emscripten::val counts = emscripten::val::object();
+    counts.set("records", static_cast<double>(n.records));
+    counts.set("living", static_cast<double>(n.living));
+    counts.set("homeless", static_cast<double>(n.homeless));
+    counts.set("shown", static_cast<double>(n.shown));
+    counts.set("text", colony::PeopleCountsText(n));
+    counts.set("column", people_.Column());
+    counts.set("descending", people_.Descending());
+    return counts;
+}
+
+emscripten::val WebChronicle::PeopleRows(double first, int count) {
+    PeopleFollow();
+    const std::span<const colony::TColonist> records = people_.Records();
+    const auto shown = people_.Count().shown;
+    const auto begin = std::clamp<std::int64_t>(static_cast<std::int64_t>(first), 0, shown);
+    const auto end = std::min<std::int64_t>(shown, begin + std::max(count, 0));
+    emscripten::val rows = emscripten::val::array();
+    for (std::int64_t row = begin; row < end; ++row) {
+        const std::int32_t at = people_.RecordOf(row);
+        emscripten::val cells = emscripten::val::array();
+        for (int c = 0; c < colony::kPeopleColumns; ++c) {
+            cells.call<void>("push", colony::PeopleCell(records[static_cast<std::size_t>(at)], at, c));
+        }
+        rows.call<void>("push", cells);
+    }
+    return rows;
+}
+
+emscripten::val WebChronicle::CsvBytes() {
+    csv_ = colony::ChronicleCsv(game_.Rules().History());
+    return emscripten::val(emscripten::typed_memory_view(
+        csv_.size(), reinterpret_cast<const unsigned char*>(csv_.data())));
+}
+
+emscripten::val ChronicleLayout() {
+    emscripten::val l = emscripten::val::object();
+    l.set("caption", Text(colony::kChronicleCaption));
+    l.set("chartsTab", Text(colony::kChartsTab));
+    l.set("tableTab", Text(colony::kTableTab));
+    l.set("peopleTab", Text(colony::kPeopleTab));
+    l.set("saveCsv", Text(colony::kSaveCsv));
+    l.set("csvFileName", Text(colony::kCsvFileName));
+    l.set("allYears", Text(colony::kAllYears));
+    l.set("lastYearsButton", colony::LastYearsButton());
+    l.set("lastYears", colony::kLastYears);
+    emscripten::val plots = emscripten::val::array();
+    for (const colony::ChartPlot& p : colony::kChartPlots) {
+        emscripten::val o = emscripten::val::object();
+        o.set("name", Text(p.name));
+        o.set("title", Text(p.title));
+        o.set("leftScale", Text(p.leftScale));
+        o.set("rightScale", Text(p.rightScale));
+        plots.call<void>("push", o);
+    }
+    l.set("plots", plots);
+    emscripten::val lines = emscripten::val::array();
+    for (const colony::ChartLine& line : colony::kChartLines) {
+        emscripten::val o = emscripten::val::object();
+        o.set("plot", line.plot);
+        o.set("right", line.right);
+        o.set("name", Text(line.name));
+        o.set("label", Text(line.label));
+        o.set("colour", line.colour);
+        lines.call<void>("push", o);
+    }
+    l.set("lines", lines);
+    emscripten::val columns = emscripten::val::array();
+    for (const colony::ChronicleColumn& c : colony::kChronicleColumns) {
+        columns.call<void>("push", Text(c.title));
+    }
+    l.set("columns", columns);
+    l.set("peopleTitles", Texts(colony::kPeopleTitles));
+    emscripten::val widest = emscripten::val::array();
+    for (int c = 0; c < colony::kPeopleColumns; ++c) {
+        widest.call<void>("push", colony::PeopleWidest(c));
+    }
+    l.set("peopleWidest", widest);
+    emscripten::val jobs = emscripten::val::array();
+    for (const colony::JobString& job : colony::kPeopleJobs) {
+        jobs.call<void>("push", job.Utf8());
+    }
+    l.set("jobs", jobs);
+    l.set("livingOnly", Text(colony::kLivingOnly));
+    l.set("homelessOnly", Text(colony::kHomelessOnly));
+    l.set("anyJob", Text(colony::kAnyJob));
+    l.set("jobFilter", Text(colony::kJobFilter));
+    return l;
+}
+
+EMSCRIPTEN_BINDINGS(olmara_chronicle) {
+    emscripten::function("chronicleLayout", &ChronicleLayout);
+    emscripten::class_<WebChronicle>("Chronicle")
+        .function("onChange", &WebChronicle::OnChange)
+        .function("generation", &WebChronicle::Generation)
+        .function("years", &WebChronicle::Years)
+        .function("column", &WebChronicle::Column)
+        .function("headings", &WebChronicle::Headings)
+        .function("kept", &WebChronicle::Kept)
+        .function("zoomed", &WebChronicle::Zoomed)
+        .function("dragged", &WebChronicle::Dragged)
+        .function("spanText", &WebChronicle::SpanText)
+        .function("tableRows", &WebChronicle::TableRows)
+        .function("peopleSort", &WebChronicle::PeopleSort)
+        .function("peopleFilter", &WebChronicle::PeopleFilter)
+        .function("peopleCounts", &WebChronicle::PeopleCounts)
+        .function("peopleRows", &WebChronicle::PeopleRows)
+        .function("csvBytes", &WebChronicle::CsvBytes);
+}

@@ -1,0 +1,444 @@
+// "Летопись колонии" beside the window (F2): the three charts over one axis of years, the table and
+// the people, and the CSV file. Everything it shows comes from the module: the columns as typed
+// arrays copied once a year, the spans of years, the headings, the table's and the people's visible
+// rows, the CSV's bytes. The chart library is loaded at the first opening, as the desktop loads its
+// chronicle's library.
+import { Hex } from "./window.mjs";
+
+const kRowHeight = 20; // the tables' rows, fixed: never measured from the rows
+const kChartHeight = 170;
+const kShown = { All: 0, Last: 1, Chosen: 2 };
+
+function Element(tag, className, parent, text) {
+  const e = document.createElement(tag);
+  if (className) e.className = className;
+  if (text !== undefined) e.textContent = text;
+  parent?.append(e);
+  return e;
+}
+
+function LoadScript(src) {
+  return new Promise((done, fail) => {
+    const script = Element("script", "", document.head);
+    script.onload = done;
+    script.onerror = () => fail(new Error(`${src} did not load`));
+    script.src = src;
+  });
+}
+
+async function LoadChartLibrary() {
+  if (globalThis.uPlot) return;
+  const style = Element("link", "", document.head);
+  style.rel = "stylesheet";
+  style.href = "uplot/uPlot.min.css";
+  await LoadScript("uplot/uPlot.iife.min.js");
+}
+
+// A column of figures, a copy out of the module's memory, grown by doubling so that a year adds
+// one number to each.
+class Column {
+  constructor() {
+    this.buffer = new Float64Array(1024);
+    this.length = 0;
+  }
+  Append(values) {
+    if (this.length + values.length > this.buffer.length) {
+      let size = this.buffer.length;
+      while (size < this.length + values.length) size *= 2;
+      const grown = new Float64Array(size);
+      grown.set(this.buffer.subarray(0, this.length));
+      this.buffer = grown;
+    }
+    this.buffer.set(values, this.length);
+    this.length += values.length;
+  }
+  View() {
+    return this.buffer.subarray(0, this.length);
+  }
+}
+
+// A list that draws only the rows in sight: a spacer as high as every row, and the visible ones
+// placed over it. `cells(first, count)` gives their texts.
+class VirtualRows {
+  constructor(parent, titles, widths, cells, sticky) {
+    this.cells = cells;
+    this.widths = widths;
+    this.sticky = sticky; // the first column stays in view when scrolled sideways
+    this.scroller = Element("div", "rows", parent);
+    this.header = Header(this.scroller, titles, widths, sticky); // its cells
+    this.spacer = Element("div", "spacer", this.scroller);
+    this.body = Element("div", "body", this.spacer);
+    this.count = 0;
+    this.scroller.addEventListener("scroll", () => this.Draw());
+  }
+  SetCount(count, keepAtEnd) {
+    const atEnd = this.scroller.scrollTop + this.scroller.clientHeight >= this.spacer.offsetHeight - 2;
+    this.count = count;
+    this.spacer.style.height = `${count * kRowHeight}px`;
+    this.spacer.style.width = `${this.widths.reduce((a, b) => a + b, 0)}px`;
+    if (keepAtEnd && atEnd) this.scroller.scrollTop = this.spacer.offsetHeight;
+    this.Draw();
+  }
+  ScrollTo(row) {
+    this.scroller.scrollTop = row * kRowHeight;
+    this.Draw();
+  }
+  Draw() {
+    // The header lies over the spacer's top.
+    const first = Math.min(this.count, Math.floor(Math.max(0, this.scroller.scrollTop - this.header[0].parentElement.offsetHeight) / kRowHeight));
+    const count = Math.min(this.count - first, Math.ceil(this.scroller.clientHeight / kRowHeight) + 1);
+    const rows = count > 0 ? this.cells(first, count) : [];
+    this.body.style.top = `${first * kRowHeight}px`;
+    this.body.replaceChildren(...rows.map((texts, i) => {
+      const row = Element("div", "row");
+      row.dataset.row = String(first + i);
+      texts.forEach((text, c) => {
+        const cell = Element("span", c === 0 && this.sticky ? "cell sticky" : "cell", row, text);
+        cell.style.width = `${this.widths[c]}px`;
+      });
+      return row;
+    }));
+  }
+  // The texts of the rows drawn, for the tests and the player's eyes alike.
+  Shown() {
+    return [...this.body.children].map((row) => [...row.children].map((c) => c.textContent));
+  }
+}
+
+function Header(parent, titles, widths, sticky) {
+  const header = Element("div", "header", parent);
+  header.style.width = `${widths.reduce((a, b) => a + b, 0)}px`;
+  return titles.map((title, c) => {
+    const cell = Element("span", c === 0 && sticky ? "cell sticky" : "cell", header, title);
+    cell.style.width = `${widths[c]}px`;
+    return cell;
+  });
+}
+
+// The chronicle's panel. `Follow()` after every command; F2 opens it.
+export function AttachChronicle(module, colony) {
+  const layout = module.chronicleLayout();
+  const chronicle = colony.chronicle();
+  const panel = Element("section", "", document.body);
+  panel.id = "chronicle";
+  panel.hidden = true;
+  panel.setAttribute("aria-label", layout.caption);
+  const title = Element("div", "caption", panel);
+  Element("span", "", title, layout.caption);
+  const close = Element("button", "close", title, "×");
+  close.addEventListener("click", () => { panel.hidden = true; });
+
+  const tabs = Element("div", "tabs", panel);
+  const pages = Element("div", "pages", panel);
+  const tabNames = [layout.chartsTab, layout.tableTab, layout.peopleTab];
+  const tabButtons = tabNames.map((name) => Element("button", "tab", tabs, name));
+  const save = Element("button", "save", tabs, layout.saveCsv);
+  save.id = "saveCsv";
+  const pageOf = tabNames.map(() => Element("div", "page", pages));
+  let current = 0;
+  function ShowTab(i) {
+    current = i;
+    tabButtons.forEach((b, k) => b.classList.toggle("current", k === i));
+    pageOf.forEach((p, k) => { p.hidden = k !== i; });
+    Refresh();
+  }
+  tabButtons.forEach((b, i) => b.addEventListener("click", () => ShowTab(i)));
+  save.addEventListener("click", () => {
+    const bytes = chronicle.csvBytes().slice(); // out of the module's memory at once
+    const link = Element("a", "", null);
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "text/csv" }));
+    link.download = layout.csvFileName;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  });
+
+  // --- the charts
+  const charts = pageOf[0];
+  charts.classList.add("charts");
+  const controls = Element("div", "controls", charts);
+  const spanText = Element("span", "span", controls);
+  spanText.id = "span";
+  const lastButton = Element("button", "", controls, layout.lastYearsButton);
+  lastButton.id = "lastYears";
+  const allButton = Element("button", "", controls, layout.allYears);
+  allButton.id = "allYears";
+  const columns = layout.lines.map(() => new Column());
+  columns.push(new Column()); // the years, last
+  const years = columns[columns.length - 1];
+  let generation = -1;
+  let shown = kShown.All;
+  let chosen = null;
+  let hovered = null;
+  const plots = layout.plots.map((plot, p) => {
+    const heading = Element("div", "heading", charts);
+    heading.id = `${plot.name}Figures`;
+    if (plot.leftScale || plot.rightScale) {
+      const names = Element("div", "scales", charts);
+      Element("span", "", names, plot.leftScale);
+      const right = Element("span", "", names, plot.rightScale);
+      right.style.color = Hex(layout.lines.find((l) => l.plot === p && l.right)?.colour ?? 0);
+    }
+    const host = Element("div", "chart", charts);
+    host.id = plot.name;
+    const lines = layout.lines.map((line, i) => ({ ...line, index: i })).filter((l) => l.plot === p);
+    return { plot, heading, host, lines, chart: null };
+  });
+
+  function MakeCharts() {
+    const width = Math.max(300, charts.clientWidth - 8);
+    for (const p of plots) {
+      // Every chart has a scale on both sides, the same width, so that a year lies at the same
+      // place on all three; a scale's name stands level above it, never cut.
+      const blank = { side: 1, scale: "y", size: 60, grid: { show: false }, ticks: { show: false }, values: (u, splits) => splits.map(() => "") };
+      const axes = [{ size: 30 }, { size: 60 }, p.plot.rightScale
+        ? { scale: "right", side: 1, size: 60, grid: { show: false }, stroke: Hex(p.lines.find((l) => l.right).colour) }
+        : blank];
+      p.chart = new uPlot({
+        width,
+        height: kChartHeight,
+        legend: { show: false },
+        cursor: { y: false, drag: { x: false, y: false, setScale: false }, sync: { key: "chronicle" }, points: { show: false } },
+        scales: { x: { time: false } },
+        axes,
+        series: [{}, ...p.lines.map((l) => ({
+          label: l.name, stroke: Hex(l.colour), width: 1, scale: l.right ? "right" : "y", points: { show: false },
+        }))],
+        hooks: {
+          setCursor: [(u) => {
+            const idx = u.cursor.idx;
+            const year = idx == null ? null : u.data[0][idx];
+            if (year !== hovered) {
+              hovered = year;
+              ShowHeadings();
+            }
+          }],
+        },
+      }, [[], ...p.lines.map(() => [])], p.host);
+      const over = p.chart.over;
+      over.addEventListener("wheel", (event) => {
+        event.preventDefault();
+        const year = p.chart.posToVal(event.offsetX, "x");
+        const scale = p.chart.scales.x;
+        const steps = -event.deltaY / 100; // a notch of most wheels
+        Choose(chronicle.zoomed(scale.min, scale.max, year, steps));
+      }, { passive: false });
+      over.addEventListener("pointerdown", (event) => {
+        if (event.button !== 0 || shown === kShown.All) return;
+        const from = ShownYears();
+        const x = event.clientX;
+        const width = over.clientWidth;
+        over.setPointerCapture(event.pointerId);
+        const move = (e) => Choose(chronicle.dragged(from.first, from.last, e.clientX - x, width));
+        const up = () => {
+          over.removeEventListener("pointermove", move);
+          over.removeEventListener("pointerup", up);
+        };
+        over.addEventListener("pointermove", move);
+        over.addEventListener("pointerup", up);
+      });
+      over.addEventListener("pointerleave", () => {
+        hovered = null;
+        ShowHeadings();
+      });
+    }
+  }
+
+  // undefined: nothing changes; null: every year; else the span chosen.
+  function Choose(span) {
+    if (span === undefined) return;
+    if (span === null) {
+      shown = kShown.All;
+    } else {
+      shown = kShown.Chosen;
+      chosen = span;
+    }
+    ApplySpan();
+  }
+
+  function AllYears() {
+    const n = years.length;
+    return n === 0 ? { first: 0, last: 0 } : { first: years.buffer[0], last: years.buffer[n - 1] };
+  }
+  function ShownYears() {
+    const all = AllYears();
+    if (shown === kShown.Last) return { first: Math.max(all.first, all.last - layout.lastYears + 1), last: all.last };
+    if (shown === kShown.Chosen) return chosen;
+    return all;
+  }
+
+  function ApplySpan() {
+    const span = ShownYears();
+    for (const p of plots) {
+      if (p.chart && years.length > 0) p.chart.setScale("x", { min: span.first, max: Math.max(span.last, span.first + 1) });
+    }
+    spanText.textContent = chronicle.spanText(shown, span.first, span.last);
+    allButton.disabled = shown === kShown.All;
+    lastButton.classList.toggle("checked", shown === kShown.Last);
+    charts.classList.toggle("draggable", shown !== kShown.All);
+    panel.dataset.first = String(span.first);
+    panel.dataset.last = String(span.last);
+  }
+  lastButton.addEventListener("click", () => {
+    shown = shown === kShown.Last ? kShown.All : kShown.Last;
+    ApplySpan();
+  });
+  allButton.addEventListener("click", () => {
+    shown = kShown.All;
+    ApplySpan();
+  });
+
+  // The figures of the year under the pointer, else of the last year.
+  function ShowHeadings() {
+    const year = hovered ?? (years.length > 0 ? years.buffer[years.length - 1] : null);
+    const headings = year === null ? null : chronicle.headings(year);
+    panel.dataset.year = hovered === null ? "" : String(hovered);
+    plots.forEach((p, i) => {
+      const h = headings?.[i];
+      const strong = Element("b", "", null, p.plot.title);
+      const keys = p.lines.map((line, k) => {
+        const key = Element("span", "key");
+        Element("span", "square", key, "■").style.color = Hex(line.colour);
+        key.append(` ${h ? h.figures[k] : line.label}`);
+        return key;
+      });
+      const parts = [strong, h ? h.year : ": "];
+      keys.forEach((key, k) => parts.push(...(k > 0 ? [", ", key] : [key])));
+      p.heading.replaceChildren(...parts);
+    });
+  }
+
+  // New years copied out of the module, a column at a time; the whole of them for a new colony.
+  function FollowYears() {
+    if (chronicle.generation() !== generation) {
+      generation = chronicle.generation();
+      columns.forEach((c) => { c.length = 0; });
+      if (shown === kShown.Chosen) shown = kShown.All;
+    }
+    const from = years.length;
+    const n = chronicle.years();
+    if (n === from) return false;
+    if (n < from) {
+      columns.forEach((c) => { c.length = 0; });
+      return FollowYears();
+    }
+    years.Append(chronicle.column(0, from));
+    layout.lines.forEach((_, i) => columns[i].Append(chronicle.column(i + 1, from)));
+    return true;
+  }
+
+  function DrawCharts() {
+    for (const p of plots) {
+      p.chart.setData([years.View(), ...p.lines.map((l) => columns[l.index].View())], false);
+    }
+    ApplySpan();
+    ShowHeadings();
+  }
+
+  // --- the table
+  const table = pageOf[1];
+  table.classList.add("table");
+  const tableWidths = layout.columns.map((t) => Math.max(64, 7 * Math.max(...t.split("\n").map((s) => s.length)) + 16));
+  const columnCount = layout.columns.length;
+  const tableRows = new VirtualRows(table, layout.columns, tableWidths, (first, count) => {
+    const cells = chronicle.tableRows(first, count);
+    const rows = [];
+    for (let r = 0; r * columnCount < cells.length; ++r) {
+      rows.push(Array.from(cells.subarray(r * columnCount, (r + 1) * columnCount), String));
+    }
+    return rows;
+  }, true);
+  let tableShown = -1;
+
+  // --- the people
+  const people = pageOf[2];
+  people.classList.add("people");
+  const counts = Element("div", "counts", people);
+  counts.id = "peopleCounts";
+  const filters = Element("div", "filters", people);
+  const Check = (text, id) => {
+    const label = Element("label", "", filters);
+    const box = Element("input", "", label);
+    box.type = "checkbox";
+    box.id = id;
+    label.append(text);
+    return box;
+  };
+  const living = Check(layout.livingOnly, "livingOnly");
+  const homeless = Check(layout.homelessOnly, "homelessOnly");
+  const jobLabel = Element("label", "", filters, layout.jobFilter + " ");
+  const job = Element("select", "", jobLabel);
+  job.id = "job";
+  [layout.anyJob, ...layout.jobs].forEach((name, i) => {
+    const option = Element("option", "", job, name);
+    option.value = String(i - 1);
+  });
+  const peopleWidths = layout.peopleWidest.map((w, c) => 8 * Math.max(w.length, layout.peopleTitles[c].length) + 28);
+  const peopleRows = new VirtualRows(people, layout.peopleTitles, peopleWidths, (first, count) => chronicle.peopleRows(first, count), false);
+  const peopleHeader = peopleRows.header;
+  function ShowPeople(toTop) {
+    const n = chronicle.peopleCounts();
+    counts.textContent = n.text;
+    peopleHeader.forEach((cell, c) => {
+      cell.dataset.sort = c === n.column ? (n.descending ? "down" : "up") : "";
+    });
+    peopleRows.SetCount(n.shown, false);
+    if (toTop) peopleRows.ScrollTo(0);
+  }
+  peopleHeader.forEach((cell, c) => cell.addEventListener("click", () => {
+    const n = chronicle.peopleCounts();
+    chronicle.peopleSort(c, c === n.column ? !n.descending : false);
+    ShowPeople(false);
+  }));
+  const Filter = () => {
+    chronicle.peopleFilter(living.checked, homeless.checked, Number(job.value));
+    ShowPeople(true);
+  };
+  [living, homeless, job].forEach((e) => e.addEventListener("change", Filter));
+
+  // --- following the game
+  let charted = false;
+  function Refresh() {
+    if (panel.hidden) return;
+    const grew = FollowYears();
+    if (current === 0) {
+      if (!charted) {
+        charted = true;
+        MakeCharts();
+        DrawCharts();
+      } else if (grew || plots[0].chart.data[0].length !== years.length) {
+        DrawCharts();
+      }
+    } else if (current === 1) {
+      if (tableShown < 0) tableRows.ScrollTo(years.length); // the latest years first in sight
+      tableShown = years.length;
+      tableRows.SetCount(years.length, true);
+    } else {
+      ShowPeople(false);
+    }
+  }
+  let queued = false;
+  function Follow() {
+    if (queued) return;
+    queued = true;
+    queueMicrotask(() => {
+      queued = false;
+      Refresh();
+    });
+  }
+
+  let loading = null;
+  async function Open() {
+    loading ??= LoadChartLibrary();
+    await loading;
+    panel.hidden = false;
+    ShowTab(current);
+  }
+  document.addEventListener("keydown", (event) => {
+    if (event.key === "F2") {
+      event.preventDefault();
+      Open();
+    }
+  });
+  chronicle.onChange(Follow);
+  return { Open, Follow, panel, table: tableRows, people: peopleRows };
+}

@@ -1,0 +1,249 @@
+// The chronicle's panel in Debian's headless Chromium: it follows the turns, the wheel and a drag
+// change the years shown, the pointer shows a year's figures, the table and the people show the
+// right rows, sorted and filtered, and the CSV download is the desktop's file byte for byte. Needs
+// OLMARA_WEB_SITE (the built site/) and playwright-core on NODE_PATH.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+
+import { OpenPage, StartBrowser } from "./browser.mjs";
+import { GrowColony, NewColony, OpenChronicle } from "./chronicle_support.mjs";
+
+// The desktop's file of seed 77, a new colony and 40 years (tests/window/chronicle_test.cpp).
+const kDesktopCsv = readFileSync(new URL("fixtures/chronicle-seed77-40.csv", import.meta.url));
+const kCsvRows = kDesktopCsv.toString("utf8").trimEnd().split("\n").map((line) => line.split(","));
+
+let session;
+
+before(async () => {
+  session = await StartBrowser();
+});
+
+after(async () => {
+  await session?.close();
+});
+
+async function PassYears(page, years) {
+  for (let i = 0; i < years; ++i) await page.click("#Button5");
+}
+
+const Span = (page) => page.evaluate(() => {
+  const panel = document.getElementById("chronicle");
+  return { first: Number(panel.dataset.first), last: Number(panel.dataset.last),
+           text: document.getElementById("span").textContent };
+});
+
+async function Tab(page, index) {
+  await page.click(`#chronicle .tab >> nth=${index}`);
+}
+
+// The rows a virtual list has drawn, as texts.
+const DrawnRows = (page, which) => page.evaluate((which) => [...document.querySelectorAll(
+  `#chronicle .${which} .body .row`)].map((row) => [...row.children].map((c) => c.textContent)), which);
+
+test("the chronicle follows the turns and a new colony, in charts, headings and table", async () => {
+  const { page, failures } = await OpenPage(session, "?seed=77");
+  await NewColony(page);
+  await OpenChronicle(page);
+  assert.deepEqual(await Span(page), {
+    first: 0, last: 0,
+    text: "Все годы: 0–0. Колесо мыши — масштаб, перетаскивание — сдвиг.",
+  });
+  await PassYears(page, 5);
+  assert.equal((await Span(page)).text, "Все годы: 0–5. Колесо мыши — масштаб, перетаскивание — сдвиг.");
+  // Every chart holds the six years; the headings tell the last one.
+  const lengths = await page.evaluate(() => [...document.querySelectorAll("#chronicle .chart")]
+    .map((chart) => chart.querySelectorAll(".u-over").length));
+  assert.deepEqual(lengths, [1, 1, 1]);
+  const heading = await page.textContent("#peopleFigures");
+  const year5 = kCsvRows[6];
+  assert.equal(heading,
+    `Люди — год 5: ■ жители ${year5[1]}, ■ дети ${year5[2]}, ■ свободные ${year5[3]}, ■ БОМЖи ${year5[4]}`);
+  // The table has a row a year, the latest in sight.
+  await Tab(page, 1);
+  const rows = await DrawnRows(page, "table");
+  assert.deepEqual(rows, kCsvRows.slice(1, 7));
+  await PassYears(page, 1);
+  assert.deepEqual((await DrawnRows(page, "table")).at(-1), kCsvRows[7]);
+  // A new colony starts the chronicle again.
+  await NewColony(page);
+  assert.deepEqual(await DrawnRows(page, "table"), [kCsvRows[1]]);
+  await Tab(page, 0);
+  assert.equal((await Span(page)).text, "Все годы: 0–0. Колесо мыши — масштаб, перетаскивание — сдвиг.");
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
+test("the pointer over a chart shows that year's figures on every chart", async () => {
+  const { page, failures } = await OpenPage(session, "?seed=77");
+  await NewColony(page);
+  await PassYears(page, 40);
+  await OpenChronicle(page);
+  const box = await page.locator("#stores .u-over").boundingBox();
+  // Over the middle of the plot: a year near 20, whichever the library rounds to.
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  const year = Number(await page.getAttribute("#chronicle", "data-year"));
+  assert.ok(year >= 18 && year <= 22, `year ${year}`);
+  const row = kCsvRows[year + 1];
+  assert.equal(await page.textContent("#storesFigures"),
+    `Запасы — год ${year}: ■ еда ${row[9]}, ■ дерево ${row[10]}, ■ камень ${row[11]}, ■ шкуры ${row[12]}`);
+  assert.equal(await page.textContent("#birthsFigures"),
+    `Рождения и смерти — год ${year}: ■ родилось ${row[5]}, ■ умерло от старости ${row[7]}, ■ от голода ${row[8]}`);
+  // Off the plot: the last year again.
+  await page.mouse.move(box.x + box.width / 2, box.y - 60);
+  assert.match(await page.textContent("#peopleFigures"), /^Люди — год 40: /);
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
+test("the wheel zooms around the pointer, a drag pans, and the two buttons go back", async () => {
+  const { page, failures } = await OpenPage(session, "?seed=5");
+  await NewColony(page);
+  await OpenChronicle(page);
+  await GrowColony(page, 2000, 100);
+  await page.waitForFunction(() => document.getElementById("chronicle").dataset.last === "1999");
+  const box = await page.locator("#people .u-over").boundingBox();
+  const at = { x: box.x + box.width * 0.75, y: box.y + box.height / 2 };
+  await page.mouse.move(at.x, at.y);
+  const under = Number(await page.getAttribute("#chronicle", "data-year"));
+  await page.mouse.wheel(0, -100); // a notch towards the screen: in by a fifth
+  let span = await Span(page);
+  assert.ok(span.last - span.first < 1999 * 0.85 && span.last - span.first > 1999 * 0.75, JSON.stringify(span));
+  assert.equal(span.text, `Годы ${span.first}–${span.last} из 0–1999. Колесо мыши — масштаб, перетаскивание — сдвиг.`);
+  // The year under the pointer stays under it, give or take the rounding of a pixel.
+  await page.mouse.move(at.x + 1, at.y);
+  await page.mouse.move(at.x, at.y);
+  const still = Number(await page.getAttribute("#chronicle", "data-year"));
+  assert.ok(Math.abs(still - under) <= 4, `${under} then ${still}`);
+  for (let i = 0; i < 12; ++i) await page.mouse.wheel(0, -100);
+  span = await Span(page);
+  const width = span.last - span.first;
+  assert.ok(width < 200, JSON.stringify(span));
+  // A drag to the right by a quarter of the plot shows years a quarter of the span earlier.
+  const middle = box.x + box.width / 2;
+  await page.mouse.move(middle - box.width / 8, at.y);
+  await page.mouse.down();
+  await page.mouse.move(middle - box.width / 4, at.y, { steps: 4 }); // back and forth first
+  await page.mouse.move(middle + box.width / 8, at.y, { steps: 4 });
+  await page.mouse.up();
+  const panned = await Span(page);
+  assert.equal(panned.last - panned.first, width);
+  assert.ok(Math.abs(span.first - panned.first - width / 4) <= 2, `${JSON.stringify(span)} → ${JSON.stringify(panned)}`);
+  // Zoomed out past every year: all of them.
+  for (let i = 0; i < 40; ++i) await page.mouse.wheel(0, 100);
+  assert.deepEqual(await Span(page), { first: 0, last: 1999,
+    text: "Все годы: 0–1999. Колесо мыши — масштаб, перетаскивание — сдвиг." });
+  await page.click("#lastYears");
+  assert.deepEqual(await Span(page), { first: 1900, last: 1999,
+    text: "Последние 100 лет: 1900–1999. Колесо мыши — масштаб, перетаскивание — сдвиг." });
+  assert.ok(await page.isEnabled("#allYears"));
+  await page.click("#allYears");
+  assert.equal((await Span(page)).first, 0);
+  assert.ok(!(await page.isEnabled("#allYears")));
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
+test("the table draws only the rows in sight, from the chronicle's figures", async () => {
+  const { page, failures } = await OpenPage(session, "?seed=5");
+  await NewColony(page);
+  await OpenChronicle(page);
+  await GrowColony(page, 5000, 10);
+  await Tab(page, 1);
+  let rows = await DrawnRows(page, "table");
+  assert.ok(rows.length > 10 && rows.length < 60, `${rows.length} rows drawn`);
+  assert.equal(rows.at(-1)[0], "4999");
+  // Scrolled to the top: year 0 first, the header over the rows.
+  await page.evaluate(() => { document.querySelector("#chronicle .table .rows").scrollTop = 0; });
+  await page.waitForFunction(() => document.querySelector("#chronicle .table .body .row").dataset.row === "0");
+  rows = await DrawnRows(page, "table");
+  assert.equal(rows[0][0], "0");
+  const header = await page.evaluate(() => [...document.querySelectorAll("#chronicle .table .header .cell")]
+    .map((c) => c.textContent));
+  assert.equal(header.join(",").replaceAll("\n", " "), kCsvRows[0].join(","));
+  // Each drawn row is the year's figures as the CSV has them.
+  const csv = await page.evaluate(() => new TextDecoder().decode(
+    globalThis.olmara.colony.chronicle().csvBytes()));
+  const lines = csv.trimEnd().split("\n");
+  for (const row of rows) assert.equal(row.join(","), lines[Number(row[0]) + 1]);
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
+test("the people: one row each, sorted by a header's press, filtered, counted", async () => {
+  const { page, failures } = await OpenPage(session, "?seed=5");
+  await NewColony(page);
+  await OpenChronicle(page);
+  await GrowColony(page, 300, 20000);
+  await Tab(page, 2);
+  const counts = () => page.textContent("#peopleCounts");
+  const homeless = Number((await counts()).match(/из них БОМЖей: (\d+)/)[1]);
+  assert.equal(await counts(), `Всего жило: 20000 · живых: 60 · из них БОМЖей: ${homeless} · в списке: 20000`);
+  let rows = await DrawnRows(page, "people");
+  assert.ok(rows.length > 10 && rows.length < 60, `${rows.length} rows drawn`);
+  assert.deepEqual(rows.slice(0, 3).map((r) => r[0]), ["1", "2", "3"]);
+  // Age, up then down; equal ages in the census's order.
+  const header = (c) => page.click(`#chronicle .people .header .cell >> nth=${c}`);
+  await header(3);
+  rows = await DrawnRows(page, "people");
+  for (let i = 1; i < rows.length; ++i) {
+    const [a, b] = [rows[i - 1], rows[i]];
+    assert.ok(Number(a[3]) < Number(b[3]) || (a[3] === b[3] && Number(a[0]) < Number(b[0])), `${a} before ${b}`);
+  }
+  assert.equal(rows[0][3], "0");
+  await header(3);
+  rows = await DrawnRows(page, "people");
+  assert.equal(rows[0][3], "69");
+  assert.equal(await page.getAttribute("#chronicle .people .header .cell >> nth=3", "data-sort"), "down");
+  // The living, then the living homeless, then an occupation among them.
+  await page.check("#livingOnly");
+  assert.match(await counts(), /· в списке: 60$/);
+  rows = await DrawnRows(page, "people");
+  assert.ok(rows.length > 10 && rows.length < 60, `${rows.length} rows drawn`);
+  assert.ok(rows.every((r) => r[6] === "живой человек"));
+  await page.check("#homelessOnly");
+  rows = await DrawnRows(page, "people");
+  assert.ok(rows.every((r) => r[5] === "Увы, я БОМЖ... :("));
+  await page.selectOption("#job", { label: "мертвец" });
+  assert.match(await counts(), /· в списке: 0$/);
+  await page.uncheck("#livingOnly");
+  await page.uncheck("#homelessOnly");
+  assert.match(await counts(), /· в списке: 19940$/);
+  // By name, A to Я.
+  await header(1);
+  rows = await DrawnRows(page, "people");
+  assert.ok(rows.every((r, i) => i === 0 || rows[i - 1][1].localeCompare(r[1], "ru") <= 0), String(rows.map((r) => r[1])));
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
+test("the people follow the real game's turns", async () => {
+  const { page, failures } = await OpenPage(session, "?seed=77");
+  await NewColony(page);
+  await OpenChronicle(page);
+  await Tab(page, 2);
+  assert.match(await page.textContent("#peopleCounts"), /^Всего жило: 15 · живых: 15 · из них БОМЖей: 0 · в списке: 15$/);
+  await PassYears(page, 12);
+  const living = kCsvRows[13][1];
+  assert.match(await page.textContent("#peopleCounts"), new RegExp(`· живых: ${living} ·`));
+  await page.check("#livingOnly");
+  assert.match(await page.textContent("#peopleCounts"), new RegExp(`· в списке: ${living}$`));
+  const drawn = await DrawnRows(page, "people");
+  assert.ok(drawn.length > 0 && drawn.every((r) => r[6] === "живой человек"));
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
+test("the CSV download is the desktop's file of the same game, byte for byte", async () => {
+  const { page, failures } = await OpenPage(session, "?seed=77");
+  await NewColony(page);
+  await PassYears(page, 40);
+  await OpenChronicle(page);
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#saveCsv")]);
+  assert.equal(download.suggestedFilename(), "летопись.csv");
+  const chunks = [];
+  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+  assert.ok(Buffer.concat(chunks).equals(kDesktopCsv), "the page's CSV differs from the desktop's");
+  assert.deepEqual(failures, []);
+  await page.close();
+});

@@ -1,0 +1,72 @@
+// What the built site transfers, each file as served and compressed (gzip -9 and brotli, as a
+// static host would send it): within the budget of 1 MB compressed, with the figures printed. And
+// the cut-down fonts hold every character the game writes. Needs OLMARA_WEB_SITE; no browser.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { readdirSync, readFileSync, statSync } from "node:fs";
+import { join, relative } from "node:path";
+import { brotliCompressSync, constants, gzipSync } from "node:zlib";
+
+const kBudget = 1_000_000; // bytes, compressed
+const kSource = new URL("../..", import.meta.url).pathname;
+
+function Files(folder) {
+  return readdirSync(folder).flatMap((name) => {
+    const path = join(folder, name);
+    return statSync(path).isDirectory() ? Files(path) : [path];
+  });
+}
+
+test("the site is within its budget of 1 MB compressed", () => {
+  const site = process.env.OLMARA_WEB_SITE;
+  assert.ok(site, "OLMARA_WEB_SITE names the built site/ folder");
+  const rows = Files(site).filter((f) => !f.endsWith("LICENSE")).sort().map((file) => {
+    const bytes = readFileSync(file);
+    return {
+      file: relative(site, file),
+      bytes: bytes.length,
+      gzip: gzipSync(bytes, { level: 9 }).length,
+      brotli: brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length,
+    };
+  });
+  const total = rows.reduce((t, r) => ({ bytes: t.bytes + r.bytes, gzip: t.gzip + r.gzip, brotli: t.brotli + r.brotli }),
+                            { bytes: 0, gzip: 0, brotli: 0 });
+  const line = (r) => `${r.file.padEnd(36)} ${String(r.bytes).padStart(9)} ${String(r.gzip).padStart(9)} ${String(r.brotli).padStart(9)}`;
+  console.log(["file                                     served      gzip    brotli", ...rows.map(line),
+               line({ file: "total", ...total }), `budget: ${kBudget} compressed`].join("\n"));
+  // Each part the page needs is there, to be counted.
+  for (const part of ["index.html", "olmara.mjs", "olmara.wasm", "uplot/uPlot.iife.min.js", "fonts/LiberationSans-Regular.woff2"]) {
+    assert.ok(rows.some((r) => r.file === part), `${part} is in the site`);
+  }
+  assert.ok(total.gzip <= kBudget, `${total.gzip} bytes compressed, over the budget of ${kBudget}`);
+});
+
+// The ranges of font-characters.txt, as pyftsubset reads them.
+function Kept() {
+  const ranges = [];
+  for (const line of readFileSync(join(kSource, "web/font-characters.txt"), "utf8").split("\n")) {
+    for (const item of line.replace(/#.*/, "").split(/[\s,]+/).filter(Boolean)) {
+      const [low, high = low] = item.replace(/^U\+/i, "").split("-").map((h) => parseInt(h, 16));
+      ranges.push([low, high]);
+    }
+  }
+  return ranges;
+}
+
+test("the fonts keep every character of the game's texts", () => {
+  const ranges = Kept();
+  const kept = (c) => ranges.some(([low, high]) => c >= low && c <= high);
+  const folders = ["colony", "layout", "web/page"];
+  const missing = new Map();
+  for (const folder of folders) {
+    for (const file of Files(join(kSource, folder))) {
+      for (const ch of readFileSync(file, "utf8")) {
+        const code = ch.codePointAt(0);
+        if (code >= 0x20 && !kept(code)) missing.set(ch, relative(kSource, file));
+      }
+    }
+  }
+  assert.deepEqual([...missing].map(([ch, file]) => `U+${ch.codePointAt(0).toString(16)} ${ch} in ${file}`), []);
+  // And the few the fonts must keep beyond what the sources write: the Cyrillic alphabet whole.
+  for (const ch of "АЯаяЁё«»—…№") assert.ok(kept(ch.codePointAt(0)), ch);
+});
