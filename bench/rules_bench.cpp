@@ -2,6 +2,7 @@
 // measured in the same run. Budgets are checked after the run; a missed one exits non-zero.
 #include "alloc_hook.h"
 #include "budgets.h"
+#include "colony/adviser.h"
 #include "colony/colony.h"
 #include "fake_view.h"
 #include "scripted_random.h"
@@ -280,6 +281,14 @@ void BM_ReleaseScan(benchmark::State& state) {
 }
 BENCHMARK(BM_ReleaseScan)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The warnings the entry point works out after every command, from the records of the living.
+void BM_Advise(benchmark::State& state) {
+    CompareWithWalk(
+        state, "advise", Layout::Recent, [](Colony&, ColonyTestPeer&) {},
+        [](Colony& c) { benchmark::DoNotOptimize(Advise(c.State(), c.LivingSlots())); });
+}
+BENCHMARK(BM_Advise)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_NewColony(benchmark::State& state) {
     NullView view;
     Pcg32Random random(3);
@@ -364,6 +373,7 @@ int CheckBudgets() {
         {"turn/1000000", 3.0, "year turn at 1 000 000 records, times the walk"},
         {"assign/1000000", 2.0, "\">>>\" scan at 1 000 000 records, times the walk"},
         {"release/1000000", 2.0, "\"<<<\" scan at 1 000 000 records, times the walk"},
+        {"advise/1000000", 1.5, "the adviser at 1 000 000 records, times the walk"},
     };
     int missed = PrintBudgets(budgets, gRatios);
     if (const auto it = gRatios.find("turn scattered/1000000"); it != gRatios.end()) {

@@ -99,6 +99,8 @@ public:
 
     // Every year's figures.
     const Chronicle& History() const { return state_.chronicle; }
+    // The slots of the living, ascending.
+    const std::vector<std::int32_t>& LivingSlots() const { return living_; }
 
 private:
     friend class ColonyTestPeer; // the tests' way in (tests/support), never the game's

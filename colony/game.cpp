@@ -114,6 +114,11 @@ bool SavesAfter(Verb verb) {
     return static_cast<std::size_t>(verb) < kVerbs.size() && RowOf(verb).saves;
 }
 
+bool KeepsAsideBefore(const ColonyState& state, const Command& command) {
+    return command.verb == Verb::NewColony && state.GameStarted() &&
+           state.counters.God >= kYearsKeptAside;
+}
+
 Game::Game(ColonyView& view, std::uint64_t seed, GameStore* store)
     : random_(seed), colony_(view, random_), store_(store) {}
 
@@ -166,9 +171,14 @@ bool Game::Apply(const Command& c) {
 Outcome Game::Run(const Command& command) {
     Outcome outcome;
     const Panel before = colony_.State().panel;
-    outcome.ran = Allowed(colony_.State(), command) && Apply(command);
+    bool allowed = Allowed(colony_.State(), command);
+    if (allowed && store_ != nullptr && KeepsAsideBefore(colony_.State(), command)) {
+        allowed = store_->KeepAside(colony_.State(), random_.State());
+    }
+    outcome.ran = allowed && Apply(command);
     outcome.panelChanged = colony_.State().panel != before;
     if (outcome.ran) {
+        warnings_ = Advise(colony_.State(), colony_.LivingSlots());
         for (GameListener* listener : listeners_) {
             if (command.verb == Verb::NewColony) {
                 listener->ColonyReplaced();
@@ -190,6 +200,7 @@ Outcome Game::Run(const Command& command) {
 void Game::Load(ColonyState&& state, std::uint64_t randomState) {
     random_.SetState(randomState);
     colony_.Restore(std::move(state));
+    warnings_ = Advise(colony_.State(), colony_.LivingSlots());
     for (GameListener* listener : listeners_) {
         listener->ColonyReplaced();
     }

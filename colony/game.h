@@ -3,6 +3,7 @@
 // save points. A front end turns input into commands and draws the state and the view requests.
 #pragma once
 
+#include "adviser.h"
 #include "colony.h"
 #include "random.h"
 #include "state.h"
@@ -63,6 +64,12 @@ bool Allowed(const ColonyState& state, const Command& command);
 // they are kept with the next command that is.
 bool SavesAfter(Verb verb);
 
+// A kept colony that has lived this many years is never lost to a new one: the store keeps it
+// aside first.
+inline constexpr std::int32_t kYearsKeptAside = 1;
+// Whether the store keeps the colony aside before the command runs.
+bool KeepsAsideBefore(const ColonyState& state, const Command& command);
+
 // What a command did.
 struct Outcome {
     bool ran = false;          // false: refused or with nothing to do; nothing changed
@@ -75,6 +82,12 @@ class GameStore {
 public:
     virtual ~GameStore() = default;
     virtual void Save(const ColonyState& state, std::uint64_t randomState) = 0;
+    // A colony about to be replaced by a new one, to be kept apart from the game's own file;
+    // false when it could not be, and the new colony is not founded. A store that keeps only
+    // the game it plays lets the old colony go.
+    virtual bool KeepAside(const ColonyState& /*state*/, std::uint64_t /*randomState*/) {
+        return true;
+    }
 };
 
 // Told of what changed: of the colony and its years after the rules have run and before the
@@ -113,6 +126,8 @@ public:
     const ColonyState& State() const { return colony_.State(); }
     Enabling Enabled() const { return colony::Enabled(colony_.State()); }
     std::uint64_t RandomState() const { return random_.State(); }
+    // What threatens the colony, worked out anew after every command that ran and every load.
+    const std::vector<Advice>& Warnings() const { return warnings_; }
 
 private:
     bool Apply(const Command& command); // false: nothing to do
@@ -121,6 +136,7 @@ private:
     Colony colony_;
     GameStore* store_;
     std::vector<GameListener*> listeners_;
+    std::vector<Advice> warnings_;
 };
 
 } // namespace colony

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "colony/captions.h"
+
 namespace olmara::layout {
 
 namespace {
@@ -51,8 +53,9 @@ constexpr PanelEdges kSingleLineBorder{Bevel::Raised, 1, 1, Bevel::None, 1, true
 constexpr PanelEdges kDoubleBevel2{Bevel::Raised, 2, 0, Bevel::Lowered, 2, false};
 constexpr PanelEdges kDoubleBevel1{Bevel::Raised, 1, 0, Bevel::Lowered, 1, false};
 
-constexpr std::string_view kLeftArrows = "<<<";
-constexpr std::string_view kRightArrows = ">>>";
+namespace caption = colony::caption;
+constexpr std::string_view kLeftArrows = caption::kLeftArrows;
+constexpr std::string_view kRightArrows = caption::kRightArrows;
 constexpr std::string_view kStars = "***********************************************";
 
 // clang-format off
@@ -91,23 +94,23 @@ constexpr std::array kControls{
     Row{"Kletka",           C::GroupBox,      "Panel4",     70,  58, 233, 255, {},           kDialogFont,      kWhite,   kPurple,   kLeftTop, kNoEdges, {}, true},
     Row{"KImag",            C::StretchPicture, "Kletka",    10,  20,  30,  30},
     Row{"LLet",             C::Label,         "Kletka",     56,  27, 161,  17, "лет",        kInherit,         kNone,    kNone,     kCentred},
-    Row{"Button1",          C::Button,        "Kletka",     74, 228,  90,  17, "Ок!",        kDialogFont,      kBlack},
+    Row{"Button1",          C::Button,        "Kletka",     74, 228,  90,  17, caption::kConfirm, kDialogFont,      kBlack},
     Row{"Panel6",           C::Panel,         "Kletka",      8,  58, 217,  93, {},           kInherit,         kNone,    kPurple,   kLeftTop, kSingleLine},
-    Row{"Label1",           C::Label,         "Panel6",      1,   1, 211,  17, "Всего мест:", kInherit,        kNone,    kNone,     kCentred},
+    Row{"Label1",           C::Label,         "Panel6",      1,   1, 211,  17, caption::kAllPlaces, kInherit,        kNone,    kNone,     kCentred},
     Row{"mest1",            C::Label,         "Panel6",     66,  18,  80,  22, "100",        kPlacesFont,      kWhite,   kNone,     kCentred},
-    Row{"Label3",           C::Label,         "Panel6",      1,  48, 211,  17, "Занято:",    kInherit,         kNone,    kNone,     kCentred},
+    Row{"Label3",           C::Label,         "Panel6",      1,  48, 211,  17, caption::kTaken, kInherit,         kNone,    kNone,     kCentred},
     Row{"Button2",          C::Button,        "Panel6",     24,  65,  36,  20, kLeftArrows,  kArrowFont,       kBlack},
     Row{"mest2",            C::Label,         "Panel6",     66,  65,  80,  22, {},           kPlacesFont,      kWhite,   kNone,     kCentred},
     Row{"Button3",          C::Button,        "Panel6",    152,  65,  36,  20, kRightArrows, kArrowFont,       kBlack},
     Row{"Panel7",           C::Panel,         "Kletka",      8, 160, 217,  57, {},           kInherit,         kNone,    kNavy,     kLeftTop, kSingleLineBorder},
-    Row{"Label2",           C::Label,         "Panel7",      2,   2, 209,  17, "Доход:",     kInherit,         kNone,    kNone,     kCentred},
+    Row{"Label2",           C::Label,         "Panel7",      2,   2, 209,  17, caption::kIncome, kInherit,         kNone,    kNone,     kCentred},
     Row{"DDohod",           C::Label,         "Panel7",      2,  27, 209,  17, "ничего не производит",
                                                                                           kInherit,         kNone,    kNone,     kCentred},
 
     Row{"GB1",              C::GroupBox,      "Panel4",     65,  16, 241, 345, {},           kCensusFont,      kMaroon,  kOlive,    kLeftTop, kNoEdges, {}, true},
     Row{"Image4",           C::Picture,       "GB1",        10,  22,  30,  30},
     Row{"Label12",          C::Label,         "GB1",        48,  24, 185,  19, {},           kInherit,         kNone,    kNone,     kCentred},
-    Row{"ok",               C::Button,        "GB1",        80, 320,  75,  20, "ok",         kInherit,         kMaroon},
+    Row{"ok",               C::Button,        "GB1",        80, 320,  75,  20, caption::kCensusClose, kInherit,         kMaroon},
     Row{"Panel8",           C::Panel,         "GB1",        16, 256, 209,  60, {},           kInherit,         kNone,    kBlack,    kLeftTop, kRaised},
     Row{"Button8",          C::Button,        "Panel8",     24,  20,  33,  20, kLeftArrows,  kCensusArrowFont, kBlue},
     Row{"ee",               C::Label,         "Panel8",     64,  20,  81,  19, {},           kCensusFont,      kGreen,   kNone,     kCentred},
@@ -118,10 +121,10 @@ constexpr std::array kControls{
                                                                                           kCensusFont,      kAqua,    kNone,     kCentred},
     Row{"Label5",           C::Label,         "Panel9",      4,  44, 201,   8, kStars,       kStarsFont,       kGray,    kNone,     kCentred},
     Row{"Panel10",          C::Panel,         "Panel9",      4,  52, 201,  45, {},           kInherit,         kNone,    kSilver,   kLeftTop, kDoubleBevel1},
-    Row{"Label6",           C::Label,         "Panel10",     2,   2, 197,  19, "профессия",  kCensusFont,      kBlack,   kNone,     kCentred},
+    Row{"Label6",           C::Label,         "Panel10",     2,   2, 197,  19, caption::kOccupation, kCensusFont,      kBlack,   kNone,     kCentred},
     Row{"Label7",           C::Label,         "Panel10",     2,  21, 197,  19, {},           kInherit,         kNone,    kNone,     kCentred},
     Row{"Label8",           C::Label,         "Panel9",      4,  98, 201,   8, kStars,       kStarsFont,       kGray,    kNone,     kCentred},
-    Row{"Label9",           C::Label,         "Panel9",      4, 105, 201,  24, "статус",     kCensusFont,      kTeal,    kNone,     kCentred},
+    Row{"Label9",           C::Label,         "Panel9",      4, 105, 201,  24, caption::kStatus, kCensusFont,      kTeal,    kNone,     kCentred},
     Row{"Label10",          C::Label,         "Panel9",      4, 124, 201,  19, {},           kCensusFont,      kTeal,    kNone,     kCentred},
     Row{"Label11",          C::Label,         "Panel9",      4, 144, 201,   8, kStars,       kStarsFont,       kGray,    kNone,     kCentred},
     Row{"Label13",          C::Label,         "Panel9",      8, 160, 193,  19, {},           kCensusFont,      kRed,     kNone,     kCentred},
@@ -135,26 +138,26 @@ constexpr std::array kControls{
                                                                                           kPeopleFont,      kMaroon,  kNone,     kCentred},
     Row{"KBOMG",            C::StaticText,    "Panel5",      8, 340, 193,  19, "количество БОМЖей = 0",
                                                                                           kPeopleFont,      kMaroon,  kNone,     kCentred},
-    Row{"Button5",          C::Button,        "Panel5",     56, 364, 105,  25, "Х О Д",      kPeopleFont,      kBlack},
+    Row{"Button5",          C::Button,        "Panel5",     56, 364, 105,  25, caption::kTurn, kPeopleFont,      kBlack},
 };
 // clang-format on
 
 constexpr std::array kMenus{
-    Menu{"Game", "Игра"},
-    Menu{"Stroyka", "Стройка"},
+    Menu{"Game", caption::kGameMenu},
+    Menu{"Stroyka", caption::kBuildMenu},
 };
 
 constexpr std::array kMenuItems{
-    MenuItem{"New", "Game", "Новая"},
+    MenuItem{"New", "Game", caption::kNewColony},
     MenuItem{"Dom", "Stroyka", {}, colony::bkHouse},
     MenuItem{"Zakrom", "Stroyka", {}, colony::bkGranary},
     MenuItem{"Polle", "Stroyka", {}, colony::bkField},
     MenuItem{"Storogka", "Stroyka", {}, colony::bkLodge},
     MenuItem{"Lesopilkaa", "Stroyka", {}, colony::bkSawmill},
     MenuItem{"Kamenolomnyy", "Stroyka", {}, colony::bkQuarry},
-    MenuItem{"Unichtogit", "Stroyka", "Уничтожить"},
-    MenuItem{"N1", "Stroyka", "Отмена постройки"},
-    MenuItem{"N2", {}, "Перепись населения"},
+    MenuItem{"Unichtogit", "Stroyka", caption::kDemolish},
+    MenuItem{"N1", "Stroyka", caption::kCancel},
+    MenuItem{"N2", {}, caption::kCensus},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // the desktop window and the page both read these tables.
 #pragma once
 
+#include "colony/captions.h"
 #include "colony/types.h"
 
 #include <array>
@@ -114,6 +115,9 @@ struct LegendEntry {
 };
 
 inline constexpr std::string_view kMenPicture = "men.bmp";
+
+// The census panel's caption, set on every opening.
+inline constexpr std::string_view kCensusCaption = colony::caption::kCensusTitle;
 
 inline constexpr std::array<LegendEntry, 5> kStoresLegend{{
     {kMenPicture, 5, 5},

@@ -1,7 +1,7 @@
-// The page's way into the rules and the window's layout. A first cut: a colony from a seed, a new
-// colony, a year, what the rules asked the view to show, the enabled state, and the kept file's
-// text; and the layout table the desktop window is built from. The page draws from that and keeps
-// no state of its own.
+// The page's way into the rules and the window's layout: a colony from a seed, every click as a
+// command of the one way in, what the rules asked the view to show, the enabling and the open
+// panel, and the kept file's text; and the layout table the desktop window is built from. The page
+// draws from that and keeps no state of its own.
 #include "colony/catalogue.h"
 #include "colony/game.h"
 #include "colony/savegame.h"
@@ -22,7 +22,7 @@ namespace {
 using colony::CounterId;
 
 // Keeps what the rules last asked to show, for the page to read after each call.
-class PageView final : public colony::NullView {
+class PageView final : public colony::ColonyView {
 public:
     void SetCounterText(CounterId counter, const std::string& text) override {
         counters_[static_cast<std::size_t>(counter)] = text;
@@ -41,10 +41,22 @@ public:
     void DrawBuilding(int col, int row, colony::Kind kind) override { drawn_[Cell(col, row)] = kind; }
     void DrawEmptyCell(int col, int row) override { drawn_[Cell(col, row)] = colony::bkNone; }
 
+    void SetDialogText(colony::DialogLabel label, const std::string& text) override {
+        (label == colony::DialogLabel::Occupied ? dialog_.occupied : dialog_.income) = text;
+    }
+    void ShowCensusCard(const colony::CensusCard& card) override { card_ = card; }
+    void ErrorAlert() override { ++alerts_; }
+
+    // What the dialog shows when it opens; the rules' requests rewrite two of its texts.
+    void ShowDialog(const colony::CellDialogTexts& texts) { dialog_ = texts; }
+
     const std::array<std::string, colony::kCounterCount>& Counters() const { return counters_; }
     const std::vector<std::string>& Log() const { return log_; }
     bool LogWritten() const { return logWritten_; }
     const auto& Drawn() const { return drawn_; }
+    const colony::CellDialogTexts& Dialog() const { return dialog_; }
+    const colony::CensusCard& Card() const { return card_; }
+    int Alerts() const { return alerts_; }
 
 private:
     static std::size_t Cell(int col, int row) {
@@ -55,6 +67,9 @@ private:
     std::array<std::string, colony::kCounterCount> counters_;
     std::vector<std::string> log_;
     bool logWritten_ = false;
+    colony::CellDialogTexts dialog_;
+    colony::CensusCard card_;
+    int alerts_ = 0;
 };
 
 // The seed comes as decimal text: a JavaScript number cannot hold every 64-bit seed.
@@ -118,6 +133,16 @@ emscripten::val LoadFault(const colony::LoadError& error) {
 
 // --- End of kept colonies.
 
+
+const char* PanelName(colony::Panel panel) {
+    switch (panel) {
+    case colony::Panel::None: return "none";
+    case colony::Panel::Dialog: return "dialog";
+    case colony::Panel::Census: return "census";
+    }
+    return "";
+}
+
 class WebColony {
 public:
     explicit WebColony(const std::string& seed) : WebColony(seed, emscripten::val::null()) {}
@@ -136,11 +161,26 @@ public:
         }
         game_.Load(std::move(loaded.game.state), loaded.game.extras.randomState);
         DrawLoaded(view_, game_, view_.LogWritten());
+        ShowPanel(); // a dialog or the census open when it was kept
         return emscripten::val::null();
     }
 
-    void NewColony() { game_.Run(colony::Command::Of(colony::Verb::NewColony)); }
-    void PassYear() { game_.Run(colony::Command::Of(colony::Verb::PassYear)); }
+    // A click as the command it gives: the verb, the kind to build and the picture pixel pressed,
+    // as colony::Command holds them. What it did: whether it ran and whether a panel opened or
+    // closed.
+    emscripten::val Run(colony::Verb verb, int kind, int x, int y) {
+        const colony::Outcome outcome =
+            game_.Run(colony::Command{verb, static_cast<colony::Kind>(kind), x, y});
+        if (outcome.panelChanged) {
+            ShowPanel();
+        }
+        emscripten::val o = emscripten::val::object();
+        o.set("ran", outcome.ran);
+        o.set("panelChanged", outcome.panelChanged);
+        return o;
+    }
+    void NewColony() { Run(colony::Verb::NewColony, colony::bkNone, 0, 0); }
+    void PassYear() { Run(colony::Verb::PassYear, colony::bkNone, 0, 0); }
 
     // The counters' texts in the order of CounterId, as the window's labels show them.
     emscripten::val CounterTexts() const { return Strings(view_.Counters()); }
@@ -149,7 +189,7 @@ public:
         return view_.LogWritten() ? Strings(view_.Log()) : emscripten::val::null();
     }
     bool PlayEnabled() const { return game_.Enabled().turn; }
-    // Which of the turn button and the menus can be pressed now, by control name.
+    // Which of the buttons and the menus can be pressed now, by control name.
     emscripten::val Enabled() const {
         emscripten::val enabled = emscripten::val::object();
         const colony::Enabling now = game_.Enabled();
@@ -157,8 +197,40 @@ public:
         enabled.set("Game", now.gameMenu);
         enabled.set("Stroyka", now.buildMenu);
         enabled.set("N2", now.census);
+        enabled.set("Button2", now.arrows);
+        enabled.set("Button3", now.arrows);
         return enabled;
     }
+    // The panel open over the map: "none", "dialog" or "census".
+    std::string Panel() const { return PanelName(game_.State().panel); }
+    // The building dialog's texts by control name, and the kind whose picture it shows.
+    emscripten::val DialogTexts() const {
+        const colony::CellDialogTexts& d = view_.Dialog();
+        emscripten::val texts = emscripten::val::object();
+        texts.set("kind", static_cast<int>(d.kind));
+        texts.set("Kletka", d.caption);
+        texts.set("LLet", d.life);
+        texts.set("mest1", d.places);
+        texts.set("mest2", d.occupied);
+        texts.set("DDohod", d.income);
+        return texts;
+    }
+    // The census panel's caption and card by control name.
+    emscripten::val CensusTexts() const {
+        const colony::CensusCard& card = view_.Card();
+        emscripten::val texts = emscripten::val::object();
+        texts.set("GB1", std::string(olmara::layout::kCensusCaption));
+        texts.set("ee", card.index);
+        texts.set("name", card.name);
+        texts.set("Label4", card.age);
+        texts.set("Label7", card.occupation);
+        texts.set("Label10", card.status);
+        texts.set("Label12", card.home);
+        texts.set("Label13", card.burial);
+        return texts;
+    }
+    // How many error alerts the rules have asked for so far.
+    int Alerts() const { return view_.Alerts(); }
     // The kind drawn on each cell of the map, column by column from (1, 1).
     emscripten::val MapCells() const {
         emscripten::val cells = emscripten::val::array();
@@ -167,12 +239,26 @@ public:
         }
         return cells;
     }
-    // The colony as the desktop keeps it in its file, with no panel open.
+    // The colony as the desktop keeps it in its file, the open panel included.
     std::string SaveText() const {
         return colony::SaveText(game_.State(), colony::SaveExtras{.randomState = game_.RandomState()});
     }
 
 private:
+    // The panel that opened is filled from the state, as the window fills it.
+    void ShowPanel() {
+        switch (game_.State().panel) {
+        case colony::Panel::None:
+            break;
+        case colony::Panel::Dialog:
+            view_.ShowDialog(game_.Rules().DialogCopyTexts());
+            break;
+        case colony::Panel::Census:
+            view_.ShowCensusCard(game_.Rules().CensusRecord());
+            break;
+        }
+    }
+
     template <typename Texts> static emscripten::val Strings(const Texts& texts) {
         emscripten::val array = emscripten::val::array();
         for (const std::string& text : texts) {
@@ -306,6 +392,7 @@ emscripten::val Menus() {
         o.set("name", Text(i.name));
         o.set("caption", i.caption.empty() ? Text(colony::kCatalogue[i.builds].title.Utf8())
                                            : Text(i.caption));
+        o.set("builds", static_cast<int>(i.builds));
         return o;
     };
     for (const layout::Menu& m : layout::Menus()) {
@@ -382,16 +469,37 @@ EMSCRIPTEN_BINDINGS(olmara) {
     emscripten::function("layoutCounterControls", &CounterControls);
     emscripten::function("layoutPictures", &Pictures);
     emscripten::function("layoutMap", &Map);
+    static_assert(colony::kVerbCount == 14, "every verb is named for the page");
+    emscripten::enum_<colony::Verb>("Verb")
+        .value("NewColony", colony::Verb::NewColony)
+        .value("ChooseBuilding", colony::Verb::ChooseBuilding)
+        .value("ChooseDemolish", colony::Verb::ChooseDemolish)
+        .value("CancelCommand", colony::Verb::CancelCommand)
+        .value("PressMap", colony::Verb::PressMap)
+        .value("PassYear", colony::Verb::PassYear)
+        .value("TakeWorkerOff", colony::Verb::TakeWorkerOff)
+        .value("PutWorkerOn", colony::Verb::PutWorkerOn)
+        .value("ConfirmDialog", colony::Verb::ConfirmDialog)
+        .value("OpenCensus", colony::Verb::OpenCensus)
+        .value("PreviousCensusRecord", colony::Verb::PreviousCensusRecord)
+        .value("NextCensusRecord", colony::Verb::NextCensusRecord)
+        .value("CloseCensus", colony::Verb::CloseCensus)
+        .value("Leave", colony::Verb::Leave);
     emscripten::class_<WebColony>("Colony")
         .constructor<const std::string&>()
         .constructor<const std::string&, emscripten::val>()
         .function("load", &WebColony::Load)
+        .function("run", &WebColony::Run)
         .function("newColony", &WebColony::NewColony)
         .function("passYear", &WebColony::PassYear)
         .function("counterTexts", &WebColony::CounterTexts)
         .function("log", &WebColony::Log)
         .function("playEnabled", &WebColony::PlayEnabled)
         .function("enabled", &WebColony::Enabled)
+        .function("panel", &WebColony::Panel)
+        .function("dialogTexts", &WebColony::DialogTexts)
+        .function("censusTexts", &WebColony::CensusTexts)
+        .function("alerts", &WebColony::Alerts)
         .function("mapCells", &WebColony::MapCells)
         .function("saveText", &WebColony::SaveText);
 }

@@ -1,7 +1,12 @@
 #include "mainwindow.h"
 
+#include "adviserwindow.h"
+#include "besidewindow.h"
 #include "chronicle/chronicleview.h"
+#include "colony/captions.h"
+#include "colony/russian.h"
 #include "gamefile.h"
+#include "guidewindow.h"
 #include "icon.h"
 #include "layout.h"
 #include "version.h"
@@ -15,6 +20,7 @@
 #include <QLayout>
 #include <QLibrary>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -29,7 +35,6 @@ namespace olmara {
 namespace {
 
 constexpr const char* kCaption = "Ольмара - Версия " OLMARA_VERSION;
-constexpr const char* kCensusCaption = "Все мертвые и живые";
 
 QColor Colour(layout::Rgb rgb) {
     return QColor(QRgb(rgb));
@@ -120,6 +125,7 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
         counters_[i] = Control<QLabel>(controls, layout::kCounterControls[i]);
     }
     Memo1 = Control<QTextEdit>(controls, "Memo1");
+    StatusBar1Panel1 = Control<QLabel>(controls, "StatusBar1Panel1");
     Button1 = Control<QPushButton>(controls, "Button1");
     Button2 = Control<QPushButton>(controls, "Button2");
     Button3 = Control<QPushButton>(controls, "Button3");
@@ -154,6 +160,10 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     // works while a panel has disabled them.
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this,
             &TForm1::ShowChronicle);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &TForm1::ShowGuide);
+    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
+            &TForm1::ShowAdviser);
 
     // A single border: fixed size, minimise and close but no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -167,6 +177,7 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     }
 
     FormCreate();
+    DrawWarnings();
     // One box for all that failed, not one for each file before the window opens.
     if (!startupFailures_.isEmpty() && report_) {
         report_(FailureMessage(startupFailures_));
@@ -338,7 +349,44 @@ void TForm1::Run(const colony::Command& command) {
         DrawPanel();
         DrawEnabling();
     }
+    DrawWarnings();
     ReportSaveProblem();
+}
+
+void TForm1::DrawWarnings() {
+    ShowKeys(StatusBar1Panel1, game_.Warnings().size());
+    if (adviser_ != nullptr) {
+        adviser_->Show(game_.Warnings(), game_.Rules().GameStarted());
+    }
+}
+
+bool TForm1::KeepAside(const colony::ColonyState& state, std::uint64_t randomState) {
+    colony::SaveExtras extras;
+    extras.randomState = randomState;
+    const GameFile::Aside aside = file_->KeepAside([&state, &extras](const colony::SaveSink& sink) {
+        return colony::WriteSave(state, extras, sink);
+    });
+    if (aside.path.isEmpty()) {
+        if (report_) {
+            report_(QStringLiteral("Прежнюю колонию не удалось сохранить отдельно (%1), поэтому "
+                                   "новая не начата: прежняя осталась в файле %2.")
+                        .arg(aside.problem, file_->Path()));
+        }
+        return false;
+    }
+    // Said once, in a box that waits for no answer: the new colony is founded meanwhile.
+    const QString years = QString::fromStdString(colony::Years(state.counters.God));
+    auto* box = new QMessageBox(
+        QMessageBox::Information, windowTitle(),
+        QStringLiteral("Прежняя колония, прожившая %1, сохранена в файле %2.\n\nЧтобы вернуться к "
+                       "ней, запустите игру так:\nolmara --game %3")
+            .arg(years, aside.path, ShellQuoted(aside.path)),
+        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("KeptAside"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    return true;
 }
 
 void TForm1::InitMapView() {
@@ -443,7 +491,7 @@ void TForm1::ShowDialog(const colony::CellDialogTexts& texts) {
 
 void TForm1::ShowCensus() {
     GB1->show();
-    GB1->setTitle(QString::fromUtf8(kCensusCaption));
+    GB1->setTitle(FromView(layout::kCensusCaption));
     // Read anew at every opening and let go right after drawing.
     Image4->DrawPicture(0, 0, ReadPicture(kMenPicture, report_));
     ShowCensusCard(game_.Rules().CensusRecord());
@@ -505,6 +553,27 @@ void TForm1::ShowChronicle() {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void TForm1::ShowGuide() {
+    if (guide_ == nullptr) {
+        guide_ = new GuideWindow(buildingPictures_, this);
+        PlaceBeside(*guide_, *this, Side::Left);
+    }
+    guide_->show();
+    guide_->raise();
+    guide_->activateWindow();
+}
+
+void TForm1::ShowAdviser() {
+    if (adviser_ == nullptr) {
+        adviser_ = new AdviserWindow(this);
+        adviser_->Show(game_.Warnings(), game_.Rules().GameStarted());
+        PlaceBeside(*adviser_, *this, Side::Right);
+    }
+    adviser_->show();
+    adviser_->raise();
+    adviser_->activateWindow();
 }
 
 void TForm1::Image3MouseDown(int x, int y) {

@@ -20,8 +20,10 @@ class QTextEdit;
 
 namespace olmara {
 
+class AdviserWindow;
 class GameFile;
 class ChronicleView;
+class GuideWindow;
 class PictureBox;
 
 class TForm1 final : public QMainWindow,
@@ -48,6 +50,11 @@ public:
     // F2: opens the chronicle beside this window, or raises it when it is open.
     void ShowChronicle();
     ChronicleView* Chronicle() const { return chronicle_; } // none before the first opening
+    // F1 and F3: the guide and the adviser's window beside this one, opened or raised.
+    void ShowGuide();
+    void ShowAdviser();
+    GuideWindow* Guide() const { return guide_; }       // none before the first opening
+    AdviserWindow* Adviser() const { return adviser_; } // none before the first opening
 
     // --- colony::ColonyView
     void PaintEmptyMap() override;
@@ -86,6 +93,8 @@ protected:
 private:
     // --- colony::GameStore: into the game file, when there is one.
     void Save(const colony::ColonyState& state, std::uint64_t randomState) override;
+    // Beside the game's file, and the player is told where it went.
+    bool KeepAside(const colony::ColonyState& state, std::uint64_t randomState) override;
     // --- colony::GameListener: the chronicle follows the colony once it is open.
     void ColonyReplaced() override;
     void YearAdded() override;
@@ -94,6 +103,7 @@ private:
     // Hands a command to the game, then draws what it changed.
     void Run(const colony::Command& command);
     void ReportSaveProblem();
+    void DrawWarnings(); // the count in the status bar and the adviser's window
     void FormCreate();
     void LoadGame();
     void DrawPanel();    // the panel the state says is open, filled from the state
@@ -114,6 +124,8 @@ private:
     colony::Game game_;
     std::array<QImage, 7> buildingPictures_; // by kind; 0 unused
     ChronicleView* chronicle_ = nullptr;     // a window of its own, owned by this one
+    GuideWindow* guide_ = nullptr;           // so are these two
+    AdviserWindow* adviser_ = nullptr;
 
     // Controls of the layout, by their names.
     PictureBox* Image1 = nullptr;
@@ -123,6 +135,7 @@ private:
     PictureBox* KImag = nullptr;
     std::array<QLabel*, colony::kCounterCount> counters_{}; // by CounterId
     QTextEdit* Memo1 = nullptr;
+    QLabel* StatusBar1Panel1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;

@@ -16,7 +16,8 @@ namespace {
 // Every save and every notice, in the order they came.
 struct Events {
     std::vector<std::string> lines;
-    std::vector<std::string> saves; // the saved text of each save
+    std::vector<std::string> saves;  // the saved text of each save
+    std::vector<std::string> asides; // and of each colony kept aside
 };
 
 class RecordingStore final : public GameStore {
@@ -28,6 +29,14 @@ public:
         extras.randomState = randomState;
         events_.saves.push_back(SaveText(state, extras));
     }
+    bool KeepAside(const ColonyState& state, std::uint64_t randomState) override {
+        events_.lines.emplace_back("aside");
+        SaveExtras extras;
+        extras.randomState = randomState;
+        events_.asides.push_back(SaveText(state, extras));
+        return !failAside;
+    }
+    bool failAside = false;
 
 private:
     Events& events_;
@@ -49,7 +58,15 @@ private:
 };
 
 // Where the player can be when a command comes.
-enum class Situation { BeforeFirstColony, InPlay, DialogOnField, DialogOnHouse, Census };
+enum class Situation {
+    BeforeFirstColony,
+    InPlay,
+    DialogOnField,
+    DialogOnHouse,
+    Census,
+    AYearOn, // in play, a year after the colony was founded
+    CensusAYearOn,
+};
 
 Command PressOn(int col, int row) {
     return Command::Press(CellOrigin(col) + 15, CellOrigin(row) + 15);
@@ -71,6 +88,13 @@ protected:
             game.Run(PressOn(3, 3)); // a starting house
             break;
         case Situation::Census:
+            game.Run(Command::Of(Verb::OpenCensus));
+            break;
+        case Situation::AYearOn:
+            game.Run(Command::Of(Verb::PassYear));
+            break;
+        case Situation::CensusAYearOn:
+            game.Run(Command::Of(Verb::PassYear));
             game.Run(Command::Of(Verb::OpenCensus));
             break;
         default:
@@ -281,15 +305,31 @@ const NoticeRow kNotices[] = {
      Situation::BeforeFirstColony,
      Command::Of(Verb::NewColony),
      {"replaced", "save", "command 0 ran saved"}},
-    {"Year", Situation::InPlay, Command::Of(Verb::PassYear), {"year", "save", "command 5 ran saved"}},
-    {"RefusedYear", Situation::BeforeFirstColony, Command::Of(Verb::PassYear), {"command 5 refused"}},
-    {"RefusedNewColony",
-     Situation::Census,
-     Command::Of(Verb::NewColony),
-     {"command 0 refused"}},
+    {"Year",
+     Situation::InPlay,
+     Command::Of(Verb::PassYear),
+     {"year", "save", "command 5 ran saved"}},
+    {"RefusedYear",
+     Situation::BeforeFirstColony,
+     Command::Of(Verb::PassYear),
+     {"command 5 refused"}},
+    {"RefusedNewColony", Situation::Census, Command::Of(Verb::NewColony), {"command 0 refused"}},
     {"Build", Situation::InPlay, Command::Build(bkHouse), {"save", "command 1 ran saved"}},
     {"Arrow", Situation::DialogOnField, Command::Of(Verb::PutWorkerOn), {"command 7 ran"}},
     {"Leave", Situation::Census, Command::Of(Verb::Leave), {"save", "command 13 ran saved"}},
+    // A colony that has lived a year is kept aside before the new one replaces it.
+    {"NewColonyOverALivedOne",
+     Situation::AYearOn,
+     Command::Of(Verb::NewColony),
+     {"aside", "replaced", "save", "command 0 ran saved"}},
+    {"RefusedNewColonyOverALivedOne",
+     Situation::CensusAYearOn,
+     Command::Of(Verb::NewColony),
+     {"command 0 refused"}},
+    {"YearOverALivedOne",
+     Situation::AYearOn,
+     Command::Of(Verb::PassYear),
+     {"year", "save", "command 5 ran saved"}},
 };
 
 class Notices : public GameTest, public ::testing::WithParamInterface<NoticeRow> {};
@@ -343,6 +383,43 @@ TEST_F(GameTest, AListenerRemovedHearsNothingAndWithoutAStoreNothingIsSaved) {
     EXPECT_FALSE(outcome.saved);
     game.Run(Command::Of(Verb::NewColony));
     EXPECT_EQ(events.lines, (std::vector<std::string>{"replaced", "command 0 ran", "save"}));
+}
+
+TEST_F(GameTest, WhatIsKeptAsideIsTheColonyAsItWasBeforeTheNewOne) {
+    Reach(Situation::AYearOn);
+    const std::string before = Kept();
+    EXPECT_TRUE(game.Run(Command::Of(Verb::NewColony)).ran);
+    EXPECT_EQ(events.asides, std::vector<std::string>{before});
+    EXPECT_EQ(game.State().counters.God, 0);
+}
+
+// A colony that cannot be kept aside is not replaced: no new colony, no save over it.
+TEST_F(GameTest, NoNewColonyOverOneThatCouldNotBeKeptAside) {
+    Reach(Situation::AYearOn);
+    const std::string before = Kept();
+    store.failAside = true;
+    EXPECT_FALSE(game.Run(Command::Of(Verb::NewColony)).ran);
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"aside", "command 0 refused"}));
+    EXPECT_EQ(Kept(), before);
+}
+
+// The warnings follow every command that ran and every load, and are the adviser's own.
+TEST_F(GameTest, WarningsAreTheAdvisersAfterEveryCommandAndLoad) {
+    EXPECT_TRUE(game.Warnings().empty());
+    for (const Command& c :
+         {Command::Of(Verb::NewColony), Command::Of(Verb::PassYear), PressOn(3, 2),
+          Command::Of(Verb::PutWorkerOn), Command::Of(Verb::ConfirmDialog), Command::Build(bkLodge),
+          PressOn(6, 6), Command::Of(Verb::PassYear)}) {
+        game.Run(c);
+        EXPECT_EQ(game.Warnings(), Advise(game.State()));
+    }
+    EXPECT_FALSE(game.Warnings().empty()) << "the starting colony eats more than it makes";
+    RecordingView otherView;
+    Game loaded(otherView, 1);
+    LoadResult kept = ReadSave(Kept());
+    ASSERT_FALSE(kept.error);
+    loaded.Load(std::move(kept.game.state), kept.game.extras.randomState);
+    EXPECT_EQ(loaded.Warnings(), game.Warnings());
 }
 
 } // namespace

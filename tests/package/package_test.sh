@@ -62,8 +62,10 @@ dpkg-deb -c "$deb" | awk '$2 != "root/root" { print }' | grep . && fail "files n
 dpkg-deb -x "$deb" "$root"
 file "$root/usr/$chronicle/libolmara_chronicle.so" | grep -q ", stripped" || fail "the chronicle library is not stripped"
 file "$root/usr/games/olmara" | grep -q ', stripped' || fail "the binary is not stripped"
+grep -qx 'Exec="/usr/games/olmara" --continue' "$root/usr/share/applications/$id.desktop" ||
+  fail "the launcher does not continue the kept colony with /usr/games/olmara"
 grep -qx 'Exec="/usr/games/olmara"' "$root/usr/share/applications/$id.desktop" ||
-  fail "the launcher does not start /usr/games/olmara"
+  fail "the launcher's action does not start /usr/games/olmara"
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 zcat "$root/usr/share/man/man6/olmara.6.gz" | grep -q "^\.TH OLMARA 6 .*olmara $version" ||

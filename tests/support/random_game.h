@@ -8,6 +8,7 @@
 #include "env.h"
 #include "fake_view.h"
 #include "invariants.h"
+#include "play_digest.h"
 #include "press_point.h"
 
 #include <gtest/gtest.h>
@@ -67,30 +68,7 @@ public:
     }
 
     // Everything a replay must reproduce.
-    std::string Digest() const {
-        std::string d;
-        for (std::int32_t s = 1; s <= colony_.ColonistCount(); ++s) {
-            const TColonist& c = colony_.Colonist(s);
-            d += c.Name.Utf8() + c.Job.Utf8() + std::to_string(c.Age) + "," +
-                 std::to_string(c.Lifespan) + "," + std::to_string(c.Sex) +
-                 std::to_string(c.Homeless) + std::to_string(c.Alive) + "," +
-                 std::to_string(c.BuriedYear) + ";";
-        }
-        for (int col = 1; col <= kMapSize; ++col) {
-            for (int row = 1; row <= kMapSize; ++row) {
-                const TCell& t = colony_.Map(col, row);
-                d += std::to_string(t.Kind) + "," + std::to_string(t.Life) + "," +
-                     std::to_string(t.Occupied) + "," + std::to_string(t.Income) + ";";
-            }
-        }
-        for (int i = 0; i < kCounterCount; ++i) {
-            d += std::to_string(colony_.Counters().Get(static_cast<CounterId>(i))) + ",";
-        }
-        for (const std::string& line : colony_.Log()) {
-            d += line + "\n";
-        }
-        return d;
-    }
+    std::string Digest() const { return PlayDigestText(game_.State()); }
 
     // The game as a save keeps it.
     SaveExtras Extras() const {

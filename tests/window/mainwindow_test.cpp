@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -198,19 +199,29 @@ void MainWindowTest::frame() {
                  QString::fromUtf8(caption.data(), qsizetype(caption.size())));
     }
 
-    // The status bar: the credit line 570 pixels wide, how to open the chronicle in the rest, both
-    // centred.
+    // The status bar: the credit line 570 pixels wide, the keys of the guide, the chronicle and
+    // the adviser in the rest, with how many warnings stand; both centred.
     auto* part0 = game.Find<QLabel>("StatusBar1Panel0");
     auto* part1 = game.Find<QLabel>("StatusBar1Panel1");
     QCOMPARE(part0->width(), 570);
     QVERIFY(part0->text().contains("README.md"));
-    QCOMPARE(part1->text(), QString("F2 — летопись колонии"));
+    QCOMPARE(QTextDocumentFragment::fromHtml(part1->text()).toPlainText(),
+             QString("F1 справочник · F2 летопись\nF3 советы: 0"));
     QVERIFY(part1->geometry().left() >= 570);
     QVERIFY(part1->geometry().right() <= 691);
     QCOMPARE(part0->alignment(), Qt::AlignCenter);
     QCOMPARE(part1->alignment(), Qt::AlignCenter);
     QVERIFY(part0->fontMetrics().horizontalAdvance(part0->text()) < part0->contentsRect().width());
-    QVERIFY(part1->fontMetrics().horizontalAdvance(part1->text()) < part1->contentsRect().width());
+    // The keys in the largest font that fits the part whole, as the label itself lays them out.
+    const QSize needs = part1->sizeHint() - QSize(2 * part1->frameWidth(), 2 * part1->frameWidth());
+    QVERIFY2(needs.width() <= part1->contentsRect().width() &&
+                 needs.height() <= part1->contentsRect().height(),
+             qPrintable(QString("%1 x %2 in %3 x %4")
+                            .arg(needs.width())
+                            .arg(needs.height())
+                            .arg(part1->contentsRect().width())
+                            .arg(part1->contentsRect().height())));
+    QVERIFY(part1->font().pixelSize() >= 7);
 }
 
 // What the layout table does not say of itself: every control lies inside its parent and inside

@@ -1,7 +1,8 @@
-// The page: the desktop window built from the layout table, its presses turned into calls of the
-// binding, and what the rules asked the view to show drawn into it. It keeps no state of its own.
+// The page: the desktop window built from the layout table, every click turned into a command of
+// the binding, and what the rules asked the view to show drawn into it. It keeps no state of its
+// own.
 import OlmaraModule from "./olmara.mjs";
-import { BuildMenus, BuildWindow, PaintLegends, PaintMap } from "./window.mjs";
+import { BuildMenus, BuildWindow, PaintLegends, Play } from "./window.mjs";
 import { OpenStore } from "./store.mjs";
 
 const kSeedLimit = (1n << 64n) - 1n;
@@ -31,7 +32,6 @@ async function LoadPictures(pictures) {
 
 const module = await OlmaraModule();
 const pictures = module.layoutPictures();
-const map = module.layoutMap();
 const controls = BuildWindow(module.layoutWindow(), module.layoutControls(),
                              document.getElementById("window"), document.getElementById("client"));
 const [images] = await Promise.all([LoadPictures(pictures), document.fonts.ready]);
@@ -41,37 +41,13 @@ const seed = ChosenSeed();
 console.log(`seed ${seed}`);
 const store = await OpenStore();
 const colony = new module.Colony(seed, store.Keep);
-const counterControls = module.layoutCounterControls();
 
-function Show() {
-  colony.counterTexts().forEach((text, id) => {
-    controls.get(counterControls[id]).text.textContent = text;
-  });
-  const log = colony.log();
-  if (log !== null) {
-    const memo = controls.get("Memo1").element;
-    memo.textContent = log.join("\n");
-    memo.scrollTop = memo.scrollHeight;
-  }
-  PaintMap(map, controls.get("Image3").element, colony.mapCells(), pictures, images);
-  for (const [name, enabled] of Object.entries(colony.enabled())) {
-    const button = controls.get(name)?.element;
-    if (button) button.disabled = !enabled;
-    const menu = menus.get(name);
-    if (menu) menu.setAttribute("aria-disabled", String(!enabled));
-  }
-}
-
-// Presses become calls of the binding; the view is drawn anew after each.
-const actions = { New: () => colony.newColony(), Button5: () => colony.passYear() };
-const menus = BuildMenus(module.layoutMenus(), document.getElementById("menubar"), (name) => {
-  actions[name]?.();
-  Show();
-});
-controls.get("Button5").element.addEventListener("click", () => {
-  actions.Button5();
-  Show();
-});
-await store.Start(colony, Show);
-Show();
+const menuTable = module.layoutMenus();
+let play = null;
+const menus = BuildMenus(menuTable, document.getElementById("menubar"), (name) => play.Choose(name));
+play = Play(module, colony, { controls, menus, menuTable, pictures, images, map: module.layoutMap() });
+await store.Start(colony, () => play.Draw());
+play.Draw();
+// The game as the page plays it, for the browser's console and the tests.
+globalThis.olmara = { module, colony };
 document.body.dataset.ready = "1";

@@ -74,6 +74,24 @@ function DrawEdges(element, w, h, edges) {
   element.prepend(canvas);
 }
 
+// Fusion's group box frame: a faint rounded line and shade, below the title's line and a margin
+// of 3 pixels, under the children.
+function DrawGroupFrame(element, w, h, font) {
+  const canvas = document.createElement("canvas");
+  canvas.className = "edges";
+  canvas.width = w;
+  canvas.height = h;
+  const context = canvas.getContext("2d");
+  const top = LineHeight(font) + 3;
+  context.fillStyle = "rgba(0, 0, 0, 0.016)";
+  context.fillRect(1, top, w - 2, h - top);
+  context.strokeStyle = "rgba(113, 113, 113, 0.2)";
+  context.beginPath();
+  context.roundRect(1.5, top + 0.5, w - 3, h - top - 1, 2);
+  context.stroke();
+  element.prepend(canvas);
+}
+
 // Text set as Qt sets it: lines a rounded-up ascent and descent high, the first at the top or
 // centred in the height left inside a frame of `inset` pixels.
 // A framed label also keeps half an "x" off the edges its text is aligned to, as Qt's does.
@@ -169,11 +187,16 @@ export function BuildWindow(window, controls, frame, client) {
         break;
       case "button":
         text.textContent = c.text;
-        element.style.borderColor = Hex(Scaled(inherited.background, 209 / 255));
+        element.style.lineHeight = `${LineHeight(look.font)}px`;
+        // Fusion's outline: the background darker by 140 %, paler when disabled.
+        element.style.setProperty("--outline", Hex(Scaled(inherited.background, 100 / 140)));
+        element.style.setProperty("--outline-disabled", Hex(Scaled(inherited.background, 209 / 255)));
         break;
       case "groupBox": {
+        DrawGroupFrame(element, w, h, look.font);
         const title = document.createElement("span");
         title.className = "title";
+        title.style.lineHeight = `${LineHeight(look.font)}px`;
         element.append(title);
         text = title;
         text.textContent = c.text;
@@ -211,6 +234,7 @@ export function BuildMenus(menus, bar, choose) {
         entry.textContent = item.caption;
         entry.addEventListener("click", (event) => {
           event.stopPropagation();
+          if (entry.getAttribute("aria-disabled") === "true") return;
           closeAll();
           choose(item.name);
         });
@@ -254,7 +278,7 @@ export function PaintLegends(pictures, made, images) {
 
 // The map picture as the view was asked to draw it: the ground, the grid, and on each cell the
 // picture of the kind drawn there (cells column by column).
-export function PaintMap(map, canvas, cells, pictures, images) {
+function PaintMap(map, canvas, cells, pictures, images) {
   const context = canvas.getContext("2d");
   context.fillStyle = Hex(map.ground);
   context.fillRect(0, 0, map.pixels, map.pixels);
@@ -269,4 +293,119 @@ export function PaintMap(map, canvas, cells, pictures, images) {
     const row = i % map.cells;
     context.drawImage(images.get(pictures.buildings[kind]), map.first + map.pitch * col, map.first + map.pitch * row);
   });
+}
+
+// What a click on each control gives, as the desktop window's handlers give it; an item of
+// "Стройка" that builds gives the kind it builds.
+const kClicks = {
+  New: "NewColony",
+  Unichtogit: "ChooseDemolish",
+  N1: "CancelCommand",
+  N2: "OpenCensus",
+  Button5: "PassYear",
+  Button1: "ConfirmDialog",
+  Button2: "TakeWorkerOff",
+  Button3: "PutWorkerOn",
+  Button8: "PreviousCensusRecord",
+  Button9: "NextCensusRecord",
+  ok: "CloseCensus",
+};
+
+// The error alert: a short, low beep, as the desktop's.
+let audio = null;
+function Beep() {
+  audio ??= new AudioContext();
+  const tone = audio.createOscillator();
+  const volume = audio.createGain();
+  tone.type = "square";
+  tone.frequency.value = 440;
+  volume.gain.value = 0.05;
+  tone.connect(volume).connect(audio.destination);
+  tone.start();
+  tone.stop(audio.currentTime + 0.15);
+}
+
+// A menu and its items enabled or disabled together: a disabled menu takes its items with it.
+function EnableMenu(menu, enabled) {
+  menu.setAttribute("aria-disabled", String(!enabled));
+  menu.querySelectorAll(".item").forEach((item) => item.setAttribute("aria-disabled", String(!enabled)));
+  if (!enabled) menu.classList.remove("open");
+}
+
+// Plays `colony` in the window: every click becomes its command, and after each the window is
+// drawn from what the binding shows. `Choose` takes the menus' choices; `Draw` draws it all.
+export function Play(module, colony, { controls, menus, menuTable, pictures, images, map }) {
+  const counterControls = module.layoutCounterControls();
+  const builds = new Map();
+  for (const menu of menuTable) {
+    for (const item of menu.items ?? []) {
+      if (item.builds !== 0) builds.set(item.name, item.builds);
+    }
+  }
+  const element = (name) => controls.get(name).element;
+  const setText = (name, text) => {
+    controls.get(name).text.textContent = text;
+  };
+  let alerts = colony.alerts();
+
+  function Draw() {
+    colony.counterTexts().forEach((text, id) => setText(counterControls[id], text));
+    const log = colony.log();
+    if (log !== null) {
+      const memo = element("Memo1");
+      memo.textContent = log.join("\n");
+      memo.scrollTop = memo.scrollHeight;
+    }
+    PaintMap(map, element("Image3"), colony.mapCells(), pictures, images);
+    for (const [name, enabled] of Object.entries(colony.enabled())) {
+      if (menus.has(name)) {
+        EnableMenu(menus.get(name), enabled);
+      } else {
+        element(name).disabled = !enabled;
+      }
+    }
+    const panel = colony.panel();
+    if (panel === "dialog") {
+      const { kind, ...texts } = colony.dialogTexts();
+      for (const [name, text] of Object.entries(texts)) setText(name, text);
+      const picture = element("KImag");
+      // Stretched to the picture control, whatever the picture's own size.
+      picture.getContext("2d").drawImage(images.get(pictures.buildings[kind]), 0, 0, picture.width, picture.height);
+    } else if (panel === "census") {
+      for (const [name, text] of Object.entries(colony.censusTexts())) setText(name, text);
+      element("Image4").getContext("2d").drawImage(images.get(pictures.men), 0, 0);
+    }
+    element("Kletka").hidden = panel !== "dialog";
+    element("GB1").hidden = panel !== "census";
+    const now = colony.alerts();
+    if (now > alerts) Beep();
+    alerts = now;
+    document.body.dataset.alerts = String(alerts);
+  }
+
+  function Run(verb, kind = 0, x = 0, y = 0) {
+    colony.run(module.Verb[verb], kind, x, y);
+    Draw();
+  }
+
+  function Choose(name) {
+    if (builds.has(name)) {
+      Run("ChooseBuilding", builds.get(name));
+    } else {
+      Run(kClicks[name]);
+    }
+  }
+
+  for (const name of ["Button1", "Button2", "Button3", "Button5", "Button8", "Button9", "ok"]) {
+    element(name).addEventListener("click", () => Choose(name));
+  }
+  // Any button's press counts, each press of a double click too; the picture's pixel is the
+  // press's place. A press under an open panel is the rules' to refuse.
+  const picture = element("Image3");
+  picture.addEventListener("mousedown", (event) => {
+    event.preventDefault();
+    Run("PressMap", 0, Math.floor(event.offsetX), Math.floor(event.offsetY));
+  });
+  picture.addEventListener("contextmenu", (event) => event.preventDefault());
+  return { Choose, Draw };
 }

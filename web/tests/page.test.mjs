@@ -4,66 +4,27 @@
 // NODE_PATH; what differs from the desktop's picture is left in OLMARA_WEB_OUT.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { accessSync, constants, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
-import { delimiter, join } from "node:path";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 
-import { Serve } from "../tools/serve.mjs";
+import { ControlFaults, OpenPage as Open, StartBrowser } from "./browser.mjs";
 import { ComparePictures } from "./pixels.mjs";
-
-const require = createRequire(import.meta.url);
-const { chromium } = require("playwright-core");
-
-// Debian's browser from PATH: playwright-core downloads none of its own.
-function Chromium() {
-  for (const folder of (process.env.PATH ?? "").split(delimiter)) {
-    const file = join(folder, "chromium");
-    try {
-      accessSync(file, constants.X_OK);
-      return file;
-    } catch {}
-  }
-  throw new Error("no chromium on PATH; scripts/setup web installs it");
-}
 
 const kYear = 0; // CounterId::God, the first counter
 
-let server;
-let browser;
-let origin;
-let home; // the browser's settings and crash reports, away from the user's
+let session;
 
 before(async () => {
-  const site = process.env.OLMARA_WEB_SITE;
-  assert.ok(site, "OLMARA_WEB_SITE names the built site/ folder");
-  server = await Serve(site);
-  origin = `http://127.0.0.1:${server.address().port}`;
-  home = mkdtempSync(join(tmpdir(), "olmara-chromium-"));
-  // Chromium's sandbox cannot start as root.
-  browser = await chromium.launch({
-    executablePath: Chromium(),
-    chromiumSandbox: process.getuid?.() !== 0,
-    env: { ...process.env, XDG_CONFIG_HOME: home, XDG_CACHE_HOME: home },
-  });
+  session = await StartBrowser();
 });
 
 after(async () => {
-  await browser?.close();
-  server?.close();
-  if (home) rmSync(home, { recursive: true, force: true });
+  await session?.close();
 });
 
 // A page on the seed, ready for its first press, and what it wrote to its console.
-async function OpenPage(query) {
-  const page = await browser.newPage();
-  const console = [];
-  const failures = [];
-  page.on("console", (message) => console.push(message.text()));
-  page.on("pageerror", (error) => failures.push(error.message));
-  await page.goto(`${origin}/${query}`);
-  await page.waitForSelector("body[data-ready='1']", { timeout: 20000 });
-  return { page, console, failures };
+function OpenPage(query) {
+  return Open(session, query);
 }
 
 // The counters' texts as the page shows them, in the order of the binding's counterTexts().
@@ -120,69 +81,7 @@ test("a new colony shows its counters and enables play, and a year changes them"
 // hint and visibility, against the layout table the module carries; the menus against their table.
 test("the page shows every control of the layout table as the table says", async () => {
   const { page, failures } = await OpenPage("?seed=1");
-  const faults = await page.evaluate(async () => {
-    const { default: OlmaraModule } = await import(new URL("olmara.mjs", location.href).href);
-    const module = await OlmaraModule();
-    const faults = [];
-    const check = (what, shown, wanted) => {
-      if (shown !== wanted) faults.push(`${what}: ${JSON.stringify(shown)}, not ${JSON.stringify(wanted)}`);
-    };
-    const rgb = (value) => `rgb(${value >> 16}, ${(value >> 8) & 255}, ${value & 255})`;
-    const window = module.layoutWindow();
-    const counters = new Set(module.layoutCounterControls());
-    const client = document.getElementById("client");
-    check("client area", `${client.offsetWidth} x ${client.offsetHeight}`, `${window.width} x ${window.height}`);
-    const fonts = new Map([["", window.font]]);
-    const colours = new Map([["", 0]]);
-    for (const c of module.layoutControls()) {
-      const element = document.getElementById(c.name);
-      if (!element) {
-        faults.push(`${c.name}: not on the page`);
-        continue;
-      }
-      const parent = c.parent === "" ? client : document.getElementById(c.parent);
-      check(`${c.name}'s parent`, element.parentElement, parent);
-      const style = getComputedStyle(element);
-      const box = element.getBoundingClientRect();
-      const origin = parent.getBoundingClientRect();
-      // A hidden panel has no box: its controls are read from their style.
-      const place = element.checkVisibility()
-        ? [box.left - origin.left, box.top - origin.top, box.width, box.height]
-        : [style.left, style.top, style.width, style.height].map((v) => Number.parseFloat(v));
-      if (c.kind === "statusPart") {
-        // The bar lays its parts out; the table gives the width of all but the last.
-        if (c.w > 0) check(`${c.name}'s width`, box.width, c.w);
-        check(`${c.name} inside its bar`, box.left >= origin.left && box.right <= origin.right, true);
-      } else {
-        check(`${c.name}'s place`, place.join(","), [c.x, c.y, c.w, c.h].join(","));
-      }
-      const font = c.font ?? fonts.get(c.parent);
-      fonts.set(c.name, font);
-      check(`${c.name}'s font`, `${style.fontFamily} ${style.fontSize} ${style.fontWeight}`,
-            `"${font.family}" ${font.pixels}px ${font.bold ? 700 : 400}`);
-      const colour = c.colour ?? colours.get(c.parent);
-      colours.set(c.name, colour);
-      // A disabled button shows the disabled colour whatever its own.
-      if (!(c.kind === "button" && element.disabled)) check(`${c.name}'s colour`, style.color, rgb(colour));
-      if (c.background !== null) check(`${c.name}'s background`, style.backgroundColor, rgb(c.background));
-      check(`${c.name}'s hint`, element.title, c.hint);
-      if (!counters.has(c.name) && ["label", "staticText", "statusPart", "button", "memo"].includes(c.kind)) {
-        check(`${c.name}'s text`, element.textContent, c.text);
-      }
-      check(`${c.name} shown`, element.checkVisibility(), !c.hidden && element.parentElement.checkVisibility());
-    }
-    for (const menu of module.layoutMenus()) {
-      const element = document.getElementById(menu.name);
-      check(`menu ${menu.name}`, element?.parentElement?.id, "menubar");
-      check(`menu ${menu.name}'s caption`, element?.firstChild.textContent, menu.caption);
-      for (const item of menu.items ?? []) {
-        const entry = document.getElementById(item.name);
-        check(`item ${item.name}`, entry?.parentElement?.parentElement, element);
-        check(`item ${item.name}'s caption`, entry?.textContent, item.caption);
-      }
-    }
-    return faults;
-  });
+  const faults = await page.evaluate(ControlFaults, {});
   assert.deepEqual(faults, []);
   assert.deepEqual(failures, []);
   await page.close();

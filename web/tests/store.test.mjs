@@ -19,7 +19,7 @@ before(async () => {
 });
 
 after(async () => {
-  await session?.Close();
+  await session?.close();
 });
 
 // A page of the context, ready for its first press, with what it failed at.
