@@ -101,7 +101,7 @@ try {
                 (ok ? "ok" : "MISSED"));
   }
 } finally {
-  await session.Close();
+  await session.close();
   benchServer.close();
 }
 process.exit(missed === 0 ? 0 : 1);

@@ -21,7 +21,7 @@ before(async () => {
 });
 
 after(async () => {
-  await session?.Close();
+  await session?.close();
   bench?.close();
 });
 
