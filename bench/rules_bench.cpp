@@ -6,6 +6,7 @@
 #include "colony/colony.h"
 #include "fake_view.h"
 #include "scripted_random.h"
+#include "year_turn.h"
 
 #include <benchmark/benchmark.h>
 
@@ -236,6 +237,21 @@ void BM_YearTurnScattered(benchmark::State& state) {
         [](Colony& c) { c.PassYear(); });
 }
 BENCHMARK(BM_YearTurnScattered)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The turn that the page's WebAssembly benchmark times beside this one (web/bench/run.sh): a fixed
+// number of turns, so that both run the same ones.
+void BM_YearTurnLarge(benchmark::State& state) {
+    static bench::YearTurns turns(bench::kTurnRecords);
+    for (auto _ : state) {
+        state.SetIterationTime(turns.Turn());
+    }
+    state.counters["check"] = static_cast<double>(turns.Check());
+}
+BENCHMARK(BM_YearTurnLarge)
+    ->Iterations(bench::kTurnsPerRound)
+    ->Repetitions(bench::kTurnRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A sawmill's dialog copy taken, so ">>>" and "<<<" both pass their limits and scan.
 void OpenSawmill(ColonyTestPeer& peer, std::int32_t occupied) {
