@@ -1,0 +1,396 @@
+// One reader for every record: it walks the descriptions of format.h field by field.
+#include "colony/save/read.h"
+
+#include "colony/save/checksum.h"
+#include "colony/save/format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <type_traits>
+
+namespace colony::save {
+
+namespace {
+
+using ReadWalk = Walk<ColonyState, SaveExtras>;
+
+// A text field as read: the index of its entry in its set, or -1, and the text itself when read
+// carefully.
+struct Seen {
+    int index = -1;
+    std::string_view text;
+};
+
+template <class Access, class R, class W> decltype(auto) At(const Access& access, R& r, W& w) {
+    if constexpr (std::is_member_object_pointer_v<Access>) {
+        return (r.*access);
+    } else {
+        return access(r, w);
+    }
+}
+
+template <class Bound, class R, class W> Limits LimitsOf(const Bound& b, const R& r, const W& w) {
+    if constexpr (std::is_same_v<Bound, Limits>) {
+        return b;
+    } else {
+        return b(r, w);
+    }
+}
+
+template <class A, class B, class R, class W>
+[[gnu::always_inline]] inline bool ReadField(Cursor& c, const Int<A, B>& f, R& r, W& w, Seen&) {
+    std::int64_t v = 0;
+    if (!c.Int({f.name}, LimitsOf(f.limits, r, w), v)) {
+        return false;
+    }
+    auto& out = At(f.access, r, w);
+    out = static_cast<std::remove_reference_t<decltype(out)>>(v);
+    return true;
+}
+
+template <class Run, class R, class W>
+[[gnu::always_inline]] inline bool ReadField(Cursor& c, const Ints<Run>&, R& r, W& w, Seen&) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return ([&] {
+            std::int64_t v = 0;
+            if (!c.Int(Run::Name(I), Run::LimitsOf(I, r, w), v)) {
+                return false;
+            }
+            Run::At(r, w, I) = static_cast<std::int32_t>(v);
+            return true;
+        }() && ...);
+    }(std::make_index_sequence<Run::kCount>{});
+}
+
+template <class A, class Words, class R, class W>
+[[gnu::always_inline]] inline bool ReadField(Cursor& c, const Text<A, Words>& f, R& r, W& w,
+                                             Seen& seen) {
+    const auto& table = Words::Table();
+    int i = c.FastEntry(table.packed, Words::Hint(r));
+    if (i < 0) {
+        if (!c.Quoted({f.name}, seen.text)) {
+            return false;
+        }
+        i = table.Find(seen.text);
+    }
+    seen.index = i;
+    if (i >= 0) {
+        Words::Assign(At(f.access, r, w), i);
+    }
+    return true;
+}
+
+template <class A, class V, std::size_t N, class P, class R, class W>
+bool ReadField(Cursor& c, const Word<A, V, N, P>& f, R& r, W& w, Seen&) {
+    if (!f.present(w)) {
+        return true;
+    }
+    std::string_view word;
+    if (!c.Word({f.name}, word)) {
+        return false;
+    }
+    for (const auto& [text, value] : f.words) {
+        if (text == word) {
+            At(f.access, r, w) = value;
+            return true;
+        }
+    }
+    std::string expected;
+    for (std::size_t i = 0; i < N; ++i) {
+        expected += (i == 0 ? "" : i + 1 == N ? " или " : ", ") + Quote(f.words[i].first);
+    }
+    return c.Fail(std::string(f.name) + ": ожидалось " + expected);
+}
+
+template <class A, class R, class W>
+bool ReadField(Cursor& c, const Unsigned<A>& f, R& r, W& w, Seen&) {
+    return c.Unsigned({f.name}, At(f.access, r, w));
+}
+
+template <class A, class Words, class R, class W>
+bool ReadField(Cursor& c, const Line<A, Words>& f, R&, W&, Seen& seen) {
+    return c.Rest(f.missing, seen.text);
+}
+
+// The texts of a line against their sets, once the whole line is read.
+template <class F, class R, class W> bool CheckKnown(Cursor&, const F&, R&, W&, const Seen&) {
+    return true;
+}
+
+template <class A, class Words, class R, class W>
+bool CheckKnown(Cursor& c, const Text<A, Words>& f, R& r, W&, const Seen& seen) {
+    if (Words::Allows(r, seen.index)) [[likely]] {
+        return true;
+    }
+    const std::string_view text =
+        seen.index >= 0 ? std::string_view(Words::Table().utf8[static_cast<std::size_t>(seen.index)])
+                        : seen.text;
+    if (const auto problem = TextProblem(text, Words::kCapacity)) {
+        return c.Fail(std::string(f.name) + ": " + *problem);
+    }
+    return c.Fail(Words::Refusal(text, r));
+}
+
+template <class A, class Words, class R, class W>
+bool CheckKnown(Cursor& c, const Line<A, Words>& f, R& r, W& w, const Seen& seen) {
+    if (const auto problem = TextProblem(seen.text, seen.text.size())) {
+        return c.Fail(std::string(f.name) + ": " + *problem);
+    }
+    if (!IsLogLine(seen.text)) {
+        return c.Fail(Words::Refusal(seen.text));
+    }
+    At(f.access, r, w) = std::string(seen.text);
+    return true;
+}
+
+// The record's relations checked once `After` of its fields are read.
+template <int After, class Checks, class R, class W>
+[[gnu::always_inline]] inline bool CheckRelations(Cursor& c, const Checks& checks, const R& r,
+                                                  const W& w) {
+    return std::apply(
+        [&](const auto&... check) {
+            return ([&]<int A, class Fn>(const Check<A, Fn>& k) {
+                if constexpr (A == After) {
+                    if (auto problem = k.fn(r, w)) [[unlikely]] {
+                        return c.Fail(std::move(*problem));
+                    }
+                }
+                return true;
+            }(check) && ...);
+        },
+        checks);
+}
+
+struct Nothing {
+    bool operator()() const { return true; }
+};
+
+// One record: its tag, its fields in order, the end of its line, its texts against their sets,
+// `afterLine`, then its relations.
+template <class Rec, class R, class W, class AfterLine = Nothing>
+[[gnu::always_inline]] inline bool ReadRecord(Cursor& c, const Rec& record, R& r, W& w,
+                                              AfterLine afterLine = {}) {
+    if (!c.Begin(record.tag)) {
+        return false;
+    }
+    constexpr std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(record.fields)>>;
+    std::array<Seen, n> seen{};
+    const bool read = [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return ((ReadField(c, std::get<I>(record.fields), r, w, seen[I]) &&
+                 CheckRelations<static_cast<int>(I) + 1>(c, record.checks, r, w)) &&
+                ...);
+    }(std::make_index_sequence<n>{});
+    if (!read || !c.End()) {
+        return false;
+    }
+    const bool known = [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return (CheckKnown(c, std::get<I>(record.fields), r, w, seen[I]) && ...);
+    }(std::make_index_sequence<n>{});
+    return known && afterLine() && CheckRelations<kAtEnd>(c, record.checks, r, w);
+}
+
+// The shortest line a record can take, newline included: a count in a small file cannot ask for
+// more records than these would fill.
+template <class F> std::size_t MinWidth(const F&) {
+    return 2; // " 0"
+}
+template <class Run> std::size_t MinWidth(const Ints<Run>&) {
+    return 2 * Run::kCount;
+}
+template <class A, class Words> std::size_t MinWidth(const Text<A, Words>&) {
+    return 3; // ` ""`
+}
+template <class A, class Words> std::size_t MinWidth(const Line<A, Words>&) {
+    return 1 + Words::Shortest();
+}
+template <class Rec> std::size_t MinLine(const Rec& record) {
+    return std::apply(
+        [&](const auto&... f) { return record.tag.size() + (MinWidth(f) + ... + 0) + 1; },
+        record.fields);
+}
+
+class Reader {
+public:
+    Reader(Cursor& c, ReadWalk& w, int version) : c_(c), w_(w), version_(version) {}
+
+    template <class F, class C> bool Part(const Record<F, C>& record) {
+        const bool ok = ReadRecord(c_, record, w_, w_);
+        lines_[record.tag] = c_.Line();
+        return ok;
+    }
+
+    template <class R> bool Part(const Grid<R>& grid) {
+        for (int col = 1; col <= kMapSize; ++col) {
+            for (int row = 1; row <= kMapSize; ++row) {
+                TCell& cell = w_.state.map[col][row];
+                cell = TCell{};
+                cell.X = CellOrigin(col);
+                cell.Y = CellOrigin(row);
+                w_.cell = {col, row};
+                if (!ReadRecord(c_, grid.record, cell, w_)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    template <class S, class N, class I, class L> bool Part(const List<S, N, I, L>& list) {
+        if (version_ < list.since) {
+            S::Absent(w_.state);
+            return true;
+        }
+        const std::size_t minLine = MinLine(list.item);
+        const auto fits = [&] {
+            const auto fit = static_cast<std::int64_t>(c_.Remaining() / minLine);
+            if (w_.count > fit) {
+                return c_.Fail(std::string(std::get<0>(list.count.fields).name) + ": " +
+                               std::to_string(w_.count) +
+                               ", а в остатке файла места не больше чем на " + std::to_string(fit));
+            }
+            return true;
+        };
+        if (!ReadRecord(c_, list.count, w_, w_, fits)) {
+            return false;
+        }
+        const std::int64_t count = w_.count;
+        S::Prepare(w_.state, count);
+        using Item = std::remove_cvref_t<decltype(*std::begin(S::Items(w_.state)))>;
+        for (std::int64_t i = 0; i < count; ++i) {
+            Item item{};
+            if (!ReadRecord(c_, list.item, item, w_)) {
+                return false;
+            }
+            S::Keep(w_.state, item);
+        }
+        if (count > 0) {
+            if (auto problem = list.last(w_)) {
+                return c_.Fail(std::move(*problem));
+            }
+        }
+        return true;
+    }
+
+    std::int64_t LineOf(std::string_view tag) const { return lines_.at(tag); }
+
+private:
+    Cursor& c_;
+    ReadWalk& w_;
+    int version_;
+    std::map<std::string_view, std::int64_t> lines_;
+};
+
+std::int64_t LineOf(std::string_view text, std::size_t offset) {
+    return static_cast<std::int64_t>(
+               std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n')) +
+           1;
+}
+
+bool ReadHeader(std::string_view text, int& version, LoadError& error) {
+    const std::size_t nl = text.find('\n');
+    const std::string_view first = text.substr(0, nl);
+    const std::string prefix = std::string(kSaveFormat) + " ";
+    if (!first.starts_with(prefix)) {
+        error = {1,
+                 "это не файл колонии: первая строка не «" + std::string(kSaveFormat) + " ВЕРСИЯ»"};
+        return false;
+    }
+    const std::string_view number = first.substr(prefix.size());
+    int v = 0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
+    if (ec != std::errc{} || ptr != number.data() + number.size() || v < 1) {
+        error = {1, "непонятная версия формата «" + std::string(number) + "»"};
+        return false;
+    }
+    if (v > kSaveVersion) {
+        error = {1, "файл записан более поздней версией игры (формат " + std::to_string(v) +
+                        ", эта игра читает до " + std::to_string(kSaveVersion) + ")"};
+        return false;
+    }
+    version = v;
+    return true;
+}
+
+// The text before the checksum line, when the checksum matches.
+bool CheckSum(std::string_view text, std::string_view& body, LoadError& error) {
+    if (text.back() != '\n') {
+        error = {LineOf(text, text.size() - 1), "файл обрезан: последняя строка не закончена"};
+        return false;
+    }
+    const std::size_t prev =
+        text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string_view::npos;
+    const std::size_t start = prev == std::string_view::npos ? 0 : prev + 1;
+    const std::string_view last = text.substr(start, text.size() - 1 - start);
+    std::uint32_t stored = 0;
+    const bool shaped = last.size() == 14 && last.starts_with("crc32 ") &&
+                        std::all_of(last.begin() + 6, last.end(), [](char c) {
+                            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                        });
+    if (!shaped ||
+        std::from_chars(last.data() + 6, last.data() + 14, stored, 16).ec != std::errc{}) {
+        error = {LineOf(text, start), "файл обрезан или испорчен: в конце нет контрольной суммы"};
+        return false;
+    }
+    body = text.substr(0, start);
+    if (Crc32(0, body) != stored) {
+        error = {LineOf(text, start), "контрольная сумма не сходится: файл изменён или повреждён"};
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+LoadResult Read(std::string_view text, Scanning scanning) {
+    LoadResult result;
+    LoadError error;
+    if (text.empty()) {
+        result.error = LoadError{1, "файл пуст"};
+        return result;
+    }
+    if (static_cast<std::int64_t>(text.size()) > kMaxSaveBytes) {
+        result.error = LoadError{1, "файл больше 256 МиБ"};
+        return result;
+    }
+    int version = 0;
+    std::string_view body;
+    if (!ReadHeader(text, version, error) || !CheckSum(text, body, error)) {
+        result.error = std::move(error);
+        return result;
+    }
+    result.game.version = version;
+    ReadWalk w{result.game.state, result.game.extras};
+    // The header line is read above; the records follow it.
+    const std::size_t header = body.find('\n') + 1;
+    Cursor c(body.substr(header), text.data() + text.size(), scanning, 1);
+    Reader reader(c, w, version);
+    const bool read = std::apply(
+        [&](const auto&... part) { return (reader.Part(part) && ...); }, kFile);
+    if (read && !c.AtEnd()) {
+        c.Extra();
+    }
+    if (c.error) {
+        result.error = std::move(c.error);
+        return result;
+    }
+    const auto broken = [&](const auto& rule) {
+        if (auto problem = rule.fn(w.state, w.extras)) {
+            result.error = LoadError{reader.LineOf(rule.tag), std::move(*problem)};
+            return true;
+        }
+        return false;
+    };
+    std::apply([&](const auto&... rule) { (broken(rule) || ...); }, kFileRules);
+    return result;
+}
+
+} // namespace colony::save
+
+namespace colony {
+
+LoadResult ReadSave(std::string_view text) {
+    return save::Read(text, save::Scanning::Fast);
+}
+
+} // namespace colony

@@ -1,0 +1,243 @@
+// Reading a kept file's body record by record. Each field is scanned fast first, for the form the
+// game writes; only when that misses is it read again carefully, which either takes it after all
+// or names the fault. The fast scans take a subset of what the careful readings take, with the
+// same values, so the two ways cannot disagree.
+#pragma once
+
+#include "colony/savegame.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace colony::save {
+
+struct Limits {
+    std::int64_t lo = 0;
+    std::int64_t hi = 0;
+};
+
+// A field's name in a refusal: a text and, for one of a run of numbers, its number from 1.
+struct FieldName {
+    std::string_view text;
+    int number = 0;
+    std::string Str() const;
+};
+
+// Why a text cannot be a text of the game: not UTF-8, a character the game cannot show, or
+// longer than its capacity; nothing when it can.
+std::optional<std::string> TextProblem(std::string_view utf8, std::size_t capacity);
+std::string Quote(std::string_view s);
+
+// A text that is one of a few the game knows, compared as up to 24 bytes in three words.
+struct PackedText {
+    std::uint64_t words[3] = {};
+    std::uint64_t masks[3] = {}; // the bytes of the text in each word
+    std::size_t size = 0;
+};
+inline constexpr std::size_t kPackedBytes = sizeof(PackedText::words);
+PackedText Pack(std::string_view text);
+
+// A few texts with a hash of their first eight bytes that sends each to a slot of its own.
+template <std::size_t K> struct PackedTable {
+    std::array<PackedText, K> entries{};
+    std::array<std::int8_t, 64> slots{};
+    std::uint64_t multiplier = 0; // 0: no such hash was found, every entry is tried
+
+    std::size_t Slot(std::uint64_t firstWord) const { return (firstWord * multiplier) >> 58; }
+    void Index() {
+        for (std::uint64_t m = 0x9E3779B97F4A7C15ULL; m > 0x1000; m += 0x3C6EF372FE94F82AULL) {
+            multiplier = m;
+            slots.fill(-1);
+            bool clash = false;
+            for (std::size_t i = 0; i < K && !clash; ++i) {
+                std::int8_t& slot = slots[Slot(entries[i].words[0])];
+                clash = slot >= 0 || entries[i].size < 8;
+                slot = static_cast<std::int8_t>(i);
+            }
+            if (!clash) {
+                return;
+            }
+            if (m > 0xFFFF000000000000ULL) {
+                break;
+            }
+        }
+        multiplier = 0;
+    }
+};
+
+enum class Scanning : std::uint8_t { Fast, CarefulOnly };
+
+class Cursor {
+public:
+    // `readable` is the end of the memory that may be read past the body; `linesBefore` the
+    // lines of the text before it.
+    Cursor(std::string_view body, const char* readable, Scanning scanning, std::int64_t linesBefore)
+        : p_(body.data()), end_(body.data() + body.size()), readable_(readable),
+          line_(linesBefore), fast_(scanning == Scanning::Fast) {}
+
+    std::optional<LoadError> error;
+
+    bool Fail(std::string reason) { return FailAt(line_, std::move(reason)); }
+    bool FailAt(std::int64_t line, std::string reason) {
+        if (!error) {
+            error = LoadError{line, std::move(reason)};
+        }
+        return false;
+    }
+    std::int64_t Line() const { return line_; }
+    // The bytes after the record last read.
+    std::size_t Remaining() const { return static_cast<std::size_t>(end_ - p_); }
+    bool AtEnd() const { return p_ == end_; }
+    // Names a line left after the last record.
+    bool Extra() {
+        ++line_;
+        return Fail("лишняя запись перед контрольной суммой");
+    }
+
+    // --- A record: its tag, its fields, the end of its line.
+    [[gnu::always_inline]] bool Begin(std::string_view tag) {
+        if (p_ == end_) {
+            return FailAt(line_ + 1, "файл кончается раньше времени: нет записи «" +
+                                         std::string(tag) + "»");
+        }
+        ++line_;
+        start_ = p_;
+        lineEnd_ = nullptr;
+        const std::size_t n = tag.size();
+        if (fast_ && static_cast<std::size_t>(readable_ - p_) > n &&
+            std::memcmp(p_, tag.data(), n) == 0 && (p_[n] == ' ' || p_[n] == '\n')) {
+            p_ += n;
+            return true;
+        }
+        return CarefulBegin(tag);
+    }
+    [[gnu::always_inline]] bool End() {
+        if (*p_ == '\n') {
+            ++p_;
+            return true;
+        }
+        return Fail("лишнее в конце строки");
+    }
+
+    // --- Fields, each after one blank.
+    [[gnu::always_inline]] bool Int(FieldName name, Limits limits, std::int64_t& out) {
+        return (fast_ && FastInt(limits, out)) || CarefulInt(name, limits, out);
+    }
+    bool Unsigned(FieldName name, std::uint64_t& out);
+    bool Word(FieldName name, std::string_view& out);
+    // A text in double quotes, which the texts of the game never hold.
+    bool Quoted(FieldName name, std::string_view& out);
+    // The rest of the line; `missing` when there is none.
+    bool Rest(std::string_view missing, std::string_view& out);
+
+    // A quoted text that is one of a table's, with no scan for its end: the entry `hint` (or
+    // the one its hash names) is tried against the bytes that follow, masked to its length, and
+    // must be followed by the quote. The entry's index, or -1 for a careful reading.
+    template <std::size_t K>
+    [[gnu::always_inline]] int FastEntry(const PackedTable<K>& table, int hint) {
+        const char* text = p_ + 2;
+        if (!fast_ || readable_ - text < static_cast<std::ptrdiff_t>(kPackedBytes) + 1 ||
+            p_[0] != ' ' || p_[1] != '"') {
+            return -1;
+        }
+        std::uint64_t words[3];
+        std::memcpy(words, text, kPackedBytes);
+        const auto matches = [&](std::size_t i) {
+            const PackedText& e = table.entries[i];
+            return (words[0] & e.masks[0]) == e.words[0] && (words[1] & e.masks[1]) == e.words[1] &&
+                   (words[2] & e.masks[2]) == e.words[2] && text[e.size] == '"';
+        };
+        int found = -1;
+        if (hint >= 0) {
+            found = matches(static_cast<std::size_t>(hint)) ? hint : -1;
+        } else if (table.multiplier != 0) {
+            const int i = table.slots[table.Slot(words[0])];
+            found = i >= 0 && matches(static_cast<std::size_t>(i)) ? i : -1;
+        } else {
+            for (std::size_t i = 0; i < K && found < 0; ++i) {
+                found = matches(i) ? static_cast<int>(i) : -1;
+            }
+        }
+        if (found >= 0) {
+            p_ = text + table.entries[static_cast<std::size_t>(found)].size + 1;
+        }
+        return found;
+    }
+
+private:
+    [[gnu::always_inline]] bool FastInt(Limits limits, std::int64_t& out) {
+        const char* p = p_;
+        if (readable_ - p < 18 || *p != ' ') {
+            return false;
+        }
+        ++p;
+        const bool negative = *p == '-';
+        p += negative ? 1 : 0;
+        // Up to eight digits at once: the bytes are digits up to the first whose high bit the
+        // test below sets, and multiplications add them up in two or three steps.
+        std::uint64_t x = 0;
+        std::memcpy(&x, p, 8);
+        std::uint64_t t = x - 0x3030303030303030ULL;
+        const std::uint64_t other = (t | (t + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
+        const int digits = other == 0 ? 8 : __builtin_ctzll(other) / 8;
+        if (digits == 0 || (p[digits] != ' ' && p[digits] != '\n')) {
+            return false;
+        }
+        std::int64_t v = 0;
+        if (digits <= 4) {
+            auto u = static_cast<std::uint32_t>(t) << (8 * (4 - digits));
+            u = (u * 10 + (u >> 8)) & 0x00FF00FFU;
+            u = (u * 100 + (u >> 16)) & 0x0000FFFFU;
+            v = u;
+        } else {
+            t = t << (8 * (8 - digits));
+            t = (t * 10 + (t >> 8)) & 0x00FF00FF00FF00FFULL;
+            t = (t * 100 + (t >> 16)) & 0x0000FFFF0000FFFFULL;
+            t = (t * 10000 + (t >> 32)) & 0x00000000FFFFFFFFULL;
+            v = static_cast<std::int64_t>(t);
+        }
+        v = negative ? -v : v;
+        if (v < limits.lo || v > limits.hi) {
+            return false;
+        }
+        out = v;
+        p_ = p + digits;
+        return true;
+    }
+
+    bool CarefulBegin(std::string_view tag);
+    bool CarefulInt(FieldName name, Limits limits, std::int64_t& out);
+    // The end of the record's line, found when a careful reading needs it.
+    const char* LineEnd() {
+        if (lineEnd_ == nullptr) {
+            lineEnd_ = static_cast<const char*>(
+                std::memchr(start_, '\n', static_cast<std::size_t>(end_ - start_)));
+        }
+        return lineEnd_;
+    }
+    bool HasField() { return p_ < LineEnd() && *p_ == ' '; }
+    // The word after the blank at the cursor, up to the next blank or the line's end.
+    std::string_view NextWord() {
+        const char* start = p_ + 1;
+        const char* stop = start;
+        while (stop < lineEnd_ && *stop != ' ') {
+            ++stop;
+        }
+        return {start, static_cast<std::size_t>(stop - start)};
+    }
+
+    const char* p_;
+    const char* end_;
+    const char* readable_;
+    const char* start_ = nullptr;   // the record's line
+    const char* lineEnd_ = nullptr; // its newline, once looked for
+    std::int64_t line_ = 0;
+    bool fast_;
+};
+
+} // namespace colony::save
