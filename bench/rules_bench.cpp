@@ -138,7 +138,6 @@ Snapshot MakeWorld(std::int32_t records, Layout layout) {
 
 void Restore(ColonyTestPeer& peer, const Snapshot& s) {
     peer.Colonists() = s.colonists;
-    peer.ColonistCount() = static_cast<std::int32_t>(s.colonists.size()) - 1;
     peer.Counters() = s.counters;
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {

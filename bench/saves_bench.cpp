@@ -65,7 +65,7 @@ World& WorldOf(std::int32_t records) {
         w = std::make_unique<World>();
         w->colony.Restore(LargeColony(records, 20261222));
         w->extras.randomState = 42;
-        w->text = SaveText(w->colony, w->extras);
+        w->text = SaveText(w->colony.State(), w->extras);
     }
     return *w;
 }
@@ -127,7 +127,7 @@ void BM_Save(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = Clock::now();
         int fd = OpenForWriting(saveFile);
-        const bool saved = WriteSave(w.colony, w.extras,
+        const bool saved = WriteSave(w.colony.State(), w.extras,
                                      [fd](std::string_view piece) { return WriteAll(fd, piece); });
         ::close(fd);
         const auto t1 = Clock::now();

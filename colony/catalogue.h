@@ -19,6 +19,7 @@ struct Cost {
 
 struct BuildingSpec {
     TitleString title;
+    CounterId counter; // the counter of buildings of the kind; not read for entry 0
     std::int32_t life;
     std::int32_t places;
     Cost cost;
@@ -34,6 +35,7 @@ struct BuildingSpec {
 inline constexpr std::array<BuildingSpec, 7> kCatalogue{{
     {},
     {TitleString{"Дом"},
+     CounterId::KHoom,
      23,
      20,
      {100, 40, 60, 5000},
@@ -43,6 +45,7 @@ inline constexpr std::array<BuildingSpec, 7> kCatalogue{{
      0,
      {}},
     {TitleString{"Закрома"},
+     CounterId::KZakroma,
      50,
      0,
      {300, 0, 30, 7000},
@@ -52,6 +55,7 @@ inline constexpr std::array<BuildingSpec, 7> kCatalogue{{
      0,
      {}},
     {TitleString{"Поле"},
+     CounterId::KPole,
      95,
      100,
      {0, 0, 0, 20000},
@@ -61,6 +65,7 @@ inline constexpr std::array<BuildingSpec, 7> kCatalogue{{
      300,
      " ед. еды"},
     {TitleString{"Сторожка"},
+     CounterId::KStorogka,
      11,
      10,
      {200, 50, 40, 3000},
@@ -70,6 +75,7 @@ inline constexpr std::array<BuildingSpec, 7> kCatalogue{{
      5,
      " шкур и 1000 ед. еды"},
     {TitleString{"Лесопилка"},
+     CounterId::KLesopilka,
      11,
      10,
      {200, 0, 100, 2000},
@@ -79,6 +85,7 @@ inline constexpr std::array<BuildingSpec, 7> kCatalogue{{
      20,
      " дерево"},
     {TitleString{"Каменоломня"},
+     CounterId::KKamenolomny,
      20,
      10,
      {200, 0, 0, 5000},

@@ -9,10 +9,10 @@ CensusCard Colony::CensusCardAt(std::int32_t slot) const {
     CensusCard card;
     card.index = std::to_string(slot);
     // Guards against reading past the records: an index outside them shows an empty card.
-    if (slot < 1 || slot > colonistCount_) {
+    if (slot < 1 || slot > state_.ColonistCount()) {
         return card;
     }
-    const TColonist& c = colonists_[slot];
+    const TColonist& c = state_.colonists[slot];
     card.name = c.Name.Utf8();
     card.age = CensusAgeText(c.Age);
     card.occupation = c.Job.Utf8();
@@ -24,19 +24,19 @@ CensusCard Colony::CensusCardAt(std::int32_t slot) const {
 }
 
 void Colony::ShowCensusRecord() {
-    view_.ShowCensusCard(CensusCardAt(censusIndex_));
+    view_.ShowCensusCard(CensusCardAt(state_.censusIndex));
 }
 
 void Colony::Button8Click() {
-    if (censusIndex_ > 1) {
-        --censusIndex_;
+    if (state_.censusIndex > 1) {
+        --state_.censusIndex;
     }
     ShowCensusRecord();
 }
 
 void Colony::Button9Click() {
-    if (censusIndex_ < colonistCount_) {
-        ++censusIndex_;
+    if (state_.censusIndex < state_.ColonistCount()) {
+        ++state_.censusIndex;
     }
     ShowCensusRecord();
 }

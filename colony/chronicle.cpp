@@ -1,5 +1,7 @@
 #include "chronicle.h"
 
+#include "catalogue.h"
+
 namespace colony {
 
 ChronicleRow MakeChronicleRow(const ColonyCounters& c, const YearTally& tally) {
@@ -16,7 +18,9 @@ ChronicleRow MakeChronicleRow(const ColonyCounters& c, const YearTally& tally) {
     row.wood = c.KDerevo;
     row.stone = c.KKamen;
     row.hides = c.KShkura;
-    row.buildings = {c.KHoom, c.KZakroma, c.KPole, c.KStorogka, c.KLesopilka, c.KKamenolomny};
+    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+        row.buildings[static_cast<std::size_t>(kind - bkHouse)] = c.Get(Catalogue(kind).counter);
+    }
     return row;
 }
 

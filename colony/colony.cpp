@@ -43,107 +43,53 @@ std::string CensusAgeText(std::int32_t age) {
     return std::string(text::kAgePrefix) + std::to_string(age) + std::string(YearsWord(age));
 }
 
-Colony::Colony(ColonyView& view, RandomSource& random) : view_(view), random_(random) {
-    for (int col = 1; col <= kMapSize; ++col) {
-        for (int row = 1; row <= kMapSize; ++row) {
-            ResetCell(col, row);
-        }
-    }
-}
-
-void Colony::ResetCell(int col, int row) {
-    TCell& cell = map_[col][row];
-    cell = TCell{};
+TCell EmptyCell(int col, int row) {
+    TCell cell;
     cell.X = CellOrigin(col);
     cell.Y = CellOrigin(row);
+    return cell;
 }
 
-void Colony::MarkNoGame() {
-    counters_.God = -1;
-}
-
-void Colony::InitMapCells() {
+ColonyMap EmptyMap() {
+    ColonyMap map{};
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
-            ResetCell(col, row);
-            PlaceBuilding(col, row);
+            map[col][row] = EmptyCell(col, row);
         }
     }
+    return map;
 }
 
-void Colony::ClearColonists() {
-    colonists_.clear();
-    colonists_.shrink_to_fit();
-    colonistCount_ = 0;
-    living_.clear();
-    living_.shrink_to_fit();
-}
+Colony::Colony(ColonyView& view, RandomSource& random) : view_(view), random_(random) {}
 
 void Colony::RebuildLiving() {
     living_.clear();
-    for (std::int32_t slot = 1; slot <= colonistCount_; ++slot) {
-        if (colonists_[slot].Alive == 1) {
+    for (std::int32_t slot = 1; slot <= state_.ColonistCount(); ++slot) {
+        if (state_.colonists[slot].Alive == 1) {
             living_.push_back(slot);
         }
     }
 }
 
 void Colony::Restore(ColonyState&& state) {
-    counters_ = state.counters;
-    colonists_ = std::move(state.colonists);
-    colonistCount_ = colonists_.empty() ? 0 : static_cast<std::int32_t>(colonists_.size()) - 1;
+    state_ = std::move(state);
     RebuildLiving();
-    map_ = state.map;
-    housingCapacity_ = state.housingCapacity;
-    housedCount_ = state.housedCount;
-    selCol_ = state.selCol;
-    selRow_ = state.selRow;
-    pendingCommand_ = state.pendingCommand;
-    setupMode_ = state.setupMode;
-    censusIndex_ = state.censusIndex;
-    dialogOccupied_ = state.dialogOccupied;
-    dialogIncome_ = state.dialogIncome;
-    log_ = std::move(state.log);
-    chronicle_ = std::move(state.chronicle);
 }
 
 ColonyState Colony::TakeState() {
-    ColonyState s;
-    s.counters = counters_;
-    s.colonists = std::move(colonists_);
-    s.map = map_;
-    s.housingCapacity = housingCapacity_;
-    s.housedCount = housedCount_;
-    s.selCol = selCol_;
-    s.selRow = selRow_;
-    s.pendingCommand = pendingCommand_;
-    s.setupMode = setupMode_;
-    s.censusIndex = censusIndex_;
-    s.dialogOccupied = dialogOccupied_;
-    s.dialogIncome = dialogIncome_;
-    s.log = std::move(log_);
-    s.chronicle = std::move(chronicle_);
-    Restore(ColonyState{});
-    counters_.God = -1;
-    for (int col = 1; col <= kMapSize; ++col) {
-        for (int row = 1; row <= kMapSize; ++row) {
-            ResetCell(col, row);
-        }
-    }
-    return s;
-}
-
-void Colony::ResetCensusIndex() {
-    censusIndex_ = 1;
+    ColonyState taken = std::move(state_);
+    state_ = ColonyState{};
+    living_.clear();
+    return taken;
 }
 
 void Colony::Append(std::string_view line) {
-    log_.emplace_back(line);
-    view_.AppendLog(log_.back());
+    state_.log.emplace_back(line);
+    view_.AppendLog(state_.log.back());
 }
 
 void Colony::ClearLog() {
-    log_.clear();
+    state_.log.clear();
     view_.ClearLog();
 }
 
@@ -166,7 +112,7 @@ std::string CounterText(CounterId id, std::int32_t value) {
 void Colony::RefreshCounters() {
     for (int i = 0; i < kCounterCount; ++i) {
         const auto id = static_cast<CounterId>(i);
-        view_.SetCounterText(id, CounterText(id, counters_.Get(id)));
+        view_.SetCounterText(id, CounterText(id, state_.counters.Get(id)));
     }
 }
 

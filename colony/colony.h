@@ -3,12 +3,11 @@
 #pragma once
 
 #include "catalogue.h"
-#include "chronicle.h"
 #include "random.h"
-#include "types.h"
+#include "rules.h"
+#include "state.h"
 #include "view.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,24 +27,6 @@ struct CellDialogTexts {
     bool arrowsDisabled = false; // a house or a granary
 };
 
-// Everything a colony holds between two actions, as a save keeps it.
-struct ColonyState {
-    ColonyCounters counters;
-    std::vector<TColonist> colonists; // slot 0 never used; empty before the first colony
-    std::array<std::array<TCell, kMapSize + 1>, kMapSize + 1> map{}; // [column][row], 1 to 12
-    std::int32_t housingCapacity = 0;
-    std::int32_t housedCount = 0;
-    int selCol = 0;
-    int selRow = 0;
-    std::int32_t pendingCommand = 0;
-    std::int32_t setupMode = 0;
-    std::int32_t censusIndex = 1;
-    std::int32_t dialogOccupied = 0;
-    std::int32_t dialogIncome = 0;
-    std::vector<std::string> log;
-    Chronicle chronicle;
-};
-
 // " год", " года" or " лет" for a number of years, by the rules of Russian.
 std::string_view YearsWord(std::int32_t years);
 std::string CensusAgeText(std::int32_t age);
@@ -54,21 +35,18 @@ std::string CounterText(CounterId id, std::int32_t value);
 
 class Colony {
 public:
+    // The colony before the first game. Asks nothing of the window, which is not drawn yet: it
+    // paints the empty map and asks for the counters (RefreshCounters) itself.
     Colony(ColonyView& view, RandomSource& random);
     Colony(const Colony&) = delete;
     Colony& operator=(const Colony&) = delete;
-
-    // --- Start-up and exit of the window, step by step.
-    void MarkNoGame();     // God := -1
-    void InitMapCells();   // every cell empty with its position, each refreshed
-    void ClearColonists(); // empties the array; ColonistCount 0
-    void ResetCensusIndex();
 
     // --- A kept game. Restore replaces the whole state, the chronicle too, and asks nothing of
     // the window, which draws what it restored itself; TakeState leaves the colony as before the
     // first game.
     void Restore(ColonyState&& state);
     ColonyState TakeState();
+    const ColonyState& State() const { return state_; }
 
     // --- Player actions.
     void NewClick();
@@ -99,26 +77,24 @@ public:
 
     void RefreshCounters();
 
-    // --- Read-only state.
-    const ColonyCounters& Counters() const { return counters_; }
-    const TCell& Map(int col, int row) const { return map_[col][row]; }
-    const TColonist& Colonist(std::int32_t slot) const { return colonists_[slot]; }
-    const std::vector<TColonist>& Colonists() const { return colonists_; }
-    std::int32_t ColonistCount() const { return colonistCount_; }
-    std::int32_t HousingCapacity() const { return housingCapacity_; }
-    std::int32_t HousedCount() const { return housedCount_; }
-    int SelCol() const { return selCol_; }
-    int SelRow() const { return selRow_; }
-    std::int32_t PendingCommand() const { return pendingCommand_; }
-    std::int32_t SetupMode() const { return setupMode_; }
-    std::int32_t CensusIndex() const { return censusIndex_; }
-    std::int32_t DialogOccupied() const { return dialogOccupied_; }
-    std::int32_t DialogIncome() const { return dialogIncome_; }
-    const std::vector<std::string>& Log() const { return log_; }
-    bool GameStarted() const { return counters_.God >= 0; }
+    // --- Read-only state, for the window: the fields of State() it reads most.
+    const ColonyCounters& Counters() const { return state_.counters; }
+    const TCell& Map(int col, int row) const { return state_.map[col][row]; }
+    const TColonist& Colonist(std::int32_t slot) const { return state_.colonists[slot]; }
+    std::int32_t ColonistCount() const { return state_.ColonistCount(); }
+    std::int32_t HousingCapacity() const { return state_.housingCapacity; }
+    std::int32_t HousedCount() const { return state_.housedCount; }
+    int SelCol() const { return state_.selCol; }
+    int SelRow() const { return state_.selRow; }
+    std::int32_t PendingCommand() const { return state_.pendingCommand; }
+    std::int32_t CensusIndex() const { return state_.censusIndex; }
+    std::int32_t DialogOccupied() const { return state_.dialogOccupied; }
+    std::int32_t DialogIncome() const { return state_.dialogIncome; }
+    const std::vector<std::string>& Log() const { return state_.log; }
+    bool GameStarted() const { return state_.GameStarted(); }
 
     // Every year's figures.
-    const Chronicle& History() const { return chronicle_; }
+    const Chronicle& History() const { return state_.chronicle; }
 
 private:
     friend class ColonyTestPeer; // the tests' way in (tests/support), never the game's
@@ -134,13 +110,12 @@ private:
     void NameColonist(std::int32_t slot);
     NameString PickName(std::uint8_t sex);
 
-    void ResetCell(int col, int row);                     // empty, at its fixed position
     CellDialogTexts DialogTexts(const TCell& cell) const; // with the working copy
     void Append(std::string_view line);
     void ClearLog();
     void BuildCommand(Kind kind);
     void SetPending(std::int32_t command, std::string_view prompt);
-    std::int32_t& KindCounter(int kind); // KHoom ... KKamenolomny
+    std::int32_t& KindCounter(int kind);
     void RemoveWhatStands(const TCell& cell);
     void ReleaseWorkers(const JobString& trade, std::int32_t count);
     std::vector<std::int32_t> Candidates(const JobString& job);
@@ -167,28 +142,15 @@ private:
     ColonyView& view_;
     RandomSource& random_;
 
-    ColonyCounters counters_;
-    std::vector<TColonist> colonists_; // slot 0 never used
-    std::int32_t colonistCount_ = 0;
-    // The slots of the living, ascending. Walks that concern only the living go through it and
-    // skip the dead, who are most of the records of an old colony; it visits the same records in
-    // the same order as a walk over every slot that skips the dead.
+    ColonyState state_;
+    // The slots of the living, ascending, rebuilt from the records when they are replaced. Walks
+    // that concern only the living go through it and skip the dead, who are most of the records
+    // of an old colony; it visits the same records in the same order as a walk over every slot
+    // that skips the dead.
     std::vector<std::int32_t> living_;
-    std::array<std::array<TCell, kMapSize + 1>, kMapSize + 1> map_{}; // [column][row], 1 to 12
-    std::int32_t housingCapacity_ = 0;
-    std::int32_t housedCount_ = 0;
-    int selCol_ = 0;
-    int selRow_ = 0;
-    std::int32_t pendingCommand_ = 0;
-    std::int32_t setupMode_ = 0;
-    std::int32_t censusIndex_ = 1;
-    std::int32_t dialogOccupied_ = 0;
-    std::int32_t dialogIncome_ = 0;
-    std::vector<std::string> log_;
     std::string incomeText_;     // reused by UpdateIncome
     std::string freePeopleText_; // reused by UpdateIncome
 
-    Chronicle chronicle_;
     YearTally tally_;                 // this turn's births and deaths
     std::vector<std::int32_t> unfed_; // slots that went hungry this turn, ascending
 };

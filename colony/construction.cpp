@@ -4,7 +4,7 @@
 namespace colony {
 
 void Colony::PlaceBuilding(int col, int row) {
-    TCell& cell = map_[col][row];
+    TCell& cell = state_.map[col][row];
     const int kind = cell.Kind;
     if (IsBuilding(kind)) {
         const BuildingSpec& entry = Catalogue(kind);
@@ -15,21 +15,21 @@ void Colony::PlaceBuilding(int col, int row) {
         cell.Occupied = 0;
         AddWrapping(KindCounter(kind), 1);
         if (kind == bkHouse) {
-            AddWrapping(housingCapacity_, kHouseResidents);
+            AddWrapping(state_.housingCapacity, kHouseResidents);
         }
         Append(entry.builtMessage);
         Append(text::kSeparator);
         // Intended: the stores were tested when the command was chosen, so a turn in between can
         // take them below zero.
-        if (setupMode_ == 0) {
-            SubWrapping(counters_.KDerevo, entry.cost.wood);
-            SubWrapping(counters_.KKamen, entry.cost.stone);
-            SubWrapping(counters_.KShkura, entry.cost.hides);
-            SubWrapping(counters_.KFood, entry.cost.food);
+        if (state_.setupMode == 0) {
+            SubWrapping(state_.counters.KDerevo, entry.cost.wood);
+            SubWrapping(state_.counters.KKamen, entry.cost.stone);
+            SubWrapping(state_.counters.KShkura, entry.cost.hides);
+            SubWrapping(state_.counters.KFood, entry.cost.food);
         }
     } else if (kind == cmdDemolish) {
         view_.DrawEmptyCell(col, row);
-        ResetCell(col, row);
+        state_.map[col][row] = EmptyCell(col, row);
         Append(text::kDemolished);
         Append(text::kSeparator);
     }
@@ -37,7 +37,7 @@ void Colony::PlaceBuilding(int col, int row) {
 }
 
 void Colony::SetPending(std::int32_t command, std::string_view prompt) {
-    pendingCommand_ = command;
+    state_.pendingCommand = command;
     Append(prompt);
 }
 
@@ -45,10 +45,10 @@ void Colony::BuildCommand(Kind kind) {
     const Cost& cost = Catalogue(kind).cost;
     // Tested in this order; a resource that costs nothing is not tested.
     const std::pair<std::int32_t, std::int32_t> tests[] = {
-        {counters_.KDerevo, cost.wood},
-        {counters_.KKamen, cost.stone},
-        {counters_.KShkura, cost.hides},
-        {counters_.KFood, cost.food},
+        {state_.counters.KDerevo, cost.wood},
+        {state_.counters.KKamen, cost.stone},
+        {state_.counters.KShkura, cost.hides},
+        {state_.counters.KFood, cost.food},
     };
     for (const auto& [have, need] : tests) {
         if (need != 0 && have < need) {
@@ -83,7 +83,7 @@ void Colony::UnichtogitClick() {
 }
 
 void Colony::N1Click() {
-    pendingCommand_ = 0;
+    state_.pendingCommand = 0;
     Append(text::kCancelled);
     Append(text::kSeparator);
 }
@@ -101,21 +101,17 @@ void Colony::ReleaseWorkers(const JobString& trade, std::int32_t count) {
         if (released >= count) {
             break;
         }
-        TColonist& c = colonists_[slot];
-        if (c.Age >= 16 && c.Homeless == 0 && c.Job == trade) {
+        TColonist& c = state_.colonists[slot];
+        if (c.Age >= kAdultAge && c.Homeless == 0 && c.Job == trade) {
             c.Job = text::kIdle;
-            AddWrapping(counters_.KChelSV, 1);
+            AddWrapping(state_.counters.KChelSV, 1);
             ++released;
         }
     }
 }
 
 std::int32_t& Colony::KindCounter(int kind) {
-    std::int32_t ColonyCounters::*const counters[] = {
-        &ColonyCounters::KHoom,     &ColonyCounters::KZakroma,   &ColonyCounters::KPole,
-        &ColonyCounters::KStorogka, &ColonyCounters::KLesopilka, &ColonyCounters::KKamenolomny,
-    };
-    return counters_.*counters[kind - bkHouse];
+    return state_.counters.Ref(Catalogue(kind).counter);
 }
 
 void Colony::RemoveWhatStands(const TCell& cell) {
@@ -125,7 +121,7 @@ void Colony::RemoveWhatStands(const TCell& cell) {
     SubWrapping(KindCounter(cell.Kind), 1);
     // Intended: the residents stay housed, so HousedCount can exceed HousingCapacity.
     if (cell.Kind == bkHouse) {
-        SubWrapping(housingCapacity_, kHouseResidents);
+        SubWrapping(state_.housingCapacity, kHouseResidents);
     }
     if (IsProducing(cell.Kind)) {
         ReleaseWorkers(Catalogue(cell.Kind).trade, cell.Occupied);
@@ -134,25 +130,25 @@ void Colony::RemoveWhatStands(const TCell& cell) {
 
 void Colony::ApplyMapCommand() {
     // Guards against a press outside every cell reaching the cell array at index 0.
-    if (selCol_ == 0 || selRow_ == 0) {
+    if (state_.selCol == 0 || state_.selRow == 0) {
         return;
     }
-    TCell& cell = map_[selCol_][selRow_];
-    const bool build = cell.Kind == bkNone && pendingCommand_ != cmdDemolish;
-    const bool demolish = cell.Kind != bkNone && pendingCommand_ == cmdDemolish;
+    TCell& cell = state_.map[state_.selCol][state_.selRow];
+    const bool build = cell.Kind == bkNone && state_.pendingCommand != cmdDemolish;
+    const bool demolish = cell.Kind != bkNone && state_.pendingCommand == cmdDemolish;
     if (!build && !demolish) {
         return;
     }
     RemoveWhatStands(cell);
-    cell.Kind = static_cast<std::uint8_t>(pendingCommand_);
-    PlaceBuilding(selCol_, selRow_);
-    pendingCommand_ = 0;
+    cell.Kind = static_cast<std::uint8_t>(state_.pendingCommand);
+    PlaceBuilding(state_.selCol, state_.selRow);
+    state_.pendingCommand = 0;
 }
 
 void Colony::HandOverPress(int col, int row) {
-    selCol_ = col;
-    selRow_ = row;
-    if (pendingCommand_ != 0) {
+    state_.selCol = col;
+    state_.selRow = row;
+    if (state_.pendingCommand != 0) {
         ApplyMapCommand();
     } else if (col != 0 && row != 0) {
         view_.OpenCellDialog(col, row);

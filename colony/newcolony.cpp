@@ -23,25 +23,24 @@ constexpr StartingBuilding kStartingBuildings[] = {
 
 void Colony::NewClick() {
     view_.EnablePlay();
-    counters_.God = 0;
-    counters_.KChelovek = kFounders;
+    state_.counters.God = 0;
+    state_.counters.KChelovek = kFounders;
 
-    colonists_.clear();
-    colonists_.resize(static_cast<std::size_t>(counters_.KChelovek) + 1);
-    colonistCount_ = kFounders;
+    state_.colonists.clear();
+    state_.colonists.resize(static_cast<std::size_t>(state_.counters.KChelovek) + 1);
     living_.clear();
-    housingCapacity_ = 0;
-    housedCount_ = colonistCount_;
+    state_.housingCapacity = 0;
+    state_.housedCount = kFounders;
 
-    censusIndex_ = 1;
-    counters_.Deti = 0;
-    pendingCommand_ = 0;
+    state_.censusIndex = 1;
+    state_.counters.Deti = 0;
+    state_.pendingCommand = 0;
 
-    for (std::int32_t k = 1; k <= counters_.KChelovek; ++k) {
+    for (std::int32_t k = 1; k <= state_.counters.KChelovek; ++k) {
         NameColonist(k);
-        TColonist& founder = colonists_[k];
+        TColonist& founder = state_.colonists[k];
         founder.Age = 20 + random_.Random(10);
-        founder.Lifespan = 80 + random_.Random(20);
+        founder.Lifespan = kFounderLifespan.base + random_.Random(kFounderLifespan.spread);
         founder.Job = text::kIdle;
         founder.Homeless = 0;
         founder.Alive = 1;
@@ -49,14 +48,15 @@ void Colony::NewClick() {
         living_.push_back(k);
     }
 
-    counters_.KFood = 10000;
-    counters_.KDerevo = 400;
-    counters_.KKamen = 100;
-    counters_.KShkura = 150;
-    counters_.KHoom = counters_.KZakroma = counters_.KPole = 0;
-    counters_.KStorogka = counters_.KLesopilka = counters_.KKamenolomny = 0;
-    counters_.KChelSV = counters_.KChelovek;
-    counters_.KBOMG = 0;
+    state_.counters.KFood = 10000;
+    state_.counters.KDerevo = 400;
+    state_.counters.KKamen = 100;
+    state_.counters.KShkura = 150;
+    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+        KindCounter(kind) = 0;
+    }
+    state_.counters.KChelSV = state_.counters.KChelovek;
+    state_.counters.KBOMG = 0;
 
     ClearLog();
     Append(text::kNewGame);
@@ -66,30 +66,30 @@ void Colony::NewClick() {
     view_.PaintEmptyMap();
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
-            ResetCell(col, row);
+            state_.map[col][row] = EmptyCell(col, row);
             PlaceBuilding(col, row);
         }
     }
 
-    setupMode_ = 1;
+    state_.setupMode = 1;
     for (const StartingBuilding& b : kStartingBuildings) {
-        map_[b.col][b.row].Kind = b.kind;
+        state_.map[b.col][b.row].Kind = b.kind;
         PlaceBuilding(b.col, b.row);
     }
-    setupMode_ = 0;
+    state_.setupMode = 0;
 
     Append(text::kGreeting1);
     Append(text::kGreeting2);
     Append(text::kSeparator);
 
-    chronicle_.Clear();
-    chronicle_.Append(MakeChronicleRow(counters_, YearTally{}));
+    state_.chronicle.Clear();
+    state_.chronicle.Append(MakeChronicleRow(state_.counters, YearTally{}));
 }
 
 void Colony::NameColonist(std::int32_t slot) {
     const std::uint8_t sex = random_.Random(2) == 0 ? 1 : 0;
-    colonists_[slot].Name = PickName(sex);
-    colonists_[slot].Sex = sex;
+    state_.colonists[slot].Name = PickName(sex);
+    state_.colonists[slot].Sex = sex;
 }
 
 NameString Colony::PickName(std::uint8_t sex) {

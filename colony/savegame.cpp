@@ -1,6 +1,9 @@
 #include "savegame.h"
 
+#include "catalogue.h"
 #include "consistency.h"
+#include "rules.h"
+#include "texts.h"
 
 #include <zlib.h>
 
@@ -581,11 +584,6 @@ bool CheckSum(std::string_view text, std::string_view& body, LoadError& error) {
     return true;
 }
 
-// The rules of ageing: a colonist lives while younger than the lifespan, which is at most that
-// of a child born in a house and falls by ten in a hungry year.
-constexpr std::int32_t kMaxLifespan = 119;
-constexpr std::int32_t kMinLifespan = -9;
-
 std::string Quote(std::string_view s) {
     return "«" + std::string(s) + "»";
 }
@@ -1137,8 +1135,7 @@ bool ReadChronicle(Parser& p, ColonyState& s) {
 // Rules that tie the panel, the selection and the modes to the state.
 std::optional<std::string> PanelProblem(const ColonyState& s, const SaveExtras& e) {
     const bool started = s.counters.God >= 0;
-    const std::int32_t count =
-        s.colonists.empty() ? 0 : static_cast<std::int32_t>(s.colonists.size()) - 1;
+    const std::int32_t count = s.ColonistCount();
     if (s.censusIndex < 1 || s.censusIndex > std::max(1, count)) {
         return "номер переписи " + std::to_string(s.censusIndex) + " вне записей колонии";
     }
@@ -1185,7 +1182,7 @@ std::optional<std::string> PanelProblem(const ColonyState& s, const SaveExtras& 
 
 } // namespace
 
-bool WriteSave(const Colony& colony, const SaveExtras& extras, const SaveSink& sink) {
+bool WriteSave(const ColonyState& s, const SaveExtras& extras, const SaveSink& sink) {
     Writer w(sink);
     w.Record();
     w.Word(kSaveFormat);
@@ -1194,23 +1191,23 @@ bool WriteSave(const Colony& colony, const SaveExtras& extras, const SaveSink& s
     w.Record();
     w.Word("counters");
     for (int i = 0; i < kCounterCount; ++i) {
-        w.Int(colony.Counters().Get(static_cast<CounterId>(i)));
+        w.Int(s.counters.Get(static_cast<CounterId>(i)));
     }
     w.EndLine();
     w.Record();
     w.Word("housing");
-    w.Int(colony.HousingCapacity());
-    w.Int(colony.HousedCount());
+    w.Int(s.housingCapacity);
+    w.Int(s.housedCount);
     w.EndLine();
     w.Record();
     w.Word("selection");
-    w.Int(colony.SelCol());
-    w.Int(colony.SelRow());
+    w.Int(s.selCol);
+    w.Int(s.selRow);
     w.EndLine();
     const std::pair<std::string_view, std::int32_t> modes[] = {
-        {"pending", colony.PendingCommand()},
-        {"setup", colony.SetupMode()},
-        {"census", colony.CensusIndex()},
+        {"pending", s.pendingCommand},
+        {"setup", s.setupMode},
+        {"census", s.censusIndex},
     };
     for (const auto& [word, value] : modes) {
         w.Record();
@@ -1220,8 +1217,8 @@ bool WriteSave(const Colony& colony, const SaveExtras& extras, const SaveSink& s
     }
     w.Record();
     w.Word("dialog");
-    w.Int(colony.DialogOccupied());
-    w.Int(colony.DialogIncome());
+    w.Int(s.dialogOccupied);
+    w.Int(s.dialogIncome);
     w.EndLine();
     w.Record();
     w.Word("random");
@@ -1233,7 +1230,7 @@ bool WriteSave(const Colony& colony, const SaveExtras& extras, const SaveSink& s
     w.EndLine();
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
-            const TCell& cell = colony.Map(col, row);
+            const TCell& cell = s.map[col][row];
             w.Record();
             w.Word("cell");
             w.Int(col);
@@ -1249,9 +1246,9 @@ bool WriteSave(const Colony& colony, const SaveExtras& extras, const SaveSink& s
     }
     w.Record();
     w.Word("colonists");
-    w.Int(colony.ColonistCount());
+    w.Int(s.ColonistCount());
     w.EndLine();
-    const std::vector<TColonist>& colonists = colony.Colonists();
+    const std::vector<TColonist>& colonists = s.colonists;
     for (std::size_t slot = 1; slot < colonists.size(); ++slot) {
         const TColonist& c = colonists[slot];
         w.Record();
@@ -1268,15 +1265,15 @@ bool WriteSave(const Colony& colony, const SaveExtras& extras, const SaveSink& s
     }
     w.Record();
     w.Word("log");
-    w.Int(static_cast<std::int64_t>(colony.Log().size()));
+    w.Int(static_cast<std::int64_t>(s.log.size()));
     w.EndLine();
-    for (const std::string& line : colony.Log()) {
+    for (const std::string& line : s.log) {
         w.Raw("l ");
         w.Raw(line);
         w.Record();
         w.EndLine();
     }
-    const std::vector<ChronicleRow>& rows = colony.History().Rows();
+    const std::vector<ChronicleRow>& rows = s.chronicle.Rows();
     w.Record();
     w.Word("chronicle");
     w.Int(static_cast<std::int64_t>(rows.size()));
@@ -1292,9 +1289,9 @@ bool WriteSave(const Colony& colony, const SaveExtras& extras, const SaveSink& s
     return w.Finish();
 }
 
-std::string SaveText(const Colony& colony, const SaveExtras& extras) {
+std::string SaveText(const ColonyState& state, const SaveExtras& extras) {
     std::string text;
-    WriteSave(colony, extras, [&text](std::string_view piece) {
+    WriteSave(state, extras, [&text](std::string_view piece) {
         text.append(piece);
         return true;
     });

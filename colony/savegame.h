@@ -28,7 +28,7 @@
 // its loader reads every version up to its own.
 #pragma once
 
-#include "colony.h"
+#include "state.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,8 +57,8 @@ struct SaveExtras {
 // Hands the text over in pieces of about a megabyte, in order; a false from the sink stops the
 // writing and makes WriteSave return false.
 using SaveSink = std::function<bool(std::string_view piece)>;
-bool WriteSave(const Colony& colony, const SaveExtras& extras, const SaveSink& sink);
-std::string SaveText(const Colony& colony, const SaveExtras& extras);
+bool WriteSave(const ColonyState& state, const SaveExtras& extras, const SaveSink& sink);
+std::string SaveText(const ColonyState& state, const SaveExtras& extras);
 
 struct LoadError {
     std::int64_t line = 0; // 1 for the first line

@@ -7,30 +7,6 @@ namespace colony {
 
 namespace {
 
-constexpr std::int32_t kAdultAge = 16;
-constexpr std::int32_t kAdultRation = 100;
-constexpr std::int32_t kChildRation = 50;
-constexpr std::int32_t kHomelessExtra = 50;
-constexpr std::int32_t kHungerLoss = 10;
-constexpr std::int32_t kThievesNeeded = 21;
-constexpr std::int32_t kTheftSpread = 250;
-constexpr std::int32_t kTheftBase = 50;
-constexpr std::int32_t kFoodPerGranary = 10000;
-
-struct BirthTier {
-    std::int32_t minWomen;
-    std::int32_t tier;
-};
-// Highest first: the first row whose minimum the idle women reach.
-constexpr BirthTier kBirthTiers[] = {{100, 30}, {50, 20}, {30, 10}, {2, 2}};
-
-struct Lifespan {
-    std::int32_t spread;
-    std::int32_t base;
-};
-constexpr Lifespan kHousedLifespan{30, 90};
-constexpr Lifespan kHomelessLifespan{20, 40};
-
 std::string PeopleLine(std::string_view prefix, std::int32_t count) {
     return std::string(prefix) + std::to_string(count) + std::string(text::kPeopleSuffix);
 }
@@ -46,12 +22,12 @@ void Colony::Button5Click() {
     Theft(homeless);
     StorageCap();
     Wear();
-    AddWrapping(counters_.God, 1);
+    AddWrapping(state_.counters.God, 1);
     const Survivors survivors = AgeAndDie();
     Births(survivors);
     ExtinctionCheck();
     RefreshCounters();
-    chronicle_.Append(MakeChronicleRow(counters_, tally_));
+    state_.chronicle.Append(MakeChronicleRow(state_.counters, tally_));
 }
 
 void Colony::Produce() {
@@ -60,17 +36,17 @@ void Colony::Produce() {
             const TCell& cell = Map(col, row);
             switch (cell.Kind) {
             case bkField:
-                AddWrapping(counters_.KFood, cell.Income);
+                AddWrapping(state_.counters.KFood, cell.Income);
                 break;
             case bkLodge:
-                AddWrapping(counters_.KFood, kLodgeFood);
-                AddWrapping(counters_.KShkura, cell.Income);
+                AddWrapping(state_.counters.KFood, kLodgeFood);
+                AddWrapping(state_.counters.KShkura, cell.Income);
                 break;
             case bkSawmill:
-                AddWrapping(counters_.KDerevo, cell.Income);
+                AddWrapping(state_.counters.KDerevo, cell.Income);
                 break;
             case bkQuarry:
-                AddWrapping(counters_.KKamen, cell.Income);
+                AddWrapping(state_.counters.KKamen, cell.Income);
                 break;
             default:
                 break;
@@ -83,14 +59,14 @@ void Colony::Feed(std::int32_t& homeless) {
     bool hunger = false;
     unfed_.clear();
     for (const std::int32_t slot : Living()) {
-        TColonist& c = colonists_[slot];
+        TColonist& c = state_.colonists[slot];
         std::int32_t ration = c.Age >= kAdultAge ? kAdultRation : kChildRation;
         if (c.Homeless == 1) {
             ration += kHomelessExtra;
             ++homeless;
         }
-        if (counters_.KFood >= ration) {
-            counters_.KFood -= ration;
+        if (state_.counters.KFood >= ration) {
+            state_.counters.KFood -= ration;
         } else {
             SubWrapping(c.Lifespan, kHungerLoss);
             hunger = true;
@@ -105,8 +81,8 @@ void Colony::Feed(std::int32_t& homeless) {
 void Colony::Theft(std::int32_t homeless) {
     // Drawn every year, thieves or not, on purpose: the draws of a game stay as they always were.
     const std::int32_t amount = random_.Random(kTheftSpread) + kTheftBase;
-    if (homeless >= kThievesNeeded && counters_.KFood >= amount) {
-        counters_.KFood -= amount;
+    if (homeless >= kThievesNeeded && state_.counters.KFood >= amount) {
+        state_.counters.KFood -= amount;
         Append(text::kTheft);
     }
 }
@@ -122,8 +98,8 @@ void Colony::StorageCap() {
     }
     // Intended: with no granary the cap is 0 and all food is lost.
     const std::int32_t cap = granaries * kFoodPerGranary;
-    if (counters_.KFood > cap) {
-        counters_.KFood = cap;
+    if (state_.counters.KFood > cap) {
+        state_.counters.KFood = cap;
         Append(text::kSpoiled);
     }
 }
@@ -133,14 +109,14 @@ void Colony::StorageCap() {
 void Colony::Wear() {
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
-            selCol_ = col;
-            selRow_ = row;
-            TCell& cell = map_[col][row];
+            state_.selCol = col;
+            state_.selRow = row;
+            TCell& cell = state_.map[col][row];
             if (cell.Life > 0) {
                 --cell.Life;
                 if (cell.Life == 0) {
                     // Intended: a command the player had pending is dropped here.
-                    pendingCommand_ = cmdDemolish;
+                    state_.pendingCommand = cmdDemolish;
                     ApplyMapCommand();
                 }
             }
@@ -169,14 +145,14 @@ Colony::Survivors Colony::AgeAndDie() {
     std::vector<std::int32_t>& living = Living();
     std::size_t kept = 0;
     for (const std::int32_t slot : living) {
-        TColonist& c = colonists_[slot];
+        TColonist& c = state_.colonists[slot];
         AddWrapping(c.Age, 1);
         if (c.Age == kAdultAge) {
             c.Job = text::kIdle;
             if (c.Homeless == 0) {
-                AddWrapping(counters_.KChelSV, 1);
+                AddWrapping(state_.counters.KChelSV, 1);
             }
-            SubWrapping(counters_.Deti, 1);
+            SubWrapping(state_.counters.Deti, 1);
         }
         if (c.Age < c.Lifespan) {
             CountSurvivor(c, survivors);
@@ -184,14 +160,14 @@ Colony::Survivors Colony::AgeAndDie() {
             continue;
         }
         if (c.Age < kAdultAge) {
-            SubWrapping(counters_.Deti, 1);
+            SubWrapping(state_.counters.Deti, 1);
         }
         if (c.Homeless == 1) {
-            SubWrapping(counters_.KBOMG, 1);
+            SubWrapping(state_.counters.KBOMG, 1);
         } else {
-            SubWrapping(housedCount_, 1);
+            SubWrapping(state_.housedCount, 1);
             if (c.Job == text::kIdle) {
-                SubWrapping(counters_.KChelSV, 1);
+                SubWrapping(state_.counters.KChelSV, 1);
             } else {
                 for (int kind = bkField; kind <= bkQuarry; ++kind) {
                     if (c.Job == Catalogue(kind).trade) {
@@ -202,7 +178,7 @@ Colony::Survivors Colony::AgeAndDie() {
         }
         c.Job = text::kDead;
         c.Alive = 0;
-        c.BuriedYear = counters_.God;
+        c.BuriedYear = state_.counters.God;
         ++deaths;
         // Of hunger: unfed this year, and fed they would have lived on.
         while (unfed != unfed_.cend() && *unfed < slot) {
@@ -213,7 +189,7 @@ Colony::Survivors Colony::AgeAndDie() {
         ++(starved ? tally_.hungerDeaths : tally_.oldAgeDeaths);
     }
     living.resize(kept);
-    SubWrapping(counters_.KChelovek, deaths);
+    SubWrapping(state_.counters.KChelovek, deaths);
     Append(PeopleLine(text::kDeathsPrefix, deaths));
     return survivors;
 }
@@ -234,13 +210,13 @@ void Colony::GiveUpWorkplace(Kind kind) {
     if (foundCol == 0) {
         return;
     }
-    TCell& cell = map_[foundCol][foundRow];
+    TCell& cell = state_.map[foundCol][foundRow];
     --cell.Occupied;
-    dialogOccupied_ = cell.Occupied;
-    selCol_ = foundCol;
-    selRow_ = foundRow;
+    state_.dialogOccupied = cell.Occupied;
+    state_.selCol = foundCol;
+    state_.selRow = foundRow;
     UpdateIncome();
-    cell.Income = dialogIncome_;
+    cell.Income = state_.dialogIncome;
 }
 
 void Colony::Births(const Survivors& parents) {
@@ -255,24 +231,23 @@ void Colony::Births(const Survivors& parents) {
     }
     Append(PeopleLine(text::kBirthsPrefix, births));
     tally_.births = births;
-    AddWrapping(counters_.Deti, births);
-    const std::int32_t first = colonistCount_ + 1;
-    colonists_.resize(static_cast<std::size_t>(colonistCount_) + 1 + births);
-    colonistCount_ += births;
-    AddWrapping(counters_.KChelovek, births);
-    for (std::int32_t slot = first; slot <= colonistCount_; ++slot) {
+    AddWrapping(state_.counters.Deti, births);
+    const std::int32_t first = state_.ColonistCount() + 1;
+    state_.colonists.resize(static_cast<std::size_t>(first) + births);
+    AddWrapping(state_.counters.KChelovek, births);
+    for (std::int32_t slot = first; slot <= state_.ColonistCount(); ++slot) {
         NameColonist(slot);
-        TColonist& baby = colonists_[slot];
+        TColonist& baby = state_.colonists[slot];
         baby.Age = 0;
         baby.Lifespan = random_.Random(kHousedLifespan.spread) + kHousedLifespan.base;
         baby.Job = text::kChild;
-        if (housingCapacity_ > housedCount_) {
+        if (state_.housingCapacity > state_.housedCount) {
             baby.Homeless = 0;
-            AddWrapping(housedCount_, 1);
+            AddWrapping(state_.housedCount, 1);
         } else {
             baby.Homeless = 1;
             baby.Lifespan = random_.Random(kHomelessLifespan.spread) + kHomelessLifespan.base;
-            AddWrapping(counters_.KBOMG, 1);
+            AddWrapping(state_.counters.KBOMG, 1);
         }
         baby.Alive = 1;
         baby.BuriedYear = 0;

@@ -12,13 +12,13 @@ std::optional<CellDialogTexts> Colony::TakeDialogCopy(int col, int row) {
         return std::nullopt;
     }
     const TCell& cell = Map(col, row);
-    dialogOccupied_ = cell.Occupied;
-    dialogIncome_ = cell.Income;
+    state_.dialogOccupied = cell.Occupied;
+    state_.dialogIncome = cell.Income;
     return DialogTexts(cell);
 }
 
 CellDialogTexts Colony::DialogCopyTexts() const {
-    return DialogTexts(Map(selCol_, selRow_));
+    return DialogTexts(Map(state_.selCol, state_.selRow));
 }
 
 CellDialogTexts Colony::DialogTexts(const TCell& cell) const {
@@ -28,9 +28,9 @@ CellDialogTexts Colony::DialogTexts(const TCell& cell) const {
     texts.life = std::string(text::kServesPrefix) + std::to_string(cell.Life) +
                  std::string(YearsWord(cell.Life));
     texts.places = std::to_string(cell.Places);
-    texts.occupied = std::to_string(dialogOccupied_);
+    texts.occupied = std::to_string(state_.dialogOccupied);
     if (IsProducing(cell.Kind)) {
-        texts.income = std::to_string(dialogIncome_) + std::string(Catalogue(cell.Kind).unit);
+        texts.income = std::to_string(state_.dialogIncome) + std::string(Catalogue(cell.Kind).unit);
     } else {
         texts.income = std::string(text::kProducesNothing);
         texts.arrowsDisabled = true;
@@ -42,8 +42,8 @@ CellDialogTexts Colony::DialogTexts(const TCell& cell) const {
 std::vector<std::int32_t> Colony::Candidates(const JobString& job) {
     std::vector<std::int32_t> list;
     for (const std::int32_t slot : Living()) {
-        const TColonist& c = colonists_[slot];
-        if (c.Job == job && c.Age >= 16 && c.Homeless == 0) {
+        const TColonist& c = state_.colonists[slot];
+        if (c.Job == job && c.Age >= kAdultAge && c.Homeless == 0) {
             list.push_back(slot);
         }
     }
@@ -51,34 +51,34 @@ std::vector<std::int32_t> Colony::Candidates(const JobString& job) {
 }
 
 void Colony::Button2Click() {
-    const int kind = Map(selCol_, selRow_).Kind;
-    if (IsProducing(kind) && dialogOccupied_ > 0) {
+    const int kind = Map(state_.selCol, state_.selRow).Kind;
+    if (IsProducing(kind) && state_.dialogOccupied > 0) {
         const std::vector<std::int32_t> workers = Candidates(Catalogue(kind).trade);
         // Nobody of the trade to release: leave everything as it is rather than pick from nothing.
         if (!workers.empty()) {
-            SubWrapping(dialogOccupied_, 1);
-            AddWrapping(counters_.KChelSV, 1);
+            SubWrapping(state_.dialogOccupied, 1);
+            AddWrapping(state_.counters.KChelSV, 1);
             const std::int32_t k = random_.Random(static_cast<std::int32_t>(workers.size()));
-            colonists_[workers[static_cast<std::size_t>(k)]].Job = text::kIdle;
+            state_.colonists[workers[static_cast<std::size_t>(k)]].Job = text::kIdle;
         }
     }
-    view_.SetDialogText(DialogLabel::mest2, std::to_string(dialogOccupied_));
+    view_.SetDialogText(DialogLabel::mest2, std::to_string(state_.dialogOccupied));
     UpdateIncome();
 }
 
 void Colony::Button3Click() {
-    const TCell& cell = Map(selCol_, selRow_);
-    if (IsProducing(cell.Kind) && dialogOccupied_ < cell.Places && counters_.KChelSV > 0) {
+    const TCell& cell = Map(state_.selCol, state_.selRow);
+    if (IsProducing(cell.Kind) && state_.dialogOccupied < cell.Places && state_.counters.KChelSV > 0) {
         const std::vector<std::int32_t> idle = Candidates(text::kIdle);
         // Guards against picking from nobody when the counter and the records disagree.
         if (!idle.empty()) {
-            AddWrapping(dialogOccupied_, 1);
-            SubWrapping(counters_.KChelSV, 1);
+            AddWrapping(state_.dialogOccupied, 1);
+            SubWrapping(state_.counters.KChelSV, 1);
             const std::int32_t k = random_.Random(static_cast<std::int32_t>(idle.size()));
-            colonists_[idle[static_cast<std::size_t>(k)]].Job = Catalogue(cell.Kind).trade;
+            state_.colonists[idle[static_cast<std::size_t>(k)]].Job = Catalogue(cell.Kind).trade;
         }
     }
-    view_.SetDialogText(DialogLabel::mest2, std::to_string(dialogOccupied_));
+    view_.SetDialogText(DialogLabel::mest2, std::to_string(state_.dialogOccupied));
     UpdateIncome();
 }
 
@@ -96,20 +96,20 @@ void SetNumberText(std::string& out, std::string_view prefix, std::int32_t value
 
 void Colony::UpdateIncome() {
     // The year turn calls this for every worker who dies, so the texts reuse their buffers.
-    const int kind = Map(selCol_, selRow_).Kind;
+    const int kind = Map(state_.selCol, state_.selRow).Kind;
     if (IsProducing(kind)) {
-        dialogIncome_ = WrapMul(dialogOccupied_, Catalogue(kind).rate);
-        SetNumberText(incomeText_, {}, dialogIncome_, Catalogue(kind).unit);
+        state_.dialogIncome = WrapMul(state_.dialogOccupied, Catalogue(kind).rate);
+        SetNumberText(incomeText_, {}, state_.dialogIncome, Catalogue(kind).unit);
         view_.SetDialogText(DialogLabel::DDohod, incomeText_);
     }
-    SetNumberText(freePeopleText_, text::kFreePeoplePrefix, counters_.KChelSV, {});
+    SetNumberText(freePeopleText_, text::kFreePeoplePrefix, state_.counters.KChelSV, {});
     view_.SetCounterText(CounterId::KChelSV, freePeopleText_);
 }
 
 void Colony::Button1Click() {
-    TCell& cell = map_[selCol_][selRow_];
-    cell.Occupied = dialogOccupied_;
-    cell.Income = dialogIncome_;
+    TCell& cell = state_.map[state_.selCol][state_.selRow];
+    cell.Occupied = state_.dialogOccupied;
+    cell.Income = state_.dialogIncome;
 }
 
 } // namespace colony

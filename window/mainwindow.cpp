@@ -192,7 +192,6 @@ void TForm1::FormDestroy() {
     for (const colony::Kind kind : kBuildingLoadOrder) {
         buildingPictures_[kind] = QImage();
     }
-    colony_.ClearColonists();
 }
 
 void TForm1::BuildMenus() {
@@ -240,12 +239,9 @@ void TForm1::PaintLegend(PictureBox* image, const auto& legend) {
 }
 
 void TForm1::FormCreate() {
-    colony_.MarkNoGame();
     PaintLegend(Image1, kStoresLegend);
     PaintLegend(Image2, kBuildingsLegend);
     InitMapView();
-    colony_.ClearColonists();
-    colony_.ResetCensusIndex();
     Button5->setEnabled(false);
     SetMenuEnabled(Stroyka, false);
     N2->setEnabled(false);
@@ -313,7 +309,7 @@ void TForm1::SaveGame() {
         extras.panel = colony::SavedPanel::Census;
     }
     const QString problem = file_->Save([this, &extras](const colony::SaveSink& sink) {
-        return colony::WriteSave(colony_, extras, sink);
+        return colony::WriteSave(colony_.State(), extras, sink);
     });
     if (!problem.isEmpty() && report_) {
         report_(problem);
@@ -330,7 +326,7 @@ void TForm1::InitMapView() {
         buildingPictures_[kind] = StartupPicture(kBuildingPicture[kind]);
     }
     PaintEmptyMap();
-    colony_.InitMapCells();
+    colony_.RefreshCounters(); // the counters before the first colony
 }
 
 void TForm1::SetPlayEnabled(bool enabled) {

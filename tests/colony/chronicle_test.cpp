@@ -104,7 +104,7 @@ TEST(ChronicleGame, EveryRowAgreesWithTheStateAndTheLog) {
     int oldAgeDeaths = 0;
     int births = 0;
     for (int year = 1; year <= 150; ++year) {
-        const std::vector<TColonist> before = colony.Colonists();
+        const std::vector<TColonist> before = colony.State().colonists;
         colony.Button5Click();
         SCOPED_TRACE("year " + std::to_string(year));
         ASSERT_EQ(colony.History().Size(), static_cast<std::size_t>(year) + 1);

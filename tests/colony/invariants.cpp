@@ -7,7 +7,7 @@ namespace colony {
 
 ::testing::AssertionResult ColonyIsConsistent(const Colony& colony,
                                               std::optional<OpenDialog> dialog) {
-    const std::vector<std::string> broken = BrokenRules(colony, dialog, SIZE_MAX);
+    const std::vector<std::string> broken = BrokenRules(colony.State(), dialog, SIZE_MAX);
     if (broken.empty()) {
         return ::testing::AssertionSuccess();
     }

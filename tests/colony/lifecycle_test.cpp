@@ -90,7 +90,7 @@ TEST_P(Ageing, BirthdaysAndDeathsMoveTheirCounters) {
     Build(12, 12, bkGranary);
     Settle(kWoman, 30, text::kIdle); // keeps the colony alive
     const std::int32_t slot =
-        Settle(kMan, p.age, p.age < 16 ? text::kChild : text::kIdle, p.homeless, p.lifespan);
+        Settle(kMan, p.age, p.age < kAdultAge ? text::kChild : text::kIdle, p.homeless, p.lifespan);
     peer.Counters().KFood = 5000;
     const ColonyCounters before = colony.Counters();
     const std::int32_t housedBefore = colony.HousedCount();
@@ -104,7 +104,7 @@ TEST_P(Ageing, BirthdaysAndDeathsMoveTheirCounters) {
     EXPECT_EQ(c.Alive, p.dies ? 0 : 1);
     EXPECT_EQ(c.BuriedYear, p.dies ? 1 : 0);
     const JobString expectedJob =
-        p.dies ? text::kDead : (p.age + 1 < 16 ? text::kChild : text::kIdle);
+        p.dies ? text::kDead : (p.age + 1 < kAdultAge ? text::kChild : text::kIdle);
     EXPECT_EQ(c.Job, expectedJob) << c.Job.Utf8();
 
     const ColonyCounters& after = colony.Counters();

@@ -87,10 +87,10 @@ TEST_F(NewColony, SetsTheStartingPosition) {
     EXPECT_EQ(colony.HousingCapacity(), 40);
     EXPECT_EQ(colony.HousedCount(), 15);
     EXPECT_EQ(colony.ColonistCount(), 15);
-    EXPECT_EQ(colony.Colonists().size(), 16U);
+    EXPECT_EQ(colony.State().colonists.size(), 16U);
     EXPECT_EQ(colony.CensusIndex(), 1);
     EXPECT_EQ(colony.PendingCommand(), 0);
-    EXPECT_EQ(colony.SetupMode(), 0);
+    EXPECT_EQ(colony.State().setupMode, 0);
 }
 
 TEST_F(NewColony, ShowsTheStartingCounters) {
@@ -316,7 +316,7 @@ protected:
 TEST_F(NewColonyMidGame, LeavesOnlyTheFounders) {
     colony.NewClick();
     EXPECT_EQ(colony.ColonistCount(), 15);
-    EXPECT_EQ(colony.Colonists().size(), 16U);
+    EXPECT_EQ(colony.State().colonists.size(), 16U);
     EXPECT_EQ(colony.CensusIndex(), 1);
     EXPECT_EQ(colony.Counters().KChelovek, 15);
     EXPECT_EQ(colony.Counters().KBOMG, 0);

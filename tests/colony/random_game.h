@@ -47,10 +47,7 @@ class RandomGame {
 public:
     explicit RandomGame(std::uint64_t seed)
         : choices_(seed), random_(seed * 2654435761ULL + 1), colony_(view_, random_) {
-        colony_.MarkNoGame();
-        colony_.InitMapCells();
-        colony_.ClearColonists();
-        colony_.ResetCensusIndex();
+        colony_.RefreshCounters(); // as the window asks at start-up
     }
 
     // Plays `actions` actions; stops at the first broken rule, with a message naming it.
@@ -107,7 +104,7 @@ public:
         e.arrowsEnabled = !arrowsDisabled_;
         return e;
     }
-    std::string Save() const { return SaveText(colony_, Extras()); }
+    std::string Save() const { return SaveText(colony_.State(), Extras()); }
     // Goes on from a loaded game as `player` would: the same player's choices from here on.
     void Load(LoadedGame&& game, const RandomGame& player) {
         colony_.Restore(std::move(game.state));

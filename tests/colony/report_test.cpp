@@ -86,10 +86,10 @@ TEST_F(Report, EachCounterIsItsOwnLabel) {
 }
 
 TEST_F(Report, BeforeTheFirstGameTheYearIsUnsetAndEveryOtherCounterZero) {
-    colony.MarkNoGame();
-    colony.InitMapCells();
-    colony.ClearColonists();
-    colony.ResetCensusIndex();
+    // Made, the colony asks nothing of the window, which is not drawn yet; the window then asks
+    // for the counters.
+    EXPECT_EQ(view.counterWrites, 0);
+    colony.RefreshCounters();
 
     EXPECT_FALSE(colony.GameStarted());
     EXPECT_EQ(colony.Counters().God, -1);
@@ -104,14 +104,14 @@ TEST_F(Report, BeforeTheFirstGameTheYearIsUnsetAndEveryOtherCounterZero) {
     EXPECT_EQ(colony.HousingCapacity(), 0);
     EXPECT_EQ(colony.PendingCommand(), 0);
 
-    // Setting up the cells draws and logs nothing; each empty cell only refreshes the counters.
+    // The empty cells are drawn by the window itself; the colony draws and logs nothing, and
+    // writes each counter once.
     EXPECT_TRUE(view.calls.empty());
     EXPECT_TRUE(view.log.empty());
-    EXPECT_EQ(view.counterWrites, kMapSize * kMapSize * kCounterCount);
+    EXPECT_EQ(view.counterWrites, kCounterCount);
 }
 
 TEST_F(Report, CellsKnowTheirPixelPosition) {
-    colony.InitMapCells();
     struct {
         int col, row, x, y;
     } const cases[] = {{1, 1, 1, 1}, {12, 1, 342, 1}, {1, 12, 1, 342}, {5, 7, 125, 187}};

@@ -37,14 +37,14 @@ protected:
         const std::int32_t slot = peer.AddColonist(record);
         ColonyCounters& c = peer.Counters();
         ++c.KChelovek;
-        if (record.Age < 16) {
+        if (record.Age < kAdultAge) {
             ++c.Deti;
         }
         if (record.Homeless == 1) {
             ++c.KBOMG;
         } else {
             ++peer.HousedCount();
-            if (record.Job == text::kIdle && record.Age >= 16) {
+            if (record.Job == text::kIdle && record.Age >= kAdultAge) {
                 ++c.KChelSV;
             }
         }

@@ -63,7 +63,7 @@ protected:
     std::int32_t SettleOne() {
         Build(12, 12, bkGranary);
         const RationCase& p = GetParam();
-        return Settle(kMan, p.age, p.age < 16 ? text::kChild : text::kIdle, p.homeless);
+        return Settle(kMan, p.age, p.age < kAdultAge ? text::kChild : text::kIdle, p.homeless);
     }
 };
 

@@ -104,7 +104,7 @@ TEST(SaveGame, LargeColonyRoundTripsWithinItsSize) {
     ASSERT_TRUE(ColonyIsConsistent(colony));
     SaveExtras extras;
     extras.randomState = 0xFFFFFFFFFFFFFFFFULL;
-    const std::string text = SaveText(colony, extras);
+    const std::string text = SaveText(colony.State(), extras);
     std::size_t largest = 0;
     LoadResult loaded = WatchedRead(text, largest);
     ASSERT_FALSE(loaded.error) << loaded.error->line << ": " << loaded.error->reason;
@@ -112,7 +112,7 @@ TEST(SaveGame, LargeColonyRoundTripsWithinItsSize) {
     EXPECT_LE(largest, 2 * text.size());
     Colony again(view, random);
     again.Restore(std::move(loaded.game.state));
-    EXPECT_EQ(SaveText(again, extras), text);
+    EXPECT_EQ(SaveText(again.State(), extras), text);
 }
 
 struct Fault {
@@ -128,9 +128,6 @@ std::string FixtureGame() {
     Pcg32Random random(77);
     Colony colony(view, random);
     ColonyTestPeer peer(colony);
-    colony.MarkNoGame();
-    colony.InitMapCells();
-    colony.ClearColonists();
     colony.NewClick();
     colony.LesopilkaaClick();
     peer.HandOverPress(6, 6);
@@ -142,7 +139,7 @@ std::string FixtureGame() {
     SaveExtras extras;
     extras.randomState = random.State();
     extras.panel = SavedPanel::Dialog;
-    return SaveText(colony, extras);
+    return SaveText(colony.State(), extras);
 }
 
 std::int64_t LineOf(const std::vector<std::string>& lines, std::string_view start) {
@@ -342,7 +339,7 @@ TEST(SaveGame, VersionOneFixtureLoadsWithItsOwnFiguresAndItsChronicleStartsThere
               std::vector<ChronicleRow>{
                   Row({1, 16, 1, 13, 0, 0, 0, 0, 6500, 200, 100, 50, 2, 1, 1, 0, 1, 0})});
 
-    const std::string again = SaveText(colony, r.game.extras);
+    const std::string again = SaveText(colony.State(), r.game.extras);
     std::string expected = Body(text);
     expected.replace(0, std::string_view("olmara-colony 1").size(),
                      "olmara-colony " + std::to_string(kSaveVersion));
@@ -355,7 +352,7 @@ TEST(SaveGame, VersionOneFixtureLoadsWithItsOwnFiguresAndItsChronicleStartsThere
     Colony third(view, random);
     third.Restore(std::move(reloaded.game.state));
     EXPECT_EQ(third.History().Rows(), colony.History().Rows());
-    EXPECT_EQ(SaveText(third, reloaded.game.extras), again);
+    EXPECT_EQ(SaveText(third.State(), reloaded.game.extras), again);
 }
 
 // A file of version 2 with the chronicle of its two years, the founding and a year with a birth.
@@ -378,7 +375,7 @@ TEST(SaveGame, VersionTwoFixtureLoadsAsWritten) {
     ScriptedRandom random;
     Colony colony(view, random);
     colony.Restore(std::move(r.game.state));
-    EXPECT_EQ(SaveText(colony, r.game.extras), text);
+    EXPECT_EQ(SaveText(colony.State(), r.game.extras), text);
 }
 
 const char* const kExtremes[] = {"0",
@@ -483,10 +480,8 @@ TEST(SaveGame, MutatedFilesLoadSoundOrAreRefusedWithALine) {
     {
         NullView view;
         ScriptedRandom random;
-        Colony before(view, random);
-        before.MarkNoGame();
-        before.InitMapCells();
-        bases.push_back(SaveText(before, {}));
+        const Colony before(view, random);
+        bases.push_back(SaveText(before.State(), {}));
     }
     Pcg32Random r(20261222);
     long long loaded = 0, refused = 0;
@@ -514,7 +509,7 @@ TEST(SaveGame, MutatedFilesLoadSoundOrAreRefusedWithALine) {
                                 ? std::optional<OpenDialog>({colony.SelCol(), colony.SelRow()})
                                 : std::nullopt;
         ASSERT_TRUE(ColonyIsConsistent(colony, dialog)) << "mutation " << i << ":\n" << text;
-        ASSERT_FALSE(ReadSave(SaveText(colony, extras)).error) << "mutation " << i;
+        ASSERT_FALSE(ReadSave(SaveText(colony.State(), extras)).error) << "mutation " << i;
     }
     std::printf("mutated files: %lld tried, %lld loaded, %lld refused\n",
                 static_cast<long long>(tries), loaded, refused);

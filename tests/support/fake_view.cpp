@@ -52,33 +52,32 @@ void RecordingView::OpenCellDialog(int col, int row) {
 }
 
 std::int32_t ColonyTestPeer::AddColonist(const TColonist& record) {
-    if (colony_.colonists_.empty()) {
-        colony_.colonists_.resize(1);
+    std::vector<TColonist>& colonists = colony_.state_.colonists;
+    if (colonists.empty()) {
+        colonists.resize(1);
     }
-    colony_.colonists_.push_back(record);
-    colony_.colonistCount_ = static_cast<std::int32_t>(colony_.colonists_.size()) - 1;
+    colonists.push_back(record);
+    const std::int32_t slot = colony_.state_.ColonistCount();
     if (record.Alive == 1) {
-        colony_.living_.push_back(colony_.colonistCount_); // the highest slot: stays ascending
+        colony_.living_.push_back(slot); // the highest slot: stays ascending
     }
-    return colony_.colonistCount_;
+    return slot;
 }
 
+// The selection, the dialog's copy and the chronicle are left as they were.
 void ColonyTestPeer::Empty() {
-    colony_.ClearColonists();
-    colony_.colonists_.resize(1);
-    colony_.counters_ = ColonyCounters{};
-    colony_.counters_.God = 0;
-    for (int col = 1; col <= kMapSize; ++col) {
-        for (int row = 1; row <= kMapSize; ++row) {
-            colony_.ResetCell(col, row);
-        }
-    }
-    colony_.housingCapacity_ = 0;
-    colony_.housedCount_ = 0;
-    colony_.pendingCommand_ = 0;
-    colony_.setupMode_ = 0;
-    colony_.censusIndex_ = 1;
-    colony_.log_.clear();
+    ColonyState& s = colony_.state_;
+    s.colonists.assign(1, TColonist{});
+    colony_.living_.clear();
+    s.counters = ColonyCounters{};
+    s.counters.God = 0;
+    s.map = EmptyMap();
+    s.housingCapacity = 0;
+    s.housedCount = 0;
+    s.pendingCommand = 0;
+    s.setupMode = 0;
+    s.censusIndex = 1;
+    s.log.clear();
 }
 
 TColonist MakeColonist(std::uint8_t sex, std::int32_t age, const JobString& job,

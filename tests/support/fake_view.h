@@ -44,21 +44,20 @@ public:
 class ColonyTestPeer {
 public:
     explicit ColonyTestPeer(Colony& colony) : colony_(colony) {}
-    ColonyCounters& Counters() { return colony_.counters_; }
-    TCell& Map(int col, int row) { return colony_.map_[col][row]; }
+    ColonyCounters& Counters() { return colony_.state_.counters; }
+    TCell& Map(int col, int row) { return colony_.state_.map[col][row]; }
     // Records replaced or brought to life or death from here need a Settle() before the rules
-    // run again.
-    std::vector<TColonist>& Colonists() { return colony_.colonists_; }
-    std::int32_t& ColonistCount() { return colony_.colonistCount_; }
-    std::int32_t& HousingCapacity() { return colony_.housingCapacity_; }
-    std::int32_t& HousedCount() { return colony_.housedCount_; }
-    std::int32_t& PendingCommand() { return colony_.pendingCommand_; }
-    std::int32_t& SetupMode() { return colony_.setupMode_; }
-    std::int32_t& CensusIndex() { return colony_.censusIndex_; }
-    std::int32_t& DialogOccupied() { return colony_.dialogOccupied_; }
-    int& SelCol() { return colony_.selCol_; }
-    int& SelRow() { return colony_.selRow_; }
-    std::vector<std::string>& Log() { return colony_.log_; }
+    // run again; the colonist count follows the array.
+    std::vector<TColonist>& Colonists() { return colony_.state_.colonists; }
+    std::int32_t& HousingCapacity() { return colony_.state_.housingCapacity; }
+    std::int32_t& HousedCount() { return colony_.state_.housedCount; }
+    std::int32_t& PendingCommand() { return colony_.state_.pendingCommand; }
+    std::int32_t& SetupMode() { return colony_.state_.setupMode; }
+    std::int32_t& CensusIndex() { return colony_.state_.censusIndex; }
+    std::int32_t& DialogOccupied() { return colony_.state_.dialogOccupied; }
+    int& SelCol() { return colony_.state_.selCol; }
+    int& SelRow() { return colony_.state_.selRow; }
+    std::vector<std::string>& Log() { return colony_.state_.log; }
 
     // Rebuilds the rules' list of the living from the records.
     void Settle() { colony_.RebuildLiving(); }
@@ -73,7 +72,7 @@ public:
     void NameColonist(std::int32_t slot) { colony_.NameColonist(slot); }
     NameString PickName(std::uint8_t sex) { return colony_.PickName(sex); }
 
-    // Appends one record and keeps ColonistCount in step; returns its slot.
+    // Appends one record; returns its slot.
     std::int32_t AddColonist(const TColonist& record);
     // An empty colony: no colonists, empty map, counters zero, year 0.
     void Empty();

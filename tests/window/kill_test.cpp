@@ -38,7 +38,7 @@ public:
         first.Restore(colony::LargeColony(100000, seed));
         colony::SaveExtras extras;
         extras.randomState = seed * 7919;
-        const std::string text = colony::SaveText(first, extras);
+        const std::string text = colony::SaveText(first.State(), extras);
         QFile out(file_);
         if (!out.open(QIODevice::WriteOnly)) {
             error = "cannot write " + file_.toStdString();
@@ -104,7 +104,7 @@ private:
         colony::SaveExtras extras;
         extras.randomState = random_.State();
         // The model's text loads, as the round trips show; the file must be that text exactly.
-        if (colony::SaveText(model_, extras) != text) {
+        if (colony::SaveText(model_.State(), extras) != text) {
             const colony::LoadResult r = colony::ReadSave(text);
             error = "kill " + std::to_string(k) + ": year " + std::to_string(year) +
                     " is not the state saved" +

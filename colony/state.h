@@ -1,0 +1,47 @@
+// Everything a colony holds between two actions, as a save keeps it; the rules (colony.h) change
+// it, the saved game (savegame.h) writes and reads it.
+#pragma once
+
+#include "chronicle.h"
+#include "types.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace colony {
+
+// [column][row], 1 to 12; row and column 0 are never used.
+using ColonyMap = std::array<std::array<TCell, kMapSize + 1>, kMapSize + 1>;
+
+// An empty cell at its fixed position on the map picture.
+TCell EmptyCell(int col, int row);
+// Every cell empty.
+ColonyMap EmptyMap();
+
+// As made, the state before the first colony: no year, no colonists, an empty map.
+struct ColonyState {
+    ColonyCounters counters;
+    std::vector<TColonist> colonists; // slot 0 never used; empty before the first colony
+    ColonyMap map = EmptyMap();
+    std::int32_t housingCapacity = 0;
+    std::int32_t housedCount = 0;
+    int selCol = 0;
+    int selRow = 0;
+    std::int32_t pendingCommand = 0;
+    std::int32_t setupMode = 0;
+    std::int32_t censusIndex = 1;
+    std::int32_t dialogOccupied = 0;
+    std::int32_t dialogIncome = 0;
+    std::vector<std::string> log;
+    Chronicle chronicle;
+
+    // The slots in use: the array less slot 0.
+    std::int32_t ColonistCount() const {
+        return colonists.empty() ? 0 : static_cast<std::int32_t>(colonists.size()) - 1;
+    }
+    bool GameStarted() const { return counters.God >= 0; }
+};
+
+} // namespace colony
