@@ -69,9 +69,12 @@ constexpr ChronicleFigure Kept(std::string_view title, std::string_view name, Fi
 }
 template <Kind K> constexpr ChronicleFigure Buildings(std::string_view title) {
     constexpr auto at = static_cast<std::size_t>(K - bkHouse);
-    return {title, {}, [](const ChronicleRow& r) { return r.buildings[at]; },
+    return {title,
+            {},
+            [](const ChronicleRow& r) { return r.buildings[at]; },
             [](ChronicleRow& r) -> std::int32_t& { return r.buildings[at]; },
-            FigureRange::Buildings, K};
+            FigureRange::Buildings,
+            K};
 }
 } // namespace figures
 

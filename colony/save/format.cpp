@@ -66,8 +66,8 @@ std::size_t LogLines::Shortest() {
         shortest = std::min(shortest, line.size());
     }
     for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
-        shortest = std::min({shortest, Catalogue(kind).builtMessage.size(),
-                             Catalogue(kind).prompt.size()});
+        shortest = std::min(
+            {shortest, Catalogue(kind).builtMessage.size(), Catalogue(kind).prompt.size()});
     }
     return shortest;
 }

@@ -6,9 +6,10 @@
 #pragma once
 
 #include "colony/catalogue.h"
-#include "colony/colony.h"
-#include "colony/savegame.h"
+#include "colony/rules.h"
 #include "colony/save/scan.h"
+#include "colony/savegame.h"
+#include "colony/state.h"
 
 #include <array>
 #include <cstddef>
@@ -53,9 +54,7 @@ template <class Access, class Bound = Limits> struct Int {
 
 // A run of numbers one after another, as a Run type tells: kCount of them, the i-th named
 // Name(i), held at At(record, walk, i), within LimitsOf(i, record, walk).
-template <class Run> struct Ints {
-    Run run;
-};
+template <class Run> struct Ints { Run run; };
 
 // A text in double quotes that must be one of a set, told by Words: its texts, the value each
 // stands for, which of them a record allows and what a refusal says. The set is checked when
@@ -127,9 +126,7 @@ inline constexpr int kAtEnd = -1;
 
 // A relation of a record's fields, checked once `After` fields are read (kAtEnd: once the whole
 // line is, its texts included): Fn(record, walk) gives the reason for a refusal, or nothing.
-template <int After, class Fn> struct Check {
-    Fn fn;
-};
+template <int After, class Fn> struct Check { Fn fn; };
 template <class Fn> constexpr Check<kAtEnd, Fn> AtEnd(Fn fn) {
     return {fn};
 }
@@ -151,9 +148,7 @@ template <class Fields, class Checks = std::tuple<>> struct Record {
 };
 
 // A record for every cell, column by column.
-template <class R> struct Grid {
-    R record;
-};
+template <class R> struct Grid { R record; };
 
 // A count, then that many records. Store is where they go: Size and Items for the writer,
 // Prepare, Keep and Absent (what a file of an earlier version gets instead) for the reader.
@@ -213,9 +208,9 @@ struct GivenNames {
     static std::string Refusal(std::string_view name, const TColonist& c);
 };
 
-inline constexpr std::array<JobString, 7> kJobs{text::kIdle,        text::kPloughman, text::kHunter,
-                                                text::kWoodcutter, text::kStonecutter,
-                                                text::kChild,      text::kDead};
+inline constexpr std::array<JobString, 7> kJobs{
+    text::kIdle,        text::kPloughman, text::kHunter, text::kWoodcutter,
+    text::kStonecutter, text::kChild,     text::kDead};
 struct Jobs {
     static constexpr std::size_t kCapacity = JobString::capacity();
     static const TextTable<kJobs.size()>& Table();
@@ -242,11 +237,6 @@ struct LogLines {
 };
 
 // ----- The records' own relations
-
-// The rules of ageing: a colonist lives while younger than the lifespan, which is at most that
-// of a child born in a house and falls by ten in a hungry year.
-constexpr std::int32_t kMaxLifespan = 119;
-constexpr std::int32_t kMinLifespan = -9;
 
 inline constexpr Limits kAnyInt32{INT32_MIN, INT32_MAX};
 
@@ -285,7 +275,8 @@ struct AliveByAge {
 std::optional<std::string> RowProblem(const ChronicleRow& r);
 
 struct YearFollows {
-    template <class W> std::optional<std::string> operator()(const ChronicleRow& r, const W& w) const {
+    template <class W>
+    std::optional<std::string> operator()(const ChronicleRow& r, const W& w) const {
         const Chronicle& c = w.state.chronicle;
         if (c.Empty() || r.year == c.Last().year + 1) {
             return std::nullopt;
@@ -295,7 +286,8 @@ struct YearFollows {
     }
 };
 struct RowSound {
-    template <class W> std::optional<std::string> operator()(const ChronicleRow& r, const W&) const {
+    template <class W>
+    std::optional<std::string> operator()(const ChronicleRow& r, const W&) const {
         if (auto problem = RowProblem(r)) {
             return "год " + std::to_string(r.year) + " в летописи: " + *problem;
         }
@@ -488,6 +480,7 @@ inline constexpr Record kColonistRecord{
     std::tuple{
         Text{"имя", &TColonist::Name, GivenNames{}},
         Int{"пол", &TColonist::Sex, Limits{0, 1}},
+        // No colonist lives past the longest lifespan.
         Int{"возраст", &TColonist::Age, Limits{0, kMaxLifespan}},
         Int{"срок жизни", &TColonist::Lifespan, Limits{kMinLifespan, kMaxLifespan}},
         Text{"занятие", &TColonist::Job, Jobs{}},
@@ -519,11 +512,12 @@ inline constexpr std::tuple kFile{
     Record{"selection",
            std::tuple{Int{"столбец", InState<&ColonyState::selCol>{}, Limits{0, kMapSize}},
                       Int{"ряд", InState<&ColonyState::selRow>{}, Limits{0, kMapSize}}}},
-    Record{"pending",
-           std::tuple{Int{"команда", InState<&ColonyState::pendingCommand>{}, Limits{0, cmdDemolish}}}},
-    Record{"setup", std::tuple{Int{"режим начала", InState<&ColonyState::setupMode>{}, Limits{0, 0}}}},
-    Record{"census",
-           std::tuple{Int{"номер переписи", InState<&ColonyState::censusIndex>{}, Limits{1, INT32_MAX}}}},
+    Record{"pending", std::tuple{Int{"команда", InState<&ColonyState::pendingCommand>{},
+                                     Limits{0, cmdDemolish}}}},
+    Record{"setup",
+           std::tuple{Int{"режим начала", InState<&ColonyState::setupMode>{}, Limits{0, 0}}}},
+    Record{"census", std::tuple{Int{"номер переписи", InState<&ColonyState::censusIndex>{},
+                                    Limits{1, INT32_MAX}}}},
     Record{"dialog",
            std::tuple{Int{"занято в окне", InState<&ColonyState::dialogOccupied>{},
                           Limits{0, Catalogue(bkField).places}},
@@ -531,8 +525,7 @@ inline constexpr std::tuple kFile{
     Record{"random",
            std::tuple{Unsigned{"состояние случайных чисел", InExtras<&SaveExtras::randomState>{}}}},
     Record{"panel",
-           std::tuple{Word{"панель",
-                           InExtras<&SaveExtras::panel>{},
+           std::tuple{Word{"панель", InExtras<&SaveExtras::panel>{},
                            std::array{std::pair{std::string_view("none"), SavedPanel::None},
                                       std::pair{std::string_view("census"), SavedPanel::Census},
                                       std::pair{std::string_view("dialog"), SavedPanel::Dialog}}},

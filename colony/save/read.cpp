@@ -60,7 +60,8 @@ template <class Run, class R, class W>
             Run::At(r, w, I) = static_cast<std::int32_t>(v);
             return true;
         }() && ...);
-    }(std::make_index_sequence<Run::kCount>{});
+    }
+    (std::make_index_sequence<Run::kCount>{});
 }
 
 template <class A, class Words, class R, class W>
@@ -124,8 +125,9 @@ bool CheckKnown(Cursor& c, const Text<A, Words>& f, R& r, W&, const Seen& seen) 
         return true;
     }
     const std::string_view text =
-        seen.index >= 0 ? std::string_view(Words::Table().utf8[static_cast<std::size_t>(seen.index)])
-                        : seen.text;
+        seen.index >= 0
+            ? std::string_view(Words::Table().utf8[static_cast<std::size_t>(seen.index)])
+            : seen.text;
     if (const auto problem = TextProblem(text, Words::kCapacity)) {
         return c.Fail(std::string(f.name) + ": " + *problem);
     }
@@ -157,7 +159,8 @@ template <int After, class Checks, class R, class W>
                     }
                 }
                 return true;
-            }(check) && ...);
+            }(check) &&
+                    ...);
         },
         checks);
 }
@@ -180,13 +183,15 @@ template <class Rec, class R, class W, class AfterLine = Nothing>
         return ((ReadField(c, std::get<I>(record.fields), r, w, seen[I]) &&
                  CheckRelations<static_cast<int>(I) + 1>(c, record.checks, r, w)) &&
                 ...);
-    }(std::make_index_sequence<n>{});
+    }
+    (std::make_index_sequence<n>{});
     if (!read || !c.End()) {
         return false;
     }
     const bool known = [&]<std::size_t... I>(std::index_sequence<I...>) {
         return (CheckKnown(c, std::get<I>(record.fields), r, w, seen[I]) && ...);
-    }(std::make_index_sequence<n>{});
+    }
+    (std::make_index_sequence<n>{});
     return known && afterLine() && CheckRelations<kAtEnd>(c, record.checks, r, w);
 }
 
@@ -224,9 +229,7 @@ public:
         for (int col = 1; col <= kMapSize; ++col) {
             for (int row = 1; row <= kMapSize; ++row) {
                 TCell& cell = w_.state.map[col][row];
-                cell = TCell{};
-                cell.X = CellOrigin(col);
-                cell.Y = CellOrigin(row);
+                cell = EmptyCell(col, row);
                 w_.cell = {col, row};
                 if (!ReadRecord(c_, grid.record, cell, w_)) {
                     return false;
@@ -365,8 +368,8 @@ LoadResult Read(std::string_view text, Scanning scanning) {
     const std::size_t header = body.find('\n') + 1;
     Cursor c(body.substr(header), text.data() + text.size(), scanning, 1);
     Reader reader(c, w, version);
-    const bool read = std::apply(
-        [&](const auto&... part) { return (reader.Part(part) && ...); }, kFile);
+    const bool read =
+        std::apply([&](const auto&... part) { return (reader.Part(part) && ...); }, kFile);
     if (read && !c.AtEnd()) {
         c.Extra();
     }

@@ -2,8 +2,8 @@
 // readings.
 #pragma once
 
-#include "colony/savegame.h"
 #include "colony/save/scan.h"
+#include "colony/savegame.h"
 
 #include <string_view>
 

@@ -84,10 +84,9 @@ bool Cursor::CarefulInt(FieldName name, Limits limits, std::int64_t& out) {
         ++i;
     }
     if (i != word.size()) {
-        const bool allDigits = i > digits && std::all_of(word.begin() + static_cast<long>(i),
-                                                         word.end(), [](char c) {
-                                                             return c >= '0' && c <= '9';
-                                                         });
+        const bool allDigits =
+            i > digits && std::all_of(word.begin() + static_cast<long>(i), word.end(),
+                                      [](char c) { return c >= '0' && c <= '9'; });
         return Fail(name.Str() + (allDigits ? ": число вне допустимого, " + std::string(word)
                                             : ": не число, «" + std::string(word) + "»"));
     }

@@ -77,8 +77,8 @@ public:
     // `readable` is the end of the memory that may be read past the body; `linesBefore` the
     // lines of the text before it.
     Cursor(std::string_view body, const char* readable, Scanning scanning, std::int64_t linesBefore)
-        : p_(body.data()), end_(body.data() + body.size()), readable_(readable),
-          line_(linesBefore), fast_(scanning == Scanning::Fast) {}
+        : p_(body.data()), end_(body.data() + body.size()), readable_(readable), line_(linesBefore),
+          fast_(scanning == Scanning::Fast) {}
 
     std::optional<LoadError> error;
 
@@ -102,8 +102,8 @@ public:
     // --- A record: its tag, its fields, the end of its line.
     [[gnu::always_inline]] bool Begin(std::string_view tag) {
         if (p_ == end_) {
-            return FailAt(line_ + 1, "файл кончается раньше времени: нет записи «" +
-                                         std::string(tag) + "»");
+            return FailAt(line_ + 1,
+                          "файл кончается раньше времени: нет записи «" + std::string(tag) + "»");
         }
         ++line_;
         start_ = p_;
