@@ -68,6 +68,22 @@ public:
         return ::testing::AssertionSuccess();
     }
 
+    // Closes an open panel as its button does, founds a colony if there is none, and passes the
+    // year: each step checked as every action is.
+    ::testing::AssertionResult PassYear() {
+        if (panel_ == Panel::Dialog) {
+            colony_.Button1Click();
+            arrowsDisabled_ = false;
+        }
+        panel_ = Panel::None;
+        if (!colony_.GameStarted()) {
+            if (auto r = Check(NewColony()); !r) {
+                return r;
+            }
+        }
+        return Check(Turn());
+    }
+
     // Everything a replay must reproduce.
     std::string Digest() const {
         std::string d;
