@@ -6,28 +6,6 @@ namespace olmara {
 
 using colony::ChronicleRow;
 
-const std::array<ChronicleColumn, 19> kChronicleColumns{{
-    {"Год", [](const ChronicleRow& r) { return r.year; }},
-    {"Живых", [](const ChronicleRow& r) { return r.living; }},
-    {"Детей", [](const ChronicleRow& r) { return r.children; }},
-    {"Свободных", [](const ChronicleRow& r) { return r.free; }},
-    {"БОМЖей", [](const ChronicleRow& r) { return r.homeless; }},
-    {"Родилось", [](const ChronicleRow& r) { return r.births; }},
-    {"Умерло", [](const ChronicleRow& r) { return r.Deaths(); }},
-    {"Умерло\nот старости", [](const ChronicleRow& r) { return r.oldAgeDeaths; }},
-    {"Умерло\nот голода", [](const ChronicleRow& r) { return r.hungerDeaths; }},
-    {"Еда", [](const ChronicleRow& r) { return r.food; }},
-    {"Дерево", [](const ChronicleRow& r) { return r.wood; }},
-    {"Камень", [](const ChronicleRow& r) { return r.stone; }},
-    {"Шкуры", [](const ChronicleRow& r) { return r.hides; }},
-    {"Дома", [](const ChronicleRow& r) { return r.Buildings(colony::bkHouse); }},
-    {"Закрома", [](const ChronicleRow& r) { return r.Buildings(colony::bkGranary); }},
-    {"Поля", [](const ChronicleRow& r) { return r.Buildings(colony::bkField); }},
-    {"Сторожки", [](const ChronicleRow& r) { return r.Buildings(colony::bkLodge); }},
-    {"Лесопилки", [](const ChronicleRow& r) { return r.Buildings(colony::bkSawmill); }},
-    {"Каменоломни", [](const ChronicleRow& r) { return r.Buildings(colony::bkQuarry); }},
-}};
-
 ChronicleModel::ChronicleModel(const colony::Chronicle& chronicle, QObject* parent)
     : QAbstractTableModel(parent), chronicle_(chronicle),
       shown_(static_cast<int>(chronicle.Size())) {}
@@ -59,7 +37,8 @@ QVariant ChronicleModel::headerData(int section, Qt::Orientation orientation, in
         section >= columnCount()) {
         return {};
     }
-    return QString::fromUtf8(kChronicleColumns[static_cast<std::size_t>(section)].title);
+    const std::string_view title = kChronicleColumns[static_cast<std::size_t>(section)].title;
+    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 
 void ChronicleModel::RowAdded() {
@@ -86,7 +65,8 @@ QString WriteChronicleCsv(const colony::Chronicle& chronicle, const QString& pat
     }
     QByteArray text;
     for (std::size_t c = 0; c < kChronicleColumns.size(); ++c) {
-        text += QByteArray(kChronicleColumns[c].title).replace('\n', ' ');
+        const std::string_view title = kChronicleColumns[c].title;
+        text += QByteArray(title.data(), static_cast<qsizetype>(title.size())).replace('\n', ' ');
         text += c + 1 < kChronicleColumns.size() ? ',' : '\n';
     }
     // Written in pieces, so a long chronicle needs no second copy of itself in memory.

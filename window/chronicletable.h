@@ -11,11 +11,8 @@
 
 namespace olmara {
 
-struct ChronicleColumn {
-    const char* title; // a line break where the table's header breaks it
-    std::int32_t (*value)(const colony::ChronicleRow&);
-};
-extern const std::array<ChronicleColumn, 19> kChronicleColumns;
+// The columns of the table and of the CSV file: the chronicle's figures, as the save lists them.
+inline constexpr const auto& kChronicleColumns = colony::kChronicleFigures;
 
 // Reads the rows where they are kept; it holds no copy of them. It shows the rows it has been told
 // of, so the chronicle must be followed by RowAdded and Reset.
