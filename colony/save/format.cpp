@@ -19,16 +19,13 @@ std::array<std::string, K> Utf8Of(const std::array<ShortString<N>, K>& texts) {
 
 } // namespace
 
-const TextTable<GivenNames::kWomen + text::MenNames.size()>& GivenNames::Table() {
-    static const auto table = [] {
-        std::array<std::string, kWomen + text::MenNames.size()> utf8;
-        const auto women = Utf8Of(text::WomenNames);
-        const auto men = Utf8Of(text::MenNames);
-        std::copy(women.begin(), women.end(), utf8.begin());
-        std::copy(men.begin(), men.end(), utf8.begin() + kWomen);
-        return MakeTextTable(std::move(utf8));
-    }();
-    return table;
+GivenNames::Table_ GivenNames::MakeTable() {
+    std::array<std::string, kWomen + text::MenNames.size()> utf8;
+    const auto women = Utf8Of(text::WomenNames);
+    const auto men = Utf8Of(text::MenNames);
+    std::copy(women.begin(), women.end(), utf8.begin());
+    std::copy(men.begin(), men.end(), utf8.begin() + kWomen);
+    return MakeTextTable(std::move(utf8));
 }
 
 std::string GivenNames::Refusal(std::string_view name, const TColonist& c) {
@@ -36,24 +33,20 @@ std::string GivenNames::Refusal(std::string_view name, const TColonist& c) {
            " имён игры";
 }
 
-const TextTable<kJobs.size()>& Jobs::Table() {
-    static const auto table = MakeTextTable(Utf8Of(kJobs));
-    return table;
+Jobs::Table_ Jobs::MakeTable() {
+    return MakeTextTable(Utf8Of(kJobs));
 }
 
 std::string Jobs::Refusal(std::string_view job, const TColonist&) {
     return "занятия " + Quote(job) + " в игре нет";
 }
 
-const TextTable<kCatalogue.size()>& Titles::Table() {
-    static const auto table = [] {
-        std::array<std::string, kCatalogue.size()> utf8;
-        for (std::size_t kind = 0; kind < kCatalogue.size(); ++kind) {
-            utf8[kind] = kCatalogue[kind].title.Utf8();
-        }
-        return MakeTextTable(std::move(utf8));
-    }();
-    return table;
+Titles::Table_ Titles::MakeTable() {
+    std::array<std::string, kCatalogue.size()> utf8;
+    for (std::size_t kind = 0; kind < kCatalogue.size(); ++kind) {
+        utf8[kind] = kCatalogue[kind].title.Utf8();
+    }
+    return MakeTextTable(std::move(utf8));
 }
 
 std::string Titles::Refusal(std::string_view title, const TCell&) {

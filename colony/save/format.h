@@ -196,7 +196,12 @@ template <std::size_t K> TextTable<K> MakeTextTable(std::array<std::string, K> u
 struct GivenNames {
     static constexpr std::size_t kCapacity = NameString::capacity();
     static constexpr std::size_t kWomen = text::WomenNames.size();
-    static const TextTable<kWomen + text::MenNames.size()>& Table();
+    using Table_ = TextTable<kWomen + text::MenNames.size()>;
+    static Table_ MakeTable();
+    static const Table_& Table() {
+        static const Table_ table = MakeTable();
+        return table;
+    }
     static int Hint(const TColonist&) { return -1; }
     static void Assign(NameString& name, int i) {
         const auto k = static_cast<std::size_t>(i);
@@ -213,7 +218,12 @@ inline constexpr std::array<JobString, 7> kJobs{
     text::kStonecutter, text::kChild,     text::kDead};
 struct Jobs {
     static constexpr std::size_t kCapacity = JobString::capacity();
-    static const TextTable<kJobs.size()>& Table();
+    using Table_ = TextTable<kJobs.size()>;
+    static Table_ MakeTable();
+    static const Table_& Table() {
+        static const Table_ table = MakeTable();
+        return table;
+    }
     static int Hint(const TColonist&) { return -1; }
     static void Assign(JobString& job, int i) { job = kJobs[static_cast<std::size_t>(i)]; }
     static bool Allows(const TColonist&, int i) { return i >= 0; }
@@ -223,7 +233,12 @@ struct Jobs {
 // A cell's title is its kind's.
 struct Titles {
     static constexpr std::size_t kCapacity = TitleString::capacity();
-    static const TextTable<kCatalogue.size()>& Table();
+    using Table_ = TextTable<kCatalogue.size()>;
+    static Table_ MakeTable();
+    static const Table_& Table() {
+        static const Table_ table = MakeTable();
+        return table;
+    }
     static int Hint(const TCell& cell) { return cell.Kind; }
     static void Assign(TitleString& title, int kind) { title = Catalogue(kind).title; }
     static bool Allows(const TCell& cell, int i) { return i == cell.Kind; }
@@ -390,7 +405,7 @@ struct ColonistSlots {
             s.colonists.emplace_back();
         }
     }
-    static void Keep(ColonyState& s, const TColonist& c) { s.colonists.push_back(c); }
+    static TColonist& Next(ColonyState& s) { return s.colonists.emplace_back(); }
     static void Absent(ColonyState&) {}
 };
 

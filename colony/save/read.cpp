@@ -16,10 +16,24 @@ namespace {
 using ReadWalk = Walk<ColonyState, SaveExtras>;
 
 // A text field as read: the index of its entry in its set, or -1, and the text itself when read
-// carefully.
+// carefully. Other fields keep nothing for the end of the line.
 struct Seen {
     int index = -1;
     std::string_view text;
+};
+struct Unseen {};
+template <class F> struct SeenOf {
+    using Type = Unseen;
+};
+template <class A, class Words> struct SeenOf<Text<A, Words>> {
+    using Type = Seen;
+};
+template <class A, class Words> struct SeenOf<Line<A, Words>> {
+    using Type = Seen;
+};
+template <class Fields> struct SeenOfAll;
+template <class... F> struct SeenOfAll<std::tuple<F...>> {
+    using Type = std::tuple<typename SeenOf<F>::Type...>;
 };
 
 template <class Access, class R, class W> decltype(auto) At(const Access& access, R& r, W& w) {
@@ -38,10 +52,29 @@ template <class Bound, class R, class W> Limits LimitsOf(const Bound& b, const R
     }
 }
 
+// The fast scans' copy of the position within a record, kept in a register, and whether they may
+// still be used: not once a field was read carefully, which may have moved far along the line.
+struct Fast {
+    const char* p;
+    bool on;
+};
+
+// A careful reading from where the fast scans are; the scans stop there.
+template <class Read> [[gnu::noinline]] bool Carefully(Cursor& c, Fast& fast, Read read) {
+    c.Seek(fast.p);
+    fast.on = false;
+    const bool ok = read();
+    fast.p = c.Pos();
+    return ok;
+}
+
 template <class A, class B, class R, class W>
-[[gnu::always_inline]] inline bool ReadField(Cursor& c, const Int<A, B>& f, R& r, W& w, Seen&) {
+[[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Int<A, B>& f, R& r, W& w,
+                                             Unseen&) {
+    const Limits limits = LimitsOf(f.limits, r, w);
     std::int64_t v = 0;
-    if (!c.Int({f.name}, LimitsOf(f.limits, r, w), v)) {
+    if (!(fast.on && ScanInt(fast.p, limits, v)) &&
+        !Carefully(c, fast, [&] { return c.Int({f.name}, limits, v); })) [[unlikely]] {
         return false;
     }
     auto& out = At(f.access, r, w);
@@ -50,27 +83,29 @@ template <class A, class B, class R, class W>
 }
 
 template <class Run, class R, class W>
-[[gnu::always_inline]] inline bool ReadField(Cursor& c, const Ints<Run>&, R& r, W& w, Seen&) {
+[[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Ints<Run>&, R& r, W& w,
+                                             Unseen&) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return ([&] {
+            const Limits limits = Run::LimitsOf(I, r, w);
             std::int64_t v = 0;
-            if (!c.Int(Run::Name(I), Run::LimitsOf(I, r, w), v)) {
+            if (!(fast.on && ScanInt(fast.p, limits, v)) &&
+                !Carefully(c, fast, [&] { return c.Int(Run::Name(I), limits, v); })) {
                 return false;
             }
             Run::At(r, w, I) = static_cast<std::int32_t>(v);
             return true;
         }() && ...);
-    }
-    (std::make_index_sequence<Run::kCount>{});
+    }(std::make_index_sequence<Run::kCount>{});
 }
 
 template <class A, class Words, class R, class W>
-[[gnu::always_inline]] inline bool ReadField(Cursor& c, const Text<A, Words>& f, R& r, W& w,
-                                             Seen& seen) {
+[[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Text<A, Words>& f, R& r,
+                                             W& w, Seen& seen) {
     const auto& table = Words::Table();
-    int i = c.FastEntry(table.packed, Words::Hint(r));
-    if (i < 0) {
-        if (!c.Quoted({f.name}, seen.text)) {
+    int i = fast.on ? ScanEntry(fast.p, table.packed, Words::Hint(r)) : -1;
+    if (i < 0) [[unlikely]] {
+        if (!Carefully(c, fast, [&] { return c.Quoted({f.name}, seen.text); })) {
             return false;
         }
         i = table.Find(seen.text);
@@ -82,13 +117,14 @@ template <class A, class Words, class R, class W>
     return true;
 }
 
+// The kinds that stand once in a file are read carefully only.
 template <class A, class V, std::size_t N, class P, class R, class W>
-bool ReadField(Cursor& c, const Word<A, V, N, P>& f, R& r, W& w, Seen&) {
+bool ReadField(Cursor& c, Fast& fast, const Word<A, V, N, P>& f, R& r, W& w, Unseen&) {
     if (!f.present(w)) {
         return true;
     }
     std::string_view word;
-    if (!c.Word({f.name}, word)) {
+    if (!Carefully(c, fast, [&] { return c.Word({f.name}, word); })) {
         return false;
     }
     for (const auto& [text, value] : f.words) {
@@ -105,17 +141,31 @@ bool ReadField(Cursor& c, const Word<A, V, N, P>& f, R& r, W& w, Seen&) {
 }
 
 template <class A, class R, class W>
-bool ReadField(Cursor& c, const Unsigned<A>& f, R& r, W& w, Seen&) {
-    return c.Unsigned({f.name}, At(f.access, r, w));
+bool ReadField(Cursor& c, Fast& fast, const Unsigned<A>& f, R& r, W& w, Unseen&) {
+    return Carefully(c, fast, [&] { return c.Unsigned({f.name}, At(f.access, r, w)); });
 }
 
 template <class A, class Words, class R, class W>
-bool ReadField(Cursor& c, const Line<A, Words>& f, R&, W&, Seen& seen) {
-    return c.Rest(f.missing, seen.text);
+bool ReadField(Cursor& c, Fast& fast, const Line<A, Words>& f, R&, W&, Seen& seen) {
+    return Carefully(c, fast, [&] { return c.Rest(f.missing, seen.text); });
+}
+
+// How far the fast scans of a record's fields may move along its line.
+template <class F> constexpr std::ptrdiff_t ScanWidth(const F&) {
+    return 0;
+}
+template <class A, class B> constexpr std::ptrdiff_t ScanWidth(const Int<A, B>&) {
+    return 1 + 1 + 8;
+}
+template <class Run> constexpr std::ptrdiff_t ScanWidth(const Ints<Run>&) {
+    return (1 + 1 + 8) * static_cast<std::ptrdiff_t>(Run::kCount);
+}
+template <class A, class Words> constexpr std::ptrdiff_t ScanWidth(const Text<A, Words>&) {
+    return 2 + static_cast<std::ptrdiff_t>(kPackedBytes) + 1;
 }
 
 // The texts of a line against their sets, once the whole line is read.
-template <class F, class R, class W> bool CheckKnown(Cursor&, const F&, R&, W&, const Seen&) {
+template <class F, class R, class W> bool CheckKnown(Cursor&, const F&, R&, W&, const Unseen&) {
     return true;
 }
 
@@ -148,13 +198,14 @@ bool CheckKnown(Cursor& c, const Line<A, Words>& f, R& r, W& w, const Seen& seen
 
 // The record's relations checked once `After` of its fields are read.
 template <int After, class Checks, class R, class W>
-[[gnu::always_inline]] inline bool CheckRelations(Cursor& c, const Checks& checks, const R& r,
-                                                  const W& w) {
+[[gnu::always_inline]] inline bool CheckRelations(Cursor& c, const Fast& fast, const Checks& checks,
+                                                  const R& r, const W& w) {
     return std::apply(
         [&](const auto&... check) {
             return ([&]<int A, class Fn>(const Check<A, Fn>& k) {
                 if constexpr (A == After) {
                     if (auto problem = k.fn(r, w)) [[unlikely]] {
+                        c.Seek(fast.p);
                         return c.Fail(std::move(*problem));
                     }
                 }
@@ -177,22 +228,26 @@ template <class Rec, class R, class W, class AfterLine = Nothing>
     if (!c.Begin(record.tag)) {
         return false;
     }
-    constexpr std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(record.fields)>>;
-    std::array<Seen, n> seen{};
+    using Fields = std::remove_cvref_t<decltype(record.fields)>;
+    constexpr std::size_t n = std::tuple_size_v<Fields>;
+    typename SeenOfAll<Fields>::Type seen;
+    constexpr std::ptrdiff_t width =
+        std::apply([](const auto&... f) { return (ScanWidth(f) + ... + 0); }, Fields{});
+    Fast fast{c.Pos(), c.FastFor(width)};
     const bool read = [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return ((ReadField(c, std::get<I>(record.fields), r, w, seen[I]) &&
-                 CheckRelations<static_cast<int>(I) + 1>(c, record.checks, r, w)) &&
+        return ((ReadField(c, fast, std::get<I>(record.fields), r, w, std::get<I>(seen)) &&
+                 CheckRelations<static_cast<int>(I) + 1>(c, fast, record.checks, r, w)) &&
                 ...);
-    }
-    (std::make_index_sequence<n>{});
+    }(std::make_index_sequence<n>{});
+    c.Seek(fast.p);
     if (!read || !c.End()) {
         return false;
     }
     const bool known = [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return (CheckKnown(c, std::get<I>(record.fields), r, w, seen[I]) && ...);
+        return (CheckKnown(c, std::get<I>(record.fields), r, w, std::get<I>(seen)) && ...);
     }
     (std::make_index_sequence<n>{});
-    return known && afterLine() && CheckRelations<kAtEnd>(c, record.checks, r, w);
+    return known && afterLine() && CheckRelations<kAtEnd>(c, fast, record.checks, r, w);
 }
 
 // The shortest line a record can take, newline included: a count in a small file cannot ask for
@@ -261,11 +316,18 @@ public:
         S::Prepare(w_.state, count);
         using Item = std::remove_cvref_t<decltype(*std::begin(S::Items(w_.state)))>;
         for (std::int64_t i = 0; i < count; ++i) {
-            Item item{};
-            if (!ReadRecord(c_, list.item, item, w_)) {
-                return false;
+            if constexpr (requires { S::Next(w_.state); }) {
+                // Read where it is kept: one pass over the records, not two.
+                if (!ReadRecord(c_, list.item, S::Next(w_.state), w_)) {
+                    return false;
+                }
+            } else {
+                Item item{};
+                if (!ReadRecord(c_, list.item, item, w_)) {
+                    return false;
+                }
+                S::Keep(w_.state, item);
             }
-            S::Keep(w_.state, item);
         }
         if (count > 0) {
             if (auto problem = list.last(w_)) {

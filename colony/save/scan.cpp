@@ -70,7 +70,7 @@ bool Cursor::CarefulBegin(std::string_view tag) {
     return true;
 }
 
-bool Cursor::CarefulInt(FieldName name, Limits limits, std::int64_t& out) {
+bool Cursor::Int(FieldName name, Limits limits, std::int64_t& out) {
     if (!HasField()) {
         return Fail("нет поля «" + name.Str() + "»");
     }

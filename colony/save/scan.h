@@ -72,13 +72,127 @@ template <std::size_t K> struct PackedTable {
 
 enum class Scanning : std::uint8_t { Fast, CarefulOnly };
 
+// ----- The fast scans: each reads one field after its blank at `p`, for the form the game
+// writes, and moves `p` past it; false, with `p` left where it was, when it does not suit. They
+// may read up to kMaxScan bytes past `p`, which the reader makes sure it may.
+
+inline constexpr std::ptrdiff_t kMaxScan = 32;
+
+[[gnu::always_inline]] inline bool Delimits(char c) {
+    return c == ' ' || c == '\n';
+}
+
+// A decimal number of up to eight digits with its sign, within limits.
+[[gnu::always_inline]] inline bool ScanInt(const char*& at, Limits limits, std::int64_t& out) {
+    const char* p = at;
+    if (*p != ' ') {
+        return false;
+    }
+    ++p;
+    std::int64_t v = 0;
+    if (limits.lo >= 0 && limits.hi < 1000) {
+        // Numbers of up to three digits, as most of a record's are, a digit at a time.
+        auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0'); };
+        const unsigned d0 = digit(p[0]);
+        if (d0 > 9) {
+            return false;
+        }
+        const unsigned d1 = digit(p[1]);
+        if (d1 > 9) {
+            v = d0;
+            p += 1;
+        } else {
+            const unsigned d2 = digit(p[2]);
+            if (d2 > 9) {
+                v = d0 * 10 + d1;
+                p += 2;
+            } else {
+                v = d0 * 100 + d1 * 10 + d2;
+                p += 3;
+            }
+        }
+    } else {
+        const bool negative = *p == '-';
+        p += negative ? 1 : 0;
+        // Up to eight digits at once: the bytes are digits up to the first whose high bit the
+        // test below sets, and multiplications add them up in two or three steps.
+        std::uint64_t x = 0;
+        std::memcpy(&x, p, 8);
+        std::uint64_t t = x - 0x3030303030303030ULL;
+        const std::uint64_t other = (t | (t + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
+        const int digits = other == 0 ? 8 : __builtin_ctzll(other) / 8;
+        if (digits == 0) {
+            return false;
+        }
+        if (digits <= 4) {
+            auto u = static_cast<std::uint32_t>(t) << (8 * (4 - digits));
+            u = (u * 10 + (u >> 8)) & 0x00FF00FFU;
+            u = (u * 100 + (u >> 16)) & 0x0000FFFFU;
+            v = u;
+        } else {
+            t = t << (8 * (8 - digits));
+            t = (t * 10 + (t >> 8)) & 0x00FF00FF00FF00FFULL;
+            t = (t * 100 + (t >> 16)) & 0x0000FFFF0000FFFFULL;
+            t = (t * 10000 + (t >> 32)) & 0x00000000FFFFFFFFULL;
+            v = static_cast<std::int64_t>(t);
+        }
+        v = negative ? -v : v;
+        p += digits;
+    }
+    if (!Delimits(*p) || v < limits.lo || v > limits.hi) {
+        return false;
+    }
+    out = v;
+    at = p;
+    return true;
+}
+
+// A quoted text that is one of a table's, with no scan for its end: the entry `hint` (or the one
+// its hash names) is tried against the bytes that follow, masked to its length, and must be
+// followed by the quote. The entry's index, or -1.
+template <std::size_t K>
+[[gnu::always_inline]] inline int ScanEntry(const char*& at, const PackedTable<K>& table, int hint) {
+    const char* p = at;
+    if (p[0] != ' ' || p[1] != '"') {
+        return -1;
+    }
+    const char* text = p + 2;
+    std::uint64_t words[3];
+    std::memcpy(words, text, kPackedBytes);
+    const auto matches = [&](std::size_t k) __attribute__((always_inline)) {
+        const PackedText& e = table.entries[k];
+        const std::uint64_t differ = ((words[0] & e.masks[0]) ^ e.words[0]) |
+                                     ((words[1] & e.masks[1]) ^ e.words[1]) |
+                                     ((words[2] & e.masks[2]) ^ e.words[2]);
+        return differ == 0 && text[e.size] == '"';
+    };
+    int i = hint >= 0 ? hint : table.multiplier != 0 ? table.slots[table.Slot(words[0])] : -1;
+    if (i < 0 && table.multiplier == 0) {
+        for (std::size_t k = 0; k < K && i < 0; ++k) {
+            i = matches(k) ? static_cast<int>(k) : -1;
+        }
+    } else if (i >= 0 && !matches(static_cast<std::size_t>(i))) {
+        i = -1;
+    }
+    if (i < 0) {
+        return -1;
+    }
+    at = text + table.entries[static_cast<std::size_t>(i)].size + 1;
+    return i;
+}
+
+static_assert(kMaxScan >= 2 + static_cast<std::ptrdiff_t>(kPackedBytes) + 1, "a text's scan");
+static_assert(kMaxScan >= 1 + 1 + 8 + 1, "a number's scan");
+
+// ----- The cursor over the records, with the careful readings.
+
 class Cursor {
 public:
     // `readable` is the end of the memory that may be read past the body; `linesBefore` the
     // lines of the text before it.
     Cursor(std::string_view body, const char* readable, Scanning scanning, std::int64_t linesBefore)
-        : p_(body.data()), end_(body.data() + body.size()), readable_(readable), line_(linesBefore),
-          fast_(scanning == Scanning::Fast) {}
+        : p_(body.data()), end_(body.data() + body.size()), readable_(readable),
+          line_(linesBefore), fast_(scanning == Scanning::Fast) {}
 
     std::optional<LoadError> error;
 
@@ -99,18 +213,24 @@ public:
         return Fail("лишняя запись перед контрольной суммой");
     }
 
+    // Where the reading is; a fast scan works on a copy and sets it back when it is done.
+    const char* Pos() const { return p_; }
+    void Seek(const char* p) { p_ = p; }
+    // Whether the fast scans may read the next `width` bytes of a record and a scan's reach.
+    bool FastFor(std::ptrdiff_t width) const { return fast_ && readable_ - p_ >= width + kMaxScan; }
+
     // --- A record: its tag, its fields, the end of its line.
     [[gnu::always_inline]] bool Begin(std::string_view tag) {
         if (p_ == end_) {
-            return FailAt(line_ + 1,
-                          "файл кончается раньше времени: нет записи «" + std::string(tag) + "»");
+            return FailAt(line_ + 1, "файл кончается раньше времени: нет записи «" +
+                                         std::string(tag) + "»");
         }
         ++line_;
         start_ = p_;
         lineEnd_ = nullptr;
         const std::size_t n = tag.size();
         if (fast_ && static_cast<std::size_t>(readable_ - p_) > n &&
-            std::memcmp(p_, tag.data(), n) == 0 && (p_[n] == ' ' || p_[n] == '\n')) {
+            std::memcmp(p_, tag.data(), n) == 0 && Delimits(p_[n])) {
             p_ += n;
             return true;
         }
@@ -124,10 +244,8 @@ public:
         return Fail("лишнее в конце строки");
     }
 
-    // --- Fields, each after one blank.
-    [[gnu::always_inline]] bool Int(FieldName name, Limits limits, std::int64_t& out) {
-        return (fast_ && FastInt(limits, out)) || CarefulInt(name, limits, out);
-    }
+    // --- The careful readings of a field after one blank at the cursor.
+    bool Int(FieldName name, Limits limits, std::int64_t& out);
     bool Unsigned(FieldName name, std::uint64_t& out);
     bool Word(FieldName name, std::string_view& out);
     // A text in double quotes, which the texts of the game never hold.
@@ -135,83 +253,8 @@ public:
     // The rest of the line; `missing` when there is none.
     bool Rest(std::string_view missing, std::string_view& out);
 
-    // A quoted text that is one of a table's, with no scan for its end: the entry `hint` (or
-    // the one its hash names) is tried against the bytes that follow, masked to its length, and
-    // must be followed by the quote. The entry's index, or -1 for a careful reading.
-    template <std::size_t K>
-    [[gnu::always_inline]] int FastEntry(const PackedTable<K>& table, int hint) {
-        const char* text = p_ + 2;
-        if (!fast_ || readable_ - text < static_cast<std::ptrdiff_t>(kPackedBytes) + 1 ||
-            p_[0] != ' ' || p_[1] != '"') {
-            return -1;
-        }
-        std::uint64_t words[3];
-        std::memcpy(words, text, kPackedBytes);
-        const auto matches = [&](std::size_t i) {
-            const PackedText& e = table.entries[i];
-            return (words[0] & e.masks[0]) == e.words[0] && (words[1] & e.masks[1]) == e.words[1] &&
-                   (words[2] & e.masks[2]) == e.words[2] && text[e.size] == '"';
-        };
-        int found = -1;
-        if (hint >= 0) {
-            found = matches(static_cast<std::size_t>(hint)) ? hint : -1;
-        } else if (table.multiplier != 0) {
-            const int i = table.slots[table.Slot(words[0])];
-            found = i >= 0 && matches(static_cast<std::size_t>(i)) ? i : -1;
-        } else {
-            for (std::size_t i = 0; i < K && found < 0; ++i) {
-                found = matches(i) ? static_cast<int>(i) : -1;
-            }
-        }
-        if (found >= 0) {
-            p_ = text + table.entries[static_cast<std::size_t>(found)].size + 1;
-        }
-        return found;
-    }
-
 private:
-    [[gnu::always_inline]] bool FastInt(Limits limits, std::int64_t& out) {
-        const char* p = p_;
-        if (readable_ - p < 18 || *p != ' ') {
-            return false;
-        }
-        ++p;
-        const bool negative = *p == '-';
-        p += negative ? 1 : 0;
-        // Up to eight digits at once: the bytes are digits up to the first whose high bit the
-        // test below sets, and multiplications add them up in two or three steps.
-        std::uint64_t x = 0;
-        std::memcpy(&x, p, 8);
-        std::uint64_t t = x - 0x3030303030303030ULL;
-        const std::uint64_t other = (t | (t + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
-        const int digits = other == 0 ? 8 : __builtin_ctzll(other) / 8;
-        if (digits == 0 || (p[digits] != ' ' && p[digits] != '\n')) {
-            return false;
-        }
-        std::int64_t v = 0;
-        if (digits <= 4) {
-            auto u = static_cast<std::uint32_t>(t) << (8 * (4 - digits));
-            u = (u * 10 + (u >> 8)) & 0x00FF00FFU;
-            u = (u * 100 + (u >> 16)) & 0x0000FFFFU;
-            v = u;
-        } else {
-            t = t << (8 * (8 - digits));
-            t = (t * 10 + (t >> 8)) & 0x00FF00FF00FF00FFULL;
-            t = (t * 100 + (t >> 16)) & 0x0000FFFF0000FFFFULL;
-            t = (t * 10000 + (t >> 32)) & 0x00000000FFFFFFFFULL;
-            v = static_cast<std::int64_t>(t);
-        }
-        v = negative ? -v : v;
-        if (v < limits.lo || v > limits.hi) {
-            return false;
-        }
-        out = v;
-        p_ = p + digits;
-        return true;
-    }
-
     bool CarefulBegin(std::string_view tag);
-    bool CarefulInt(FieldName name, Limits limits, std::int64_t& out);
     // The end of the record's line, found when a careful reading needs it.
     const char* LineEnd() {
         if (lineEnd_ == nullptr) {
