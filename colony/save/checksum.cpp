@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cstddef>
+#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -67,6 +68,40 @@ OLMARA_FOLDING std::uint32_t Folded(std::uint32_t crc, const unsigned char* p, s
     return static_cast<std::uint32_t>(_mm_extract_epi32(_mm_xor_si128(x1, kept), 1));
 }
 
+#define OLMARA_WIDE_FOLDING __attribute__((target("avx512f,avx512vl,vpclmulqdq,pclmul,sse4.1")))
+
+// The same folding with the four lanes in one 512-bit register: each step folds 64 bytes at once.
+OLMARA_WIDE_FOLDING std::uint32_t WideFolded(std::uint32_t crc, const unsigned char* p,
+                                             std::size_t size) {
+    const __m512i k1k2 = _mm512_set_epi64(0x1c6e41596, 0x154442bd4, 0x1c6e41596, 0x154442bd4,
+                                          0x1c6e41596, 0x154442bd4, 0x1c6e41596, 0x154442bd4);
+    __m512i x = _mm512_xor_si512(_mm512_loadu_si512(p),
+                                 _mm512_zextsi128_si512(_mm_cvtsi32_si128(static_cast<int>(crc))));
+    p += 64;
+    size -= 64;
+    for (; size >= 64; p += 64, size -= 64) {
+        const __m512i lo = _mm512_clmulepi64_epi128(x, k1k2, 0x00);
+        const __m512i hi = _mm512_clmulepi64_epi128(x, k1k2, 0x11);
+        x = _mm512_ternarylogic_epi64(lo, hi, _mm512_loadu_si512(p), 0x96); // three-way xor
+    }
+    // The four lanes as the narrow folding leaves them, then its end.
+    alignas(64) unsigned char lanes[64];
+    _mm512_store_si512(lanes, x);
+    // Folded() would xor its register into the first block: with it zero, it takes the lanes as
+    // they are, followed by the bytes left.
+    alignas(16) unsigned char rest[64 + 48];
+    std::memcpy(rest, lanes, 64);
+    std::memcpy(rest + 64, p, size);
+    return Folded(0, rest, 64 + size);
+}
+
+bool CanFoldWide() {
+    static const bool can = __builtin_cpu_supports("avx512f") &&
+                            __builtin_cpu_supports("avx512vl") &&
+                            __builtin_cpu_supports("vpclmulqdq");
+    return can;
+}
+
 bool CanFold() {
     static const bool can = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
     return can;
@@ -81,7 +116,8 @@ std::uint32_t Crc32(std::uint32_t crc, std::string_view bytes) {
 #if defined(__x86_64__)
     if (size >= 64 && CanFold()) {
         const std::size_t blocks = size & ~std::size_t{15};
-        const std::uint32_t folded = Folded(~crc, p, blocks);
+        const std::uint32_t folded =
+            blocks >= 128 && CanFoldWide() ? WideFolded(~crc, p, blocks) : Folded(~crc, p, blocks);
         return ZlibCrc(~folded, p + blocks, size - blocks);
     }
 #endif

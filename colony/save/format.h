@@ -91,7 +91,20 @@ template <class Access, class Words> struct Line {
     Words words;
 };
 
+// Fixed limits, as a type so that they are constants where they are read.
+template <std::int64_t Lo, std::int64_t Hi> struct Range {
+    template <class R, class W> constexpr Limits operator()(const R&, const W&) const {
+        return {Lo, Hi};
+    }
+};
+using AnyInt32 = Range<INT32_MIN, INT32_MAX>;
+
 // ----- Where values are held
+
+// A member of the record.
+template <auto M> struct Member {
+    template <class R, class W> constexpr auto& operator()(R& r, W&) const { return r.*M; }
+};
 
 // A field of the state, or of what the save keeps beside it.
 template <auto Member> struct InState {
@@ -253,7 +266,7 @@ struct LogLines {
 
 // ----- The records' own relations
 
-inline constexpr Limits kAnyInt32{INT32_MIN, INT32_MAX};
+inline constexpr Limits kAnyInt32 = AnyInt32{}(0, 0);
 
 struct CellInPlace {
     template <class W> std::optional<std::string> operator()(const TCell&, const W& w) const {
@@ -478,14 +491,14 @@ struct UpToTheYear {
 inline constexpr Record kCellRecord{
     "cell",
     std::tuple{
-        Int{"столбец", NamedCol{}, Limits{1, kMapSize}},
-        Int{"ряд", NamedRow{}, Limits{1, kMapSize}},
-        Int{"вид постройки", &TCell::Kind, Limits{bkNone, bkQuarry}},
-        Int{"лет службы", &TCell::Life, ServiceLimits{}},
-        Int{"мест", &TCell::Places, PlacesLimits{}},
-        Int{"занято", &TCell::Occupied, WorkplaceLimits{}},
-        Int{"доход", &TCell::Income, kAnyInt32},
-        Text{"название", &TCell::Title, Titles{}},
+        Int{"столбец", NamedCol{}, Range<1, kMapSize>{}},
+        Int{"ряд", NamedRow{}, Range<1, kMapSize>{}},
+        Int{"вид постройки", Member<&TCell::Kind>{}, Range<bkNone, bkQuarry>{}},
+        Int{"лет службы", Member<&TCell::Life>{}, ServiceLimits{}},
+        Int{"мест", Member<&TCell::Places>{}, PlacesLimits{}},
+        Int{"занято", Member<&TCell::Occupied>{}, WorkplaceLimits{}},
+        Int{"доход", Member<&TCell::Income>{}, AnyInt32{}},
+        Text{"название", Member<&TCell::Title>{}, Titles{}},
     },
     std::tuple{AfterField<2>(CellInPlace{}), AtEnd(IncomeOfWorkers{})},
 };
@@ -493,15 +506,15 @@ inline constexpr Record kCellRecord{
 inline constexpr Record kColonistRecord{
     "c",
     std::tuple{
-        Text{"имя", &TColonist::Name, GivenNames{}},
-        Int{"пол", &TColonist::Sex, Limits{0, 1}},
+        Text{"имя", Member<&TColonist::Name>{}, GivenNames{}},
+        Int{"пол", Member<&TColonist::Sex>{}, Range<0, 1>{}},
         // No colonist lives past the longest lifespan.
-        Int{"возраст", &TColonist::Age, Limits{0, kMaxLifespan}},
-        Int{"срок жизни", &TColonist::Lifespan, Limits{kMinLifespan, kMaxLifespan}},
-        Text{"занятие", &TColonist::Job, Jobs{}},
-        Int{"бездомный", &TColonist::Homeless, Limits{0, 1}},
-        Int{"жив", &TColonist::Alive, Limits{0, 1}},
-        Int{"год похорон", &TColonist::BuriedYear, UpToTheYear{}},
+        Int{"возраст", Member<&TColonist::Age>{}, Range<0, kMaxLifespan>{}},
+        Int{"срок жизни", Member<&TColonist::Lifespan>{}, Range<kMinLifespan, kMaxLifespan>{}},
+        Text{"занятие", Member<&TColonist::Job>{}, Jobs{}},
+        Int{"бездомный", Member<&TColonist::Homeless>{}, Range<0, 1>{}},
+        Int{"жив", Member<&TColonist::Alive>{}, Range<0, 1>{}},
+        Int{"год похорон", Member<&TColonist::BuriedYear>{}, UpToTheYear{}},
     },
     std::tuple{AtEnd(AliveByAge{})},
 };
@@ -522,21 +535,21 @@ inline constexpr Record kYearRecord{
 inline constexpr std::tuple kFile{
     Record{"counters", std::tuple{Ints<CounterRun>{}}},
     Record{"housing",
-           std::tuple{Int{"мест в домах", InState<&ColonyState::housingCapacity>{}, kAnyInt32},
-                      Int{"живущих в домах", InState<&ColonyState::housedCount>{}, kAnyInt32}}},
+           std::tuple{Int{"мест в домах", InState<&ColonyState::housingCapacity>{}, AnyInt32{}},
+                      Int{"живущих в домах", InState<&ColonyState::housedCount>{}, AnyInt32{}}}},
     Record{"selection",
-           std::tuple{Int{"столбец", InState<&ColonyState::selCol>{}, Limits{0, kMapSize}},
-                      Int{"ряд", InState<&ColonyState::selRow>{}, Limits{0, kMapSize}}}},
+           std::tuple{Int{"столбец", InState<&ColonyState::selCol>{}, Range<0, kMapSize>{}},
+                      Int{"ряд", InState<&ColonyState::selRow>{}, Range<0, kMapSize>{}}}},
     Record{"pending", std::tuple{Int{"команда", InState<&ColonyState::pendingCommand>{},
-                                     Limits{0, cmdDemolish}}}},
+                                     Range<0, cmdDemolish>{}}}},
     Record{"setup",
-           std::tuple{Int{"режим начала", InState<&ColonyState::setupMode>{}, Limits{0, 0}}}},
+           std::tuple{Int{"режим начала", InState<&ColonyState::setupMode>{}, Range<0, 0>{}}}},
     Record{"census", std::tuple{Int{"номер переписи", InState<&ColonyState::censusIndex>{},
-                                    Limits{1, INT32_MAX}}}},
+                                    Range<1, INT32_MAX>{}}}},
     Record{"dialog",
            std::tuple{Int{"занято в окне", InState<&ColonyState::dialogOccupied>{},
-                          Limits{0, Catalogue(bkField).places}},
-                      Int{"доход в окне", InState<&ColonyState::dialogIncome>{}, kAnyInt32}}},
+                          Range<0, Catalogue(bkField).places>{}},
+                      Int{"доход в окне", InState<&ColonyState::dialogIncome>{}, AnyInt32{}}}},
     Record{"random",
            std::tuple{Unsigned{"состояние случайных чисел", InExtras<&SaveExtras::randomState>{}}}},
     Record{"panel",
@@ -549,13 +562,14 @@ inline constexpr std::tuple kFile{
                                       std::pair{std::string_view("noarrows"), false}},
                            DialogOpen{}}}},
     Grid{kCellRecord},
-    List{Record{"colonists", std::tuple{Int{"колонистов", ListCount{}, Limits{0, INT32_MAX - 1}}},
+    List{Record{"colonists", std::tuple{Int{"колонистов", ListCount{}, Range<0, INT32_MAX - 1>{}}},
                 std::tuple{AtEnd(OfTheYear<ColonistsOfTheYear>{})}},
          kColonistRecord, ColonistSlots{}},
-    List{Record{"log", std::tuple{Int{"строк журнала", ListCount{}, Limits{0, INT32_MAX - 1}}},
+    List{Record{"log", std::tuple{Int{"строк журнала", ListCount{}, Range<0, INT32_MAX - 1>{}}},
                 std::tuple{AtEnd(OfTheYear<LogOfTheYear>{})}},
          kLogRecord, LogStore{}},
-    List{Record{"chronicle", std::tuple{Int{"лет летописи", ListCount{}, Limits{0, INT32_MAX - 1}}},
+    List{Record{"chronicle",
+                std::tuple{Int{"лет летописи", ListCount{}, Range<0, INT32_MAX - 1>{}}},
                 std::tuple{AtEnd(OfTheYear<ChronicleOfTheYear>{})}},
          kYearRecord, ChronicleStore{}, 2, EndsInTheYear{}},
 };

@@ -15,22 +15,33 @@ namespace {
 
 using ReadWalk = Walk<ColonyState, SaveExtras>;
 
+// The walk over a record's fields is one piece of code with the scans, as if written out by hand.
+#define OLMARA_INLINE __attribute__((always_inline))
+
 // A text field as read: the index of its entry in its set, or -1, and the text itself when read
 // carefully. Other fields keep nothing for the end of the line.
 struct Seen {
-    int index = -1;
-    std::string_view text;
+    int index;
+    std::string_view text; // set only where it is read: when index is -1
 };
 struct Unseen {};
-template <class F> struct SeenOf {
-    using Type = Unseen;
+// What a text field remembers from one record to the next of a list: where its closing quote was.
+struct TextMemo {
+    int last = 0;
 };
-template <class A, class Words> struct SeenOf<Text<A, Words>> {
-    using Type = Seen;
+struct NoMemo {};
+template <class F> struct MemoOf { using Type = NoMemo; };
+template <class A, class Words> struct MemoOf<Text<A, Words>> { using Type = TextMemo; };
+template <class Fields> struct MemoOfAll;
+template <class... F> struct MemoOfAll<std::tuple<F...>> {
+    using Type = std::tuple<typename MemoOf<F>::Type...>;
 };
-template <class A, class Words> struct SeenOf<Line<A, Words>> {
-    using Type = Seen;
-};
+template <class Rec>
+using MemoOfRecord =
+    typename MemoOfAll<std::remove_cvref_t<decltype(std::declval<Rec>().fields)>>::Type;
+template <class F> struct SeenOf { using Type = Unseen; };
+template <class A, class Words> struct SeenOf<Text<A, Words>> { using Type = Seen; };
+template <class A, class Words> struct SeenOf<Line<A, Words>> { using Type = Seen; };
 template <class Fields> struct SeenOfAll;
 template <class... F> struct SeenOfAll<std::tuple<F...>> {
     using Type = std::tuple<typename SeenOf<F>::Type...>;
@@ -70,7 +81,7 @@ template <class Read> [[gnu::noinline]] bool Carefully(Cursor& c, Fast& fast, Re
 
 template <class A, class B, class R, class W>
 [[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Int<A, B>& f, R& r, W& w,
-                                             Unseen&) {
+                                             Unseen&, NoMemo&) {
     const Limits limits = LimitsOf(f.limits, r, w);
     std::int64_t v = 0;
     if (!(fast.on && ScanInt(fast.p, limits, v)) &&
@@ -84,9 +95,9 @@ template <class A, class B, class R, class W>
 
 template <class Run, class R, class W>
 [[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Ints<Run>&, R& r, W& w,
-                                             Unseen&) {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return ([&] {
+                                             Unseen&, NoMemo&) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) OLMARA_INLINE {
+        return ([&]() OLMARA_INLINE {
             const Limits limits = Run::LimitsOf(I, r, w);
             std::int64_t v = 0;
             if (!(fast.on && ScanInt(fast.p, limits, v)) &&
@@ -96,14 +107,15 @@ template <class Run, class R, class W>
             Run::At(r, w, I) = static_cast<std::int32_t>(v);
             return true;
         }() && ...);
-    }(std::make_index_sequence<Run::kCount>{});
+    }
+    (std::make_index_sequence<Run::kCount>{});
 }
 
 template <class A, class Words, class R, class W>
 [[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Text<A, Words>& f, R& r,
-                                             W& w, Seen& seen) {
+                                             W& w, Seen& seen, TextMemo& memo) {
     const auto& table = Words::Table();
-    int i = fast.on ? ScanEntry(fast.p, table.packed, Words::Hint(r)) : -1;
+    int i = fast.on ? ScanEntry(fast.p, table.packed, Words::Hint(r), memo.last) : -1;
     if (i < 0) [[unlikely]] {
         if (!Carefully(c, fast, [&] { return c.Quoted({f.name}, seen.text); })) {
             return false;
@@ -119,7 +131,7 @@ template <class A, class Words, class R, class W>
 
 // The kinds that stand once in a file are read carefully only.
 template <class A, class V, std::size_t N, class P, class R, class W>
-bool ReadField(Cursor& c, Fast& fast, const Word<A, V, N, P>& f, R& r, W& w, Unseen&) {
+bool ReadField(Cursor& c, Fast& fast, const Word<A, V, N, P>& f, R& r, W& w, Unseen&, NoMemo&) {
     if (!f.present(w)) {
         return true;
     }
@@ -141,12 +153,12 @@ bool ReadField(Cursor& c, Fast& fast, const Word<A, V, N, P>& f, R& r, W& w, Uns
 }
 
 template <class A, class R, class W>
-bool ReadField(Cursor& c, Fast& fast, const Unsigned<A>& f, R& r, W& w, Unseen&) {
+bool ReadField(Cursor& c, Fast& fast, const Unsigned<A>& f, R& r, W& w, Unseen&, NoMemo&) {
     return Carefully(c, fast, [&] { return c.Unsigned({f.name}, At(f.access, r, w)); });
 }
 
 template <class A, class Words, class R, class W>
-bool ReadField(Cursor& c, Fast& fast, const Line<A, Words>& f, R&, W&, Seen& seen) {
+bool ReadField(Cursor& c, Fast& fast, const Line<A, Words>& f, R&, W&, Seen& seen, NoMemo&) {
     return Carefully(c, fast, [&] { return c.Rest(f.missing, seen.text); });
 }
 
@@ -170,7 +182,8 @@ template <class F, class R, class W> bool CheckKnown(Cursor&, const F&, R&, W&, 
 }
 
 template <class A, class Words, class R, class W>
-bool CheckKnown(Cursor& c, const Text<A, Words>& f, R& r, W&, const Seen& seen) {
+[[gnu::always_inline]] inline bool CheckKnown(Cursor& c, const Text<A, Words>& f, R& r, W&,
+                                              const Seen& seen) {
     if (Words::Allows(r, seen.index)) [[likely]] {
         return true;
     }
@@ -201,8 +214,8 @@ template <int After, class Checks, class R, class W>
 [[gnu::always_inline]] inline bool CheckRelations(Cursor& c, const Fast& fast, const Checks& checks,
                                                   const R& r, const W& w) {
     return std::apply(
-        [&](const auto&... check) {
-            return ([&]<int A, class Fn>(const Check<A, Fn>& k) {
+        [&](const auto&... check) OLMARA_INLINE {
+            return ([&]<int A, class Fn>(const Check<A, Fn>& k) OLMARA_INLINE {
                 if constexpr (A == After) {
                     if (auto problem = k.fn(r, w)) [[unlikely]] {
                         c.Seek(fast.p);
@@ -224,7 +237,7 @@ struct Nothing {
 // `afterLine`, then its relations.
 template <class Rec, class R, class W, class AfterLine = Nothing>
 [[gnu::always_inline]] inline bool ReadRecord(Cursor& c, const Rec& record, R& r, W& w,
-                                              AfterLine afterLine = {}) {
+                                              MemoOfRecord<Rec>& memo, AfterLine afterLine = {}) {
     if (!c.Begin(record.tag)) {
         return false;
     }
@@ -234,16 +247,18 @@ template <class Rec, class R, class W, class AfterLine = Nothing>
     constexpr std::ptrdiff_t width =
         std::apply([](const auto&... f) { return (ScanWidth(f) + ... + 0); }, Fields{});
     Fast fast{c.Pos(), c.FastFor(width)};
-    const bool read = [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return ((ReadField(c, fast, std::get<I>(record.fields), r, w, std::get<I>(seen)) &&
+    const bool read = [&]<std::size_t... I>(std::index_sequence<I...>) OLMARA_INLINE {
+        return ((ReadField(c, fast, std::get<I>(record.fields), r, w, std::get<I>(seen),
+                           std::get<I>(memo)) &&
                  CheckRelations<static_cast<int>(I) + 1>(c, fast, record.checks, r, w)) &&
                 ...);
-    }(std::make_index_sequence<n>{});
+    }
+    (std::make_index_sequence<n>{});
     c.Seek(fast.p);
     if (!read || !c.End()) {
         return false;
     }
-    const bool known = [&]<std::size_t... I>(std::index_sequence<I...>) {
+    const bool known = [&]<std::size_t... I>(std::index_sequence<I...>) OLMARA_INLINE {
         return (CheckKnown(c, std::get<I>(record.fields), r, w, std::get<I>(seen)) && ...);
     }
     (std::make_index_sequence<n>{});
@@ -274,19 +289,21 @@ class Reader {
 public:
     Reader(Cursor& c, ReadWalk& w, int version) : c_(c), w_(w), version_(version) {}
 
-    template <class F, class C> bool Part(const Record<F, C>& record) {
-        const bool ok = ReadRecord(c_, record, w_, w_);
+    template <class F, class C> [[gnu::always_inline]] bool Part(const Record<F, C>& record) {
+        MemoOfRecord<Record<F, C>> memo;
+        const bool ok = ReadRecord(c_, record, w_, w_, memo);
         lines_[record.tag] = c_.Line();
         return ok;
     }
 
-    template <class R> bool Part(const Grid<R>& grid) {
+    template <class R> [[gnu::always_inline]] bool Part(const Grid<R>& grid) {
+        MemoOfRecord<R> memo;
         for (int col = 1; col <= kMapSize; ++col) {
             for (int row = 1; row <= kMapSize; ++row) {
                 TCell& cell = w_.state.map[col][row];
                 cell = EmptyCell(col, row);
                 w_.cell = {col, row};
-                if (!ReadRecord(c_, grid.record, cell, w_)) {
+                if (!ReadRecord(c_, grid.record, cell, w_, memo)) {
                     return false;
                 }
             }
@@ -294,7 +311,8 @@ public:
         return true;
     }
 
-    template <class S, class N, class I, class L> bool Part(const List<S, N, I, L>& list) {
+    template <class S, class N, class I, class L>
+    [[gnu::always_inline]] bool Part(const List<S, N, I, L>& list) {
         if (version_ < list.since) {
             S::Absent(w_.state);
             return true;
@@ -309,21 +327,23 @@ public:
             }
             return true;
         };
-        if (!ReadRecord(c_, list.count, w_, w_, fits)) {
+        MemoOfRecord<N> countMemo;
+        if (!ReadRecord(c_, list.count, w_, w_, countMemo, fits)) {
             return false;
         }
         const std::int64_t count = w_.count;
         S::Prepare(w_.state, count);
         using Item = std::remove_cvref_t<decltype(*std::begin(S::Items(w_.state)))>;
+        MemoOfRecord<I> memo;
         for (std::int64_t i = 0; i < count; ++i) {
             if constexpr (requires { S::Next(w_.state); }) {
                 // Read where it is kept: one pass over the records, not two.
-                if (!ReadRecord(c_, list.item, S::Next(w_.state), w_)) {
+                if (!ReadRecord(c_, list.item, S::Next(w_.state), w_, memo)) {
                     return false;
                 }
             } else {
                 Item item{};
-                if (!ReadRecord(c_, list.item, item, w_)) {
+                if (!ReadRecord(c_, list.item, item, w_, memo)) {
                     return false;
                 }
                 S::Keep(w_.state, item);

@@ -14,6 +14,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace colony::save {
 
 struct Limits {
@@ -50,6 +54,12 @@ template <std::size_t K> struct PackedTable {
 
     std::size_t Slot(std::uint64_t firstWord) const { return (firstWord * multiplier) >> 58; }
     void Index() {
+        multiplier = 0;
+        for (const PackedText& e : entries) {
+            if (e.size < 8) {
+                return; // a short text has no first word to hash
+            }
+        }
         for (std::uint64_t m = 0x9E3779B97F4A7C15ULL; m > 0x1000; m += 0x3C6EF372FE94F82AULL) {
             multiplier = m;
             slots.fill(-1);
@@ -76,7 +86,7 @@ enum class Scanning : std::uint8_t { Fast, CarefulOnly };
 // writes, and moves `p` past it; false, with `p` left where it was, when it does not suit. They
 // may read up to kMaxScan bytes past `p`, which the reader makes sure it may.
 
-inline constexpr std::ptrdiff_t kMaxScan = 32;
+inline constexpr std::ptrdiff_t kMaxScan = 40;
 
 [[gnu::always_inline]] inline bool Delimits(char c) {
     return c == ' ' || c == '\n';
@@ -92,7 +102,9 @@ inline constexpr std::ptrdiff_t kMaxScan = 32;
     std::int64_t v = 0;
     if (limits.lo >= 0 && limits.hi < 1000) {
         // Numbers of up to three digits, as most of a record's are, a digit at a time.
-        auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0'); };
+        auto digit = [](char c) {
+            return static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
+        };
         const unsigned d0 = digit(p[0]);
         if (d0 > 9) {
             return false;
@@ -150,13 +162,43 @@ inline constexpr std::ptrdiff_t kMaxScan = 32;
 // A quoted text that is one of a table's, with no scan for its end: the entry `hint` (or the one
 // its hash names) is tried against the bytes that follow, masked to its length, and must be
 // followed by the quote. The entry's index, or -1.
+// The length of a quoted text, the bytes before the closing quote among the next 32, or -1.
+[[gnu::always_inline]] inline int QuotedLength(const char* text) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const auto at = [&](int k) {
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + k)), quote)));
+    };
+    const std::uint32_t quotes = at(0) | (at(16) << 16);
+    return quotes == 0 ? -1 : __builtin_ctz(quotes);
+#else
+    for (int k = 0; k < 32; ++k) {
+        if (text[k] == '"') {
+            return k;
+        }
+    }
+    return -1;
+#endif
+}
+
+// A quoted text that is one of a table's: its length from where its closing quote stands, first
+// tried where it stood in the field's last record (`last`, below 32), then the entry `hint` (or
+// the one its hash names) compared with it in three masked words. The entry's index, or -1.
 template <std::size_t K>
-[[gnu::always_inline]] inline int ScanEntry(const char*& at, const PackedTable<K>& table, int hint) {
+[[gnu::always_inline]] inline int ScanEntry(const char*& at, const PackedTable<K>& table, int hint,
+                                            int& last) {
     const char* p = at;
     if (p[0] != ' ' || p[1] != '"') {
         return -1;
     }
     const char* text = p + 2;
+    // A quote there may not be the first: the entry's bytes, which hold none, tell.
+    int size = last;
+    if (text[size] != '"') [[unlikely]] {
+        size = QuotedLength(text);
+        last = size < 0 ? 0 : size;
+    }
     std::uint64_t words[3];
     std::memcpy(words, text, kPackedBytes);
     const auto matches = [&](std::size_t k) __attribute__((always_inline)) {
@@ -164,7 +206,7 @@ template <std::size_t K>
         const std::uint64_t differ = ((words[0] & e.masks[0]) ^ e.words[0]) |
                                      ((words[1] & e.masks[1]) ^ e.words[1]) |
                                      ((words[2] & e.masks[2]) ^ e.words[2]);
-        return differ == 0 && text[e.size] == '"';
+        return differ == 0 && static_cast<int>(e.size) == size;
     };
     int i = hint >= 0 ? hint : table.multiplier != 0 ? table.slots[table.Slot(words[0])] : -1;
     if (i < 0 && table.multiplier == 0) {
@@ -177,11 +219,11 @@ template <std::size_t K>
     if (i < 0) {
         return -1;
     }
-    at = text + table.entries[static_cast<std::size_t>(i)].size + 1;
+    at = text + size + 1;
     return i;
 }
 
-static_assert(kMaxScan >= 2 + static_cast<std::ptrdiff_t>(kPackedBytes) + 1, "a text's scan");
+static_assert(kMaxScan >= 2 + 32, "a text's scan");
 static_assert(kMaxScan >= 1 + 1 + 8 + 1, "a number's scan");
 
 // ----- The cursor over the records, with the careful readings.
@@ -191,8 +233,8 @@ public:
     // `readable` is the end of the memory that may be read past the body; `linesBefore` the
     // lines of the text before it.
     Cursor(std::string_view body, const char* readable, Scanning scanning, std::int64_t linesBefore)
-        : p_(body.data()), end_(body.data() + body.size()), readable_(readable),
-          line_(linesBefore), fast_(scanning == Scanning::Fast) {}
+        : p_(body.data()), end_(body.data() + body.size()), readable_(readable), line_(linesBefore),
+          fast_(scanning == Scanning::Fast) {}
 
     std::optional<LoadError> error;
 
@@ -222,8 +264,8 @@ public:
     // --- A record: its tag, its fields, the end of its line.
     [[gnu::always_inline]] bool Begin(std::string_view tag) {
         if (p_ == end_) {
-            return FailAt(line_ + 1, "файл кончается раньше времени: нет записи «" +
-                                         std::string(tag) + "»");
+            return FailAt(line_ + 1,
+                          "файл кончается раньше времени: нет записи «" + std::string(tag) + "»");
         }
         ++line_;
         start_ = p_;

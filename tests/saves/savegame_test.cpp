@@ -5,6 +5,7 @@
 //   OLMARA_MUTATIONS=N   tries N mutated files (default 12000)
 //   OLMARA_WRITE_FIXTURE=FILE   writes the version-2 fixture anew
 #include "colony/consistency.h"
+#include "colony/save/checksum.h"
 #include "colony/save/read.h"
 #include "colony/savegame.h"
 #include "invariants.h"
@@ -82,6 +83,26 @@ std::string JoinLines(const std::vector<std::string>& lines) {
         out += l + "\n";
     }
     return out;
+}
+
+// The checksum's own folding, where the processor has it, against zlib's: every length around
+// its block sizes, at every alignment, going on from a figure as a save's pieces do.
+TEST(SaveGame, ChecksumIsZlibsAtEveryLengthAndAlignment) {
+    Pcg32Random r(5);
+    std::string bytes(4096 + 64, '\0');
+    for (char& b : bytes) {
+        b = static_cast<char>(r.Random(256));
+    }
+    for (std::size_t size = 0; size <= 4096; size += size < 300 ? 1 : 61) {
+        for (std::size_t at = 0; at < 64; at += 7) {
+            const std::string_view piece(bytes.data() + at, size);
+            for (const std::uint32_t from : {0U, 0xDEADBEEFU}) {
+                ASSERT_EQ(save::Crc32(from, piece),
+                          crc32_z(from, reinterpret_cast<const Bytef*>(piece.data()), size))
+                    << "size " << size << " at " << at;
+            }
+        }
+    }
 }
 
 TEST(SaveGame, RandomStatesRoundTripAndPlayOnAlike) {
