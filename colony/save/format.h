@@ -216,7 +216,7 @@ struct GivenNames {
         return table;
     }
     static int Hint(const TColonist&) { return -1; }
-    static void Assign(NameString& name, int i) {
+    [[gnu::always_inline]] static void Assign(NameString& name, int i) {
         const auto k = static_cast<std::size_t>(i);
         name = k < kWomen ? text::WomenNames[k] : text::MenNames[k - kWomen];
     }
@@ -238,7 +238,9 @@ struct Jobs {
         return table;
     }
     static int Hint(const TColonist&) { return -1; }
-    static void Assign(JobString& job, int i) { job = kJobs[static_cast<std::size_t>(i)]; }
+    [[gnu::always_inline]] static void Assign(JobString& job, int i) {
+        job = kJobs[static_cast<std::size_t>(i)];
+    }
     static bool Allows(const TColonist&, int i) { return i >= 0; }
     static std::string Refusal(std::string_view job, const TColonist&);
 };
@@ -410,15 +412,16 @@ struct ColonistSlots {
         return s.colonists.empty() ? std::span<const TColonist>{}
                                    : std::span<const TColonist>(s.colonists).subspan(1);
     }
-    // Slot 0 is there once there is a colonist.
+    // Slot 0 is there once there is a colonist; the records are read into their slots.
     static void Prepare(ColonyState& s, std::int64_t count) {
         s.colonists.clear();
         if (count > 0) {
-            s.colonists.reserve(static_cast<std::size_t>(count) + 1);
-            s.colonists.emplace_back();
+            s.colonists.resize(static_cast<std::size_t>(count) + 1);
         }
     }
-    static TColonist& Next(ColonyState& s) { return s.colonists.emplace_back(); }
+    static TColonist& At(ColonyState& s, std::int64_t i) {
+        return s.colonists[static_cast<std::size_t>(i) + 1];
+    }
     static void Absent(ColonyState&) {}
 };
 

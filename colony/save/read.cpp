@@ -213,20 +213,17 @@ bool CheckKnown(Cursor& c, const Line<A, Words>& f, R& r, W& w, const Seen& seen
 template <int After, class Checks, class R, class W>
 [[gnu::always_inline]] inline bool CheckRelations(Cursor& c, const Fast& fast, const Checks& checks,
                                                   const R& r, const W& w) {
-    return std::apply(
-        [&](const auto&... check) OLMARA_INLINE {
-            return ([&]<int A, class Fn>(const Check<A, Fn>& k) OLMARA_INLINE {
-                if constexpr (A == After) {
-                    if (auto problem = k.fn(r, w)) [[unlikely]] {
-                        c.Seek(fast.p);
-                        return c.Fail(std::move(*problem));
-                    }
+    return [&]<std::size_t... I>(std::index_sequence<I...>) OLMARA_INLINE {
+        return ([&]<int A, class Fn>(const Check<A, Fn>& k) OLMARA_INLINE {
+            if constexpr (A == After) {
+                if (auto problem = k.fn(r, w)) [[unlikely]] {
+                    c.Seek(fast.p);
+                    return c.Fail(std::move(*problem));
                 }
-                return true;
-            }(check) &&
-                    ...);
-        },
-        checks);
+            }
+            return true;
+        }(std::get<I>(checks)) && ...);
+    }(std::make_index_sequence<std::tuple_size_v<Checks>>{});
 }
 
 struct Nothing {
@@ -336,9 +333,9 @@ public:
         using Item = std::remove_cvref_t<decltype(*std::begin(S::Items(w_.state)))>;
         MemoOfRecord<I> memo;
         for (std::int64_t i = 0; i < count; ++i) {
-            if constexpr (requires { S::Next(w_.state); }) {
-                // Read where it is kept: one pass over the records, not two.
-                if (!ReadRecord(c_, list.item, S::Next(w_.state), w_, memo)) {
+            if constexpr (requires { S::At(w_.state, i); }) {
+                // Read where it is kept, not copied there.
+                if (!ReadRecord(c_, list.item, S::At(w_.state, i), w_, memo)) {
                     return false;
                 }
             } else {

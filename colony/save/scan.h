@@ -166,7 +166,7 @@ inline constexpr std::ptrdiff_t kMaxScan = 40;
 [[gnu::always_inline]] inline int QuotedLength(const char* text) {
 #if defined(__SSE2__)
     const __m128i quote = _mm_set1_epi8('"');
-    const auto at = [&](int k) {
+    const auto at = [&](int k) __attribute__((always_inline)) {
         return static_cast<std::uint32_t>(_mm_movemask_epi8(
             _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + k)), quote)));
     };
