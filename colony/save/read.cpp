@@ -83,13 +83,18 @@ template <class A, class B, class R, class W>
 [[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Int<A, B>& f, R& r, W& w,
                                              Unseen&, NoMemo&) {
     const Limits limits = LimitsOf(f.limits, r, w);
-    std::int64_t v = 0;
-    if (!(fast.on && ScanInt(fast.p, limits, v)) &&
-        !Carefully(c, fast, [&] { return c.Int({f.name}, limits, v); })) [[unlikely]] {
+    auto& out = At(f.access, r, w);
+    using T = std::remove_reference_t<decltype(out)>;
+    if (std::int64_t v; fast.on && ScanInt(fast.p, limits, v)) [[likely]] {
+        out = static_cast<T>(v);
+        return true;
+    }
+    // Read into a value of its own, so that the fast one stays out of memory.
+    std::int64_t careful = 0;
+    if (!Carefully(c, fast, [&] { return c.Int({f.name}, limits, careful); })) {
         return false;
     }
-    auto& out = At(f.access, r, w);
-    out = static_cast<std::remove_reference_t<decltype(out)>>(v);
+    out = static_cast<T>(careful);
     return true;
 }
 
@@ -99,12 +104,15 @@ template <class Run, class R, class W>
     return [&]<std::size_t... I>(std::index_sequence<I...>) OLMARA_INLINE {
         return ([&]() OLMARA_INLINE {
             const Limits limits = Run::LimitsOf(I, r, w);
-            std::int64_t v = 0;
-            if (!(fast.on && ScanInt(fast.p, limits, v)) &&
-                !Carefully(c, fast, [&] { return c.Int(Run::Name(I), limits, v); })) {
+            if (std::int64_t v; fast.on && ScanInt(fast.p, limits, v)) [[likely]] {
+                Run::At(r, w, I) = static_cast<std::int32_t>(v);
+                return true;
+            }
+            std::int64_t careful = 0;
+            if (!Carefully(c, fast, [&] { return c.Int(Run::Name(I), limits, careful); })) {
                 return false;
             }
-            Run::At(r, w, I) = static_cast<std::int32_t>(v);
+            Run::At(r, w, I) = static_cast<std::int32_t>(careful);
             return true;
         }() && ...);
     }
