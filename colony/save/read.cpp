@@ -70,13 +70,22 @@ struct Fast {
     bool on;
 };
 
-// A careful reading from where the fast scans are; the scans stop there.
-template <class Read> [[gnu::noinline]] bool Carefully(Cursor& c, Fast& fast, Read read) {
-    c.Seek(fast.p);
+// A careful reading from where the fast scans are: where it leaves off, or null when it refuses.
+// The fast position goes in and out by value, so that it never lives in memory, where every
+// store of a byte-sized field would make it be read again.
+template <class Read> [[gnu::noinline]] const char* CarefulAt(Cursor& c, const char* p, Read read) {
+    c.Seek(p);
+    return read() ? c.Pos() : nullptr;
+}
+// The scans stop at a careful reading, which may have moved far along the line.
+template <class Read> [[gnu::always_inline]] inline bool Carefully(Cursor& c, Fast& fast, Read read) {
+    const char* next = CarefulAt(c, fast.p, read);
     fast.on = false;
-    const bool ok = read();
-    fast.p = c.Pos();
-    return ok;
+    if (next == nullptr) {
+        return false;
+    }
+    fast.p = next;
+    return true;
 }
 
 template <class A, class B, class R, class W>
