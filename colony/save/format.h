@@ -289,7 +289,9 @@ struct IncomeOfWorkers {
     }
 };
 struct AliveByAge {
-    template <class W> std::optional<std::string> operator()(const TColonist& c, const W&) const {
+    template <class W>
+    [[gnu::always_inline]] std::optional<std::string> operator()(const TColonist& c,
+                                                                 const W&) const {
         if (c.Alive == 1 && c.Age >= c.Lifespan) {
             return std::string("живой колонист достиг срока жизни");
         }

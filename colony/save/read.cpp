@@ -78,7 +78,8 @@ template <class Read> [[gnu::noinline]] const char* CarefulAt(Cursor& c, const c
     return read() ? c.Pos() : nullptr;
 }
 // The scans stop at a careful reading, which may have moved far along the line.
-template <class Read> [[gnu::always_inline]] inline bool Carefully(Cursor& c, Fast& fast, Read read) {
+template <class Read>
+[[gnu::always_inline]] inline bool Carefully(Cursor& c, Fast& fast, Read read) {
     const char* next = CarefulAt(c, fast.p, read);
     fast.on = false;
     if (next == nullptr) {
@@ -239,8 +240,10 @@ template <int After, class Checks, class R, class W>
                 }
             }
             return true;
-        }(std::get<I>(checks)) && ...);
-    }(std::make_index_sequence<std::tuple_size_v<Checks>>{});
+        }(std::get<I>(checks)) &&
+                ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<Checks>>{});
 }
 
 struct Nothing {

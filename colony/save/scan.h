@@ -50,6 +50,12 @@ PackedText Pack(std::string_view text);
 template <std::size_t K> struct PackedTable {
     std::array<PackedText, K> entries{};
     std::array<std::int8_t, 64> slots{};
+    // The entry of each slot with its index (-1 for none), so that a lookup is one load.
+    struct Slotted {
+        PackedText text;
+        int index = -1;
+    };
+    std::array<Slotted, 64> bySlot{};
     std::uint64_t multiplier = 0; // 0: no such hash was found, every entry is tried
 
     std::size_t Slot(std::uint64_t firstWord) const { return (firstWord * multiplier) >> 58; }
@@ -70,6 +76,11 @@ template <std::size_t K> struct PackedTable {
                 slot = static_cast<std::int8_t>(i);
             }
             if (!clash) {
+                for (std::size_t k = 0; k < 64; ++k) {
+                    bySlot[k] = slots[k] < 0 ? Slotted{}
+                                             : Slotted{entries[static_cast<std::size_t>(slots[k])],
+                                                       slots[k]};
+                }
                 return;
             }
             if (m > 0xFFFF000000000000ULL) {
@@ -201,20 +212,22 @@ template <std::size_t K>
     }
     std::uint64_t words[3];
     std::memcpy(words, text, kPackedBytes);
-    const auto matches = [&](std::size_t k) __attribute__((always_inline)) {
-        const PackedText& e = table.entries[k];
+    const auto same = [&](const PackedText& e) __attribute__((always_inline)) {
         const std::uint64_t differ = ((words[0] & e.masks[0]) ^ e.words[0]) |
                                      ((words[1] & e.masks[1]) ^ e.words[1]) |
                                      ((words[2] & e.masks[2]) ^ e.words[2]);
         return differ == 0 && static_cast<int>(e.size) == size;
     };
-    int i = hint >= 0 ? hint : table.multiplier != 0 ? table.slots[table.Slot(words[0])] : -1;
-    if (i < 0 && table.multiplier == 0) {
+    int i = -1;
+    if (hint >= 0) {
+        i = same(table.entries[static_cast<std::size_t>(hint)]) ? hint : -1;
+    } else if (table.multiplier != 0) {
+        const auto& slotted = table.bySlot[table.Slot(words[0])];
+        i = slotted.index >= 0 && same(slotted.text) ? slotted.index : -1;
+    } else {
         for (std::size_t k = 0; k < K && i < 0; ++k) {
-            i = matches(k) ? static_cast<int>(k) : -1;
+            i = same(table.entries[k]) ? static_cast<int>(k) : -1;
         }
-    } else if (i >= 0 && !matches(static_cast<std::size_t>(i))) {
-        i = -1;
     }
     if (i < 0) {
         return -1;
