@@ -56,7 +56,7 @@ struct ChronicleFigure {
     std::string_view title; // of the table's column and the CSV's; "\n" where the header breaks
     std::string_view name;  // in the reason a kept file is refused; a buildings figure's is made
     std::int32_t (*value)(const ChronicleRow&);
-    std::int32_t& (*ref)(ChronicleRow&); // null when not kept
+    std::int32_t& (*ref)(ChronicleRow&); // null when not kept (FigureRange::NotKept)
     FigureRange range;
     Kind kind = bkNone; // of a buildings figure
 };

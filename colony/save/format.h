@@ -181,6 +181,24 @@ template <class Fn> struct FileRule {
     Fn fn;
 };
 
+// How the descriptions below name their types (deduced by GCC from the aggregates alone, but
+// not by Clang 14).
+template <class A, class B> Int(std::string_view, A, B) -> Int<A, B>;
+template <class A, class Words> Text(std::string_view, A, Words) -> Text<A, Words>;
+template <class A, class V, std::size_t N>
+Word(std::string_view, A, std::array<std::pair<std::string_view, V>, N>) -> Word<A, V, N>;
+template <class A, class V, std::size_t N, class P>
+Word(std::string_view, A, std::array<std::pair<std::string_view, V>, N>, P) -> Word<A, V, N, P>;
+template <class A> Unsigned(std::string_view, A) -> Unsigned<A>;
+template <class A, class Words>
+Line(std::string_view, std::string_view, A, Words) -> Line<A, Words>;
+template <class F> Record(std::string_view, F) -> Record<F>;
+template <class F, class C> Record(std::string_view, F, C) -> Record<F, C>;
+template <class R> Grid(R) -> Grid<R>;
+template <class S, class N, class I> List(N, I, S) -> List<S, N, I>;
+template <class S, class N, class I, class L> List(N, I, S, int, L) -> List<S, N, I, L>;
+template <class Fn> FileRule(std::string_view, Fn) -> FileRule<Fn>;
+
 // ----- The sets of texts
 
 // The game's texts of a set in UTF-8, packed for the fast scan.
@@ -366,7 +384,7 @@ struct CounterRun {
 constexpr std::size_t KeptFigureCount() {
     std::size_t n = 0;
     for (const ChronicleFigure& f : kChronicleFigures) {
-        n += f.ref != nullptr ? 1 : 0;
+        n += f.range != FigureRange::NotKept ? 1 : 0;
     }
     return n;
 }
@@ -374,7 +392,7 @@ inline constexpr std::array<ChronicleFigure, KeptFigureCount()> kKeptFigures = [
     std::array<ChronicleFigure, KeptFigureCount()> kept{};
     std::size_t n = 0;
     for (const ChronicleFigure& f : kChronicleFigures) {
-        if (f.ref != nullptr) {
+        if (f.range != FigureRange::NotKept) {
             kept[n++] = f;
         }
     }
