@@ -516,8 +516,11 @@ std::string Mutate(const std::string& text, Pcg32Random& r) {
         if (!numbers.empty()) {
             const auto [at, length] = numbers[pick(numbers.size())];
             if (kind == 8) { // a number one more or one less, as a slip of the hand would make it
-                const long long n = std::strtoll(changed.c_str() + at, nullptr, 10);
-                changed.replace(at, length, std::to_string(n + (r.Random(2) == 0 ? 1 : -1)));
+                // Wrapping at the ends of 64 bits, as a number that large is refused anyway.
+                const auto n = static_cast<unsigned long long>(
+                    std::strtoll(changed.c_str() + at, nullptr, 10));
+                const auto moved = r.Random(2) == 0 ? n + 1 : n - 1;
+                changed.replace(at, length, std::to_string(static_cast<long long>(moved)));
             } else {
                 changed.replace(at, length, kExtremes[r.Random(std::size(kExtremes))]);
             }
