@@ -1,9 +1,9 @@
 // A year turn's update of the chronicle window at 10, 10 000 and 100 000 years, beside appending
-// the same points to plain QLists. The window is shown (offscreen unless QT_QPA_PLATFORM says
-// otherwise); "drawn" includes the repaint that follows. Budgets are checked after the run; a
-// missed one exits non-zero.
-#include "window/chroniclecharts.h"
-#include "window/chroniclewindow.h"
+// the same points to plain QLists; and a zoom or a pan of its charts at 10 000 and 100 000. The
+// window is shown (offscreen unless QT_QPA_PLATFORM says otherwise); "drawn" includes the repaint
+// that follows. Budgets are checked after the run; a missed one exits non-zero.
+#include "window/chronicle/chroniclecharts.h"
+#include "window/chronicle/chroniclewindow.h"
 
 #include "colony/random.h"
 
@@ -124,6 +124,56 @@ BENCHMARK(BM_ChartUpdateDrawn)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// A notch of the wheel or a step of a drag over a chronicle of `years` rows, drawn: in and out by
+// turns around its middle, or the span of a tenth of the years moved on by a hundredth of them.
+void Browse(benchmark::State& state, bool zoom) {
+    const auto years = static_cast<std::size_t>(state.range(0));
+    colony::Chronicle chronicle;
+    Years source;
+    for (std::size_t i = 0; i < years; ++i) {
+        chronicle.Append(source.Next());
+    }
+    olmara::ChronicleWindow window(chronicle);
+    window.resize(1200, 800);
+    window.show();
+    QApplication::processEvents();
+    olmara::ChronicleCharts& charts = *window.Charts();
+    const int first = chronicle.Rows().front().year;
+    const int width = static_cast<int>(years / 10);
+    int step = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        if (zoom) {
+            charts.Zoom(first + static_cast<qreal>(years) / 2, step % 2 == 0 ? 1 : -1);
+        } else {
+            const int at = (step * width / 10) % static_cast<int>(years - width);
+            charts.ShowYears({first + at, first + at + width});
+        }
+        QApplication::processEvents();
+        const auto t1 = Clock::now();
+        ++step;
+        total += Seconds(t1 - t0);
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    std::size_t points = 0;
+    for (const olmara::ThinnedLine& line : charts.Lines()) {
+        points += static_cast<std::size_t>(line.Points().size());
+    }
+    state.counters["points_drawn"] = static_cast<double>(points);
+    gMicros[std::string(zoom ? "zoom/" : "pan/") + std::to_string(years)] =
+        total / static_cast<double>(state.iterations()) * 1e6;
+}
+
+void BM_ZoomDrawn(benchmark::State& state) {
+    Browse(state, true);
+}
+void BM_PanDrawn(benchmark::State& state) {
+    Browse(state, false);
+}
+BENCHMARK(BM_ZoomDrawn)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PanDrawn)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // The same eleven points a turn adds, appended to eleven plain lists of `years` points.
 void BM_PlainQList(benchmark::State& state) {
     const auto years = static_cast<qsizetype>(state.range(0));
@@ -172,10 +222,18 @@ int CheckBudgets() {
         std::printf("  %-8s %12.1f %12.1f %12.3f\n", years, gMicros["update/" + std::string(years)],
                     gMicros["drawn/" + std::string(years)], gMicros["qlist/" + std::string(years)]);
     }
-    // Past the pixels the lines are thinned, so a longer chronicle costs no more to follow.
+    std::printf(
+        "\nA notch of the wheel or a step of a drag, drawn, in microseconds:\n  %-8s %12s %12s\n",
+        "years", "zoom", "pan");
+    for (const char* years : {"10000", "100000"}) {
+        std::printf("  %-8s %12.1f %12.1f\n", years, gMicros["zoom/" + std::string(years)],
+                    gMicros["pan/" + std::string(years)]);
+    }
+    // Past the pixels the lines are thinned, so a longer chronicle costs no more to follow or to
+    // browse.
     int missed = 0;
     std::printf("\nBudgets:\n");
-    for (const char* figure : {"update", "drawn"}) {
+    for (const char* figure : {"update", "drawn", "zoom", "pan"}) {
         const auto shorter = gMicros.find(std::string(figure) + "/10000");
         const auto longer = gMicros.find(std::string(figure) + "/100000");
         if (shorter == gMicros.end() || longer == gMicros.end()) {

@@ -2,6 +2,7 @@
 // measured in the same run. Budgets are checked after the run; a missed one exits non-zero.
 #include "alloc_hook.h"
 #include "budgets.h"
+#include "colony/adviser.h"
 #include "colony/colony.h"
 #include "fake_view.h"
 #include "scripted_random.h"
@@ -219,7 +220,7 @@ void CompareWithWalk(benchmark::State& state, const std::string& name, Layout la
 void BM_YearTurn(benchmark::State& state) {
     CompareWithWalk(
         state, "turn", Layout::Recent, [](Colony&, ColonyTestPeer&) {},
-        [](Colony& c) { c.Button5Click(); });
+        [](Colony& c) { c.PassYear(); });
 }
 BENCHMARK(BM_YearTurn)
     ->Arg(15)
@@ -232,12 +233,12 @@ BENCHMARK(BM_YearTurn)
 void BM_YearTurnScattered(benchmark::State& state) {
     CompareWithWalk(
         state, "turn scattered", Layout::Scattered, [](Colony&, ColonyTestPeer&) {},
-        [](Colony& c) { c.Button5Click(); });
+        [](Colony& c) { c.PassYear(); });
 }
 BENCHMARK(BM_YearTurnScattered)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A sawmill's dialog copy taken, so ">>>" and "<<<" both pass their limits and scan.
-void OpenSawmill(Colony& colony, ColonyTestPeer& peer, std::int32_t occupied) {
+void OpenSawmill(ColonyTestPeer& peer, std::int32_t occupied) {
     TCell& cell = peer.Map(12, 12);
     cell = TCell{};
     cell.X = CellOrigin(12);
@@ -247,31 +248,37 @@ void OpenSawmill(Colony& colony, ColonyTestPeer& peer, std::int32_t occupied) {
     cell.Life = 5;
     cell.Places = 10;
     cell.Occupied = occupied;
-    peer.HandOverPress(12, 12);
-    (void)colony.TakeDialogCopy(12, 12);
+    peer.HandOverPress(12, 12); // opens the dialog on it
 }
 
 void BM_AssignScan(benchmark::State& state) {
     CompareWithWalk(
-        state, "assign", Layout::Recent, [](Colony& c, ColonyTestPeer& p) { OpenSawmill(c, p, 0); },
-        [](Colony& c) { c.Button3Click(); });
+        state, "assign", Layout::Recent, [](Colony&, ColonyTestPeer& p) { OpenSawmill(p, 0); },
+        [](Colony& c) { c.PutWorkerOn(); });
 }
 BENCHMARK(BM_AssignScan)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ReleaseScan(benchmark::State& state) {
     CompareWithWalk(
-        state, "release", Layout::Recent,
-        [](Colony& c, ColonyTestPeer& p) { OpenSawmill(c, p, 5); },
-        [](Colony& c) { c.Button2Click(); });
+        state, "release", Layout::Recent, [](Colony&, ColonyTestPeer& p) { OpenSawmill(p, 5); },
+        [](Colony& c) { c.TakeWorkerOff(); });
 }
 BENCHMARK(BM_ReleaseScan)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The warnings the entry point works out after every command, from the records of the living.
+void BM_Advise(benchmark::State& state) {
+    CompareWithWalk(
+        state, "advise", Layout::Recent, [](Colony&, ColonyTestPeer&) {},
+        [](Colony& c) { benchmark::DoNotOptimize(Advise(c.State(), c.LivingSlots())); });
+}
+BENCHMARK(BM_Advise)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_NewColony(benchmark::State& state) {
     NullView view;
     Pcg32Random random(3);
     Colony colony(view, random);
     for (auto _ : state) {
-        colony.NewClick();
+        colony.NewColony();
     }
 }
 BENCHMARK(BM_NewColony)->Unit(benchmark::kMicrosecond);
@@ -281,20 +288,20 @@ void BM_BuildByPress(benchmark::State& state) {
     Pcg32Random random(3);
     Colony colony(view, random);
     ColonyTestPeer peer(colony);
-    colony.NewClick();
+    colony.NewColony();
     for (auto _ : state) {
         state.PauseTiming();
         if (colony.Log().size() > 1000) {
-            colony.NewClick();
+            colony.NewColony();
         }
         peer.Counters().KFood = peer.Counters().KDerevo = 100000;
         peer.Counters().KKamen = peer.Counters().KShkura = 100000;
         state.ResumeTiming();
-        colony.DomClick();
-        colony.MapPress(200, 200);
+        colony.ChooseBuilding(bkHouse);
+        colony.PressMap(200, 200);
         state.PauseTiming();
-        colony.UnichtogitClick();
-        colony.MapPress(200, 200);
+        colony.ChooseDemolish();
+        colony.PressMap(200, 200);
         state.ResumeTiming();
     }
 }
@@ -350,6 +357,7 @@ int CheckBudgets() {
         {"turn/1000000", 3.0, "year turn at 1 000 000 records, times the walk"},
         {"assign/1000000", 2.0, "\">>>\" scan at 1 000 000 records, times the walk"},
         {"release/1000000", 2.0, "\"<<<\" scan at 1 000 000 records, times the walk"},
+        {"advise/1000000", 1.5, "the adviser at 1 000 000 records, times the walk"},
     };
     int missed = PrintBudgets(budgets, gRatios);
     if (const auto it = gRatios.find("turn scattered/1000000"); it != gRatios.end()) {

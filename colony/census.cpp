@@ -27,14 +27,28 @@ void Colony::ShowCensusRecord() {
     view_.ShowCensusCard(CensusCardAt(state_.censusIndex));
 }
 
-void Colony::Button8Click() {
+bool Colony::OpenCensus() {
+    if (state_.ColonistCount() == 0) {
+        return false;
+    }
+    state_.panel = Panel::Census;
+    // Opening does not move the index: the census reopens at the colonist last shown.
+    ShowCensusRecord();
+    return true;
+}
+
+void Colony::CloseCensus() {
+    state_.panel = Panel::None;
+}
+
+void Colony::PreviousCensusRecord() {
     if (state_.censusIndex > 1) {
         --state_.censusIndex;
     }
     ShowCensusRecord();
 }
 
-void Colony::Button9Click() {
+void Colony::NextCensusRecord() {
     if (state_.censusIndex < state_.ColonistCount()) {
         ++state_.censusIndex;
     }

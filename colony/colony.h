@@ -24,7 +24,6 @@ struct CellDialogTexts {
     std::string places;
     std::string occupied;
     std::string income;
-    bool arrowsDisabled = false; // a house or a granary
 };
 
 // " год", " года" or " лет" for a number of years, by the rules of Russian.
@@ -48,32 +47,36 @@ public:
     ColonyState TakeState();
     const ColonyState& State() const { return state_; }
 
-    // --- Player actions.
-    void NewClick();
-    void DomClick();
-    void ZakromClick();
-    void PolleClick();
-    void StorogkaClick();
-    void LesopilkaaClick();
-    void KamenolomnyyClick();
-    void UnichtogitClick();
-    void N1Click();
-    // Hit test of a press at picture pixel (x, y), then the hand-over.
-    void MapPress(int x, int y);
-    void Button5Click();
+    // --- The player's operations. They assume what the enabling allows (game.h): the entry
+    // point asks before it runs one.
+    // Founds a new colony in place of the whole state.
+    void NewColony();
+    // A command that waits for a press on the map: build a kind (tested against its cost first),
+    // demolish, or none.
+    void ChooseBuilding(Kind kind);
+    void ChooseDemolish();
+    void CancelCommand();
+    // Hit test of a press at picture pixel (x, y), then the hand-over: the pending command, or
+    // the building dialog on the cell pressed.
+    void PressMap(int x, int y);
+    void PassYear();
 
-    // The building dialog's working copy: taken on opening, written back by "Ок!".
-    std::optional<CellDialogTexts> TakeDialogCopy(int col, int row);
+    // The building dialog on the selected cell works on a copy of its places taken and income;
+    // confirming writes the copy back and closes it.
+    void TakeWorkerOff();
+    void PutWorkerOn();
+    void ConfirmDialog();
     // What the open dialog shows of its working copy on the selected cell.
     CellDialogTexts DialogCopyTexts() const;
-    void Button2Click();
-    void Button3Click();
-    void Button1Click(); // the write-back of "Ок!"
 
-    // The census.
+    // The census: false when there is nobody to show, and it stays closed.
+    bool OpenCensus();
+    void PreviousCensusRecord();
+    void NextCensusRecord();
+    void CloseCensus();
     void ShowCensusRecord();
-    void Button8Click();
-    void Button9Click();
+    // The card of the colonist the census shows.
+    CensusCard CensusRecord() const { return CensusCardAt(state_.censusIndex); }
 
     void RefreshCounters();
 
@@ -90,11 +93,14 @@ public:
     std::int32_t CensusIndex() const { return state_.censusIndex; }
     std::int32_t DialogOccupied() const { return state_.dialogOccupied; }
     std::int32_t DialogIncome() const { return state_.dialogIncome; }
+    Panel OpenPanel() const { return state_.panel; }
     const std::vector<std::string>& Log() const { return state_.log; }
     bool GameStarted() const { return state_.GameStarted(); }
 
     // Every year's figures.
     const Chronicle& History() const { return state_.chronicle; }
+    // The slots of the living, ascending.
+    const std::vector<std::int32_t>& LivingSlots() const { return living_; }
 
 private:
     friend class ColonyTestPeer; // the tests' way in (tests/support), never the game's
@@ -102,6 +108,9 @@ private:
     // --- Rules shared between the handlers.
     // Hand-over of a press whose cell is (col, row), 0 for no cell.
     void HandOverPress(int col, int row);
+    // Takes the working copy of a building's cell and opens the dialog on it; nothing for no cell
+    // or an empty one.
+    void OpenCellDialog(int col, int row);
     CensusCard CensusCardAt(std::int32_t slot) const;
     void PlaceBuilding(int col, int row);
     void ApplyMapCommand();

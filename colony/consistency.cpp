@@ -6,7 +6,6 @@
 
 #include <array>
 #include <string>
-#include <type_traits>
 
 namespace colony {
 
@@ -16,38 +15,54 @@ class Report {
 public:
     explicit Report(std::size_t limit) : limit_(limit) {}
 
-    // `what` is a text or, where building it on every check would cost, a function making it.
-    template <typename Name, typename A, typename B> void Equal(Name&& what, A actual, B expected) {
-        if (actual != expected && !Full()) {
-            std::string line;
-            if constexpr (std::is_invocable_v<Name>) {
-                line = what();
-            } else {
-                line = what;
-            }
-            line += ": " + std::to_string(actual) + ", expected " + std::to_string(expected);
-            broken_.push_back(std::move(line));
+    // A rule that ties a figure to what it counts: broken when they differ.
+    void Equal(BrokenRule where, std::int64_t actual, std::int64_t expected) {
+        if (actual != expected) {
+            where.actual = actual;
+            where.expected = expected;
+            Fail(where);
         }
     }
-    void Fail(const std::string& what) {
+    void Fail(const BrokenRule& broken) {
         if (!Full()) {
-            broken_.push_back(what);
+            broken_.push_back(broken);
         }
     }
     bool Full() const { return broken_.size() >= limit_; }
-    std::vector<std::string> Take() { return std::move(broken_); }
+    std::vector<BrokenRule> Take() { return std::move(broken_); }
 
 private:
     std::size_t limit_;
-    std::vector<std::string> broken_;
+    std::vector<BrokenRule> broken_;
 };
 
-std::string CellName(int col, int row) {
-    return "cell " + std::to_string(col) + "," + std::to_string(row);
+BrokenRule OfSlot(RuleId rule, std::int32_t slot) {
+    BrokenRule b;
+    b.rule = rule;
+    b.slot = slot;
+    return b;
+}
+BrokenRule OfCell(RuleId rule, int col, int row) {
+    BrokenRule b;
+    b.rule = rule;
+    b.col = col;
+    b.row = row;
+    return b;
+}
+BrokenRule OfKind(RuleId rule, int kind) {
+    BrokenRule b;
+    b.rule = rule;
+    b.kind = kind;
+    return b;
+}
+BrokenRule Of(RuleId rule) {
+    BrokenRule b;
+    b.rule = rule;
+    return b;
 }
 
-std::vector<std::string> Check(const ColonyState& s, std::optional<OpenDialog> dialog,
-                               std::size_t limit) {
+std::vector<BrokenRule> Check(const ColonyState& s, std::optional<OpenDialog> dialog,
+                              std::size_t limit) {
     Report r(limit);
     const ColonyCounters& c = s.counters;
     const std::int32_t count = s.ColonistCount();
@@ -56,13 +71,12 @@ std::vector<std::string> Check(const ColonyState& s, std::optional<OpenDialog> d
     std::array<std::int32_t, bkQuarry + 1> workers{};
     for (std::int32_t slot = 1; slot <= count && !r.Full(); ++slot) {
         const TColonist& p = s.colonists[static_cast<std::size_t>(slot)];
-        const auto who = [slot] { return "slot " + std::to_string(slot); };
         if (p.Job == text::kIdle && p.Age >= kAdultAge && p.Homeless == 0) {
             ++idle;
         }
         if (p.Alive != 1) {
             if (!(p.Job == text::kDead) || p.BuriedYear < 1) {
-                r.Fail(who() + " is dead but not buried as such");
+                r.Fail(OfSlot(RuleId::DeadNotBuried, slot));
             }
             continue;
         }
@@ -71,25 +85,25 @@ std::vector<std::string> Check(const ColonyState& s, std::optional<OpenDialog> d
         homeless += p.Homeless == 1 ? 1 : 0;
         housed += p.Homeless == 0 ? 1 : 0;
         if (p.BuriedYear != 0) {
-            r.Fail(who() + " is alive with a year of burial");
+            r.Fail(OfSlot(RuleId::AliveButBuried, slot));
         }
         if ((p.Job == text::kChild) != (p.Age < kAdultAge)) {
-            r.Fail(who() + " is a child by job or by age but not both");
+            r.Fail(OfSlot(RuleId::ChildByJobOrAge, slot));
         }
         for (int kind = bkField; kind <= bkQuarry; ++kind) {
             if (p.Job == Catalogue(kind).trade) {
                 ++workers[kind];
                 if (p.Age < kAdultAge || p.Homeless != 0) {
-                    r.Fail(who() + " works without being a housed adult");
+                    r.Fail(OfSlot(RuleId::WorkerNotHousedAdult, slot));
                 }
             }
         }
     }
-    r.Equal("KChelSV against idle candidates", c.KChelSV, idle);
-    r.Equal("KChelovek against the living", c.KChelovek, living);
-    r.Equal("Deti against living children", c.Deti, children);
-    r.Equal("KBOMG against living homeless", c.KBOMG, homeless);
-    r.Equal("HousedCount against the living with a home", s.housedCount, housed);
+    r.Equal(Of(RuleId::FreePeople), c.KChelSV, idle);
+    r.Equal(Of(RuleId::Living), c.KChelovek, living);
+    r.Equal(Of(RuleId::Children), c.Deti, children);
+    r.Equal(Of(RuleId::Homeless), c.KBOMG, homeless);
+    r.Equal(Of(RuleId::Housed), s.housedCount, housed);
 
     std::array<std::int32_t, bkQuarry + 1> buildings{};
     std::array<std::int64_t, bkQuarry + 1> taken{};
@@ -97,65 +111,104 @@ std::vector<std::string> Check(const ColonyState& s, std::optional<OpenDialog> d
         for (int row = 1; row <= kMapSize; ++row) {
             const TCell& cell = s.map[col][row];
             if (cell.Kind > bkQuarry) {
-                r.Fail(CellName(col, row) + " holds kind " + std::to_string(cell.Kind));
+                BrokenRule b = OfCell(RuleId::CellKind, col, row);
+                b.actual = cell.Kind;
+                r.Fail(b);
                 continue;
             }
             ++buildings[cell.Kind];
             const bool open = dialog && dialog->col == col && dialog->row == row;
             const std::int32_t occupied = open ? s.dialogOccupied : cell.Occupied;
             if (!IsProducing(cell.Kind)) {
-                r.Equal(
-                    [&] {
-                        return CellName(col, row) + " Occupied of a building without workplaces";
-                    },
-                    cell.Occupied, 0);
+                r.Equal(OfCell(RuleId::OccupiedWithoutPlaces, col, row), cell.Occupied, 0);
                 continue;
             }
             taken[cell.Kind] += occupied;
             if (occupied < 0 || occupied > cell.Places) {
-                r.Fail(CellName(col, row) + " has " + std::to_string(occupied) + " of " +
-                       std::to_string(cell.Places) + " places taken");
+                BrokenRule b = OfCell(RuleId::PlacesTaken, col, row);
+                b.actual = occupied;
+                b.expected = cell.Places;
+                r.Fail(b);
             }
             if (!dialog) {
-                r.Equal([&] { return CellName(col, row) + " Income"; }, cell.Income,
+                r.Equal(OfCell(RuleId::CellIncome, col, row), cell.Income,
                         WrapMul(cell.Occupied, Catalogue(cell.Kind).rate));
             }
         }
     }
     for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
-        r.Equal([kind] { return Catalogue(kind).title.Utf8() + " counter against the map"; },
-                c.Get(Catalogue(kind).counter), buildings[kind]);
+        r.Equal(OfKind(RuleId::BuildingCounter, kind), c.Get(Catalogue(kind).counter),
+                buildings[kind]);
     }
     for (int kind = bkField; kind <= bkQuarry; ++kind) {
-        r.Equal(
-            [kind] {
-                return Catalogue(kind).title.Utf8() + " places taken against living " +
-                       Catalogue(kind).trade.Utf8();
-            },
-            taken[kind], static_cast<std::int64_t>(workers[kind]));
+        r.Equal(OfKind(RuleId::WorkersOfTrade, kind), taken[kind], workers[kind]);
     }
-    r.Equal("HousingCapacity against the houses", s.housingCapacity,
-            buildings[bkHouse] * kHouseResidents);
+    r.Equal(Of(RuleId::HousingCapacity), s.housingCapacity, buildings[bkHouse] * kHouseResidents);
     return r.Take();
 }
 
-std::optional<std::string> First(std::vector<std::string> broken) {
+std::optional<BrokenRule> First(const std::vector<BrokenRule>& broken) {
     if (broken.empty()) {
         return std::nullopt;
     }
-    return std::move(broken.front());
+    return broken.front();
 }
 
 } // namespace
 
-std::vector<std::string> BrokenRules(const ColonyState& state, std::optional<OpenDialog> dialog,
-                                     std::size_t limit) {
+std::vector<BrokenRule> BrokenRules(const ColonyState& state, std::optional<OpenDialog> dialog,
+                                    std::size_t limit) {
     return Check(state, dialog, limit);
 }
 
-std::optional<std::string> FirstBrokenRule(const ColonyState& state,
-                                           std::optional<OpenDialog> dialog) {
+std::optional<BrokenRule> FirstBrokenRule(const ColonyState& state,
+                                          std::optional<OpenDialog> dialog) {
     return First(Check(state, dialog, 1));
+}
+
+std::string BrokenRuleText(const BrokenRule& b) {
+    const std::string actual = std::to_string(b.actual);
+    const std::string expected = std::to_string(b.expected);
+    const std::string slot = "запись " + std::to_string(b.slot);
+    const std::string cell = "клетка " + std::to_string(b.col) + "," + std::to_string(b.row);
+    const bool building = b.kind >= bkHouse && b.kind <= bkQuarry;
+    const std::string title = building ? "«" + Catalogue(b.kind).title.Utf8() + "»" : "?";
+    switch (b.rule) {
+    case RuleId::DeadNotBuried:
+        return slot + ": умерший не похоронен как мертвец";
+    case RuleId::AliveButBuried:
+        return slot + ": живой, но с годом похорон";
+    case RuleId::ChildByJobOrAge:
+        return slot + ": ребёнок по занятию или по возрасту, но не по обоим";
+    case RuleId::WorkerNotHousedAdult:
+        return slot + ": работает, не будучи взрослым с домом";
+    case RuleId::FreePeople:
+        return "свободных человек " + actual + ", а взрослых нахлебников с домом " + expected;
+    case RuleId::Living:
+        return "численность населения " + actual + ", а живых " + expected;
+    case RuleId::Children:
+        return "детей в колонии " + actual + ", а живых детей " + expected;
+    case RuleId::Homeless:
+        return "БОМЖей " + actual + ", а живых без дома " + expected;
+    case RuleId::Housed:
+        return "живущих в домах " + actual + ", а живых с домом " + expected;
+    case RuleId::CellKind:
+        return cell + ": вид постройки " + actual;
+    case RuleId::OccupiedWithoutPlaces:
+        return cell + ": занято " + actual + " мест в постройке без рабочих мест";
+    case RuleId::PlacesTaken:
+        return cell + ": занято " + actual + " из " + expected + " мест";
+    case RuleId::CellIncome:
+        return cell + ": доход " + actual + ", а не " + expected;
+    case RuleId::BuildingCounter:
+        return "построек " + title + " по счётчику " + actual + ", а на карте " + expected;
+    case RuleId::WorkersOfTrade:
+        return "в постройках " + title + " занято мест " + actual + ", а работников «" +
+               (building ? Catalogue(b.kind).trade.Utf8() : std::string("?")) + "» " + expected;
+    case RuleId::HousingCapacity:
+        return "мест в домах " + actual + ", а по числу домов " + expected;
+    }
+    return "правило " + std::to_string(static_cast<int>(b.rule));
 }
 
 } // namespace colony

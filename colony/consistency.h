@@ -5,6 +5,7 @@
 #include "state.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,18 +18,55 @@ struct OpenDialog {
     int row = 0;
 };
 
+// A rule of the book-keeping, by what it ties together.
+enum class RuleId : std::uint8_t {
+    DeadNotBuried,         // slot: dead, but not buried as the dead are
+    AliveButBuried,        // slot: alive with a year of burial
+    ChildByJobOrAge,       // slot: a child by its job or by its age, not by both
+    WorkerNotHousedAdult,  // slot: works without being an adult with a home
+    FreePeople,            // KChelSV against the idle adults with a home
+    Living,                // KChelovek against the living
+    Children,              // Deti against the living children
+    Homeless,              // KBOMG against the living homeless
+    Housed,                // HousedCount against the living with a home
+    CellKind,              // cell: a kind that is no building (actual)
+    OccupiedWithoutPlaces, // cell: places taken in a house or a granary
+    PlacesTaken,           // cell: places taken (actual) beyond 0 to its places (expected)
+    CellIncome,            // cell: Income against Occupied times the rate
+    BuildingCounter,       // kind: its counter against its cells on the map
+    WorkersOfTrade,        // kind: places taken on its cells against the living of its trade
+    HousingCapacity,       // HousingCapacity against the houses
+};
+
+// One broken rule with its figures; the fields a rule does not name stay 0.
+struct BrokenRule {
+    RuleId rule = RuleId::FreePeople;
+    std::int32_t slot = 0;
+    int col = 0;
+    int row = 0;
+    int kind = 0;
+    std::int64_t actual = 0;
+    std::int64_t expected = 0;
+    bool operator==(const BrokenRule&) const = default;
+};
+
+// The rule in the player's words, with its figures.
+std::string BrokenRuleText(const BrokenRule& broken);
+
 // The rules broken, in the order checked, at most `limit` of them:
+//  - every record is dead and buried as such, or alive, unburied, a child by job and age alike,
+//    and working only as an adult with a home;
 //  - KChelSV equals the idle candidates (idle, adult, with a home);
 //  - for each producing kind, the places taken on its cells (the dialog's copy in place of
 //    its cell while it is open) equal the living workers of that trade, all adult and housed;
 //  - with no dialog open, every producing cell's Income is Occupied times its rate;
 //  - population, children, homeless, housing and the six building counters match the records
 //    and the map; houses and granaries count no workers.
-std::vector<std::string> BrokenRules(const ColonyState& state, std::optional<OpenDialog> dialog,
-                                     std::size_t limit);
+std::vector<BrokenRule> BrokenRules(const ColonyState& state, std::optional<OpenDialog> dialog,
+                                    std::size_t limit);
 
 // The first broken rule, or nothing when the state is in step.
-std::optional<std::string> FirstBrokenRule(const ColonyState& state,
-                                           std::optional<OpenDialog> dialog = std::nullopt);
+std::optional<BrokenRule> FirstBrokenRule(const ColonyState& state,
+                                          std::optional<OpenDialog> dialog = std::nullopt);
 
 } // namespace colony

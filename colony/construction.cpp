@@ -59,30 +59,15 @@ void Colony::BuildCommand(Kind kind) {
     SetPending(kind, Catalogue(kind).prompt);
 }
 
-void Colony::DomClick() {
-    BuildCommand(bkHouse);
-}
-void Colony::ZakromClick() {
-    BuildCommand(bkGranary);
-}
-void Colony::PolleClick() {
-    BuildCommand(bkField);
-}
-void Colony::StorogkaClick() {
-    BuildCommand(bkLodge);
-}
-void Colony::LesopilkaaClick() {
-    BuildCommand(bkSawmill);
-}
-void Colony::KamenolomnyyClick() {
-    BuildCommand(bkQuarry);
+void Colony::ChooseBuilding(Kind kind) {
+    BuildCommand(kind);
 }
 
-void Colony::UnichtogitClick() {
+void Colony::ChooseDemolish() {
     SetPending(cmdDemolish, text::kDemolishPrompt);
 }
 
-void Colony::N1Click() {
+void Colony::CancelCommand() {
     state_.pendingCommand = 0;
     Append(text::kCancelled);
     Append(text::kSeparator);
@@ -91,7 +76,7 @@ void Colony::N1Click() {
 void Colony::ReportShortage() {
     Append(text::kShortage);
     view_.ErrorAlert();
-    N1Click();
+    CancelCommand();
 }
 
 void Colony::ReleaseWorkers(const JobString& trade, std::int32_t count) {
@@ -151,11 +136,11 @@ void Colony::HandOverPress(int col, int row) {
     if (state_.pendingCommand != 0) {
         ApplyMapCommand();
     } else if (col != 0 && row != 0) {
-        view_.OpenCellDialog(col, row);
+        OpenCellDialog(col, row);
     }
 }
 
-void Colony::MapPress(int x, int y) {
+void Colony::PressMap(int x, int y) {
     int hitCol = 0;
     int hitRow = 0;
     for (int col = 1; col <= kMapSize; ++col) {

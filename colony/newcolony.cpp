@@ -21,8 +21,7 @@ constexpr StartingBuilding kStartingBuildings[] = {
 
 } // namespace
 
-void Colony::NewClick() {
-    view_.EnablePlay();
+void Colony::NewColony() {
     state_.counters.God = 0;
     state_.counters.KChelovek = kFounders;
 

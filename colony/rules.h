@@ -27,6 +27,14 @@ struct BirthTier {
 };
 // Highest first: the first row whose minimum the idle women reach.
 inline constexpr BirthTier kBirthTiers[] = {{100, 30}, {50, 20}, {30, 10}, {2, 2}};
+// The fewest idle women by whom a child can be born.
+constexpr std::int32_t FewestMothers() {
+    std::int32_t fewest = kBirthTiers[0].minWomen;
+    for (const BirthTier& t : kBirthTiers) {
+        fewest = std::min(fewest, t.minWomen);
+    }
+    return fewest;
+}
 
 // A lifespan drawn as base + Random(spread).
 struct Lifespan {

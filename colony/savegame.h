@@ -30,6 +30,7 @@
 // with the version it appears in, and its loader reads every version up to its own.
 #pragma once
 
+#include "consistency.h"
 #include "state.h"
 
 #include <cstddef>
@@ -38,6 +39,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace colony {
 
@@ -46,13 +48,10 @@ inline constexpr int kSaveVersion = 2;
 // Larger files are refused unread.
 inline constexpr std::int64_t kMaxSaveBytes = std::int64_t{256} << 20;
 
-enum class SavedPanel : std::uint8_t { None, Dialog, Census };
-
-// What a save keeps beside the colony. The open dialog's cell is the colony's selection.
+// What a save keeps beside the colony: the random numbers. The open panel is the colony's, and
+// the open dialog's cell is its selection.
 struct SaveExtras {
     std::uint64_t randomState = 0;
-    SavedPanel panel = SavedPanel::None;
-    bool arrowsEnabled = true; // "<<<" and ">>>" of the open building dialog
     bool operator==(const SaveExtras&) const = default;
 };
 
@@ -63,9 +62,17 @@ bool WriteSave(const ColonyState& state, const SaveExtras& extras, const SaveSin
 std::string SaveText(const ColonyState& state, const SaveExtras& extras);
 
 struct LoadError {
-    std::int64_t line = 0; // 1 for the first line
-    std::string reason;    // in the player's words
+    LoadError() = default;
+    LoadError(std::int64_t at, std::string why) : line(at), reason(std::move(why)) {}
+    LoadError(std::int64_t at, const BrokenRule& rule) : line(at), broken(rule) {}
+
+    std::int64_t line = 0;            // 1 for the first line
+    std::string reason;               // in the player's words; empty for a broken rule
+    std::optional<BrokenRule> broken; // a rule of the game that the state breaks
 };
+
+// The fault in the player's words, a broken rule with its figures.
+std::string LoadErrorReason(const LoadError& error);
 
 struct LoadedGame {
     ColonyState state;

@@ -20,6 +20,9 @@ TCell EmptyCell(int col, int row);
 // Every cell empty.
 ColonyMap EmptyMap();
 
+// What lies over the map: nothing, the building dialog on the selected cell, or the census.
+enum class Panel : std::uint8_t { None, Dialog, Census };
+
 // As made, the state before the first colony: no year, no colonists, an empty map.
 struct ColonyState {
     ColonyCounters counters;
@@ -34,6 +37,8 @@ struct ColonyState {
     std::int32_t censusIndex = 1;
     std::int32_t dialogOccupied = 0;
     std::int32_t dialogIncome = 0;
+    Panel panel = Panel::None;
+    bool arrowsEnabled = true; // "<<<" and ">>>" of the building dialog; off for a house or granary
     std::vector<std::string> log;
     Chronicle chronicle;
 

@@ -1,5 +1,6 @@
 // The year turn: production, feeding, theft, storage, wear, ageing, deaths and births.
 #include "colony.h"
+#include "economy.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ std::string PeopleLine(std::string_view prefix, std::int32_t count) {
 
 } // namespace
 
-void Colony::Button5Click() {
+void Colony::PassYear() {
     ClearLog();
     tally_ = YearTally{};
     Produce();
@@ -34,23 +35,13 @@ void Colony::Produce() {
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
             const TCell& cell = Map(col, row);
-            switch (cell.Kind) {
-            case bkField:
-                AddWrapping(state_.counters.KFood, cell.Income);
-                break;
-            case bkLodge:
-                AddWrapping(state_.counters.KFood, kLodgeFood);
-                AddWrapping(state_.counters.KShkura, cell.Income);
-                break;
-            case bkSawmill:
-                AddWrapping(state_.counters.KDerevo, cell.Income);
-                break;
-            case bkQuarry:
-                AddWrapping(state_.counters.KKamen, cell.Income);
-                break;
-            default:
-                break;
+            if (!IsProducing(cell.Kind)) {
+                continue;
             }
+            if (cell.Kind == bkLodge) {
+                AddWrapping(state_.counters.KFood, kLodgeFood);
+            }
+            AddWrapping(state_.counters.Ref(StoreCounter(YieldStore(cell.Kind))), cell.Income);
         }
     }
 }

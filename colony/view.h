@@ -1,5 +1,6 @@
 // The few requests the rules make of the window. The rules never draw; the window (or a test's
-// recording fake) carries these out.
+// recording fake) carries these out. What the enabling and the open panel are, the window reads
+// from the state after each command (game.h).
 #pragma once
 
 #include "types.h"
@@ -8,8 +9,9 @@
 
 namespace colony {
 
-// The two labels of the building dialog whose texts the workforce rules rewrite.
-enum class DialogLabel : std::uint8_t { mest2, DDohod };
+// The two texts of the building dialog that the workforce rules rewrite: the places taken and
+// the income.
+enum class DialogLabel : std::uint8_t { Occupied, Income };
 
 // The seven texts of one census card.
 struct CensusCard {
@@ -38,12 +40,7 @@ public:
     virtual void AppendLog(const std::string& line) = 0;
     virtual void ClearLog() = 0;
 
-    // Enable the turn button, then the menus "Стройка" and "Перепись населения".
-    virtual void EnablePlay() = 0;
     virtual void ErrorAlert() = 0;
-
-    // A press on a cell with nothing pending: the window opens its building dialog.
-    virtual void OpenCellDialog(int col, int row) = 0;
 };
 
 // Does nothing: lets the rules run headless (benchmarks, long random play).
@@ -57,9 +54,7 @@ public:
     void ShowCensusCard(const CensusCard&) override {}
     void AppendLog(const std::string&) override {}
     void ClearLog() override {}
-    void EnablePlay() override {}
     void ErrorAlert() override {}
-    void OpenCellDialog(int, int) override {}
 };
 
 } // namespace colony

@@ -6,15 +6,19 @@
 
 namespace colony {
 
-std::optional<CellDialogTexts> Colony::TakeDialogCopy(int col, int row) {
+void Colony::OpenCellDialog(int col, int row) {
     // Guards against a dialog on no cell or on an empty one.
     if (col == 0 || row == 0 || Map(col, row).Kind == bkNone) {
-        return std::nullopt;
+        return;
     }
     const TCell& cell = Map(col, row);
     state_.dialogOccupied = cell.Occupied;
     state_.dialogIncome = cell.Income;
-    return DialogTexts(cell);
+    state_.panel = Panel::Dialog;
+    // A house or a granary has no workplaces to take or give.
+    if (!IsProducing(cell.Kind)) {
+        state_.arrowsEnabled = false;
+    }
 }
 
 CellDialogTexts Colony::DialogCopyTexts() const {
@@ -33,7 +37,6 @@ CellDialogTexts Colony::DialogTexts(const TCell& cell) const {
         texts.income = std::to_string(state_.dialogIncome) + std::string(Catalogue(cell.Kind).unit);
     } else {
         texts.income = std::string(text::kProducesNothing);
-        texts.arrowsDisabled = true;
     }
     return texts;
 }
@@ -50,7 +53,7 @@ std::vector<std::int32_t> Colony::Candidates(const JobString& job) {
     return list;
 }
 
-void Colony::Button2Click() {
+void Colony::TakeWorkerOff() {
     const int kind = Map(state_.selCol, state_.selRow).Kind;
     if (IsProducing(kind) && state_.dialogOccupied > 0) {
         const std::vector<std::int32_t> workers = Candidates(Catalogue(kind).trade);
@@ -62,13 +65,14 @@ void Colony::Button2Click() {
             state_.colonists[workers[static_cast<std::size_t>(k)]].Job = text::kIdle;
         }
     }
-    view_.SetDialogText(DialogLabel::mest2, std::to_string(state_.dialogOccupied));
+    view_.SetDialogText(DialogLabel::Occupied, std::to_string(state_.dialogOccupied));
     UpdateIncome();
 }
 
-void Colony::Button3Click() {
+void Colony::PutWorkerOn() {
     const TCell& cell = Map(state_.selCol, state_.selRow);
-    if (IsProducing(cell.Kind) && state_.dialogOccupied < cell.Places && state_.counters.KChelSV > 0) {
+    if (IsProducing(cell.Kind) && state_.dialogOccupied < cell.Places &&
+        state_.counters.KChelSV > 0) {
         const std::vector<std::int32_t> idle = Candidates(text::kIdle);
         // Guards against picking from nobody when the counter and the records disagree.
         if (!idle.empty()) {
@@ -78,7 +82,7 @@ void Colony::Button3Click() {
             state_.colonists[idle[static_cast<std::size_t>(k)]].Job = Catalogue(cell.Kind).trade;
         }
     }
-    view_.SetDialogText(DialogLabel::mest2, std::to_string(state_.dialogOccupied));
+    view_.SetDialogText(DialogLabel::Occupied, std::to_string(state_.dialogOccupied));
     UpdateIncome();
 }
 
@@ -100,16 +104,18 @@ void Colony::UpdateIncome() {
     if (IsProducing(kind)) {
         state_.dialogIncome = WrapMul(state_.dialogOccupied, Catalogue(kind).rate);
         SetNumberText(incomeText_, {}, state_.dialogIncome, Catalogue(kind).unit);
-        view_.SetDialogText(DialogLabel::DDohod, incomeText_);
+        view_.SetDialogText(DialogLabel::Income, incomeText_);
     }
     SetNumberText(freePeopleText_, text::kFreePeoplePrefix, state_.counters.KChelSV, {});
     view_.SetCounterText(CounterId::KChelSV, freePeopleText_);
 }
 
-void Colony::Button1Click() {
+void Colony::ConfirmDialog() {
+    state_.panel = Panel::None;
     TCell& cell = state_.map[state_.selCol][state_.selRow];
     cell.Occupied = state_.dialogOccupied;
     cell.Income = state_.dialogIncome;
+    state_.arrowsEnabled = true;
 }
 
 } // namespace colony

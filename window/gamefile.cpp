@@ -5,6 +5,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -126,7 +127,7 @@ GameFile::Loaded GameFile::Load() {
             return result;
         }
         where = QStringLiteral(", строка %1").arg(loaded.error->line);
-        reason = QString::fromStdString(loaded.error->reason);
+        reason = QString::fromStdString(colony::LoadErrorReason(*loaded.error));
     }
     QString fate = QStringLiteral("Игра начинается без него.");
     if (raw.regular) {
@@ -193,6 +194,58 @@ QString GameFile::Save(const Writer& write) {
     return QStringLiteral("Не удалось сохранить колонию в файл %1: %2. Игра идёт дальше, "
                           "последний сохранённый файл цел; сохранение будет повторено.")
         .arg(path_, problem);
+}
+
+QString ShellQuoted(const QString& path) {
+    static const QString plain =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+,:@%");
+    const bool asItIs = !path.isEmpty() && std::all_of(path.begin(), path.end(), [](QChar c) {
+        return plain.contains(c) || c.unicode() > 127;
+    });
+    if (asItIs) {
+        return path;
+    }
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+GameFile::Aside GameFile::KeepAside(const Writer& write) {
+    Aside aside;
+    const QFileInfo info(path_);
+    const QString stem = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 1; n < 100000 && aside.path.isEmpty(); ++n) {
+        const QString name = stem + QLatin1Char('-') + QString::number(n) + suffix;
+        // Taken only when it is new: a file kept aside before is never written over.
+        QFile reserved(name);
+        if (QFileInfo(name).isSymLink() ||
+            !reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink()) {
+                aside.problem = reserved.errorString();
+                return aside;
+            }
+            continue;
+        }
+        reserved.close();
+        QSaveFile file(name);
+        const bool written =
+            file.open(QIODevice::WriteOnly) && write([&file](std::string_view piece) {
+                return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
+                       static_cast<qint64>(piece.size());
+            });
+        if (!written || !file.commit()) {
+            aside.problem = file.errorString();
+            file.cancelWriting();
+            QFile::remove(name);
+            return aside;
+        }
+        aside.path = name;
+    }
+    if (aside.path.isEmpty() && aside.problem.isEmpty()) {
+        aside.problem = QStringLiteral("нет свободного имени файла");
+    }
+    return aside;
 }
 
 } // namespace olmara

@@ -47,6 +47,14 @@ public:
     QString Save(const Writer& write);
     bool LastSaveFailed() const { return failing_; }
 
+    // A colony about to be replaced, written through `write` into the first free numbered file
+    // beside this one: colony-1.olmara, colony-2.olmara and so on for colony.olmara.
+    struct Aside {
+        QString path;    // where it went; empty when it could not be kept
+        QString problem; // why not, for an error box
+    };
+    Aside KeepAside(const Writer& write);
+
 private:
     bool PutAside(QString& newName); // the unreadable file, renamed beside itself
 
@@ -55,5 +63,8 @@ private:
     bool failing_ = false;
     bool unreadableInPlace_ = false; // could not be put aside yet: no save may replace it
 };
+
+// A path as a shell takes it: as it is when it holds nothing a shell reads, else in single quotes.
+QString ShellQuoted(const QString& path);
 
 } // namespace olmara

@@ -1,5 +1,7 @@
-// The window's fixed layout: every control with its place, size, text, font and colours.
+// The window's fixed layout, made into widgets from the table of layout/.
 #pragma once
+
+#include "layout/controls.h"
 
 #include <QHash>
 #include <QRect>
@@ -9,15 +11,14 @@ class QWidget;
 
 namespace olmara {
 
-// "MS Sans Serif" is not on Linux; this is its closest stand-in of the same sizes.
-inline constexpr const char* kSansFamily = "Liberation Sans";
-inline constexpr const char* kSerifFamily = "Times New Roman";
-// Its metric twin, which fontconfig puts in its place where it is missing.
-inline constexpr const char* kSerifStandIn = "Liberation Serif";
-inline constexpr int kWindowFontPixels = 11;
+// The families as Qt takes them; the table of layout/ is their one home.
+inline constexpr const char* kSansFamily = layout::kSansFamily.data();
+inline constexpr const char* kSerifFamily = layout::kSerifFamily.data();
+inline constexpr const char* kSerifStandIn = layout::kSerifStandIn.data();
+using layout::kWindowFontPixels;
 
-inline constexpr int kClientWidth = 692;
-inline constexpr int kClientHeight = 425;
+using layout::kClientHeight;
+using layout::kClientWidth;
 
 // Creates every control of the layout inside the client area and returns them by name.
 QHash<QString, QWidget*> BuildLayout(QWidget* client);

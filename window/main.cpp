@@ -2,6 +2,7 @@
 #include "cmdline.h"
 #include "gamefile.h"
 #include "mainwindow.h"
+#include "qttranslation.h"
 #include "version.h"
 
 #include <QApplication>
@@ -12,31 +13,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-
-namespace {
-
-// Test only: OLMARA_TEST_TURNS=N plays N year turns one after another as soon as the window is
-// up, each through the turn button's handler and so through its save, and prints "saved YEAR"
-// on standard output after each. The tests kill the game while it saves.
-void StartTestTurns(olmara::TForm1& form) {
-    const char* turns = std::getenv("OLMARA_TEST_TURNS");
-    if (turns == nullptr || *turns == '\0' || !form.Rules().GameStarted()) {
-        return;
-    }
-    auto* timer = new QTimer(&form);
-    auto left = std::make_shared<long long>(std::strtoll(turns, nullptr, 10));
-    QObject::connect(timer, &QTimer::timeout, &form, [&form, timer, left] {
-        if ((*left)-- <= 0) {
-            timer->stop();
-            return;
-        }
-        form.Button5Click();
-        std::cout << "saved " << form.Rules().Counters().God << std::endl;
-    });
-    timer->start(0);
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     using olmara::CommandLine;
@@ -69,6 +45,9 @@ int main(int argc, char* argv[]) {
     // Qt gets no arguments of ours: every option has been dealt with above.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    if (const QString missing = olmara::InstallQtTranslation(app); !missing.isEmpty()) {
+        std::cerr << "olmara: " << missing.toStdString() << '\n';
+    }
     // Ties the window to its desktop entry, and so to the entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(OLMARA_APP_ID));
     const auto box = [](const QString& message) {
@@ -91,7 +70,6 @@ int main(int argc, char* argv[]) {
                   << "from " << file->Path().toStdString() << std::endl;
     }
     Form1.show();
-    StartTestTurns(Form1);
     if (line.chronicle) {
         // Once the event loop runs, when the game's window has its frame to be placed beside.
         QTimer::singleShot(0, &Form1, &olmara::TForm1::ShowChronicle);

@@ -1,7 +1,12 @@
 #include "mainwindow.h"
 
-#include "chronicleview.h"
+#include "adviserwindow.h"
+#include "besidewindow.h"
+#include "chronicle/chronicleview.h"
+#include "colony/captions.h"
+#include "colony/russian.h"
 #include "gamefile.h"
+#include "guidewindow.h"
 #include "icon.h"
 #include "layout.h"
 #include "version.h"
@@ -15,6 +20,7 @@
 #include <QLayout>
 #include <QLibrary>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -29,43 +35,32 @@ namespace olmara {
 namespace {
 
 constexpr const char* kCaption = "Ольмара - Версия " OLMARA_VERSION;
-constexpr const char* kCensusCaption = "Все мертвые и живые";
 
-const QColor kGround(0, 128, 0);
-const QColor kGrid(255, 255, 255);
-const QColor kLegendFill(0, 255, 255);
+QColor Colour(layout::Rgb rgb) {
+    return QColor(QRgb(rgb));
+}
 
-// The labels of the counters, in the order of CounterId.
-constexpr std::array<const char*, colony::kCounterCount> kCounterLabels{
-    "God",   "KChelovek", "KFood",      "KDerevo",      "KKamen",  "KShkura", "KHoom", "KZakroma",
-    "KPole", "KStorogka", "KLesopilka", "KKamenolomny", "KChelSV", "KBOMG",   "Deti",
-};
-
-struct MenuRow {
-    const char* name;
-    const char* caption;
-};
-constexpr std::array<MenuRow, 2> kMenus{{{"Game", "Игра"}, {"Stroyka", "Стройка"}}};
-
-struct ItemRow {
-    const char* name;
-    const char* menu;    // nullptr: a command on the menu bar itself
-    const char* caption; // nullptr: the title of the building it builds
-    colony::Kind builds;
+// What each item of the layout's menu bar does, by its name.
+struct ItemHandler {
+    std::string_view name;
     void (TForm1::*click)();
 };
-constexpr std::array<ItemRow, 10> kItems{{
-    {"New", "Game", "Новая", colony::bkNone, &TForm1::NewClick},
-    {"Dom", "Stroyka", nullptr, colony::bkHouse, &TForm1::DomClick},
-    {"Zakrom", "Stroyka", nullptr, colony::bkGranary, &TForm1::ZakromClick},
-    {"Polle", "Stroyka", nullptr, colony::bkField, &TForm1::PolleClick},
-    {"Storogka", "Stroyka", nullptr, colony::bkLodge, &TForm1::StorogkaClick},
-    {"Lesopilkaa", "Stroyka", nullptr, colony::bkSawmill, &TForm1::LesopilkaaClick},
-    {"Kamenolomnyy", "Stroyka", nullptr, colony::bkQuarry, &TForm1::KamenolomnyyClick},
-    {"Unichtogit", "Stroyka", "Уничтожить", colony::bkNone, &TForm1::UnichtogitClick},
-    {"N1", "Stroyka", "Отмена постройки", colony::bkNone, &TForm1::N1Click},
-    {"N2", nullptr, "Перепись населения", colony::bkNone, &TForm1::VseClick},
+constexpr std::array<ItemHandler, 10> kItemHandlers{{
+    {"New", &TForm1::NewClick},
+    {"Dom", &TForm1::DomClick},
+    {"Zakrom", &TForm1::ZakromClick},
+    {"Polle", &TForm1::PolleClick},
+    {"Storogka", &TForm1::StorogkaClick},
+    {"Lesopilkaa", &TForm1::LesopilkaaClick},
+    {"Kamenolomnyy", &TForm1::KamenolomnyyClick},
+    {"Unichtogit", &TForm1::UnichtogitClick},
+    {"N1", &TForm1::N1Click},
+    {"N2", &TForm1::VseClick},
 }};
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -86,7 +81,7 @@ MakeChronicleView LoadChronicle(QString& why) {
     const QDir bin(QCoreApplication::applicationDirPath());
     const QString name = QString::fromLatin1(kChronicleLibrary);
     for (const QString& path :
-         {bin.filePath(name), bin.filePath(QStringLiteral(OLMARA_CHRONICLE_FROM_BIN "/") + name),
+         {bin.filePath(name), bin.filePath(QStringLiteral(OLMARA_CHRONICLE_FROM_BINARY "/") + name),
           name}) {
         QLibrary library(path);
         if (const auto make =
@@ -98,17 +93,18 @@ MakeChronicleView LoadChronicle(QString& why) {
     return nullptr;
 }
 
-template <typename T> T* Control(const QHash<QString, QWidget*>& controls, const char* name) {
-    auto* w = qobject_cast<T*>(controls.value(QString::fromLatin1(name)));
-    Q_ASSERT_X(w != nullptr, "TForm1", name);
+template <typename T> T* Control(const QHash<QString, QWidget*>& controls, std::string_view name) {
+    auto* w = qobject_cast<T*>(controls.value(FromView(name)));
+    Q_ASSERT_X(w != nullptr, "TForm1", std::string(name).c_str());
     return w;
 }
 
 } // namespace
 
 TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* parent)
-    : QMainWindow(parent), report_(std::move(report)), file_(file), random_(seed),
-      colony_(*this, random_) {
+    : QMainWindow(parent), report_(std::move(report)), file_(file),
+      game_(*this, seed, file != nullptr ? this : nullptr) {
+    game_.AddListener(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setWindowIcon(WindowIcon());
@@ -125,10 +121,11 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     Image3 = Control<PictureBox>(controls, "Image3");
     Image4 = Control<PictureBox>(controls, "Image4");
     KImag = Control<PictureBox>(controls, "KImag");
-    for (std::size_t i = 0; i < kCounterLabels.size(); ++i) {
-        counters_[i] = Control<QLabel>(controls, kCounterLabels[i]);
+    for (std::size_t i = 0; i < layout::kCounterControls.size(); ++i) {
+        counters_[i] = Control<QLabel>(controls, layout::kCounterControls[i]);
     }
     Memo1 = Control<QTextEdit>(controls, "Memo1");
+    StatusBar1Panel1 = Control<QLabel>(controls, "StatusBar1Panel1");
     Button1 = Control<QPushButton>(controls, "Button1");
     Button2 = Control<QPushButton>(controls, "Button2");
     Button3 = Control<QPushButton>(controls, "Button3");
@@ -163,6 +160,10 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     // works while a panel has disabled them.
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this,
             &TForm1::ShowChronicle);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &TForm1::ShowGuide);
+    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
+            &TForm1::ShowAdviser);
 
     // A single border: fixed size, minimise and close but no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -176,6 +177,7 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     }
 
     FormCreate();
+    DrawWarnings();
     // One box for all that failed, not one for each file before the window opens.
     if (!startupFailures_.isEmpty() && report_) {
         report_(FailureMessage(startupFailures_));
@@ -196,22 +198,25 @@ void TForm1::FormDestroy() {
 
 void TForm1::BuildMenus() {
     QHash<QString, QMenu*> menus;
-    for (const MenuRow& row : kMenus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(row.caption));
-        menu->setObjectName(QString::fromLatin1(row.name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(row.name));
+    for (const layout::Menu& row : layout::Menus()) {
+        QMenu* menu = menuBar()->addMenu(FromView(row.caption));
+        menu->setObjectName(FromView(row.name));
+        menu->menuAction()->setObjectName(FromView(row.name));
         menus.insert(menu->objectName(), menu);
     }
-    for (const ItemRow& row : kItems) {
-        const QString caption = row.caption != nullptr
-                                    ? QString::fromUtf8(row.caption)
+    for (const layout::MenuItem& row : layout::MenuItems()) {
+        const QString caption = !row.caption.empty()
+                                    ? FromView(row.caption)
                                     : FromUtf8(colony::kCatalogue[row.builds].title.Utf8());
-        QAction* action = row.menu != nullptr
-                              ? menus.value(QString::fromLatin1(row.menu))->addAction(caption)
-                              : menuBar()->addAction(caption);
-        action->setObjectName(QString::fromLatin1(row.name));
-        connect(action, &QAction::triggered, this, row.click);
-        if (row.menu == nullptr) {
+        QAction* action = !row.menu.empty() ? menus.value(FromView(row.menu))->addAction(caption)
+                                            : menuBar()->addAction(caption);
+        action->setObjectName(FromView(row.name));
+        const auto handler =
+            std::find_if(kItemHandlers.begin(), kItemHandlers.end(),
+                         [&row](const ItemHandler& h) { return h.name == row.name; });
+        Q_ASSERT_X(handler != kItemHandlers.end(), "TForm1", "a menu item without a handler");
+        connect(action, &QAction::triggered, this, handler->click);
+        if (row.menu.empty()) {
             N2 = action;
         }
     }
@@ -232,19 +237,18 @@ QImage TForm1::StartupPicture(std::string_view file) {
 }
 
 void TForm1::PaintLegend(PictureBox* image, const auto& legend) {
-    image->ResetSurface(kLegendFill);
+    image->ResetSurface(Colour(layout::kLegendFill));
     for (const LegendEntry& entry : legend) {
         image->DrawPicture(entry.x, entry.y, StartupPicture(entry.file));
     }
 }
 
 void TForm1::FormCreate() {
-    PaintLegend(Image1, kStoresLegend);
-    PaintLegend(Image2, kBuildingsLegend);
+    for (const layout::Legend& legend : layout::kLegends) {
+        PaintLegend(findChild<PictureBox*>(FromView(legend.picture)), legend.entries);
+    }
     InitMapView();
-    Button5->setEnabled(false);
-    SetMenuEnabled(Stroyka, false);
-    N2->setEnabled(false);
+    DrawEnabling();
     if (file_ != nullptr) {
         LoadGame();
     }
@@ -261,64 +265,128 @@ void TForm1::LoadGame() {
         return;
     }
     loadedFromFile_ = true;
-    random_.SetState(loaded.game->extras.randomState);
-    colony_.Restore(std::move(loaded.game->state));
-    if (chronicle_ != nullptr) {
-        chronicle_->Reload(); // the loaded colony's years in place of those shown
-    }
-    colony_.RefreshCounters();
-    if (!colony_.GameStarted()) {
+    game_.Load(std::move(loaded.game->state), loaded.game->extras.randomState);
+    game_.ShowCounters();
+    const colony::Colony& rules = game_.Rules();
+    if (!rules.GameStarted()) {
         return; // the screen before the first colony, as start-up left it
     }
     PaintEmptyMap();
     for (int col = 1; col <= colony::kMapSize; ++col) {
         for (int row = 1; row <= colony::kMapSize; ++row) {
-            const int kind = colony_.Map(col, row).Kind;
+            const int kind = rules.Map(col, row).Kind;
             if (colony::IsBuilding(kind)) {
                 DrawBuilding(col, row, static_cast<colony::Kind>(kind));
             }
         }
     }
     ClearLog();
-    for (const std::string& line : colony_.Log()) {
+    for (const std::string& line : rules.Log()) {
         AppendLog(line);
     }
-    SetPlayEnabled(true);
-    switch (loaded.game->extras.panel) {
-    case colony::SavedPanel::Dialog:
-        ShowDialog(colony_.DialogCopyTexts());
-        break;
-    case colony::SavedPanel::Census:
-        OpenCensus();
-        break;
-    case colony::SavedPanel::None:
-        break;
+    DrawEnabling();
+    DrawPanel();
+}
+
+void TForm1::Save(const colony::ColonyState& state, std::uint64_t randomState) {
+    colony::SaveExtras extras;
+    extras.randomState = randomState;
+    const QString problem = file_->Save([&state, &extras](const colony::SaveSink& sink) {
+        return colony::WriteSave(state, extras, sink);
+    });
+    if (!problem.isEmpty()) {
+        saveProblem_ = problem;
     }
 }
 
+void TForm1::ReportSaveProblem() {
+    if (!saveProblem_.isEmpty() && report_) {
+        report_(saveProblem_);
+    }
+    saveProblem_.clear();
+}
+
 void TForm1::SaveGame() {
-    if (file_ == nullptr) {
-        return;
+    game_.Save();
+    ReportSaveProblem();
+}
+
+void TForm1::ColonyReplaced() {
+    if (chronicle_ != nullptr) {
+        chronicle_->Reload(); // the new colony's years in place of those shown
     }
-    colony::SaveExtras extras;
-    extras.randomState = random_.State();
-    if (!Kletka->isHidden()) {
-        extras.panel = colony::SavedPanel::Dialog;
-        extras.arrowsEnabled = Button2->isEnabled();
-    } else if (!GB1->isHidden()) {
-        extras.panel = colony::SavedPanel::Census;
+}
+
+void TForm1::YearAdded() {
+    if (chronicle_ != nullptr) {
+        chronicle_->YearAdded();
     }
-    const QString problem = file_->Save([this, &extras](const colony::SaveSink& sink) {
-        return colony::WriteSave(colony_.State(), extras, sink);
-    });
-    if (!problem.isEmpty() && report_) {
-        report_(problem);
+}
+
+// Workers put on or taken off, or let go by a building pulled down: the people table shows jobs.
+// A new colony and a year are told on their own.
+void TForm1::CommandRun(const colony::Command& command, const colony::Outcome& outcome) {
+    if (chronicle_ != nullptr && outcome.ran && command.verb != colony::Verb::PassYear &&
+        command.verb != colony::Verb::NewColony) {
+        chronicle_->ColonistsChanged();
     }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    SaveGame();
+    Run(colony::Command::Of(colony::Verb::Leave));
     event->accept();
+}
+
+void TForm1::Run(const colony::Command& command) {
+    // The controls a panel holds back are disabled before it shows and enabled after it hides,
+    // so that the keyboard's focus never rests on one of them while it is covered.
+    if (!game_.Run(command).panelChanged) {
+        DrawEnabling();
+    } else if (game_.State().panel != colony::Panel::None) {
+        DrawEnabling();
+        DrawPanel();
+    } else {
+        DrawPanel();
+        DrawEnabling();
+    }
+    DrawWarnings();
+    ReportSaveProblem();
+}
+
+void TForm1::DrawWarnings() {
+    ShowKeys(StatusBar1Panel1, game_.Warnings().size());
+    if (adviser_ != nullptr) {
+        adviser_->Show(game_.Warnings(), game_.Rules().GameStarted());
+    }
+}
+
+bool TForm1::KeepAside(const colony::ColonyState& state, std::uint64_t randomState) {
+    colony::SaveExtras extras;
+    extras.randomState = randomState;
+    const GameFile::Aside aside = file_->KeepAside([&state, &extras](const colony::SaveSink& sink) {
+        return colony::WriteSave(state, extras, sink);
+    });
+    if (aside.path.isEmpty()) {
+        if (report_) {
+            report_(QStringLiteral("Прежнюю колонию не удалось сохранить отдельно (%1), поэтому "
+                                   "новая не начата: прежняя осталась в файле %2.")
+                        .arg(aside.problem, file_->Path()));
+        }
+        return false;
+    }
+    // Said once, in a box that waits for no answer: the new colony is founded meanwhile.
+    const QString years = QString::fromStdString(colony::Years(state.counters.God));
+    auto* box = new QMessageBox(
+        QMessageBox::Information, windowTitle(),
+        QStringLiteral("Прежняя колония, прожившая %1, сохранена в файле %2.\n\nЧтобы вернуться к "
+                       "ней, запустите игру так:\nolmara --game %3")
+            .arg(years, aside.path, ShellQuoted(aside.path)),
+        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("KeptAside"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    return true;
 }
 
 void TForm1::InitMapView() {
@@ -326,22 +394,40 @@ void TForm1::InitMapView() {
         buildingPictures_[kind] = StartupPicture(kBuildingPicture[kind]);
     }
     PaintEmptyMap();
-    colony_.RefreshCounters(); // the counters before the first colony
+    game_.ShowCounters(); // the counters before the first colony
 }
 
-void TForm1::SetPlayEnabled(bool enabled) {
-    Button5->setEnabled(enabled);
-    SetMenuEnabled(Game, enabled);
-    SetMenuEnabled(Stroyka, enabled);
-    N2->setEnabled(enabled);
+void TForm1::DrawEnabling() {
+    const colony::Enabling enabled = game_.Enabled();
+    Button5->setEnabled(enabled.turn);
+    SetMenuEnabled(Game, enabled.gameMenu);
+    SetMenuEnabled(Stroyka, enabled.buildMenu);
+    N2->setEnabled(enabled.census);
+    Button2->setEnabled(enabled.arrows);
+    Button3->setEnabled(enabled.arrows);
+}
+
+void TForm1::DrawPanel() {
+    switch (game_.State().panel) {
+    case colony::Panel::None:
+        Kletka->hide();
+        GB1->hide();
+        break;
+    case colony::Panel::Dialog:
+        ShowDialog(game_.Rules().DialogCopyTexts());
+        break;
+    case colony::Panel::Census:
+        ShowCensus();
+        break;
+    }
 }
 
 // --- Requests of the rules.
 
 void TForm1::PaintEmptyMap() {
-    Image3->ResetSurface(kGround);
+    Image3->ResetSurface(Colour(layout::kGround));
     QPainter painter(&Image3->Surface());
-    painter.setPen(kGrid);
+    painter.setPen(Colour(layout::kGrid));
     const int last = Image3->Surface().width() - 1;
     for (int k = 0; k <= colony::kMapSize; ++k) {
         painter.drawLine(colony::kCellPitch * k, 0, colony::kCellPitch * k, last);
@@ -351,14 +437,15 @@ void TForm1::PaintEmptyMap() {
 }
 
 void TForm1::DrawBuilding(int col, int row, colony::Kind kind) {
-    const colony::TCell& cell = colony_.Map(col, row);
+    const colony::TCell& cell = game_.Rules().Map(col, row);
     Image3->DrawPicture(cell.X, cell.Y, buildingPictures_[kind]);
 }
 
 void TForm1::DrawEmptyCell(int col, int row) {
-    const colony::TCell& cell = colony_.Map(col, row);
+    const colony::TCell& cell = game_.Rules().Map(col, row);
     QPainter painter(&Image3->Surface());
-    painter.fillRect(QRect(cell.X, cell.Y, colony::kCellSide, colony::kCellSide), kGround);
+    painter.fillRect(QRect(cell.X, cell.Y, colony::kCellSide, colony::kCellSide),
+                     Colour(layout::kGround));
     Image3->update();
 }
 
@@ -367,7 +454,7 @@ void TForm1::SetCounterText(colony::CounterId counter, const std::string& text) 
 }
 
 void TForm1::SetDialogText(colony::DialogLabel label, const std::string& text) {
-    (label == colony::DialogLabel::mest2 ? mest2 : DDohod)->setText(FromUtf8(text));
+    (label == colony::DialogLabel::Occupied ? mest2 : DDohod)->setText(FromUtf8(text));
 }
 
 void TForm1::ShowCensusCard(const colony::CensusCard& card) {
@@ -388,85 +475,59 @@ void TForm1::ClearLog() {
     Memo1->clear();
 }
 
-void TForm1::EnablePlay() {
-    Button5->setEnabled(true);
-    SetMenuEnabled(Stroyka, true);
-    N2->setEnabled(true);
-}
-
 void TForm1::ErrorAlert() {
     QApplication::beep();
 }
 
-void TForm1::OpenCellDialog(int col, int row) {
-    const std::optional<colony::CellDialogTexts> copy = colony_.TakeDialogCopy(col, row);
-    if (copy) {
-        ShowDialog(*copy);
-    }
-}
-
 void TForm1::ShowDialog(const colony::CellDialogTexts& texts) {
-    SetPlayEnabled(false);
     Kletka->setTitle(FromUtf8(texts.caption));
     KImag->ShowStretched(buildingPictures_[texts.kind]);
     LLet->setText(FromUtf8(texts.life));
     mest1->setText(FromUtf8(texts.places));
     mest2->setText(FromUtf8(texts.occupied));
     DDohod->setText(FromUtf8(texts.income));
-    if (texts.arrowsDisabled) {
-        Button2->setEnabled(false);
-        Button3->setEnabled(false);
-    }
     Kletka->show();
 }
 
-// --- Player actions.
+void TForm1::ShowCensus() {
+    GB1->show();
+    GB1->setTitle(FromView(layout::kCensusCaption));
+    // Read anew at every opening and let go right after drawing.
+    Image4->DrawPicture(0, 0, ReadPicture(kMenPicture, report_));
+    ShowCensusCard(game_.Rules().CensusRecord());
+}
+
+// --- Player actions, each one command of the game.
 
 void TForm1::NewClick() {
-    colony_.NewClick();
-    if (chronicle_ != nullptr) {
-        chronicle_->Reload();
-    }
-    SaveGame();
+    Run(colony::Command::Of(colony::Verb::NewColony));
 }
 void TForm1::DomClick() {
-    colony_.DomClick();
-    SaveGame();
+    Run(colony::Command::Build(colony::bkHouse));
 }
 void TForm1::ZakromClick() {
-    colony_.ZakromClick();
-    SaveGame();
+    Run(colony::Command::Build(colony::bkGranary));
 }
 void TForm1::PolleClick() {
-    colony_.PolleClick();
-    SaveGame();
+    Run(colony::Command::Build(colony::bkField));
 }
 void TForm1::StorogkaClick() {
-    colony_.StorogkaClick();
-    SaveGame();
+    Run(colony::Command::Build(colony::bkLodge));
 }
 void TForm1::LesopilkaaClick() {
-    colony_.LesopilkaaClick();
-    SaveGame();
+    Run(colony::Command::Build(colony::bkSawmill));
 }
 void TForm1::KamenolomnyyClick() {
-    colony_.KamenolomnyyClick();
-    SaveGame();
+    Run(colony::Command::Build(colony::bkQuarry));
 }
 void TForm1::UnichtogitClick() {
-    colony_.UnichtogitClick();
-    SaveGame();
+    Run(colony::Command::Of(colony::Verb::ChooseDemolish));
 }
 void TForm1::N1Click() {
-    colony_.N1Click();
-    SaveGame();
+    Run(colony::Command::Of(colony::Verb::CancelCommand));
 }
 void TForm1::Button5Click() {
-    colony_.Button5Click();
-    if (chronicle_ != nullptr) {
-        chronicle_->YearAdded();
-    }
-    SaveGame();
+    Run(colony::Command::Of(colony::Verb::PassYear));
 }
 
 void TForm1::ShowChronicle() {
@@ -479,8 +540,14 @@ void TForm1::ShowChronicle() {
             }
             return;
         }
-        chronicle_ = make(colony_.History(), this);
-        chronicle_->PlaceBeside(*this);
+        // The records where the colony keeps them, slot 1 first.
+        const ChronicleSource source{
+            game_.Rules().History(), [this] {
+                const std::vector<colony::TColonist>& all = game_.State().colonists;
+                return std::span<const colony::TColonist>(all).subspan(all.empty() ? 0 : 1);
+            }};
+        chronicle_ = make(source, this);
+        chronicle_->PlaceBeside(*this, QRect(Button5->mapToGlobal(QPoint(0, 0)), Button5->size()));
     }
     QWidget* window = chronicle_->Window();
     window->show();
@@ -488,80 +555,53 @@ void TForm1::ShowChronicle() {
     window->activateWindow();
 }
 
-void TForm1::Image3MouseDown(int x, int y) {
-    // While a panel lies over the map, the strips around it take no presses: the panel relies on
-    // the selected cell staying the one it shows.
-    if (!Kletka->isHidden() || !GB1->isHidden()) {
-        return;
+void TForm1::ShowGuide() {
+    if (guide_ == nullptr) {
+        guide_ = new GuideWindow(buildingPictures_, this);
+        PlaceBeside(*guide_, *this, Side::Left);
     }
-    colony_.MapPress(x, y);
-    SaveGame();
+    guide_->show();
+    guide_->raise();
+    guide_->activateWindow();
+}
+
+void TForm1::ShowAdviser() {
+    if (adviser_ == nullptr) {
+        adviser_ = new AdviserWindow(this);
+        adviser_->Show(game_.Warnings(), game_.Rules().GameStarted());
+        PlaceBeside(*adviser_, *this, Side::Right);
+    }
+    adviser_->show();
+    adviser_->raise();
+    adviser_->activateWindow();
+}
+
+void TForm1::Image3MouseDown(int x, int y) {
+    Run(colony::Command::Press(x, y));
 }
 
 // The buttons of a hidden panel are out of the player's sight, but assistive technology still
-// lists them and can press them; they must do nothing then. "ok" of the census would enable the
-// turn and the menus under an open building dialog, "Ок!" would write a stale copy into the
-// last cell pressed, and the arrows would move workers that no dialog counts.
+// lists them and can press them: the game refuses them.
 void TForm1::Button1Click() {
-    if (Kletka->isHidden()) {
-        return;
-    }
-    Kletka->hide();
-    colony_.Button1Click();
-    Button2->setEnabled(true);
-    Button3->setEnabled(true);
-    SetPlayEnabled(true);
-    SaveGame();
+    Run(colony::Command::Of(colony::Verb::ConfirmDialog));
 }
-
 void TForm1::Button2Click() {
-    if (!Kletka->isHidden()) {
-        colony_.Button2Click();
-    }
+    Run(colony::Command::Of(colony::Verb::TakeWorkerOff));
 }
 void TForm1::Button3Click() {
-    if (!Kletka->isHidden()) {
-        colony_.Button3Click();
-    }
+    Run(colony::Command::Of(colony::Verb::PutWorkerOn));
 }
-
 void TForm1::VseClick() {
-    if (OpenCensus()) {
-        SaveGame();
-    }
+    Run(colony::Command::Of(colony::Verb::OpenCensus));
 }
-
-bool TForm1::OpenCensus() {
-    if (colony_.ColonistCount() == 0) {
-        return false;
-    }
-    SetPlayEnabled(false);
-    GB1->show();
-    GB1->setTitle(QString::fromUtf8(kCensusCaption));
-    // Read anew at every opening and let go right after drawing.
-    Image4->DrawPicture(0, 0, ReadPicture(kMenPicture, report_));
-    colony_.ShowCensusRecord();
-    return true;
-}
-
 void TForm1::okClick() {
-    if (GB1->isHidden()) {
-        return;
-    }
-    GB1->hide();
-    SetPlayEnabled(true);
-    SaveGame();
+    Run(colony::Command::Of(colony::Verb::CloseCensus));
 }
-
 void TForm1::Button8Click() {
-    if (!GB1->isHidden()) {
-        colony_.Button8Click();
-    }
+    Run(colony::Command::Of(colony::Verb::PreviousCensusRecord));
 }
 void TForm1::Button9Click() {
-    if (!GB1->isHidden()) {
-        colony_.Button9Click();
-    }
+    Run(colony::Command::Of(colony::Verb::NextCensusRecord));
 }
 
 } // namespace olmara

@@ -1,8 +1,9 @@
 // The one window of the game: counters, legend, map, log, menus, turn button and the two panels
-// over the map. It carries out the rules' requests and hands every player action to them.
+// over the map. It turns every player action into a command of the game, carries out the rules'
+// requests, and draws the open panel and the enabling as the state says.
 #pragma once
 
-#include "colony/colony.h"
+#include "colony/game.h"
 #include "pictures.h"
 
 #include <QMainWindow>
@@ -19,11 +20,16 @@ class QTextEdit;
 
 namespace olmara {
 
+class AdviserWindow;
 class GameFile;
 class ChronicleView;
+class GuideWindow;
 class PictureBox;
 
-class TForm1 final : public QMainWindow, public colony::ColonyView {
+class TForm1 final : public QMainWindow,
+                     public colony::ColonyView,
+                     private colony::GameStore,
+                     private colony::GameListener {
     Q_OBJECT
 public:
     // The pictures that cannot be read at start-up are told to report in one message, and the
@@ -34,16 +40,21 @@ public:
            QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const colony::Colony& Rules() const { return colony_; }
+    const colony::Colony& Rules() const { return game_.Rules(); }
     // The game was taken from its file at start-up.
     bool LoadedFromFile() const { return loadedFromFile_; }
-    // Saves into the game file, when there is one: the colony, the random numbers and the panel
-    // open over the map. A failure is told once until a save succeeds again.
+    // Keeps the game now, as a save point does. A failure is told once until a save succeeds
+    // again.
     void SaveGame();
 
     // F2: opens the chronicle beside this window, or raises it when it is open.
     void ShowChronicle();
     ChronicleView* Chronicle() const { return chronicle_; } // none before the first opening
+    // F1 and F3: the guide and the adviser's window beside this one, opened or raised.
+    void ShowGuide();
+    void ShowAdviser();
+    GuideWindow* Guide() const { return guide_; }       // none before the first opening
+    AdviserWindow* Adviser() const { return adviser_; } // none before the first opening
 
     // --- colony::ColonyView
     void PaintEmptyMap() override;
@@ -54,9 +65,7 @@ public:
     void ShowCensusCard(const colony::CensusCard& card) override;
     void AppendLog(const std::string& line) override;
     void ClearLog() override;
-    void EnablePlay() override;
     void ErrorAlert() override;
-    void OpenCellDialog(int col, int row) override;
 
     // --- Handlers of the controls and menu items.
     void NewClick();
@@ -82,25 +91,41 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // --- colony::GameStore: into the game file, when there is one.
+    void Save(const colony::ColonyState& state, std::uint64_t randomState) override;
+    // Beside the game's file, and the player is told where it went.
+    bool KeepAside(const colony::ColonyState& state, std::uint64_t randomState) override;
+    // --- colony::GameListener: the chronicle follows the colony once it is open.
+    void ColonyReplaced() override;
+    void YearAdded() override;
+    void CommandRun(const colony::Command& command, const colony::Outcome& outcome) override;
+
+    // Hands a command to the game, then draws what it changed.
+    void Run(const colony::Command& command);
+    void ReportSaveProblem();
+    void DrawWarnings(); // the count in the status bar and the adviser's window
     void FormCreate();
     void LoadGame();
+    void DrawPanel();    // the panel the state says is open, filled from the state
+    void DrawEnabling(); // the turn button, the three menus and the dialog's arrows
     void ShowDialog(const colony::CellDialogTexts& texts);
-    bool OpenCensus(); // false when there is nobody to show
+    void ShowCensus();
     void FormDestroy();
     void BuildMenus();
     void PaintLegend(PictureBox* image, const auto& legend);
     void InitMapView();
     QImage StartupPicture(std::string_view file); // notes each failed file once
-    void SetPlayEnabled(bool enabled);            // the turn button and the three menus
 
     ErrorReport report_;
     QList<PictureFailure> startupFailures_; // told together once the window is made
     GameFile* file_ = nullptr;
     bool loadedFromFile_ = false;
-    colony::Pcg32Random random_;
-    colony::Colony colony_;
+    QString saveProblem_; // told once the command's drawing is done
+    colony::Game game_;
     std::array<QImage, 7> buildingPictures_; // by kind; 0 unused
     ChronicleView* chronicle_ = nullptr;     // a window of its own, owned by this one
+    GuideWindow* guide_ = nullptr;           // so are these two
+    AdviserWindow* adviser_ = nullptr;
 
     // Controls of the layout, by their names.
     PictureBox* Image1 = nullptr;
@@ -110,6 +135,7 @@ private:
     PictureBox* KImag = nullptr;
     std::array<QLabel*, colony::kCounterCount> counters_{}; // by CounterId
     QTextEdit* Memo1 = nullptr;
+    QLabel* StatusBar1Panel1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;

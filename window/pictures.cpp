@@ -18,7 +18,11 @@ QString PicturesFolder(const QString& binaryDir) {
     if (QFileInfo(here).isDir()) {
         return here;
     }
-    return QDir::cleanPath(binaryDir + QStringLiteral("/" OLMARA_PICTURES_BESIDE_BINARY));
+    const QString beside = QDir::cleanPath(binaryDir + QStringLiteral("/Image"));
+    if (QFileInfo(beside).isDir()) {
+        return beside;
+    }
+    return QDir::cleanPath(binaryDir + QStringLiteral("/" OLMARA_PICTURES_FROM_BINARY));
 }
 
 QString PicturesFolder() {
@@ -182,8 +186,16 @@ QImage ReadPicture(std::string_view file, PictureFailure& failure) {
         failure.folder = here ? QDir::currentPath() : folder;
         failure.problem = problem;
         if (!here && !QFileInfo(folder).isDir()) {
-            failure.problem = QStringLiteral("этой папки нет, и в папке %1 нет папки Image")
-                                  .arg(QDir::currentPath());
+            // Told where else the pictures were looked for: the working folder, and the
+            // program's own when that is another.
+            const QString current = QDir::currentPath();
+            const QString program = QDir(QCoreApplication::applicationDirPath()).absolutePath();
+            failure.problem =
+                QDir(current) == QDir(program)
+                    ? QStringLiteral("этой папки нет, и в папке %1 нет папки Image").arg(current)
+                    : QStringLiteral("этой папки нет, и нет папки Image ни в папке %1, ни в "
+                                     "папке программы %2")
+                          .arg(current, program);
         }
         QImage blank(kPictureSide, kPictureSide, QImage::Format_RGB32);
         blank.fill(Qt::white);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "colony/types.h"
+#include "layout/controls.h"
 
 #include <QImage>
 #include <QList>
@@ -16,35 +17,11 @@ namespace olmara {
 // Told the text of an error box that names the pictures that cannot be read.
 using ErrorReport = std::function<void(const QString& message)>;
 
-inline constexpr std::string_view kMenPicture = "men.bmp";
-
-struct LegendEntry {
-    std::string_view file;
-    int x;
-    int y;
-};
-
-inline constexpr std::array<LegendEntry, 5> kStoresLegend{{
-    {kMenPicture, 5, 5},
-    {"food.bmp", 5, 40},
-    {"derevo.bmp", 5, 75},
-    {"kamen.bmp", 5, 110},
-    {"shkura.bmp", 5, 145},
-}};
-
-// Indexed by building kind; entry 0 stands for no building.
-inline constexpr std::array<std::string_view, 7> kBuildingPicture{
-    "", "hoom.bmp", "zakroma.bmp", "pole.bmp", "storojka.bmp", "lesopilka.bmp", "Kamenolomny.bmp",
-};
-
-inline constexpr std::array<LegendEntry, 6> kBuildingsLegend{{
-    {kBuildingPicture[colony::bkHouse], 5, 5},
-    {kBuildingPicture[colony::bkGranary], 5, 40},
-    {kBuildingPicture[colony::bkField], 5, 75},
-    {kBuildingPicture[colony::bkLodge], 5, 110},
-    {kBuildingPicture[colony::bkSawmill], 5, 145},
-    {kBuildingPicture[colony::bkQuarry], 5, 180},
-}};
+using layout::kBuildingPicture;
+using layout::kBuildingsLegend;
+using layout::kMenPicture;
+using layout::kStoresLegend;
+using layout::LegendEntry;
 
 // The order in which the map view reads the building pictures it keeps.
 inline constexpr std::array<colony::Kind, 6> kBuildingLoadOrder{
@@ -54,9 +31,10 @@ inline constexpr std::array<colony::Kind, 6> kBuildingLoadOrder{
 
 inline constexpr int kPictureSide = colony::kCellSide;
 
-// The folder the pictures are read from: "Image" under the working folder when it is there, as
-// in the build tree; else the installed pictures, found from the folder that holds the binary
-// (../share/olmara/Image), so that an installed game runs from any folder.
+// The folder the pictures are read from: "Image" under the working folder when it is there;
+// else "Image" beside the binary, as the build tree keeps it, so that a built game runs from any
+// folder; else the installed pictures, found from the folder that holds the binary
+// (../share/olmara/Image), so that an installed game does too.
 QString PicturesFolder(const QString& binaryDir);
 QString PicturesFolder(); // for this program's binary
 

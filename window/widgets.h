@@ -2,6 +2,8 @@
 // picture with a drawing surface of its own that keeps what was drawn on it.
 #pragma once
 
+#include "layout/controls.h"
+
 #include <QFrame>
 #include <QImage>
 #include <QWidget>
@@ -10,18 +12,8 @@ class QTextEdit;
 
 namespace olmara {
 
-enum class Bevel : std::uint8_t { None, Raised, Lowered };
-
-// A panel: an outer bevel, a border of the panel's colour, an inner bevel, each of its own
-// width, and optionally a one-pixel line outside everything.
-struct PanelEdges {
-    Bevel outer = Bevel::None;
-    int outerWidth = 1;
-    int border = 0;
-    Bevel inner = Bevel::None;
-    int innerWidth = 1;
-    bool singleLine = false;
-};
+using layout::Bevel;
+using layout::PanelEdges;
 
 class Panel : public QFrame {
     Q_OBJECT

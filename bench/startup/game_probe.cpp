@@ -3,6 +3,7 @@
 
 #include "window/cmdline.h"
 #include "window/mainwindow.h"
+#include "window/qttranslation.h"
 
 #include <QApplication>
 
@@ -16,6 +17,10 @@ int main(int /*argc*/, char* argv[]) {
     // The game shows each failure in a box that waits for a press; here it fails the start, so a
     // window without its pictures is never taken for a fast one.
     int failures = 0;
+    if (const QString missing = olmara::InstallQtTranslation(app); !missing.isEmpty()) {
+        std::cerr << missing.toStdString() << '\n';
+        ++failures;
+    }
     olmara::TForm1 Form1(seed, [&failures](const QString& message) {
         std::cerr << message.toStdString() << '\n';
         ++failures;

@@ -153,23 +153,23 @@ std::optional<std::string> ChronicleEndsInTheYear(const ColonyState& s) {
            std::to_string(s.counters.God);
 }
 
-std::optional<std::string> PanelProblem(const ColonyState& s, const SaveExtras& e) {
+std::optional<std::string> PanelProblem(const ColonyState& s) {
     const bool started = s.counters.God >= 0;
     const std::int32_t count =
         s.colonists.empty() ? 0 : static_cast<std::int32_t>(s.colonists.size()) - 1;
     if (s.censusIndex < 1 || s.censusIndex > std::max(1, count)) {
         return "номер переписи " + std::to_string(s.censusIndex) + " вне записей колонии";
     }
-    if (!started && (s.pendingCommand != 0 || e.panel != SavedPanel::None)) {
+    if (!started && (s.pendingCommand != 0 || s.panel != Panel::None)) {
         return std::string("до начала игры нет ни команды, ни открытой панели");
     }
     if ((s.selCol == 0) != (s.selRow == 0)) {
         return std::string("выбрана половина клетки");
     }
-    if (e.panel == SavedPanel::Census && count == 0) {
+    if (s.panel == Panel::Census && count == 0) {
         return std::string("перепись открыта без записей");
     }
-    if (e.panel == SavedPanel::Dialog) {
+    if (s.panel == Panel::Dialog) {
         if (s.selCol == 0) {
             return std::string("окно постройки открыто без выбранной клетки");
         }
@@ -180,7 +180,7 @@ std::optional<std::string> PanelProblem(const ColonyState& s, const SaveExtras& 
         if (s.pendingCommand != 0) {
             return std::string("окно постройки открыто, а команда стройки ждёт");
         }
-        if (e.arrowsEnabled != IsProducing(cell.Kind)) {
+        if (s.arrowsEnabled != IsProducing(cell.Kind)) {
             return std::string("кнопки «<<<» и «>>>» не по виду постройки");
         }
         const std::int32_t places = IsProducing(cell.Kind) ? cell.Places : 0;
@@ -195,20 +195,17 @@ std::optional<std::string> PanelProblem(const ColonyState& s, const SaveExtras& 
             return "доход в окне постройки " + std::to_string(s.dialogIncome) + ", а не " +
                    std::to_string(income);
         }
-    } else if (!e.arrowsEnabled) {
+    } else if (!s.arrowsEnabled) {
         return std::string("кнопки «<<<» и «>>>» выключены без окна постройки");
     }
     return std::nullopt;
 }
 
-std::optional<std::string> GameRuleProblem(const ColonyState& s, const SaveExtras& e) {
+std::optional<BrokenRule> GameRuleProblem(const ColonyState& s) {
     const std::optional<OpenDialog> dialog =
-        e.panel == SavedPanel::Dialog ? std::optional<OpenDialog>(OpenDialog{s.selCol, s.selRow})
-                                      : std::nullopt;
-    if (auto broken = FirstBrokenRule(s, dialog)) {
-        return "нарушено правило игры: " + *broken;
-    }
-    return std::nullopt;
+        s.panel == Panel::Dialog ? std::optional<OpenDialog>(OpenDialog{s.selCol, s.selRow})
+                                 : std::nullopt;
+    return FirstBrokenRule(s, dialog);
 }
 
 } // namespace colony::save

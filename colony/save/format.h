@@ -6,6 +6,7 @@
 #pragma once
 
 #include "colony/catalogue.h"
+#include "colony/consistency.h"
 #include "colony/rules.h"
 #include "colony/save/scan.h"
 #include "colony/savegame.h"
@@ -353,9 +354,10 @@ std::optional<std::string> ChronicleOfTheYear(std::int32_t year, std::int64_t co
 std::optional<std::string> ChronicleEndsInTheYear(const ColonyState& s);
 
 // Rules that tie the panel, the selection and the modes to the state.
-std::optional<std::string> PanelProblem(const ColonyState& s, const SaveExtras& e);
-// The rules of the game, checked on the state as the game would hold it.
-std::optional<std::string> GameRuleProblem(const ColonyState& s, const SaveExtras& e);
+std::optional<std::string> PanelProblem(const ColonyState& s);
+// The rules of the game, checked on the state as the game would hold it: the first broken, as a
+// code with its figures.
+std::optional<BrokenRule> GameRuleProblem(const ColonyState& s);
 
 template <auto Relation> struct OfTheYear {
     template <class R, class W> std::optional<std::string> operator()(const R&, const W& w) const {
@@ -485,7 +487,7 @@ struct EndsInTheYear {
 
 struct DialogOpen {
     template <class W> constexpr bool operator()(const W& w) const {
-        return w.extras.panel == SavedPanel::Dialog;
+        return w.state.panel == Panel::Dialog;
     }
 };
 
@@ -576,11 +578,11 @@ inline constexpr std::tuple kFile{
     Record{"random",
            std::tuple{Unsigned{"состояние случайных чисел", InExtras<&SaveExtras::randomState>{}}}},
     Record{"panel",
-           std::tuple{Word{"панель", InExtras<&SaveExtras::panel>{},
-                           std::array{std::pair{std::string_view("none"), SavedPanel::None},
-                                      std::pair{std::string_view("census"), SavedPanel::Census},
-                                      std::pair{std::string_view("dialog"), SavedPanel::Dialog}}},
-                      Word{"кнопки", InExtras<&SaveExtras::arrowsEnabled>{},
+           std::tuple{Word{"панель", InState<&ColonyState::panel>{},
+                           std::array{std::pair{std::string_view("none"), Panel::None},
+                                      std::pair{std::string_view("census"), Panel::Census},
+                                      std::pair{std::string_view("dialog"), Panel::Dialog}}},
+                      Word{"кнопки", InState<&ColonyState::arrowsEnabled>{},
                            std::array{std::pair{std::string_view("arrows"), true},
                                       std::pair{std::string_view("noarrows"), false}},
                            DialogOpen{}}}},

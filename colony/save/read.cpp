@@ -477,8 +477,8 @@ LoadResult Read(std::string_view text, Scanning scanning) {
         return result;
     }
     const auto broken = [&](const auto& rule) {
-        if (auto problem = rule.fn(w.state, w.extras)) {
-            result.error = LoadError{reader.LineOf(rule.tag), std::move(*problem)};
+        if (auto problem = rule.fn(w.state)) {
+            result.error = LoadError(reader.LineOf(rule.tag), *problem);
             return true;
         }
         return false;
@@ -493,6 +493,10 @@ namespace colony {
 
 LoadResult ReadSave(std::string_view text) {
     return save::Read(text, save::Scanning::Fast);
+}
+
+std::string LoadErrorReason(const LoadError& error) {
+    return error.broken ? "нарушено правило игры: " + BrokenRuleText(*error.broken) : error.reason;
 }
 
 } // namespace colony

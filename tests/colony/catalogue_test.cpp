@@ -4,39 +4,68 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace colony {
 namespace {
 
+// The counter each kind raises, by kind code from bkHouse on.
+constexpr CounterId kCounterOf[] = {CounterId::KHoom,      CounterId::KZakroma,
+                                    CounterId::KPole,      CounterId::KStorogka,
+                                    CounterId::KLesopilka, CounterId::KKamenolomny};
+
 struct KindCase {
     Kind kind;
-    const char* title;
-    std::int32_t life;
-    std::int32_t places;
     CounterId counter;
-    std::int32_t wood, stone, hides, food;
-    const char* message;
+    const BuildingSpec& spec; // what placing the kind must give the cell, cost and say
 };
 
-constexpr KindCase kKinds[] = {
-    {bkHouse, "Дом", 23, 20, CounterId::KHoom, 100, 40, 60, 5000, "Построен дом!"},
-    {bkGranary, "Закрома", 50, 0, CounterId::KZakroma, 300, 0, 30, 7000,
-     "Закрома для хранения урожая построены!"},
-    {bkField, "Поле", 95, 100, CounterId::KPole, 0, 0, 0, 20000,
-     "Поле распахано, теперь можно выращивать пшеницу!"},
-    {bkLodge, "Сторожка", 11, 10, CounterId::KStorogka, 200, 50, 40, 3000,
-     "Сторожка построена, можно отправляться на охоту!"},
-    {bkSawmill, "Лесопилка", 11, 10, CounterId::KLesopilka, 200, 0, 100, 2000,
-     "Теперь у нас есть лесопилка, будем заготавливать лес!"},
-    {bkQuarry, "Каменоломня", 20, 10, CounterId::KKamenolomny, 200, 0, 0, 5000,
-     "Ура! Теперь мы можем добывать камень!"},
-};
+std::vector<KindCase> Kinds() {
+    std::vector<KindCase> kinds;
+    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+        kinds.push_back({static_cast<Kind>(kind), kCounterOf[kind - bkHouse], Catalogue(kind)});
+    }
+    return kinds;
+}
 
-constexpr CounterId kKindCounters[] = {CounterId::KHoom,      CounterId::KZakroma,
-                                       CounterId::KPole,      CounterId::KStorogka,
-                                       CounterId::KLesopilka, CounterId::KKamenolomny};
+// A few figures of the catalogue, one of each column at least, as the rules' tables fix them;
+// the placing below takes every kind's figures from the catalogue itself.
+TEST(CatalogueFigures, AFewFixedFiguresOfTheTables) {
+    EXPECT_EQ(Catalogue(bkHouse).life, 23);
+    EXPECT_EQ(Catalogue(bkHouse).places, 20);
+    EXPECT_EQ(Catalogue(bkGranary).places, 0);
+    EXPECT_EQ(Catalogue(bkField).life, 95);
+    EXPECT_EQ(Catalogue(bkField).places, 100);
+    EXPECT_EQ(Catalogue(bkQuarry).life, 20);
+    const Cost lodge = Catalogue(bkLodge).cost;
+    EXPECT_EQ(lodge.wood, 200);
+    EXPECT_EQ(lodge.stone, 50);
+    EXPECT_EQ(lodge.hides, 40);
+    EXPECT_EQ(lodge.food, 3000);
+    const Cost field = Catalogue(bkField).cost;
+    EXPECT_EQ(field.wood + field.stone + field.hides, 0);
+    EXPECT_EQ(field.food, 20000);
+    EXPECT_EQ(Catalogue(bkSawmill).cost.hides, 100);
+    EXPECT_EQ(Catalogue(bkGranary).title.Utf8(), "Закрома");
+    EXPECT_EQ(Catalogue(bkSawmill).builtMessage,
+              "Теперь у нас есть лесопилка, будем заготавливать лес!");
+    EXPECT_EQ(Catalogue(bkField).rate, 300);
+    EXPECT_EQ(Catalogue(bkLodge).rate, 5);
+    EXPECT_EQ(kLodgeFood, 1000);
+    // Every kind is titled, serves some years and says its own message.
+    std::vector<std::string_view> messages;
+    for (const KindCase& k : Kinds()) {
+        EXPECT_FALSE(k.spec.title.empty()) << int{k.kind};
+        EXPECT_GT(k.spec.life, 0) << int{k.kind};
+        EXPECT_FALSE(k.spec.builtMessage.empty()) << int{k.kind};
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), k.spec.builtMessage), 0)
+            << int{k.kind};
+        messages.push_back(k.spec.builtMessage);
+    }
+}
 
 class Catalogue : public ColonyFixture {
 protected:
@@ -65,8 +94,8 @@ protected:
 
 TEST_F(Catalogue, PlacingSetsUpEachKindAndTakesItsCost) {
     for (const std::int32_t setup : {0, 1}) {
-        for (const KindCase& k : kKinds) {
-            SCOPED_TRACE(std::string(k.title) + (setup != 0 ? " while setting up" : ""));
+        for (const KindCase& k : Kinds()) {
+            SCOPED_TRACE(k.spec.title.Utf8() + (setup != 0 ? " while setting up" : ""));
             SetUp();
             view = RecordingView{};
             peer.SetupMode() = setup;
@@ -78,15 +107,15 @@ TEST_F(Catalogue, PlacingSetsUpEachKindAndTakesItsCost) {
                                                             std::to_string(int{k.kind})}));
             const TCell& cell = colony.Map(5, 6);
             EXPECT_EQ(cell.Kind, k.kind);
-            EXPECT_EQ(cell.Title.Utf8(), k.title);
-            EXPECT_EQ(cell.Life, k.life);
-            EXPECT_EQ(cell.Places, k.places);
+            EXPECT_EQ(cell.Title.Utf8(), k.spec.title.Utf8());
+            EXPECT_EQ(cell.Life, k.spec.life);
+            EXPECT_EQ(cell.Places, k.spec.places);
             EXPECT_EQ(cell.Occupied, 0);
             EXPECT_EQ(cell.Income, 0);
             EXPECT_EQ(cell.X, 125);
             EXPECT_EQ(cell.Y, 156);
 
-            for (CounterId id : kKindCounters) {
+            for (CounterId id : kCounterOf) {
                 EXPECT_EQ(colony.Counters().Get(id), before.Get(id) + (id == k.counter ? 1 : 0))
                     << static_cast<int>(id);
             }
@@ -95,12 +124,13 @@ TEST_F(Catalogue, PlacingSetsUpEachKindAndTakesItsCost) {
             EXPECT_EQ(colony.Counters().KChelSV, 9);
 
             const bool pays = setup == 0;
-            EXPECT_EQ(colony.Counters().KDerevo, 1000 - (pays ? k.wood : 0));
-            EXPECT_EQ(colony.Counters().KKamen, 1000 - (pays ? k.stone : 0));
-            EXPECT_EQ(colony.Counters().KShkura, 1000 - (pays ? k.hides : 0));
-            EXPECT_EQ(colony.Counters().KFood, 50000 - (pays ? k.food : 0));
+            EXPECT_EQ(colony.Counters().KDerevo, 1000 - (pays ? k.spec.cost.wood : 0));
+            EXPECT_EQ(colony.Counters().KKamen, 1000 - (pays ? k.spec.cost.stone : 0));
+            EXPECT_EQ(colony.Counters().KShkura, 1000 - (pays ? k.spec.cost.hides : 0));
+            EXPECT_EQ(colony.Counters().KFood, 50000 - (pays ? k.spec.cost.food : 0));
 
-            EXPECT_EQ(view.log, (std::vector<std::string>{k.message, kSeparatorLine}));
+            EXPECT_EQ(view.log,
+                      (std::vector<std::string>{std::string(k.spec.builtMessage), kSeparatorLine}));
             // The counters' texts follow at once.
             EXPECT_EQ(view.Counter(k.counter), std::to_string(colony.Counters().Get(k.counter)));
             EXPECT_EQ(view.Counter(CounterId::KFood), std::to_string(colony.Counters().KFood));
@@ -147,8 +177,8 @@ TEST_F(Catalogue, PlacingTestsNothingSoStoresMayGoNegative) {
 
 TEST_F(Catalogue, ClearingChangesOnlyTheCellThePictureAndTheLog) {
     for (const std::int32_t setup : {0, 1}) {
-        for (const KindCase& k : kKinds) {
-            SCOPED_TRACE(std::string(k.title) + (setup != 0 ? " while setting up" : ""));
+        for (const KindCase& k : Kinds()) {
+            SCOPED_TRACE(k.spec.title.Utf8() + (setup != 0 ? " while setting up" : ""));
             SetUp();
             Place(12, 12, k.kind);
             TCell& cell = peer.Map(12, 12);

@@ -123,7 +123,7 @@ TEST_P(Browsing, StaysWithinTheSlotsAndShowsTheCardEveryTime) {
     SettleMany(3, kWoman, 30, text::kIdle);
     peer.CensusIndex() = p.from;
     view.Forget();
-    p.next ? colony.Button9Click() : colony.Button8Click();
+    p.next ? colony.NextCensusRecord() : colony.PreviousCensusRecord();
     EXPECT_EQ(colony.CensusIndex(), p.to);
     EXPECT_EQ(view.calls, (Lines{"ShowCensusCard " + std::to_string(p.to)}));
     EXPECT_EQ(view.card, peer.CensusCardAt(p.to));

@@ -14,8 +14,6 @@ const std::vector<std::string> kShortageLog = {"Не хватает ресурс
                                                "Команда отменена!", kSeparatorLine};
 constexpr const char* kDemolishPrompt = "Щелкните мышкой на объкте, который хотите разрушить";
 
-using Click = void (Colony::*)();
-
 struct CostTest {
     CounterId resource;
     std::int32_t cost;
@@ -31,7 +29,7 @@ struct CommandCase {
 
 const CommandCase kCommands[] = {
     {"Дом",
-     &Colony::DomClick,
+     &Choose<bkHouse>,
      1,
      "Укажите место для постройки дома.",
      {{CounterId::KDerevo, 100},
@@ -39,13 +37,13 @@ const CommandCase kCommands[] = {
       {CounterId::KShkura, 60},
       {CounterId::KFood, 5000}}},
     {"Закрома",
-     &Colony::ZakromClick,
+     &Choose<bkGranary>,
      2,
      "Укажите место для постройки закромов.",
      {{CounterId::KDerevo, 300}, {CounterId::KShkura, 30}, {CounterId::KFood, 7000}}},
-    {"Поле", &Colony::PolleClick, 3, "Укажите место для поля.", {{CounterId::KFood, 20000}}},
+    {"Поле", &Choose<bkField>, 3, "Укажите место для поля.", {{CounterId::KFood, 20000}}},
     {"Сторожка",
-     &Colony::StorogkaClick,
+     &Choose<bkLodge>,
      4,
      "Укажите место для постройки сторожки.",
      {{CounterId::KDerevo, 200},
@@ -53,12 +51,12 @@ const CommandCase kCommands[] = {
       {CounterId::KShkura, 40},
       {CounterId::KFood, 3000}}},
     {"Лесопилка",
-     &Colony::LesopilkaaClick,
+     &Choose<bkSawmill>,
      5,
      "Укажите место для постройки лесопилки.",
      {{CounterId::KDerevo, 200}, {CounterId::KShkura, 100}, {CounterId::KFood, 2000}}},
     {"Каменоломня",
-     &Colony::KamenolomnyyClick,
+     &Choose<bkQuarry>,
      6,
      "Укажите место для постройки каменоломни.",
      {{CounterId::KDerevo, 200}, {CounterId::KFood, 5000}}},
@@ -85,7 +83,7 @@ protected:
         peer.Empty();
     }
     // A press in the middle of a cell.
-    void Press(int col, int row) { colony.MapPress(CellOrigin(col) + 15, CellOrigin(row) + 15); }
+    void Press(int col, int row) { colony.PressMap(CellOrigin(col) + 15, CellOrigin(row) + 15); }
     void Put(int col, int row, Kind kind) {
         peer.Map(col, row).Kind = kind;
         peer.PlaceBuilding(col, row);
@@ -101,7 +99,7 @@ protected:
         peer.Map(8, 1).Occupied = second;
     }
     void Demolish(int col, int row) {
-        colony.UnichtogitClick();
+        colony.ChooseDemolish();
         Press(col, row);
     }
 };
@@ -122,7 +120,7 @@ TEST_F(Construction, EachBuildCommandAcceptsItsExactCost) {
         const ColonyCounters before = colony.Counters();
         peer.PendingCommand() = cmdDemolish;
 
-        (colony.*cmd.click)();
+        cmd.click(colony);
 
         EXPECT_EQ(colony.PendingCommand(), cmd.code);
         EXPECT_EQ(view.log, (std::vector<std::string>{cmd.prompt})); // no separator
@@ -146,7 +144,7 @@ TEST_F(Construction, EachBuildCommandFailsOneUnitShortOfEachCost) {
             const ColonyCounters before = colony.Counters();
             peer.PendingCommand() = bkQuarry; // cancelled as well
 
-            (colony.*cmd.click)();
+            cmd.click(colony);
 
             EXPECT_EQ(colony.PendingCommand(), 0);
             EXPECT_EQ(view.log, kShortageLog);
@@ -162,18 +160,18 @@ TEST_F(Construction, EachBuildCommandFailsOneUnitShortOfEachCost) {
 TEST_F(Construction, StartingStoresLessHidesDecideEachCommand) {
     // Wood 400, stone 100, hides 50, food 10000.
     const std::pair<Click, bool> cases[] = {
-        {&Colony::DomClick, false},         // the hides, its third test
-        {&Colony::ZakromClick, true},       //
-        {&Colony::PolleClick, false},       // the food
-        {&Colony::StorogkaClick, true},     //
-        {&Colony::LesopilkaaClick, false},  // the hides
-        {&Colony::KamenolomnyyClick, true}, //
+        {&Choose<bkHouse>, false},   // the hides, its third test
+        {&Choose<bkGranary>, true},  //
+        {&Choose<bkField>, false},   // the food
+        {&Choose<bkLodge>, true},    //
+        {&Choose<bkSawmill>, false}, // the hides
+        {&Choose<bkQuarry>, true},   //
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(kCommands[i].caption);
         Forget();
         SetStores(400, 100, 50, 10000);
-        (colony.*cases[i].first)();
+        cases[i].first(colony);
         if (cases[i].second) {
             EXPECT_EQ(colony.PendingCommand(), kCommands[i].code);
             EXPECT_EQ(view.alerts, 0);
@@ -186,21 +184,21 @@ TEST_F(Construction, StartingStoresLessHidesDecideEachCommand) {
 }
 
 TEST_F(Construction, ALaterCommandReplacesTheEarlierOne) {
-    colony.DomClick();
-    colony.PolleClick();
+    colony.ChooseBuilding(bkHouse);
+    colony.ChooseBuilding(bkField);
     EXPECT_EQ(colony.PendingCommand(), bkField);
     EXPECT_EQ(view.log, (std::vector<std::string>{"Укажите место для постройки дома.",
                                                   "Укажите место для поля."}));
-    colony.UnichtogitClick();
+    colony.ChooseDemolish();
     EXPECT_EQ(colony.PendingCommand(), cmdDemolish);
-    colony.KamenolomnyyClick();
+    colony.ChooseBuilding(bkQuarry);
     EXPECT_EQ(colony.PendingCommand(), bkQuarry);
 }
 
 TEST_F(Construction, AShortageAlsoCancelsTheCommandThatWaited) {
-    colony.DomClick();
+    colony.ChooseBuilding(bkHouse);
     peer.Counters().KFood = 19999;
-    colony.PolleClick();
+    colony.ChooseBuilding(bkField);
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(view.log,
               (std::vector<std::string>{"Укажите место для постройки дома.", kShortageLog[0],
@@ -219,19 +217,19 @@ TEST_F(Construction, ReportShortageLogsAlertsAndCancels) {
 
 TEST_F(Construction, DemolishWaitsWithoutTestingAnything) {
     SetStores(-1, -1, -1, -1);
-    colony.UnichtogitClick();
+    colony.ChooseDemolish();
     EXPECT_EQ(colony.PendingCommand(), cmdDemolish);
     EXPECT_EQ(view.log, (std::vector<std::string>{kDemolishPrompt}));
     EXPECT_EQ(view.alerts, 0);
 }
 
 TEST_F(Construction, CancelAlwaysLogs) {
-    colony.N1Click(); // nothing waited
+    colony.CancelCommand(); // nothing waited
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(view.log, (std::vector<std::string>{"Команда отменена!", kSeparatorLine}));
 
-    colony.LesopilkaaClick();
-    colony.N1Click();
+    colony.ChooseBuilding(bkSawmill);
+    colony.CancelCommand();
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(view.log.size(), 5U);
     EXPECT_EQ(view.log[3], "Команда отменена!");
@@ -249,60 +247,70 @@ TEST_F(Construction, HitTestFindsTheCellOrNone) {
         {0, 200, 0, 0},  {200, 0, 0, 0},   {0, 0, 0, 0},       {62, 63, 2, 3},
         {342, 1, 12, 1}, {341, 30, 11, 1}, {372, 1, 12, 1},    {155, 156, 5, 6},
     };
+    // A house on every cell, so that a hit opens a dialog that names the cell hit.
+    for (int col = 1; col <= kMapSize; ++col) {
+        for (int row = 1; row <= kMapSize; ++row) {
+            Put(col, row, bkHouse);
+        }
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         view.calls.clear();
-        colony.MapPress(c.x, c.y);
+        colony.PressMap(c.x, c.y);
         EXPECT_EQ(colony.SelCol(), c.col);
         EXPECT_EQ(colony.SelRow(), c.row);
         // Nothing waits: a hit opens the cell's dialog, a miss opens nothing.
-        if (c.col != 0) {
-            EXPECT_EQ(view.calls,
-                      (std::vector<std::string>{"OpenCellDialog " + std::to_string(c.col) + " " +
-                                                std::to_string(c.row)}));
-        } else {
-            EXPECT_TRUE(view.calls.empty());
-        }
+        EXPECT_EQ(colony.OpenPanel(), c.col != 0 ? Panel::Dialog : Panel::None);
+        EXPECT_TRUE(view.calls.empty());
+        colony.ConfirmDialog();
     }
 }
 
 TEST_F(Construction, APressOnNoCellLeavesTheCommandWaiting) {
     const std::pair<int, int> misses[] = {{0, 200}, {200, 0}, {0, 0}};
-    for (Click click : {&Colony::DomClick, &Colony::UnichtogitClick}) {
+    for (Click click : {&Choose<bkHouse>, &ChooseToDemolish}) {
         Put(3, 3, bkHouse);
-        (colony.*click)();
+        click(colony);
         const std::int32_t pending = colony.PendingCommand();
         for (const auto& [x, y] : misses) {
             peer.SelCol() = 3; // an earlier selection, which the miss must clear
             peer.SelRow() = 3;
             view.calls.clear();
             const std::size_t logLines = view.log.size();
-            colony.MapPress(x, y);
+            colony.PressMap(x, y);
             EXPECT_EQ(colony.SelCol(), 0);
             EXPECT_EQ(colony.SelRow(), 0);
             EXPECT_EQ(colony.PendingCommand(), pending);
             EXPECT_TRUE(view.calls.empty());
             EXPECT_EQ(view.log.size(), logLines);
         }
-        colony.N1Click();
+        colony.CancelCommand();
     }
 }
 
 TEST_F(Construction, AWaitingCommandNeverOpensTheDialog) {
     Put(3, 3, bkHouse);
     view.calls.clear();
-    colony.DomClick();
+    colony.ChooseBuilding(bkHouse);
     peer.HandOverPress(3, 3); // refused
-    colony.UnichtogitClick();
+    colony.ChooseDemolish();
     peer.HandOverPress(4, 4); // refused
     EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(colony.OpenPanel(), Panel::None);
     peer.HandOverPress(3, 3); // carried out
     EXPECT_EQ(view.calls, (std::vector<std::string>{"DrawEmptyCell 3 3"}));
-    peer.HandOverPress(3, 3); // nothing waits now
-    EXPECT_EQ(view.calls.back(), "OpenCellDialog 3 3");
+    EXPECT_EQ(colony.OpenPanel(), Panel::None);
+    Put(3, 3, bkHouse);
     view.calls.clear();
+    peer.HandOverPress(3, 3); // nothing waits now
+    EXPECT_EQ(colony.OpenPanel(), Panel::Dialog);
+    EXPECT_EQ(colony.SelCol(), 3);
+    EXPECT_EQ(colony.SelRow(), 3);
+    EXPECT_TRUE(view.calls.empty());
+    colony.ConfirmDialog();
     peer.HandOverPress(0, 0);
     EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(colony.OpenPanel(), Panel::None);
 }
 
 TEST_F(Construction, RefusedPressesChangeNothingAndKeepTheCommand) {
@@ -310,10 +318,10 @@ TEST_F(Construction, RefusedPressesChangeNothingAndKeepTheCommand) {
         Click click;
         Kind standing; // what the pressed cell holds
     } const cases[] = {
-        {&Colony::DomClick, bkHouse},          {&Colony::ZakromClick, bkGranary},
-        {&Colony::PolleClick, bkField},        {&Colony::StorogkaClick, bkLodge},
-        {&Colony::LesopilkaaClick, bkSawmill}, {&Colony::KamenolomnyyClick, bkQuarry},
-        {&Colony::DomClick, bkQuarry},         {&Colony::UnichtogitClick, bkNone},
+        {&Choose<bkHouse>, bkHouse},     {&Choose<bkGranary>, bkGranary},
+        {&Choose<bkField>, bkField},     {&Choose<bkLodge>, bkLodge},
+        {&Choose<bkSawmill>, bkSawmill}, {&Choose<bkQuarry>, bkQuarry},
+        {&Choose<bkHouse>, bkQuarry},    {&ChooseToDemolish, bkNone},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(int{c.standing}));
@@ -323,7 +331,7 @@ TEST_F(Construction, RefusedPressesChangeNothingAndKeepTheCommand) {
             Put(9, 4, c.standing);
             peer.Map(9, 4).Occupied = IsProducing(c.standing) ? 2 : 0;
         }
-        (colony.*c.click)();
+        c.click(colony);
         const std::int32_t pending = colony.PendingCommand();
         const ColonyCounters before = colony.Counters();
         const TCell cellBefore = colony.Map(9, 4);
@@ -373,7 +381,7 @@ TEST_F(Construction, ApplyMapCommandWithoutACellDoesNothing) {
 // --- Carrying a command out.
 
 TEST_F(Construction, ABuildCommandBuildsOnThePressedEmptyCell) {
-    colony.DomClick();
+    colony.ChooseBuilding(bkHouse);
     Press(6, 7);
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"DrawBuilding 6 7 1"}));
@@ -394,7 +402,7 @@ TEST_F(Construction, ABuildCommandBuildsOnThePressedEmptyCell) {
 
 TEST_F(Construction, APlacementAfterFoodWasEatenGoesNegative) {
     SetStores(0, 0, 0, 20000);
-    colony.PolleClick();
+    colony.ChooseBuilding(bkField);
     ASSERT_EQ(colony.PendingCommand(), bkField);
     peer.Counters().KFood = 15000; // a year went by
     Press(2, 9);
@@ -405,7 +413,7 @@ TEST_F(Construction, APlacementAfterFoodWasEatenGoesNegative) {
 
 TEST_F(Construction, SetupModeMakesACommandFree) {
     peer.SetupMode() = 2; // any non-zero value
-    colony.StorogkaClick();
+    colony.ChooseBuilding(bkLodge);
     Press(2, 2);
     EXPECT_EQ(colony.Map(2, 2).Kind, bkLodge);
     EXPECT_EQ(colony.Counters().KStorogka, 1);
@@ -444,7 +452,7 @@ TEST_F(Construction, RemovingAHouseTakesItsHomesButTurnsNobodyOut) {
 TEST_F(Construction, ANewHouseTakesInNobodyHomeless) {
     peer.AddColonist(MakeColonist(0, 30, JobString{"нахлебник"}, 1));
     peer.Counters().KBOMG = 1;
-    colony.DomClick();
+    colony.ChooseBuilding(bkHouse);
     Press(4, 4);
     ASSERT_EQ(colony.Map(4, 4).Kind, bkHouse);
     EXPECT_EQ(colony.Colonist(1).Homeless, 1);

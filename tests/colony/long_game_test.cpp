@@ -79,7 +79,7 @@ protected:
 
     void Staff(int col, int row, int year) {
         peer.HandOverPress(col, row);
-        ASSERT_TRUE(colony.TakeDialogCopy(col, row).has_value());
+        ASSERT_EQ(colony.OpenPanel(), Panel::Dialog);
         const OpenDialog dialog{col, row};
         Check("opening the dialog", dialog);
         const TCell& cell = colony.Map(col, row);
@@ -89,17 +89,18 @@ protected:
         }
         // Two free adults are kept back.
         while (colony.DialogOccupied() < wanted && colony.Counters().KChelSV > 2) {
-            colony.Button3Click();
+            colony.PutWorkerOn();
             ++tally.clicks;
             Check(">>>", dialog);
         }
         while (colony.DialogOccupied() > wanted) {
-            colony.Button2Click();
+            colony.TakeWorkerOff();
             ++tally.clicks;
             Check("<<<", dialog);
         }
-        colony.Button1Click();
+        colony.ConfirmDialog();
         Check("Ок!");
+        ASSERT_EQ(colony.OpenPanel(), Panel::None);
     }
 
     bool EmptyCell(int year, int& col, int& row) const {
@@ -114,7 +115,7 @@ protected:
         return false;
     }
 
-    void TryBuild(void (Colony::*command)(), Kind kind, int year) {
+    void TryBuild(Kind kind, int year) {
         // Keeps what rebuilding a lodge, and then a sawmill, takes: without them nothing more
         // is built.
         const Cost& cost = Catalogue(kind).cost;
@@ -123,7 +124,7 @@ protected:
                                 (kind != bkSawmill && c.KDerevo - cost.wood < 200))) {
             return;
         }
-        (colony.*command)();
+        colony.ChooseBuilding(kind);
         Check("a build command");
         if (colony.PendingCommand() != kind) {
             return; // not enough resources: shortage logged, nothing pending
@@ -136,7 +137,7 @@ protected:
         }
         int col = 0, row = 0;
         if (!EmptyCell(year, col, row)) {
-            colony.N1Click();
+            colony.CancelCommand();
             Check("cancel");
             return;
         }
@@ -151,7 +152,7 @@ protected:
         if (!cell) {
             return;
         }
-        colony.UnichtogitClick();
+        colony.ChooseDemolish();
         Check("the demolish command");
         peer.HandOverPress(cell->first, cell->second);
         Check("demolishing");
@@ -161,29 +162,29 @@ protected:
     void Build(int year) {
         const ColonyCounters& c = colony.Counters();
         if (c.KLesopilka < 1) {
-            TryBuild(&Colony::LesopilkaaClick, bkSawmill, year);
+            TryBuild(bkSawmill, year);
         }
         if (c.KZakroma < 3 || c.KFood > c.KZakroma * 10000 - 2500) {
-            TryBuild(&Colony::ZakromClick, bkGranary, year);
+            TryBuild(bkGranary, year);
         }
         if (c.KStorogka < 1) {
-            TryBuild(&Colony::StorogkaClick, bkLodge, year);
+            TryBuild(bkLodge, year);
         }
         if (colony.HousingCapacity() - colony.HousedCount() < 6) {
-            TryBuild(&Colony::DomClick, bkHouse, year);
+            TryBuild(bkHouse, year);
         }
         if (c.KKamenolomny < 1) {
-            TryBuild(&Colony::KamenolomnyyClick, bkQuarry, year);
+            TryBuild(bkQuarry, year);
         }
         if (c.KPole < 2 || c.KPole * 100 < c.KChelovek + 20) {
-            TryBuild(&Colony::PolleClick, bkField, year);
+            TryBuild(bkField, year);
         }
     }
 
     void Year(int year) {
         // A colony that died out is followed by a new one.
         if (colony.Counters().KChelovek == 0) {
-            colony.NewClick();
+            colony.NewColony();
             Check("a new colony after the old died out");
         }
         Build(year);
@@ -208,8 +209,8 @@ protected:
             }
         }
         if (year % 5 == 0) {
-            for (void (Colony::*browse)() :
-                 {&Colony::Button9Click, &Colony::Button9Click, &Colony::Button8Click}) {
+            for (void (Colony::*browse)() : {&Colony::NextCensusRecord, &Colony::NextCensusRecord,
+                                             &Colony::PreviousCensusRecord}) {
                 (colony.*browse)();
                 Check("browsing the census");
                 ASSERT_GE(colony.CensusIndex(), 1);
@@ -219,11 +220,12 @@ protected:
         // Now and then a command waits over the year; a field is then paid for with the food
         // of after the year, which may not be there any more.
         if (year % 11 == 4) {
-            colony.Counters().KFood >= 20000 ? colony.PolleClick() : colony.UnichtogitClick();
+            colony.Counters().KFood >= 20000 ? colony.ChooseBuilding(bkField)
+                                             : colony.ChooseDemolish();
             Check("a command left pending");
         }
 
-        colony.Button5Click();
+        colony.PassYear();
         Check("the year turn");
         ASSERT_EQ(view.log, colony.Log());
         for (const std::string& line : colony.Log()) {
@@ -247,7 +249,7 @@ protected:
             Check("placing a field chosen before the year");
             ++tally.built;
         } else if (colony.PendingCommand() != 0) {
-            colony.N1Click();
+            colony.CancelCommand();
             Check("cancel after the year");
         }
     }
@@ -260,7 +262,7 @@ protected:
 };
 
 TEST_F(LongGame, TwoHundredYearsKeepTheBooks) {
-    colony.NewClick();
+    colony.NewColony();
     Check("a new colony");
     for (int year = 1; year <= 200; ++year) {
         Year(year);

@@ -1,4 +1,5 @@
 // A new colony: starting position, founders and their draws, names, and a restart mid-game.
+#include "colony/game.h"
 #include "colony_fixture.h"
 #include "lines.h"
 
@@ -34,10 +35,10 @@ const std::vector<std::string> kNewColonyLog = {
     kSeparatorLine,
 };
 
-// Enabling first; the empty map before the starting buildings, in their order; nothing else.
+// The empty map before the starting buildings, in their order; nothing else.
 const std::vector<std::string> kNewColonyCalls = {
-    "EnablePlay",         "PaintEmptyMap",      "DrawBuilding 3 3 1",
-    "DrawBuilding 4 2 1", "DrawBuilding 3 2 3", "DrawBuilding 2 2 2",
+    "PaintEmptyMap",      "DrawBuilding 3 3 1", "DrawBuilding 4 2 1",
+    "DrawBuilding 3 2 3", "DrawBuilding 2 2 2",
 };
 
 struct FounderDraws {
@@ -67,7 +68,7 @@ protected:
 };
 
 TEST_F(NewColony, SetsTheStartingPosition) {
-    colony.NewClick();
+    colony.NewColony();
     const ColonyCounters& c = colony.Counters();
     EXPECT_EQ(c.God, 0);
     EXPECT_EQ(c.KChelovek, 15);
@@ -94,7 +95,7 @@ TEST_F(NewColony, SetsTheStartingPosition) {
 }
 
 TEST_F(NewColony, ShowsTheStartingCounters) {
-    colony.NewClick();
+    colony.NewColony();
     const std::pair<CounterId, const char*> expected[] = {
         {CounterId::God, "0 год со дня основания колонии"},
         {CounterId::KChelovek, "15"},
@@ -118,18 +119,23 @@ TEST_F(NewColony, ShowsTheStartingCounters) {
 }
 
 TEST_F(NewColony, LogsExactlyThirteenLines) {
-    colony.NewClick();
+    colony.NewColony();
     EXPECT_EQ(colony.Log(), kNewColonyLog);
     EXPECT_EQ(view.log, kNewColonyLog);
 }
 
 TEST_F(NewColony, PaintsTheEmptyMapThenDrawsTheFourStartingBuildings) {
-    colony.NewClick();
+    const Enabling before = Enabled(colony.State());
+    EXPECT_FALSE(before.turn || before.buildMenu || before.census);
+    colony.NewColony();
     EXPECT_EQ(view.calls, kNewColonyCalls);
+    // Play is enabled: the turn, the building menu and the census.
+    const Enabling after = Enabled(colony.State());
+    EXPECT_TRUE(after.turn && after.buildMenu && after.census && after.gameMenu);
 }
 
 TEST_F(NewColony, LaysOutOnlyTheFourStartingBuildings) {
-    colony.NewClick();
+    colony.NewColony();
     struct {
         int col, row;
         Kind kind;
@@ -166,7 +172,7 @@ TEST_F(NewColony, LaysOutOnlyTheFourStartingBuildings) {
 TEST_F(NewColony, FoundersComeFromSixtyDrawsInTheirOrder) {
     const std::vector<FounderDraws> draws = VariedFounders();
     Script(draws);
-    colony.NewClick();
+    colony.NewColony();
 
     std::vector<std::int32_t> bounds;
     for (int k = 0; k < 15; ++k) {
@@ -209,7 +215,7 @@ void ExpectSameFounders(const Colony& a, const Colony& b) {
 
 TEST_F(NewColony, SameDrawsGiveTheSameFounders) {
     Script(VariedFounders());
-    colony.NewClick();
+    colony.NewColony();
 
     RecordingView otherView;
     ScriptedRandom otherRandom;
@@ -219,7 +225,7 @@ TEST_F(NewColony, SameDrawsGiveTheSameFounders) {
             otherRandom.Push(v);
         }
     }
-    other.NewClick();
+    other.NewColony();
     ExpectSameFounders(colony, other);
 
     NullView quiet;
@@ -227,8 +233,8 @@ TEST_F(NewColony, SameDrawsGiveTheSameFounders) {
     Pcg32Random seedB(99);
     Colony fromA(quiet, seedA);
     Colony fromB(quiet, seedB);
-    fromA.NewClick();
-    fromB.NewClick();
+    fromA.NewColony();
+    fromB.NewColony();
     ExpectSameFounders(fromA, fromB);
 }
 
@@ -283,17 +289,17 @@ TEST_F(NewColony, PickNameTakesWomensNamesForEverySexButOne) {
 class NewColonyMidGame : public NewColony {
 protected:
     void SetUp() override {
-        colony.NewClick();
+        colony.NewColony();
         peer.Counters().KFood = 50000;
         peer.Counters().KDerevo = 5000;
         peer.Counters().KKamen = 5000;
         peer.Counters().KShkura = 5000;
-        colony.StorogkaClick();
-        colony.MapPress(7 * kCellPitch - 15, 7 * kCellPitch - 15); // cell (7, 7)
-        colony.ZakromClick();
-        colony.MapPress(11 * kCellPitch, 12 * kCellPitch); // cell (11, 12)
-        colony.UnichtogitClick();
-        colony.MapPress(3 * kCellPitch, 3 * kCellPitch); // the house at (3, 3)
+        colony.ChooseBuilding(bkLodge);
+        colony.PressMap(7 * kCellPitch - 15, 7 * kCellPitch - 15); // cell (7, 7)
+        colony.ChooseBuilding(bkGranary);
+        colony.PressMap(11 * kCellPitch, 12 * kCellPitch); // cell (11, 12)
+        colony.ChooseDemolish();
+        colony.PressMap(3 * kCellPitch, 3 * kCellPitch); // the house at (3, 3)
         ASSERT_EQ(colony.Map(7, 7).Kind, bkLodge);
         ASSERT_EQ(colony.Map(3, 3).Kind, bkNone);
 
@@ -306,15 +312,15 @@ protected:
         peer.Counters().KChelovek = 19;
         peer.Counters().God = 12;
         peer.CensusIndex() = 17;
-        colony.DomClick();
+        colony.ChooseBuilding(bkHouse);
         ASSERT_EQ(colony.PendingCommand(), bkHouse);
-        colony.MapPress(200, 0); // no cell: the house stays pending
+        colony.PressMap(200, 0); // no cell: the house stays pending
         view.Forget();
     }
 };
 
 TEST_F(NewColonyMidGame, LeavesOnlyTheFounders) {
-    colony.NewClick();
+    colony.NewColony();
     EXPECT_EQ(colony.ColonistCount(), 15);
     EXPECT_EQ(colony.State().colonists.size(), 16U);
     EXPECT_EQ(colony.CensusIndex(), 1);
@@ -331,8 +337,9 @@ TEST_F(NewColonyMidGame, LeavesOnlyTheFounders) {
 }
 
 TEST_F(NewColonyMidGame, LeavesOnlyTheFourStartingBuildings) {
-    colony.NewClick();
+    colony.NewColony();
     EXPECT_EQ(view.calls, kNewColonyCalls); // no earlier picture is drawn after the empty map
+    EXPECT_TRUE(Enabled(colony.State()).turn);
     int built = 0;
     for (int col = 1; col <= kMapSize; ++col) {
         for (int row = 1; row <= kMapSize; ++row) {
@@ -356,15 +363,18 @@ TEST_F(NewColonyMidGame, LeavesOnlyTheFourStartingBuildings) {
 }
 
 TEST_F(NewColonyMidGame, DropsThePendingCommandAndTheOldLog) {
-    colony.NewClick();
+    colony.NewColony();
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(colony.Log(), kNewColonyLog);
     EXPECT_EQ(view.log, kNewColonyLog);
     // The dropped command builds nothing on the next press.
     view.Forget();
-    colony.MapPress(100, 100);
+    colony.PressMap(100, 100);
     EXPECT_EQ(colony.Map(4, 4).Kind, bkNone);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"OpenCellDialog 4 4"}));
+    EXPECT_EQ(colony.SelCol(), 4);
+    EXPECT_EQ(colony.SelRow(), 4);
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(colony.OpenPanel(), Panel::None);
 }
 
 } // namespace

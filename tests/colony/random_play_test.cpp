@@ -28,10 +28,7 @@ TEST(RandomPlay, KeepsTheBookkeepingThroughEveryAction) {
             << "seed " << seed << "; replay with OLMARA_PLAY_SEED=" << seed;
         // FNV-1a of the final state: the same seed must print the same figure before and after
         // a change meant to keep the game's behaviour.
-        std::uint64_t digest = 14695981039346656037ULL;
-        for (const char ch : game.Digest()) {
-            digest = (digest ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
-        }
+        const std::uint64_t digest = PlayDigest(game.Rules().State());
         std::printf("random play digest: seed %llu, %016llx\n",
                     static_cast<unsigned long long>(seed), static_cast<unsigned long long>(digest));
         checks += game.invariantChecks;

@@ -78,15 +78,14 @@ protected:
             random.Push(d);
         }
         random.ClearBounds();
-        colony.Button5Click();
+        colony.PassYear();
     }
 
-    // A press on the map with nothing pending, then the rules part of the dialog's opening.
+    // A press on the map with nothing pending, which opens the dialog on a building.
     CellDialogTexts Open(int col, int row) {
         peer.HandOverPress(col, row);
-        auto texts = colony.TakeDialogCopy(col, row);
-        EXPECT_TRUE(texts.has_value());
-        return texts.value_or(CellDialogTexts{});
+        EXPECT_EQ(colony.OpenPanel(), Panel::Dialog);
+        return colony.DialogCopyTexts();
     }
 };
 

@@ -42,20 +42,24 @@ TEST_P(DialogCopy, ShowsWhatTheCellStoresAndOkWritesItBack) {
     cell.Occupied = p.occupied;
     cell.Income = p.income;
     const CellDialogTexts texts = Open(6, 6);
-    EXPECT_TRUE(Has(view.calls, "OpenCellDialog 6 6"));
+    EXPECT_EQ(colony.OpenPanel(), Panel::Dialog);
+    EXPECT_EQ(colony.SelCol(), 6);
+    EXPECT_EQ(colony.SelRow(), 6);
     EXPECT_EQ(texts.kind, p.kind);
     EXPECT_EQ(texts.caption, p.caption);
     EXPECT_EQ(texts.life, p.lifeText);
     EXPECT_EQ(texts.places, p.places);
     EXPECT_EQ(texts.occupied, p.occupiedText);
     EXPECT_EQ(texts.income, p.incomeText);
-    EXPECT_EQ(texts.arrowsDisabled, p.arrowsDisabled);
+    EXPECT_EQ(colony.State().arrowsEnabled, !p.arrowsDisabled);
     EXPECT_EQ(colony.DialogOccupied(), p.occupied);
     EXPECT_EQ(colony.DialogIncome(), p.income);
 
-    colony.Button1Click();
+    colony.ConfirmDialog();
     EXPECT_EQ(colony.Map(6, 6).Occupied, p.occupied);
     EXPECT_EQ(colony.Map(6, 6).Income, p.income);
+    EXPECT_EQ(colony.OpenPanel(), Panel::None);
+    EXPECT_TRUE(colony.State().arrowsEnabled);
 }
 
 const CopyCase kCopyCases[] = {
@@ -87,9 +91,10 @@ using Workforce = RulesTest;
 TEST_F(Workforce, NoCopyOfAnEmptyCellOrOfNoCell) {
     Build(6, 6, bkField);
     peer.DialogOccupied() = 7;
-    EXPECT_FALSE(colony.TakeDialogCopy(5, 5).has_value());
-    EXPECT_FALSE(colony.TakeDialogCopy(0, 6).has_value());
-    EXPECT_FALSE(colony.TakeDialogCopy(6, 0).has_value());
+    for (const auto& [col, row] : {std::pair{5, 5}, std::pair{0, 6}, std::pair{6, 0}}) {
+        peer.OpenCellDialog(col, row);
+        EXPECT_EQ(colony.OpenPanel(), Panel::None);
+    }
     EXPECT_EQ(colony.DialogOccupied(), 7);
 }
 
@@ -102,7 +107,7 @@ TEST_F(Workforce, ThreeClicksOnANewSawmillThenOk) {
     const OpenDialog dialog{4, 4};
     for (int click = 1; click <= 3; ++click) {
         SCOPED_TRACE(click);
-        colony.Button3Click();
+        colony.PutWorkerOn();
         EXPECT_EQ(colony.Counters().KChelSV, 5 - click);
         EXPECT_EQ(colony.DialogOccupied(), click);
         EXPECT_EQ(colony.DialogIncome(), click * 20);
@@ -118,7 +123,7 @@ TEST_F(Workforce, ThreeClicksOnANewSawmillThenOk) {
     EXPECT_EQ(colony.Colonist(2).Job, text::kWoodcutter);
     EXPECT_EQ(colony.Colonist(3).Job, text::kWoodcutter);
 
-    colony.Button1Click();
+    colony.ConfirmDialog();
     EXPECT_EQ(colony.Map(4, 4).Occupied, 3);
     EXPECT_EQ(colony.Map(4, 4).Income, 60);
     EXPECT_TRUE(ColonyIsConsistent(colony));
@@ -140,15 +145,15 @@ TEST_F(Workforce, OnlyHousedIdleAdultsAreCandidates) {
 
     Open(4, 4);
     random.Push(1); // the second of three: slot order
-    colony.Button3Click();
+    colony.PutWorkerOn();
     EXPECT_EQ(random.Bounds(), (Bounds{3}));
     EXPECT_EQ(colony.Colonist(sixteen).Job, text::kPloughman);
     random.Push(1);
-    colony.Button3Click();
+    colony.PutWorkerOn();
     EXPECT_EQ(colony.Colonist(last).Job, text::kPloughman);
     EXPECT_EQ(colony.Colonist(first).Job, text::kIdle);
     EXPECT_EQ(colony.Colonist(3).Job, text::kIdle) << "the homeless are never put to work";
-    colony.Button1Click();
+    colony.ConfirmDialog();
     EXPECT_TRUE(ColonyIsConsistent(colony));
 }
 
@@ -160,14 +165,14 @@ TEST_F(Workforce, TakingOffPicksAnyWorkerOfTheTrade) {
     Staff(3, 3, 3);
     Open(3, 3);
     random.Push(0);
-    colony.Button2Click();
+    colony.TakeWorkerOff();
     EXPECT_EQ(random.Bounds(), (Bounds{8}));
     EXPECT_EQ(colony.Colonist(1).Job, text::kIdle);
     EXPECT_EQ(colony.Counters().KChelSV, 1);
     EXPECT_EQ(view.mest2, "2");
     EXPECT_EQ(view.ddohod, "600 ед. еды");
     EXPECT_EQ(view.Counter(CounterId::KChelSV), FreeText(1));
-    colony.Button1Click();
+    colony.ConfirmDialog();
     EXPECT_EQ(colony.Map(2, 2).Occupied, 5);
     EXPECT_EQ(colony.Map(3, 3).Occupied, 2);
     EXPECT_EQ(colony.Map(3, 3).Income, 600);
@@ -189,17 +194,17 @@ TEST_P(Units, IncomeFollowsTheWorkersThereAndBack) {
     SettleMany(4, kMan, 30, text::kIdle);
     Open(8, 8);
     for (int i = 0; i < 3; ++i) {
-        colony.Button3Click();
+        colony.PutWorkerOn();
     }
     EXPECT_EQ(view.ddohod, p.three);
     EXPECT_EQ(colony.Colonist(1).Job, Catalogue(p.kind).trade);
     for (int i = 0; i < 3; ++i) {
-        colony.Button2Click();
+        colony.TakeWorkerOff();
     }
     EXPECT_EQ(view.ddohod, p.none);
     EXPECT_EQ(view.mest2, "0");
     EXPECT_EQ(colony.Counters().KChelSV, 4);
-    colony.Button1Click();
+    colony.ConfirmDialog();
     EXPECT_TRUE(ColonyIsConsistent(colony));
 }
 
@@ -216,16 +221,16 @@ TEST_F(Workforce, AFieldTakesAHundredAndNoMore) {
     SettleMany(101, kWoman, 30, text::kIdle);
     Open(3, 3);
     for (int i = 0; i < 100; ++i) {
-        colony.Button3Click();
+        colony.PutWorkerOn();
     }
     EXPECT_EQ(colony.DialogOccupied(), 100);
     EXPECT_EQ(view.ddohod, "30000 ед. еды");
     EXPECT_EQ(random.Bounds().size(), 100U);
-    colony.Button3Click();
+    colony.PutWorkerOn();
     EXPECT_EQ(colony.DialogOccupied(), 100);
     EXPECT_EQ(colony.Counters().KChelSV, 1);
     EXPECT_EQ(random.Bounds().size(), 100U);
-    colony.Button1Click();
+    colony.ConfirmDialog();
     EXPECT_EQ(colony.Map(3, 3).Income, 30000);
     EXPECT_TRUE(ColonyIsConsistent(colony));
 }
@@ -266,7 +271,7 @@ TEST_P(RefusedClick, ChangesNothingButTheTexts) {
     view.ddohod.clear();
     view.counters[static_cast<int>(CounterId::KChelSV)].clear();
 
-    p.takeOff ? colony.Button2Click() : colony.Button3Click();
+    p.takeOff ? colony.TakeWorkerOff() : colony.PutWorkerOn();
 
     EXPECT_EQ(Jobs(colony), jobs);
     EXPECT_EQ(colony.Counters().KChelSV, free);

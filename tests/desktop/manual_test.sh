@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The manual page: man formats it without a single warning, and it tells of every option that
-# olmara --help lists.
+# The manual page: man formats it without a single warning, every substitution of the build is
+# filled in, and it tells of every option that olmara --help lists and of the same installed
+# pictures folder. PAGE may be compressed, as installed.
 #   manual_test.sh PAGE BINARY
 set -u
 page=$1 bin=$2
@@ -20,6 +21,13 @@ fi
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES 'EXIT STATUS'; do
   grep -qx "$section" "$out" || { echo "FAIL: no section $section"; fail=1; }
 done
+# A substitution left as it was, or one that came out empty ("the installed folder , taken").
+zcat -f "$page" | grep -nE '@[A-Za-z_]+@' && { echo "FAIL: a substitution not made"; fail=1; }
+grep -nE '[^ ] +[,.;:]( |$)' "$out" && { echo "FAIL: an empty substitution before a comma or stop"; fail=1; }
+folder=$("$bin" --help | grep -oE 'installed ones, [^ ]+' | sed 's/.*ones, //')
+[ -n "$folder" ] || { echo "FAIL: olmara --help names no installed pictures folder"; fail=1; }
+grep -qF -- " $folder, taken" "$out" ||
+  { echo "FAIL: the page does not name the installed pictures folder '$folder'"; fail=1; }
 # Each option of the help text, as the page shows it.
 options=$("$bin" --help | grep -oE '^ +--[a-z-]+' | tr -d ' ')
 [ -n "$options" ] || { echo "FAIL: no options found in olmara --help"; fail=1; }

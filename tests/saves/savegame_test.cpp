@@ -42,7 +42,7 @@ LoadResult WatchedRead(std::string_view text, std::size_t& largest) {
 // A reading's result as one text: its refusal, or the loaded game saved again.
 std::string Outcome(const LoadResult& r) {
     if (r.error) {
-        return "line " + std::to_string(r.error->line) + ": " + r.error->reason;
+        return "line " + std::to_string(r.error->line) + ": " + LoadErrorReason(*r.error);
     }
     return "version " + std::to_string(r.game.version) + "\n" +
            SaveText(r.game.state, r.game.extras);
@@ -164,17 +164,16 @@ std::string FixtureGame() {
     Pcg32Random random(77);
     Colony colony(view, random);
     ColonyTestPeer peer(colony);
-    colony.NewClick();
-    colony.LesopilkaaClick();
+    colony.NewColony();
+    colony.ChooseBuilding(bkSawmill);
     peer.HandOverPress(6, 6);
-    colony.Button5Click();
+    colony.PassYear();
     peer.HandOverPress(6, 6);
-    (void)colony.TakeDialogCopy(6, 6);
-    colony.Button3Click();
-    colony.Button3Click();
+    EXPECT_EQ(colony.OpenPanel(), Panel::Dialog);
+    colony.PutWorkerOn();
+    colony.PutWorkerOn();
     SaveExtras extras;
     extras.randomState = random.State();
-    extras.panel = SavedPanel::Dialog;
     return SaveText(colony.State(), extras);
 }
 
@@ -257,13 +256,13 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
              field.replace(places, 9, " 100 5 1500 ");
              return std::string();
          },
-         2, "places taken"},
+         2, "нарушено правило игры: в постройках «Поле» занято мест 5, а работников «Пахарь» 0"},
         {"housing that does not add up",
          [&](auto& l) {
              l[2] = "housing 60 16";
              return std::string();
          },
-         2, "HousingCapacity"},
+         2, "нарушено правило игры: мест в домах 60, а по числу домов 40"},
         {"a dialog open on an empty cell",
          [&](auto& l) {
              l[static_cast<std::size_t>(LineOf(l, "selection") - 1)] = "selection 9 9";
@@ -335,9 +334,11 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
         const std::int64_t line =
             f.line != 0 ? f.line
                         : std::count(text.begin(), text.end(), '\n') + (text.back() != '\n');
-        EXPECT_EQ(r.error->line, line) << f.name << ": " << r.error->reason;
-        EXPECT_NE(r.error->reason.find(f.reason), std::string::npos)
-            << f.name << ": " << r.error->reason;
+        const std::string reason = LoadErrorReason(*r.error);
+        EXPECT_EQ(r.error->line, line) << f.name << ": " << reason;
+        EXPECT_NE(reason.find(f.reason), std::string::npos) << f.name << ": " << reason;
+        // A broken rule is a code with its figures, in words only when it is shown.
+        EXPECT_EQ(r.error->broken.has_value(), r.error->reason.empty()) << f.name;
     }
 }
 
@@ -367,7 +368,7 @@ TEST(SaveGame, VersionOneFixtureLoadsWithItsOwnFiguresAndItsChronicleStartsThere
     LoadResult r = ReadSave(text);
     ASSERT_FALSE(r.error) << r.error->line << ": " << r.error->reason;
     EXPECT_EQ(r.game.version, 1);
-    EXPECT_EQ(r.game.extras.panel, SavedPanel::Dialog);
+    EXPECT_EQ(r.game.state.panel, Panel::Dialog);
     NullView view;
     ScriptedRandom random;
     Colony colony(view, random);
@@ -574,7 +575,7 @@ TEST(SaveGame, MutatedFilesLoadSoundOrAreRefusedWithALine) {
             const std::int64_t lines = std::count(text.begin(), text.end(), '\n') + 1;
             ASSERT_GE(result.error->line, 1) << "mutation " << i;
             ASSERT_LE(result.error->line, lines) << "mutation " << i;
-            ASSERT_FALSE(result.error->reason.empty()) << "mutation " << i;
+            ASSERT_FALSE(LoadErrorReason(*result.error).empty()) << "mutation " << i;
             continue;
         }
         ++loaded;
@@ -584,7 +585,7 @@ TEST(SaveGame, MutatedFilesLoadSoundOrAreRefusedWithALine) {
             Colony colony(view, random);
             const SaveExtras extras = result.game.extras;
             colony.Restore(LoadedState(result));
-            const auto dialog = extras.panel == SavedPanel::Dialog
+            const auto dialog = colony.OpenPanel() == Panel::Dialog
                                     ? std::optional<OpenDialog>({colony.SelCol(), colony.SelRow()})
                                     : std::nullopt;
             ASSERT_TRUE(ColonyIsConsistent(colony, dialog)) << "mutation " << i << ":\n" << text;
@@ -599,7 +600,7 @@ TEST(SaveGame, MutatedFilesLoadSoundOrAreRefusedWithALine) {
         const std::string saved = game.Save();
         LoadResult again = ReadSave(saved);
         ASSERT_FALSE(again.error) << "mutation " << i << ", line " << again.error->line << ": "
-                                  << again.error->reason << "\n"
+                                  << LoadErrorReason(*again.error) << "\n"
                                   << text;
         ASSERT_EQ(SaveText(again.game.state, again.game.extras), saved) << "mutation " << i;
         ++playedOn;

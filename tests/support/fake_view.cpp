@@ -22,7 +22,7 @@ void RecordingView::SetCounterText(CounterId counter, const std::string& text) {
 }
 
 void RecordingView::SetDialogText(DialogLabel label, const std::string& text) {
-    (label == DialogLabel::mest2 ? mest2 : ddohod) = text;
+    (label == DialogLabel::Occupied ? mest2 : ddohod) = text;
 }
 
 void RecordingView::ShowCensusCard(const CensusCard& c) {
@@ -38,17 +38,9 @@ void RecordingView::ClearLog() {
     log.clear();
 }
 
-void RecordingView::EnablePlay() {
-    calls.push_back("EnablePlay");
-}
-
 void RecordingView::ErrorAlert() {
     ++alerts;
     calls.push_back("ErrorAlert");
-}
-
-void RecordingView::OpenCellDialog(int col, int row) {
-    calls.push_back("OpenCellDialog " + std::to_string(col) + " " + std::to_string(row));
 }
 
 std::int32_t ColonyTestPeer::AddColonist(const TColonist& record) {

@@ -20,9 +20,7 @@ public:
     void ShowCensusCard(const CensusCard& card) override;
     void AppendLog(const std::string& line) override;
     void ClearLog() override;
-    void EnablePlay() override;
     void ErrorAlert() override;
-    void OpenCellDialog(int col, int row) override;
 
     // Requests other than counter texts, log lines and dialog texts.
     std::vector<std::string> calls;
@@ -64,6 +62,7 @@ public:
 
     // The rules' own steps, which the window reaches only through its handlers.
     void HandOverPress(int col, int row) { colony_.HandOverPress(col, row); }
+    void OpenCellDialog(int col, int row) { colony_.OpenCellDialog(col, row); }
     CensusCard CensusCardAt(std::int32_t slot) const { return colony_.CensusCardAt(slot); }
     void PlaceBuilding(int col, int row) { colony_.PlaceBuilding(col, row); }
     void ApplyMapCommand() { colony_.ApplyMapCommand(); }

@@ -5,17 +5,27 @@
 #include "harness.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QChart>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLegend>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QValueAxis>
+#include <QWheelEvent>
 #include <QXYSeries>
+
+#include <limits>
 
 using namespace olmara::test;
 using colony::ChronicleRow;
@@ -85,6 +95,49 @@ bool Settle(const int& layouts) {
     return false;
 }
 
+// A chronicle of `years` rows from year `first`.
+void Fill(colony::Chronicle& chronicle, int years, int first = 0) {
+    for (int year = first; year < first + years; ++year) {
+        chronicle.Append(YearRow(year, 1000 + year % 700));
+    }
+}
+
+// Where a year lies across a chart's view, in its viewport's pixels.
+QPointF PixelOf(olmara::ChronicleChartView* view, qreal year) {
+    QChart* chart = view->chart();
+    const QPointF inChart = chart->mapToPosition(QPointF(year, 0), chart->series().front());
+    QPointF at = view->mapFromScene(chart->mapToScene(inChart));
+    at.setY(chart->plotArea().center().y());
+    return at;
+}
+
+void Wheel(olmara::ChronicleChartView* view, QPointF at, int notches) {
+    QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &event);
+    QCoreApplication::processEvents(); // the notches that came together are told
+}
+
+// Every point drawn lies in the span or is the one year beyond each end, and every year of the
+// span is drawn when it is narrower than the pixels.
+void CheckDrawnSpan(const ChronicleCharts& charts, const colony::Chronicle& chronicle) {
+    const olmara::YearSpan span = charts.ShownYears();
+    for (const olmara::ThinnedLine& line : charts.Lines()) {
+        const QList<QPointF> points = line.Points();
+        QVERIFY(!points.isEmpty());
+        QVERIFY(points.front().x() >= span.first - 1);
+        QVERIFY(points.back().x() <= span.last + 1);
+        QVERIFY(points.front().x() <= span.first);
+        QVERIFY(points.back().x() >= std::min(span.last, chronicle.Last().year));
+        if (line.Stride() == 1) {
+            for (int year = span.first; year <= span.last; ++year) {
+                const auto i = static_cast<std::size_t>(year - chronicle.Rows().front().year);
+                QVERIFY(points.contains(PointOf(line, chronicle.Rows()[i])));
+            }
+        }
+    }
+}
+
 } // namespace
 
 class ChronicleWindowTest : public QObject {
@@ -103,6 +156,15 @@ private slots:
     void thinsWhatIsDrawnOnly();
     void opensOnAnyStart_data();
     void opensOnAnyStart();
+    void wheelZoomsAroundThePointer();
+    void dragPansAndTheButtonsGoBack();
+    void lastHundredYearsFollowTheTurns();
+    void placedWhereItCoversLeast_data();
+    void placedWhereItCoversLeast();
+    void neverOverTheTurnButton();
+    void nothingCutShort_data();
+    void nothingCutShort();
+    void yearColumnStaysInView();
 };
 
 void ChronicleWindowTest::f2OpensOrRaises_data() {
@@ -153,11 +215,11 @@ void ChronicleWindowTest::f2OpensOrRaises() {
 // Where the screen has room beside the game, the chronicle lies there, level with it, whole.
 void ChronicleWindowTest::placedBesideTheGame() {
     QWidget game;
-    game.setGeometry(10, 0, 200, 150);
+    game.setGeometry(10, 50, 200, 150);
     game.show();
     colony::Chronicle chronicle;
     ChronicleWindow window(chronicle, &game);
-    window.PlaceBeside(game);
+    window.PlaceBeside(game, QRect());
     const QRect screen = game.screen()->availableGeometry();
     QVERIFY(screen.width() - 210 >= 560); // room on the right, none on the left
     QVERIFY(screen.contains(window.frameGeometry()));
@@ -505,6 +567,369 @@ void ChronicleWindowTest::opensOnAnyStart() {
         }
     }
     QVERIFY(charts->Readout().startsWith(QString("Люди — год %1: ").arg(year)));
+}
+
+// Each notch of the wheel narrows the years by a fifth around the year under the pointer, down to
+// the narrowest span; back out, it ends at all years. The lines are drawn afresh for the span.
+void ChronicleWindowTest::wheelZoomsAroundThePointer() {
+    colony::Chronicle chronicle;
+    Fill(chronicle, 20000, 40);
+    ChronicleWindow window(chronicle);
+    window.resize(960, 720);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ChronicleCharts* charts = window.Charts();
+    olmara::ChronicleChartView* view = charts->Views()[1];
+    QTRY_VERIFY(!view->chart()->plotArea().isEmpty());
+    QCOMPARE(charts->Showing(), ChronicleCharts::Shown::All);
+    QCOMPARE(charts->ShownYears(), (olmara::YearSpan{40, 20039}));
+
+    constexpr qreal kYear = 15000;
+    const auto* years = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).front());
+    const auto fraction = [years] {
+        return (kYear - years->min()) / (years->max() - years->min());
+    };
+    // A notch of the wheel, as the player turns it over a year.
+    const qreal drawn = years->max() - years->min();
+    Wheel(view, PixelOf(view, kYear), 1);
+    QCOMPARE(charts->Showing(), ChronicleCharts::Shown::Chosen);
+    int width = charts->ShownYears().last - charts->ShownYears().first;
+    QVERIFY2(std::abs(width - 0.8 * drawn) <= 1, qPrintable(QString::number(width)));
+    QVERIFY(charts->ShownYears().first < kYear && kYear < charts->ShownYears().last);
+    for (int notch = 0; notch < 60; ++notch) {
+        const qreal before = fraction();
+        charts->Zoom(kYear, 1);
+        const olmara::YearSpan span = charts->ShownYears();
+        QCOMPARE(charts->Showing(), ChronicleCharts::Shown::Chosen);
+        QVERIFY2(span.last - span.first < width ||
+                     span.last - span.first == ChronicleCharts::kLeastYears,
+                 qPrintable(QString("%1-%2").arg(span.first).arg(span.last)));
+        width = span.last - span.first;
+        QVERIFY(width >= ChronicleCharts::kLeastYears);
+        // The year under the pointer stays at its place across the axis, to within the rounding
+        // of the ends to whole years.
+        QVERIFY(span.first <= kYear && kYear <= span.last);
+        QVERIFY2(
+            std::abs(fraction() - before) <= 1.0 / width,
+            qPrintable(QString("%1 then %2 of %3 years").arg(before).arg(fraction()).arg(width)));
+        CheckDrawnSpan(*charts, chronicle);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+    QCOMPARE(width, ChronicleCharts::kLeastYears);
+    QVERIFY(charts->Lines().front().Stride() == 1);
+    QVERIFY(charts->SpanText().startsWith(QString("Годы %1–%2 из 40–20039")
+                                              .arg(charts->ShownYears().first)
+                                              .arg(charts->ShownYears().last)));
+    // The figures of a year under the pointer, zoomed in as before.
+    QTest::mouseMove(view->viewport(), PixelOf(view, kYear).toPoint());
+    QCOMPARE(charts->MarkedYear(), std::optional<int>(15000));
+    for (int notch = 0; notch < 80 && charts->Showing() != ChronicleCharts::Shown::All; ++notch) {
+        Wheel(view, PixelOf(view, kYear), -1);
+    }
+    QCOMPARE(charts->Showing(), ChronicleCharts::Shown::All);
+    QCOMPARE(charts->ShownYears(), (olmara::YearSpan{40, 20039}));
+    QVERIFY(charts->Lines().front().Stride() > 1);
+
+    // Notches that come together, as from a wheel spun fast, are drawn once, all of them.
+    int redraws = 0;
+    connect(years, &QValueAxis::rangeChanged, this, [&redraws] { ++redraws; });
+    const qreal all = years->max() - years->min();
+    for (int notch = 0; notch < 3; ++notch) {
+        QWheelEvent event(PixelOf(view, kYear), view->viewport()->mapToGlobal(PixelOf(view, kYear)),
+                          QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+    QCOMPARE(charts->Showing(), ChronicleCharts::Shown::All);
+    QCoreApplication::processEvents();
+    QCOMPARE(redraws, 1);
+    width = charts->ShownYears().last - charts->ShownYears().first;
+    QVERIFY2(std::abs(width - 0.512 * all) <= 1, qPrintable(QString::number(width)));
+}
+
+// A drag moves the years with the pointer and stops at either end of the chronicle; with all
+// years shown there is nothing to move. "Все годы" goes back and is then of no use.
+void ChronicleWindowTest::dragPansAndTheButtonsGoBack() {
+    colony::Chronicle chronicle;
+    Fill(chronicle, 3000);
+    ChronicleWindow window(chronicle);
+    window.resize(960, 720);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ChronicleCharts* charts = window.Charts();
+    olmara::ChronicleChartView* view = charts->Views()[0];
+    QTRY_VERIFY(!view->chart()->plotArea().isEmpty());
+    auto* all = charts->findChild<QPushButton*>("allYears");
+    auto* last = charts->findChild<QPushButton*>("lastYears");
+    QVERIFY(all != nullptr && last != nullptr);
+    QVERIFY(!all->isEnabled());
+
+    const auto drag = [view](QPointF from, qreal by) {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from.toPoint());
+        QTest::mouseMove(view->viewport(), (from + QPointF(by / 2, 0)).toPoint());
+        QTest::mouseMove(view->viewport(), (from + QPointF(by, 0)).toPoint());
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {},
+                            (from + QPointF(by, 0)).toPoint());
+        QCoreApplication::processEvents();
+    };
+    drag(PixelOf(view, 1500), -200);
+    QCOMPARE(charts->Showing(), ChronicleCharts::Shown::All);
+
+    charts->ShowYears({1000, 1400});
+    QTRY_VERIFY(
+        std::abs(view->chart()->axes(Qt::Horizontal).front()->property("min").toReal() - 1000) < 1);
+    QVERIFY(all->isEnabled());
+    const qreal perPixel = 400 / view->chart()->plotArea().width();
+    // Pulled to the left, the later years come into sight.
+    drag(PixelOf(view, 1200), -150);
+    olmara::YearSpan span = charts->ShownYears();
+    QCOMPARE(span.last - span.first, 400);
+    QVERIFY2(std::abs(span.first - (1000 + 150 * perPixel)) <= 2,
+             qPrintable(QString::number(span.first)));
+    CheckDrawnSpan(*charts, chronicle);
+    // Far to the right: it stops at the first year.
+    for (int i = 0; i < 5; ++i) {
+        drag(PixelOf(view, charts->ShownYears().first + 10), 600);
+    }
+    QCOMPARE(charts->ShownYears(), (olmara::YearSpan{0, 400}));
+    charts->Pan(100000);
+    QCOMPARE(charts->ShownYears(), (olmara::YearSpan{2599, 2999}));
+
+    QTest::mouseClick(all, Qt::LeftButton);
+    QCOMPARE(charts->Showing(), ChronicleCharts::Shown::All);
+    QVERIFY(!all->isEnabled());
+    QCOMPARE(charts->ShownYears(), (olmara::YearSpan{0, 2999}));
+    QCOMPARE(charts->Lines().front().Points().front(),
+             PointOf(charts->Lines().front(), chronicle.Rows().front()));
+    QTest::mouseClick(last, Qt::LeftButton);
+    QCOMPARE(charts->Showing(), ChronicleCharts::Shown::Last);
+    QVERIFY(last->isChecked());
+    QCOMPARE(charts->ShownYears(), (olmara::YearSpan{2900, 2999}));
+    QTest::mouseClick(last, Qt::LeftButton); // pressed again: all years
+    QCOMPARE(charts->Showing(), ChronicleCharts::Shown::All);
+    QVERIFY(!last->isChecked());
+}
+
+// "Последние 100 лет" moves on with every turn of the real game, year by year; a span chosen by
+// hand stays; a new colony starts afresh.
+void ChronicleWindowTest::lastHundredYearsFollowTheTurns() {
+    Game game;
+    game.Open();
+    game.NewColony();
+    for (int i = 0; i < 130; ++i) {
+        game.Click("Button5");
+    }
+    PressF2(game);
+    ChronicleWindow* window = Opened(game);
+    QVERIFY(window != nullptr);
+    ChronicleCharts* charts = window->Charts();
+    QTest::mouseClick(charts->findChild<QPushButton*>("lastYears"), Qt::LeftButton);
+    QCOMPARE(charts->ShownYears(), (olmara::YearSpan{31, 130}));
+    for (int year = 131; year <= 140; ++year) {
+        game.Click("Button5");
+        QCOMPARE(charts->ShownYears(), (olmara::YearSpan{year - 99, year}));
+        QVERIFY(charts->SpanText().startsWith(
+            QString("Последние 100 лет: %1–%2").arg(year - 99).arg(year)));
+        CheckDrawnSpan(*charts, game.Rules().History());
+        QVERIFY(charts->Readout().startsWith(QString("Люди — год %1: ").arg(year)));
+    }
+    charts->ShowYears({20, 60});
+    game.Click("Button5");
+    QCOMPARE(charts->ShownYears(), (olmara::YearSpan{20, 60}));
+    game.NewColony();
+    QCOMPARE(charts->Showing(), ChronicleCharts::Shown::All);
+    QCOMPARE(charts->ShownYears(), (olmara::YearSpan{0, 0}));
+}
+
+void ChronicleWindowTest::placedWhereItCoversLeast_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("game");   // its frame
+    QTest::addColumn<QRect>("button"); // the turn button, on the screen
+    QTest::addColumn<bool>("beside");  // room for it on one side of the game
+    const QSize game(700, 480);
+    const QRect button(540, 395, 105, 25); // within the frame, as the game's layout puts it
+    const auto at = [&](int x, int y) { return QRect(QPoint(x, y), game); };
+    QTest::newRow("wide screen, game on the left")
+        << QRect(0, 0, 1920, 1080) << at(0, 0) << button.translated(0, 0) << true;
+    QTest::newRow("wide screen, game on the right")
+        << QRect(0, 0, 1920, 1080) << at(1220, 100) << button.translated(1220, 100) << true;
+    QTest::newRow("1024x768, game in the middle")
+        << QRect(0, 0, 1024, 768) << at(162, 144) << button.translated(162, 144) << false;
+    QTest::newRow("1024x768, game at the top left")
+        << QRect(0, 0, 1024, 768) << at(0, 0) << button << false;
+    QTest::newRow("1024x768 under a panel, game at the top right")
+        << QRect(0, 28, 1024, 740) << at(324, 28) << button.translated(324, 28) << false;
+    QTest::newRow("800x600, game in the middle")
+        << QRect(0, 0, 800, 600) << at(50, 60) << button.translated(50, 60) << false;
+}
+
+// Beside the game when a side has room; else no place of the window's least size covers less of
+// the game, found by trying every place; never over the turn button; always on the screen.
+void ChronicleWindowTest::placedWhereItCoversLeast() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, game);
+    QFETCH(QRect, button);
+    QFETCH(bool, beside);
+    const QSize wanted(980, 750);
+    const QSize least(440, 600);
+    const QRect placed = olmara::PlaceFrame(screen, game, button, wanted, least);
+    QVERIFY(screen.contains(placed));
+    QVERIFY(!placed.intersects(button));
+    QVERIFY(placed.width() >= std::min(least.width(), screen.width()));
+    QVERIFY(placed.height() >= std::min(least.height(), screen.height()));
+    QVERIFY(placed.width() <= wanted.width() && placed.height() <= wanted.height());
+    const auto covered = [&game](const QRect& r) {
+        const QRect i = r.intersected(game);
+        return qint64{i.width()} * i.height();
+    };
+    if (beside) {
+        QCOMPARE(covered(placed), 0);
+        QCOMPARE(placed.top(), game.top());
+        QCOMPARE(placed.size(), wanted.boundedTo(screen.size()));
+        return;
+    }
+    qint64 best = std::numeric_limits<qint64>::max();
+    const QSize size = least.boundedTo(screen.size());
+    for (int x = screen.left(); x + size.width() <= screen.right() + 1; x += 2) {
+        for (int y = screen.top(); y + size.height() <= screen.bottom() + 1; y += 2) {
+            const QRect r(QPoint(x, y), size);
+            if (!r.intersects(button)) {
+                best = std::min(best, covered(r));
+            }
+        }
+    }
+    QVERIFY2(covered(placed) <= best,
+             qPrintable(QString("covers %1, %2 can be had").arg(covered(placed)).arg(best)));
+}
+
+// Opened from the real game on the offscreen screen, the chronicle leaves the turn button free.
+void ChronicleWindowTest::neverOverTheTurnButton() {
+    Game game;
+    game.Open();
+    game.NewColony();
+    const QRect screen = game.Form().screen()->availableGeometry();
+    game.Form().move(screen.center() - game.Form().rect().center());
+    PressF2(game);
+    ChronicleWindow* window = Opened(game);
+    QVERIFY(window != nullptr);
+    auto* button = game.Find<QPushButton>("Button5");
+    const QRect turn(button->mapToGlobal(QPoint(0, 0)), button->size());
+    QVERIFY(!window->frameGeometry().intersects(turn));
+    QVERIFY(screen.contains(window->frameGeometry()));
+    QVERIFY(window->width() >= 420);
+}
+
+void ChronicleWindowTest::nothingCutShort_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the narrowest") << QSize(420, 620);
+    QTest::newRow("as it opens") << QSize(960, 720);
+    QTest::newRow("wide and low") << QSize(1400, 560);
+}
+
+// No text of a chart is cut to "...", the headings that stand for the legends hold their longest
+// figures whole, and the stores' two scales are named above them.
+void ChronicleWindowTest::nothingCutShort() {
+    QFETCH(QSize, size);
+    colony::Chronicle chronicle;
+    Fill(chronicle, 1200);
+    // The most a long colony's scales come to: stores in the millions, people in the thousands.
+    ChronicleRow large = YearRow(1200, 99999999);
+    large.living = large.children = large.free = large.homeless = 99999;
+    large.births = large.oldAgeDeaths = large.hungerDeaths = 9999;
+    large.wood = large.stone = large.hides = 9999999;
+    chronicle.Append(large);
+    ChronicleWindow window(chronicle);
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ChronicleCharts* charts = window.Charts();
+    QTest::qWait(100);
+    for (olmara::ChronicleChartView* view : charts->Views()) {
+        QVERIFY(!view->chart()->legend()->isVisible());
+        for (const QGraphicsItem* item : view->scene()->items()) {
+            QString text;
+            if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(item)) {
+                text = t->toPlainText();
+            } else if (const auto* t = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) {
+                text = t->text();
+            }
+            QVERIFY2(!text.contains("...") && !text.contains(QChar(0x2026)),
+                     qPrintable(view->objectName() + ": " + text));
+        }
+    }
+    // The headings hold the widest figures a row can have whole, at any width.
+    ChronicleRow widest = YearRow(1201, std::numeric_limits<std::int32_t>::min());
+    widest.living = widest.children = widest.free = widest.homeless = -2147483647;
+    widest.births = widest.oldAgeDeaths = widest.hungerDeaths = -2147483647;
+    widest.wood = widest.stone = widest.hides = -2147483647;
+    chronicle.Append(widest);
+    window.YearAdded();
+    for (const char* name : {"peopleFigures", "storesFigures", "birthsFigures"}) {
+        auto* heading = charts->findChild<QLabel*>(name);
+        QVERIFY(heading != nullptr);
+        QVERIFY2(heading->heightForWidth(heading->width()) <= heading->height(), name);
+        QVERIFY(heading->text().contains("&#9632;") || heading->text().contains(QChar(0x25A0)));
+    }
+    QVERIFY(charts->Readout().contains("еда -2147483648, дерево -2147483647"));
+    // The stores' scales: food on the left, the other three on the right, each named above it.
+    QChart* stores = charts->Views()[1]->chart();
+    const QRectF plot = stores->plotArea();
+    QStringList names;
+    for (const QGraphicsItem* item : stores->childItems()) {
+        if (const auto* t = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) {
+            const QRectF box = t->mapRectToParent(t->boundingRect());
+            QVERIFY(stores->rect().contains(box));
+            QVERIFY(box.bottom() <= plot.top());
+            QVERIFY(t->text() == "еда" ? box.left() < plot.left() + 10
+                                       : box.right() > plot.right() - 10);
+            names.append(t->text());
+        }
+    }
+    QCOMPARE(names, QStringList({"еда", "дерево, камень, шкуры"}));
+}
+
+// Scrolled sideways, the table keeps the years in view: a view of the year column alone lies
+// over its left edge, rides up and down with it, and stays that one column after a reload.
+void ChronicleWindowTest::yearColumnStaysInView() {
+    colony::Chronicle chronicle;
+    Fill(chronicle, 500, 7);
+    ChronicleWindow window(chronicle);
+    window.resize(480, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QTabWidget*>()->setCurrentIndex(1);
+    QTableView* table = window.Table();
+    auto* frozen = table->findChild<QTableView*>("frozenColumn");
+    QVERIFY(frozen != nullptr);
+    QTRY_VERIFY(frozen->isVisible());
+    const auto check = [&] {
+        QCOMPARE(frozen->model(), table->model());
+        for (int c = 1; c < table->model()->columnCount(); ++c) {
+            QVERIFY(frozen->isColumnHidden(c));
+        }
+        QCOMPARE(frozen->columnWidth(0), table->columnWidth(0));
+        QCOMPARE(frozen->geometry().left(), table->viewport()->geometry().left());
+        // The same row at the top of both, its year in the frozen column.
+        const QModelIndex left = frozen->indexAt(QPoint(2, 2));
+        const QModelIndex right = table->indexAt(QPoint(table->viewport()->width() - 5, 2));
+        QCOMPARE(left.row(), right.row());
+        QCOMPARE(left.column(), 0);
+        QCOMPARE(left.data().toInt(), chronicle.Rows()[static_cast<std::size_t>(left.row())].year);
+    };
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    QVERIFY(table->horizontalScrollBar()->value() > table->columnWidth(0));
+    table->verticalScrollBar()->setValue(123);
+    check();
+    QCOMPARE(frozen->indexAt(QPoint(2, 2)).row(), 123);
+    chronicle.Append(YearRow(507, 5));
+    window.Reload();
+    table->verticalScrollBar()->setValue(40);
+    check();
+    // The frozen view's scroll moves the table too, as a wheel over it does.
+    frozen->verticalScrollBar()->setValue(200);
+    QCOMPARE(table->verticalScrollBar()->value(), 200);
 }
 
 QTEST_MAIN(ChronicleWindowTest)

@@ -23,12 +23,17 @@ for icon in "$source"/Image/icon/olmara-*.png; do
     fail "icon of $size not installed"
 done
 [ -f "$prefix/share/man/man6/olmara.6.gz" ] || fail "no manual page"
+# The installed page as man shows it, against the installed binary's help.
+"$source/tests/desktop/manual_test.sh" "$prefix/share/man/man6/olmara.6.gz" "$prefix/bin/olmara" ||
+  fail "the installed manual page"
 [ -f "$prefix/share/metainfo/$id.metainfo.xml" ] || fail "no metainfo"
 
 entry=$prefix/share/applications/$id.desktop
 [ -f "$entry" ] || fail "no desktop entry $id.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
-grep -qx "Exec=\"$prefix/bin/olmara\"" "$entry" || fail "Exec= does not start the installed binary"
+# The launcher goes on with the kept colony; its one action plays a game that keeps nothing.
+grep -qx "Exec=\"$prefix/bin/olmara\" --continue" "$entry" ||
+  fail "Exec= does not continue the kept colony with the installed binary"
 grep -qx "Icon=$id" "$entry" || fail "Icon= is not $id"
 grep -q '^Path=' "$entry" && fail "the launcher still needs Path="
 # The metainfo, its launcher and its icons as a software centre finds them in the tree.
@@ -36,20 +41,23 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate-tree --no-net "$prefix" >"$err" 2>&1 || { cat "$err"; fail "appstreamcli validate-tree"; }
 fi
 
-# Started from an empty folder, the installed game reads every picture: it tells nothing on
-# standard error but the seed (Qt may have words of its own there).
-(cd "$empty" && QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/olmara" --seed 7 >/dev/null 2>"$err" </dev/null)
+# Started from an empty folder, the installed game reads every picture and opens the
+# chronicle from its library: it tells nothing on standard error but the seed (Qt may have
+# words of its own there).
+(cd "$empty" && QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/olmara" --seed 7 --chronicle >/dev/null 2>"$err" </dev/null)
 if ! grep -qx 'olmara: seed 7' "$err" || grep -v '^olmara: seed 7$' "$err" | grep -q '^olmara: '; then
   cat "$err"
   fail "the installed game, started in an empty folder"
 fi
-grep -qx "Name=Продолжить колонию" "$entry" || fail "no desktop action to continue the colony"
-grep -qx "Exec=\"$prefix/bin/olmara\" --continue" "$entry" || fail "the action does not run olmara --continue"
+grep -qx "Actions=unkept;" "$entry" || fail "the launcher's actions are not the one that keeps nothing"
+grep -qx "Name\[ru\]=Игра без сохранения" "$entry" || fail "no desktop action for a game that keeps nothing"
+[ "$(grep -c '^Exec=' "$entry")" = 2 ] || fail "not two Exec= lines"
+grep -qx "Exec=\"$prefix/bin/olmara\"" "$entry" || fail "the action does not run olmara plainly"
 
 # DESTDIR staging puts everything below it and still names the final prefix.
 stage=$(mktemp -d)
 DESTDIR=$stage cmake --install "$build" --prefix /opt/olmara >/dev/null || fail "staged install"
-grep -qx 'Exec="/opt/olmara/bin/olmara"' "$stage/opt/olmara/share/applications/$id.desktop" ||
+grep -qx 'Exec="/opt/olmara/bin/olmara" --continue' "$stage/opt/olmara/share/applications/$id.desktop" ||
   fail "a staged desktop entry does not name the final prefix"
 rm -rf "$stage"
 echo "install: binary, chronicle, pictures, icons, manual, metainfo and desktop entry in place; runs from any folder"

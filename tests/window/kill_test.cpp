@@ -1,7 +1,8 @@
-// The real game saving a colony of 100 000 records year after year, killed with SIGKILL at
-// random moments: after every kill the file loads and is exactly one of the states saved. Each
-// run starts from the file the last one left, over the lock the killed game left behind. A few
-// games on files of their own are killed side by side, so that the waits overlap.
+// The game's window saving a colony of 100 000 records year after year (olmara_turn_player),
+// killed with SIGKILL at random moments: after every kill the file loads and is exactly one of
+// the states saved. Each run starts from the file the last one left, over the lock the killed
+// game left behind. A few games on files of their own are killed side by side, so that the waits
+// overlap.
 //   OLMARA_KILLS=N   kills N times in all (default 200)
 #include "colony/savegame.h"
 #include "large_colony.h"
@@ -73,10 +74,9 @@ private:
         game.setWorkingDirectory(QString::fromUtf8(OLMARA_BINARY_DIR));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("OLMARA_TEST_TURNS", "100000");
         game.setProcessEnvironment(env);
         game.setStandardErrorFile(QProcess::nullDevice());
-        game.start(QString::fromUtf8(OLMARA_BINARY), {"--game", file_});
+        game.start(QString::fromUtf8(OLMARA_TURN_PLAYER), {file_, "100000"});
         if (!game.waitForStarted()) {
             error = "the game did not start";
             return;
@@ -99,7 +99,7 @@ private:
             return;
         }
         while (model_.Counters().God < year) {
-            model_.Button5Click();
+            model_.PassYear();
         }
         colony::SaveExtras extras;
         extras.randomState = random_.State();

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -70,7 +71,6 @@ class MainWindowTest : public QObject {
 private slots:
     void firstShown();
     void frame();
-    void geometry_data();
     void geometry();
     void fonts_data();
     void fonts();
@@ -177,60 +177,131 @@ void MainWindowTest::frame() {
     for (const QAction* a : form.findChildren<QAction*>()) {
         QVERIFY2(a->shortcut().isEmpty() && !a->text().contains('&'), qPrintable(a->text()));
     }
+    // The page draws its menus from the table of layout/: the window's are the same.
+    for (const olmara::layout::MenuItem& item : olmara::layout::MenuItems()) {
+        const QString name = QString::fromUtf8(item.name.data(), qsizetype(item.name.size()));
+        const auto* action = form.findChild<QAction*>(name);
+        QVERIFY2(action != nullptr, qPrintable(name));
+        if (!item.caption.empty()) {
+            QCOMPARE(action->text(),
+                     QString::fromUtf8(item.caption.data(), qsizetype(item.caption.size())));
+        }
+        // The menus' names are literals of the table, so their data ends in a zero.
+        const QList<QAction*> holder = item.menu.empty()
+                                           ? form.menuBar()->actions()
+                                           : game.Find<QMenu>(item.menu.data())->actions();
+        QVERIFY2(holder.contains(action), qPrintable(name));
+    }
+    QCOMPARE(bar.size() - 1, qsizetype(olmara::layout::Menus().size()));
+    for (std::size_t i = 0; i < olmara::layout::Menus().size(); ++i) {
+        const std::string_view caption = olmara::layout::Menus()[i].caption;
+        QCOMPARE(bar[qsizetype(i)]->text(),
+                 QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    }
 
-    // The status bar: the credit line 570 pixels wide, how to open the chronicle in the rest, both
-    // centred.
+    // The status bar: the credit line 570 pixels wide, the keys of the guide, the chronicle and
+    // the adviser in the rest, with how many warnings stand; both centred.
     auto* part0 = game.Find<QLabel>("StatusBar1Panel0");
     auto* part1 = game.Find<QLabel>("StatusBar1Panel1");
     QCOMPARE(part0->width(), 570);
     QVERIFY(part0->text().contains("README.md"));
-    QCOMPARE(part1->text(), QString("F2 — летопись колонии"));
+    QCOMPARE(QTextDocumentFragment::fromHtml(part1->text()).toPlainText(),
+             QString("F1 справочник · F2 летопись\nF3 советы: 0"));
     QVERIFY(part1->geometry().left() >= 570);
     QVERIFY(part1->geometry().right() <= 691);
     QCOMPARE(part0->alignment(), Qt::AlignCenter);
     QCOMPARE(part1->alignment(), Qt::AlignCenter);
     QVERIFY(part0->fontMetrics().horizontalAdvance(part0->text()) < part0->contentsRect().width());
-    QVERIFY(part1->fontMetrics().horizontalAdvance(part1->text()) < part1->contentsRect().width());
+    // The keys in the largest font that fits the part whole, as the label itself lays them out.
+    const QSize needs = part1->sizeHint() - QSize(2 * part1->frameWidth(), 2 * part1->frameWidth());
+    QVERIFY2(needs.width() <= part1->contentsRect().width() &&
+                 needs.height() <= part1->contentsRect().height(),
+             qPrintable(QString("%1 x %2 in %3 x %4")
+                            .arg(needs.width())
+                            .arg(needs.height())
+                            .arg(part1->contentsRect().width())
+                            .arg(part1->contentsRect().height())));
+    QVERIFY(part1->font().pixelSize() >= 7);
 }
 
-void MainWindowTest::geometry_data() {
-    QTest::addColumn<QString>("control");
-    QTest::newRow("StatusBar1") << "StatusBar1";
-    QTest::newRow("Panel2") << "Panel2";
-    QTest::newRow("Panel1") << "Panel1";
-    QTest::newRow("Image1") << "Image1";
-    QTest::newRow("KChelovek") << "KChelovek";
-    QTest::newRow("KShkura") << "KShkura";
-    QTest::newRow("Panel3") << "Panel3";
-    QTest::newRow("Image2") << "Image2";
-    QTest::newRow("KKamenolomny") << "KKamenolomny";
-    QTest::newRow("Panel4") << "Panel4";
-    QTest::newRow("Image3") << "Image3";
-    QTest::newRow("God") << "God";
-    QTest::newRow("Kletka") << "Kletka";
-    QTest::newRow("GB1") << "GB1";
-    QTest::newRow("Panel5") << "Panel5";
-    QTest::newRow("Memo1") << "Memo1";
-    QTest::newRow("Deti") << "Deti";
-    QTest::newRow("KChelSV") << "KChelSV";
-    QTest::newRow("KBOMG") << "KBOMG";
-    QTest::newRow("Button5") << "Button5";
-}
-
+// What the layout table does not say of itself: every control lies inside its parent and inside
+// the client area, and no two controls of one parent lie on each other but where the layout means
+// them to, the later one above.
 void MainWindowTest::geometry() {
-    QFETCH(QString, control);
-    const QHash<QString, olmara::LayoutPlace> places = olmara::LayoutPlaces();
-    QVERIFY(places.contains(control));
-    const QString parent = places.value(control).parent;
-    const QRect place = places.value(control).place;
+    struct Overlap {
+        const char* lower;
+        const char* upper;
+        const char* why;
+    };
+    const Overlap intended[] = {
+        {"Image3", "Kletka", "the building dialog lies over the map"},
+        {"Image3", "GB1", "the census lies over the map"},
+        {"Kletka", "GB1", "the two panels share the place over the map, one shown at a time"},
+        {"Label8", "Label9", "the census card's lines are set closer than they are high"},
+        {"Label9", "Label10", "the census card's lines are set closer than they are high"},
+    };
+    const auto isIntended = [&intended](const QWidget* lower, const QWidget* upper) {
+        return std::any_of(std::begin(intended), std::end(intended), [&](const Overlap& o) {
+            return lower->objectName() == o.lower && upper->objectName() == o.upper;
+        });
+    };
+    const auto where = [](const QWidget* w) {
+        const QRect r = w->geometry();
+        return QStringLiteral("%1 at %2,%3 %4 x %5 in %6 (%7 x %8)")
+            .arg(w->objectName())
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .arg(w->parentWidget()->objectName())
+            .arg(w->parentWidget()->width())
+            .arg(w->parentWidget()->height());
+    };
+
     Game game;
     TForm1& form = game.Open();
-    auto* w = form.findChild<QWidget*>(control);
-    QVERIFY(w != nullptr);
-    QWidget* expectedParent =
-        parent.isEmpty() ? form.centralWidget() : form.findChild<QWidget*>(parent);
-    QCOMPARE(w->parentWidget(), expectedParent);
-    QCOMPARE(w->geometry(), place);
+    QWidget* client = form.centralWidget();
+    const QRect clientArea(0, 0, 692, 425);
+    QCOMPARE(client->rect(), clientArea);
+    QStringList names = olmara::LayoutPlaces().keys();
+    names.sort();
+    QMap<QWidget*, QList<QWidget*>> byParent;
+    for (const QString& name : names) {
+        auto* w = form.findChild<QWidget*>(name);
+        QVERIFY2(w != nullptr, qPrintable(name));
+        QWidget* parent = w->parentWidget();
+        QVERIFY2(parent == client || names.contains(parent->objectName()), qPrintable(where(w)));
+        QVERIFY2(!w->size().isEmpty(), qPrintable(where(w)));
+        QVERIFY2(parent->rect().contains(w->geometry()), qPrintable(where(w)));
+        QVERIFY2(clientArea.contains(QRect(w->mapTo(client, QPoint(0, 0)), w->size())),
+                 qPrintable(where(w)));
+        byParent[parent].append(w);
+    }
+    QStringList found; // "lower upper"
+    for (const QList<QWidget*>& siblings : byParent) {
+        for (QWidget* a : siblings) {
+            for (QWidget* b : siblings) {
+                const QObjectList& order = a->parentWidget()->children();
+                if (order.indexOf(a) >= order.indexOf(b) ||
+                    !a->geometry().intersects(b->geometry())) {
+                    continue;
+                }
+                QVERIFY2(isIntended(a, b),
+                         qPrintable(where(a) + " and " + where(b) + " overlap, " +
+                                    (isIntended(b, a) ? "the wrong one above" : "unmeant")));
+                found.append(a->objectName() + ' ' + b->objectName());
+            }
+        }
+    }
+    // Each one meant is there, so that the list says what the layout does.
+    for (const Overlap& o : intended) {
+        QVERIFY2(found.contains(QStringLiteral("%1 %2").arg(o.lower, o.upper)), o.why);
+    }
+    // The panels lie wholly over the map, not over the year below it.
+    const QRect map = game.Find<QWidget>("Image3")->geometry();
+    for (const char* panel : {"Kletka", "GB1"}) {
+        QVERIFY2(map.contains(game.Find<QWidget>(panel)->geometry()), panel);
+    }
 }
 
 void MainWindowTest::fonts_data() {
@@ -632,28 +703,40 @@ void MainWindowTest::noPicturesAnywhere() {
     game.Open();
     QCOMPARE(game.errors.size(), 1);
     // Every file in the order it is read, and the one reason they share: the installed
-    // folder is not there either.
+    // folder is not there either, nor Image/ in the working folder or beside the program.
     QCOMPARE(game.errors[0],
-             QString("Не удалось прочитать картинки %1 в папке %2: этой папки нет, и в папке %3 "
-                     "нет папки Image.")
-                 .arg(PictureFiles().join(", "), olmara::PicturesFolder(), QDir::currentPath()));
+             QString("Не удалось прочитать картинки %1 в папке %2: этой папки нет, и нет папки "
+                     "Image ни в папке %3, ни в папке программы %4.")
+                 .arg(PictureFiles().join(", "), olmara::PicturesFolder(), QDir::currentPath(),
+                      QCoreApplication::applicationDirPath()));
     game.NewColony();
     QVERIFY(game.Build("Kamenolomnyy", 10, 10));
 }
 
 void MainWindowTest::picturesFolder_data() {
-    QTest::addColumn<QString>("here"); // what the working folder holds as Image
+    QTest::addColumn<QString>("here");   // what the working folder holds as Image
+    QTest::addColumn<QString>("beside"); // what the binary's folder holds as Image
     QTest::addColumn<bool>("installed");
-    QTest::newRow("a folder Image") << "folder" << true;
-    QTest::newRow("a folder Image, nothing installed") << "folder" << false;
-    QTest::newRow("nothing") << "" << true;
-    QTest::newRow("nothing anywhere") << "" << false;
-    QTest::newRow("a file named Image") << "file" << true;
+    QTest::addColumn<QString>("expected"); // "here", "beside" or "installed"
+    // clang-format off
+    QTest::newRow("a folder Image") << "folder" << "folder" << true << "here";
+    QTest::newRow("a folder Image, nothing installed") << "folder" << "" << false << "here";
+    QTest::newRow("beside the binary") << "" << "folder" << true << "beside";
+    QTest::newRow("beside the binary, nothing installed") << "" << "folder" << false << "beside";
+    QTest::newRow("nothing") << "" << "" << true << "installed";
+    QTest::newRow("nothing anywhere") << "" << "" << false << "installed";
+    QTest::newRow("a file named Image") << "file" << "" << true << "installed";
+    QTest::newRow("files named Image") << "file" << "file" << true << "installed";
+    // clang-format on
 }
 
+// The working folder first, then beside the binary as a build tree keeps it, then the installed
+// folder; a file named Image is no folder of pictures.
 void MainWindowTest::picturesFolder() {
     QFETCH(QString, here);
+    QFETCH(QString, beside);
     QFETCH(bool, installed);
+    QFETCH(QString, expected);
     // An installed tree, prefix/bin and prefix/share/olmara/Image, and a working folder apart.
     QTemporaryDir prefix;
     QVERIFY(QDir(prefix.path()).mkpath("bin"));
@@ -661,14 +744,20 @@ void MainWindowTest::picturesFolder() {
         QVERIFY(QDir(prefix.path()).mkpath("share/olmara/Image"));
     }
     Game game(1, false);
-    if (here == "folder") {
-        QVERIFY(QDir().mkdir("Image"));
-    } else if (here == "file") {
-        QFile file("Image");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    const auto make = [](const QString& what, const QString& path) {
+        if (what == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (what == "file") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    };
+    make(here, "Image");
+    make(beside, prefix.path() + "/bin/Image");
     const QString folder = olmara::PicturesFolder(prefix.path() + "/bin");
-    QCOMPARE(folder, here == "folder" ? QString("Image") : prefix.path() + "/share/olmara/Image");
+    QCOMPARE(folder, expected == "here"     ? QString("Image")
+                     : expected == "beside" ? prefix.path() + "/bin/Image"
+                                            : prefix.path() + "/share/olmara/Image");
 }
 
 void MainWindowTest::sameSeedSameFounders() {

@@ -30,6 +30,7 @@ expect 2 '' "the seed must be a whole number .* not 'ten'" -- --seed ten
 expect 2 '' "not '-1'" -- --seed -1
 expect 0 '^Usage: olmara \[--seed N\] \[--game FILE \| --continue\]' '' -- --help
 expect 0 'Image in the working folder' '' -- --help
+expect 0 'Image beside this program' '' -- --help
 expect 0 '\.\./share/olmara/Image' '' -- --help
 expect 0 '--continue  the same with the file colony.olmara' '' -- --help
 expect 2 '' '--game needs a file' -- --game
@@ -52,6 +53,16 @@ if ! grep -qE '^olmara: seed [0-9]+$' "$err"; then
   echo "FAIL: no seed told without --seed: $(cat "$err")"
   fail=1
 fi
+# The build tree's binary started from another folder finds Image/ beside itself: nothing on
+# standard error but the seed.
+elsewhere=$(mktemp -d)
+(cd "$elsewhere" && QT_QPA_PLATFORM=offscreen timeout 3 "$bin" --seed 7 >/dev/null 2>"$err" </dev/null)
+if [ -d "$elsewhere/Image" ] || ! grep -qx 'olmara: seed 7' "$err" ||
+   grep -v '^olmara: seed 7$' "$err" | grep -q '^olmara: '; then
+  echo "FAIL: the built game, started from another folder: $(cat "$err")"
+  fail=1
+fi
+rm -rf "$elsewhere"
 # --seed with a kept game: the file's random numbers hold, and one line says so.
 if [ -n "$fixture" ]; then
   kept=$(mktemp -d)

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -86,6 +87,9 @@ private slots:
     void failedSavesAreToldOnce_data();
     void failedSavesAreToldOnce();
     void oneGameAFile();
+    void aLivedColonyIsKeptAsideBeforeANewOne();
+    void aColonyOfYearZeroIsReplacedAsBefore();
+    void aColonyThatCannotBeKeptAsideIsNotReplaced();
 
 private:
     QTemporaryDir dir_;
@@ -246,6 +250,11 @@ void SavesTest::unreadableFileIsToldAndPutAside_data() {
                                     << ", строка 1: это не файл колонии" << true;
     QTest::newRow("a later version") << "later"
                                      << "более поздней версией" << true;
+    // Read whole and sound, but not a state the rules can reach: told in the player's words.
+    QTest::newRow("a broken rule") << "rule"
+                                   << ", строка 2: нарушено правило игры: мест в домах 60, а по "
+                                      "числу домов 40"
+                                   << true;
     QTest::newRow("over 256 MiB") << "huge"
                                   << "больше 256 МиБ" << true;
     QTest::newRow("a folder") << "folder"
@@ -283,6 +292,11 @@ void SavesTest::unreadableFileIsToldAndPutAside() {
         bad[bad.size() / 2] = static_cast<char>(bad[bad.size() / 2] ^ 4);
     } else if (how == "format") {
         bad = "\x89PNG\r\n";
+    } else if (how == "rule") {
+        colony::LoadResult read = colony::ReadSave(good.toStdString());
+        QVERIFY(!read.error);
+        read.game.state.housingCapacity = 60;
+        bad = QByteArray::fromStdString(colony::SaveText(read.game.state, read.game.extras));
     } else if (how == "later") {
         bad.replace("olmara-colony " + QByteArray::number(colony::kSaveVersion),
                     "olmara-colony " + QByteArray::number(colony::kSaveVersion + 1));
@@ -460,6 +474,123 @@ void SavesTest::oneGameAFile() {
     QVERIFY(QFile::exists(other + ".lock"));
     GameFile next(other);
     QCOMPARE(next.Lock(), GameFile::LockResult::Locked);
+}
+
+namespace {
+
+// The boxes that tell where a colony was kept aside, still open.
+QList<QMessageBox*> AsideNotices(Game& game) {
+    QList<QMessageBox*> open;
+    for (QMessageBox* box : game.Form().findChildren<QMessageBox*>(QStringLiteral("KeptAside"))) {
+        if (box->isVisible()) {
+            open.append(box);
+        }
+    }
+    return open;
+}
+
+void CloseNotices(Game& game) {
+    for (QMessageBox* box : AsideNotices(game)) {
+        box->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::int32_t YearIn(const QString& path) {
+    const colony::LoadResult loaded = colony::ReadSave(Bytes(path).toStdString());
+    return loaded.error ? -100 : loaded.game.state.counters.God;
+}
+
+} // namespace
+
+// "Новая" over a colony that has lived a year keeps it in a numbered file beside its own, says
+// once where and how to open it again, and that file plays on where it was.
+void SavesTest::aLivedColonyIsKeptAsideBeforeANewOne() {
+    const QString file = File("aside/colony.olmara");
+    const QString first = File("aside/colony-1.olmara");
+    const QString second = File("aside/colony-2.olmara");
+    Game game(4);
+    game.KeepIn(file);
+    game.Open();
+    game.NewColony();
+    game.Click("Button5");
+    game.Click("Button5");
+    const QByteArray lived = Bytes(file);
+    QCOMPARE(YearIn(file), 2);
+    QVERIFY(AsideNotices(game).isEmpty());
+
+    game.NewColony();
+    QCOMPARE(Bytes(first), lived);
+    QCOMPARE(YearIn(file), 0);
+    QCOMPARE(AsideNotices(game).size(), 1);
+    const QString told = AsideNotices(game).front()->text();
+    QVERIFY2(told.contains(first) && told.contains("olmara --game " + first), qPrintable(told));
+    QVERIFY2(told.contains("2 года"), qPrintable(told));
+    QVERIFY(game.errors.isEmpty());
+    CloseNotices(game);
+
+    // The next one goes beside it; the first stays as it was.
+    game.Click("Button5");
+    game.NewColony();
+    QCOMPARE(YearIn(second), 1);
+    QCOMPARE(Bytes(first), lived);
+    QCOMPARE(AsideNotices(game).size(), 1);
+    QVERIFY(AsideNotices(game).front()->text().contains(second));
+    CloseNotices(game);
+    game.Close();
+
+    Game again;
+    again.KeepIn(first);
+    again.Open();
+    QVERIFY(again.Form().LoadedFromFile());
+    QCOMPARE(again.Rules().Counters().God, 2);
+    again.Close();
+}
+
+void SavesTest::aColonyOfYearZeroIsReplacedAsBefore() {
+    const QString file = File("young/colony.olmara");
+    Game game(5);
+    game.KeepIn(file);
+    game.Open();
+    game.NewColony();
+    game.NewColony();
+    QVERIFY(!QFile::exists(File("young/colony-1.olmara")));
+    QVERIFY(AsideNotices(game).isEmpty());
+    QCOMPARE(YearIn(file), 0);
+    // Without a file nothing is kept, aside or not.
+    Game plain(5);
+    plain.Open();
+    plain.NewColony();
+    plain.Click("Button5");
+    plain.NewColony();
+    QVERIFY(AsideNotices(plain).isEmpty());
+    QCOMPARE(plain.Rules().Counters().God, 0);
+    game.Close();
+}
+
+void SavesTest::aColonyThatCannotBeKeptAsideIsNotReplaced() {
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::Permissions(0x7755));
+    const QString file = dir.path() + "/colony.olmara";
+    Game game(6);
+    game.KeepIn(file);
+    game.Open();
+    game.NewColony();
+    game.Click("Button5");
+    const QByteArray lived = Bytes(file);
+    QFile::setPermissions(dir.path(), QFile::Permissions(0x5555));
+    {
+        AsNobody nobody; // root writes into a read-only folder all the same
+        game.NewColony();
+    }
+    QFile::setPermissions(dir.path(), QFile::Permissions(0x7755));
+    QCOMPARE(game.errors.size(), 1);
+    QVERIFY2(game.errors.front().contains(file), qPrintable(game.errors.front()));
+    QCOMPARE(game.Rules().Counters().God, 1);
+    QCOMPARE(Bytes(file), lived);
+    QVERIFY(!QFile::exists(dir.path() + "/colony-1.olmara"));
+    QVERIFY(AsideNotices(game).isEmpty());
+    game.Close();
 }
 
 QTEST_MAIN(SavesTest)

@@ -2,6 +2,8 @@
 
 #include "chroniclecharts.h"
 #include "chronicletable.h"
+#include "frozentable.h"
+#include "people.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +18,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 namespace olmara {
 
@@ -33,7 +39,11 @@ std::size_t ScreenColumns(const QWidget* w) {
 } // namespace
 
 ChronicleWindow::ChronicleWindow(const colony::Chronicle& chronicle, QWidget* parent)
-    : QWidget(parent, Qt::Window), chronicle_(chronicle) {
+    : ChronicleWindow(ChronicleSource{chronicle, {}}, parent) {}
+
+ChronicleWindow::ChronicleWindow(const ChronicleSource& source, QWidget* parent)
+    : QWidget(parent, Qt::Window), chronicle_(source.chronicle) {
+    const colony::Chronicle& chronicle = source.chronicle;
     setObjectName(QStringLiteral("Chronicle"));
     setWindowTitle(QString::fromUtf8(kCaption));
 
@@ -43,7 +53,7 @@ ChronicleWindow::ChronicleWindow(const colony::Chronicle& chronicle, QWidget* pa
     tabs_->addTab(charts_, QStringLiteral("Графики"));
 
     model_ = new ChronicleModel(chronicle, this);
-    table_ = new QTableView(tabs_);
+    table_ = new FrozenColumnTable(tabs_);
     table_->setObjectName(QStringLiteral("table"));
     table_->setModel(model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -66,44 +76,88 @@ ChronicleWindow::ChronicleWindow(const colony::Chronicle& chronicle, QWidget* pa
     }
     tabs_->addTab(table_, QStringLiteral("Таблица"));
     table_->scrollToBottom(); // the latest years first in sight
+    if (source.colonists) {
+        people_ = new PeopleTab(source.colonists, tabs_);
+        tabs_->addTab(people_, QStringLiteral("Жители"));
+    }
     layout->addWidget(tabs_, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    save_ = new QPushButton(QStringLiteral("Сохранить CSV…"), this);
+    // Beside the tabs, where it takes no height from the charts.
+    save_ = new QPushButton(QStringLiteral("Сохранить CSV…"), tabs_);
     save_->setObjectName(QStringLiteral("saveCsv"));
     connect(save_, &QPushButton::clicked, this, &ChronicleWindow::ChooseCsvFile);
-    buttons->addWidget(save_);
-    layout->addLayout(buttons);
+    tabs_->setCornerWidget(save_, Qt::TopRightCorner);
 
     resize(960, 720);
 }
 
 ChronicleWindow::~ChronicleWindow() = default;
 
-// Narrowed to fit if need be; over the game's right edge only when neither side has room for a
-// readable chart. Worked out for the frames, taking this one's to be as the game's.
-void ChronicleWindow::PlaceBeside(const QWidget& game) {
+QRect PlaceFrame(const QRect& free, const QRect& game, const QRect& keepClear, QSize wanted,
+                 QSize least) {
+    wanted = wanted.boundedTo(free.size());
+    least = least.boundedTo(wanted);
+    // The sizes worth trying: as wanted, the least, and each that fills a side's room exactly.
+    const int rooms[] = {free.right() - game.right(), game.left() - free.left(),
+                         free.bottom() - game.bottom(), game.top() - free.top()};
+    std::vector<int> widths{wanted.width(), least.width()};
+    std::vector<int> heights{wanted.height(), least.height()};
+    for (int i = 0; i < 2; ++i) {
+        if (rooms[i] > least.width() && rooms[i] < wanted.width()) {
+            widths.push_back(rooms[i]);
+        }
+        if (rooms[i + 2] > least.height() && rooms[i + 2] < wanted.height()) {
+            heights.push_back(rooms[i + 2]);
+        }
+    }
+    // The least covered lies where an edge meets an edge of the screen, the game or the button.
+    struct Best {
+        QRect frame;
+        // Covered, not to the left or right, -area, off level, off the right.
+        std::tuple<qint64, bool, qint64, int, int> score;
+    };
+    std::optional<Best> best;
+    std::optional<Best> anyway; // should nothing keep clear of the button
+    for (const int w : widths) {
+        for (const int h : heights) {
+            const int xs[] = {free.left(),     free.right() + 1 - w,  game.right() + 1,
+                              game.left() - w, keepClear.right() + 1, keepClear.left() - w,
+                              game.left(),     game.right() + 1 - w};
+            const int ys[] = {game.top(),          free.top(),           free.bottom() + 1 - h,
+                              game.bottom() + 1,   game.top() - h,       keepClear.bottom() + 1,
+                              keepClear.top() - h, game.bottom() + 1 - h};
+            for (const int x0 : xs) {
+                for (const int y0 : ys) {
+                    const QRect frame(std::clamp(x0, free.left(), free.right() + 1 - w),
+                                      std::clamp(y0, free.top(), free.bottom() + 1 - h), w, h);
+                    const QRect covered = frame.intersected(game);
+                    const Best candidate{
+                        frame,
+                        {qint64{covered.width()} * covered.height(),
+                         frame.left() <= game.right() && frame.right() >= game.left(),
+                         -qint64{w} * h, std::abs(frame.top() - game.top()),
+                         std::abs(frame.left() - (game.right() + 1))}};
+                    std::optional<Best>& slot = frame.intersects(keepClear) ? anyway : best;
+                    if (!slot || candidate.score < slot->score) {
+                        slot = candidate;
+                    }
+                }
+            }
+        }
+    }
+    return best ? best->frame : anyway->frame;
+}
+
+// Worked out for the frames, taking this one's to be as the game's.
+void ChronicleWindow::PlaceBeside(const QWidget& game, const QRect& keepClear) {
     constexpr int kNarrowest = 420;
     const QRect frame = game.frameGeometry();
     const QSize decoration = frame.size() - game.size();
-    QRect outer(QPoint(frame.right() + 1, frame.top()), size() + decoration);
+    const QSize wanted = size() + decoration;
+    const QSize least = minimumSizeHint().expandedTo(QSize(kNarrowest, 0)) + decoration;
+    QRect outer(QPoint(frame.right() + 1, frame.top()), wanted);
     if (const QScreen* screen = game.screen()) {
-        const QRect free = screen->availableGeometry();
-        outer.setSize(outer.size().boundedTo(free.size()));
-        const int right = free.right() - frame.right();
-        const int left = frame.left() - free.left();
-        if (std::max(left, right) >= kNarrowest + decoration.width()) {
-            outer.setWidth(std::min(outer.width(), std::max(left, right)));
-            if (left > right) {
-                outer.moveRight(frame.left() - 1);
-            }
-        } else {
-            outer.moveRight(free.right());
-        }
-        if (outer.bottom() > free.bottom()) {
-            outer.moveBottom(free.bottom());
-        }
+        outer = PlaceFrame(screen->availableGeometry(), frame, keepClear, wanted, least);
     }
     // Placed by its client area, as the game's is known even before its frame is.
     setGeometry(QRect(outer.topLeft() + (game.geometry().topLeft() - frame.topLeft()),
@@ -119,12 +173,24 @@ void ChronicleWindow::YearAdded() {
     if (atEnd) {
         table_->scrollToBottom();
     }
+    if (people_ != nullptr) {
+        people_->Follow();
+    }
 }
 
 void ChronicleWindow::Reload() {
     charts_->Reload();
     model_->Reset();
     table_->scrollToBottom();
+    if (people_ != nullptr) {
+        people_->Reset();
+    }
+}
+
+void ChronicleWindow::ColonistsChanged() {
+    if (people_ != nullptr) {
+        people_->Follow();
+    }
 }
 
 bool ChronicleWindow::ExportCsv(const QString& path) {
@@ -154,6 +220,6 @@ void ChronicleWindow::ChooseCsvFile() {
 } // namespace olmara
 
 extern "C" Q_DECL_EXPORT olmara::ChronicleView*
-olmara_make_chronicle_view(const colony::Chronicle& chronicle, QWidget* game) {
-    return new olmara::ChronicleWindow(chronicle, game);
+olmara_make_chronicle_view(const olmara::ChronicleSource& source, QWidget* game) {
+    return new olmara::ChronicleWindow(source, game);
 }

@@ -1,11 +1,14 @@
-// One seeded game of random play through every action the window offers, under its enabling
-// rules, with the colony's book-keeping checked after every action.
+// One seeded game of random play through every action the window offers, given as commands to
+// the game's entry point under its enabling, with the colony's book-keeping checked after every
+// action.
 #pragma once
 
+#include "colony/game.h"
 #include "colony/savegame.h"
 #include "env.h"
 #include "fake_view.h"
 #include "invariants.h"
+#include "play_digest.h"
 #include "press_point.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +20,15 @@
 
 namespace colony {
 
-// Keeps the log and the last dialog request; records nothing else, so long games stay small.
+// Keeps the log and the census card; records nothing else, so long games stay small.
 class PlayView final : public NullView {
 public:
     void ShowCensusCard(const CensusCard& c) override { card = c; }
     void AppendLog(const std::string& line) override { log.push_back(line); }
     void ClearLog() override { log.clear(); }
-    void EnablePlay() override { playEnabled = true; }
-    void OpenCellDialog(int col, int row) override { dialogRequest = OpenDialog{col, row}; }
 
     std::vector<std::string> log;
     CensusCard card;
-    bool playEnabled = false;
-    std::optional<OpenDialog> dialogRequest;
 };
 
 inline bool SameRecord(const TColonist& a, const TColonist& b) {
@@ -46,8 +45,8 @@ inline std::string Count(std::string_view prefix, std::int64_t n) {
 class RandomGame {
 public:
     explicit RandomGame(std::uint64_t seed)
-        : choices_(seed), random_(seed * 2654435761ULL + 1), colony_(view_, random_) {
-        colony_.RefreshCounters(); // as the window asks at start-up
+        : choices_(seed), game_(view_, seed * 2654435761ULL + 1) {
+        game_.ShowCounters(); // as the window asks at start-up
     }
 
     // Plays `actions` actions; stops at the first broken rule, with a message naming it.
@@ -71,11 +70,11 @@ public:
     // Closes an open panel as its button does, founds a colony if there is none, and passes the
     // year: each step checked as every action is.
     ::testing::AssertionResult PassYear() {
-        if (panel_ == Panel::Dialog) {
-            colony_.Button1Click();
-            arrowsDisabled_ = false;
+        if (OpenPanel() == Panel::Dialog) {
+            Run(Command::Of(Verb::ConfirmDialog));
+        } else if (OpenPanel() == Panel::Census) {
+            Run(Command::Of(Verb::CloseCensus));
         }
-        panel_ = Panel::None;
         if (!colony_.GameStarted()) {
             if (auto r = Check(NewColony()); !r) {
                 return r;
@@ -85,51 +84,18 @@ public:
     }
 
     // Everything a replay must reproduce.
-    std::string Digest() const {
-        std::string d;
-        for (std::int32_t s = 1; s <= colony_.ColonistCount(); ++s) {
-            const TColonist& c = colony_.Colonist(s);
-            d += c.Name.Utf8() + c.Job.Utf8() + std::to_string(c.Age) + "," +
-                 std::to_string(c.Lifespan) + "," + std::to_string(c.Sex) +
-                 std::to_string(c.Homeless) + std::to_string(c.Alive) + "," +
-                 std::to_string(c.BuriedYear) + ";";
-        }
-        for (int col = 1; col <= kMapSize; ++col) {
-            for (int row = 1; row <= kMapSize; ++row) {
-                const TCell& t = colony_.Map(col, row);
-                d += std::to_string(t.Kind) + "," + std::to_string(t.Life) + "," +
-                     std::to_string(t.Occupied) + "," + std::to_string(t.Income) + ";";
-            }
-        }
-        for (int i = 0; i < kCounterCount; ++i) {
-            d += std::to_string(colony_.Counters().Get(static_cast<CounterId>(i))) + ",";
-        }
-        for (const std::string& line : colony_.Log()) {
-            d += line + "\n";
-        }
-        return d;
-    }
+    std::string Digest() const { return PlayDigestText(game_.State()); }
 
-    // The game as a save keeps it, with what the window would keep of its panels.
+    // The game as a save keeps it.
     SaveExtras Extras() const {
         SaveExtras e;
-        e.randomState = random_.State();
-        e.panel = panel_ == Panel::Dialog   ? SavedPanel::Dialog
-                  : panel_ == Panel::Census ? SavedPanel::Census
-                                            : SavedPanel::None;
-        e.arrowsEnabled = !arrowsDisabled_;
+        e.randomState = game_.RandomState();
         return e;
     }
-    std::string Save() const { return SaveText(colony_.State(), Extras()); }
+    std::string Save() const { return SaveText(game_.State(), Extras()); }
     // Goes on from a loaded game as `player` would: the same player's choices from here on.
     void Load(LoadedGame&& game, const RandomGame& player) {
-        colony_.Restore(std::move(game.state));
-        random_.SetState(game.extras.randomState);
-        panel_ = game.extras.panel == SavedPanel::Dialog   ? Panel::Dialog
-                 : game.extras.panel == SavedPanel::Census ? Panel::Census
-                                                           : Panel::None;
-        dialog_ = OpenDialog{colony_.SelCol(), colony_.SelRow()};
-        arrowsDisabled_ = !game.extras.arrowsEnabled;
+        game_.Load(std::move(game.state), game.extras.randomState);
         view_.log = colony_.Log();
         choices_.SetState(player.choices_.State());
         idler_ = player.idler_;
@@ -141,7 +107,8 @@ public:
     int invariantChecks = 0;
 
 private:
-    enum class Panel { None, Dialog, Census };
+    Outcome Run(const Command& command) { return game_.Run(command); }
+    Panel OpenPanel() const { return game_.State().panel; }
 
     std::int32_t Pick(std::int32_t n) { return choices_.Random(n); }
 
@@ -153,32 +120,30 @@ private:
     }
 
     std::string Act() {
-        if (panel_ == Panel::Dialog) {
-            switch (Pick(arrowsDisabled_ ? 1 : 5)) {
+        if (OpenPanel() == Panel::Dialog) {
+            switch (Pick(game_.Enabled().arrows ? 5 : 1)) {
             case 0:
-                colony_.Button1Click();
-                panel_ = Panel::None;
-                arrowsDisabled_ = false;
+                Run(Command::Of(Verb::ConfirmDialog));
                 return "Ок!";
             case 1:
             case 2:
-                colony_.Button3Click();
+                Run(Command::Of(Verb::PutWorkerOn));
                 return ">>>";
             default:
-                colony_.Button2Click();
+                Run(Command::Of(Verb::TakeWorkerOff));
                 return "<<<";
             }
         }
-        if (panel_ == Panel::Census) {
+        if (OpenPanel() == Panel::Census) {
             switch (Pick(4)) {
             case 0:
-                panel_ = Panel::None;
+                Run(Command::Of(Verb::CloseCensus));
                 return "ok";
             case 1:
-                colony_.Button8Click();
+                Run(Command::Of(Verb::PreviousCensusRecord));
                 return "census <<<";
             default:
-                colony_.Button9Click();
+                Run(Command::Of(Verb::NextCensusRecord));
                 return "census >>>";
             }
         }
@@ -195,12 +160,12 @@ private:
         }
         if (roll < 20) {
             const std::int32_t command = Pick(8);
-            using Handler = void (Colony::*)();
-            const Handler handlers[] = {&Colony::DomClick,        &Colony::ZakromClick,
-                                        &Colony::PolleClick,      &Colony::StorogkaClick,
-                                        &Colony::LesopilkaaClick, &Colony::KamenolomnyyClick,
-                                        &Colony::UnichtogitClick, &Colony::N1Click};
-            (colony_.*handlers[command])();
+            constexpr Command kItems[] = {
+                Command::Build(bkHouse),           Command::Build(bkGranary),
+                Command::Build(bkField),           Command::Build(bkLodge),
+                Command::Build(bkSawmill),         Command::Build(bkQuarry),
+                Command::Of(Verb::ChooseDemolish), Command::Of(Verb::CancelCommand)};
+            Run(kItems[command]);
             return "menu item " + std::to_string(command);
         }
         if (roll < 55) {
@@ -208,32 +173,26 @@ private:
             return Press(x, y);
         }
         if (roll < 60) {
-            if (colony_.ColonistCount() > 0) {
-                panel_ = Panel::Census;
-                colony_.ShowCensusRecord();
-            }
+            Run(Command::Of(Verb::OpenCensus));
             return "census";
         }
         return Turn();
     }
 
     std::string NewColony() {
-        colony_.NewClick();
+        Run(Command::Of(Verb::NewColony));
         dead_.clear();
         return "new colony";
     }
 
     std::string Press(int x, int y) {
-        view_.dialogRequest.reset();
-        colony_.MapPress(x, y);
-        if (view_.dialogRequest) {
-            if (const auto texts =
-                    colony_.TakeDialogCopy(view_.dialogRequest->col, view_.dialogRequest->row)) {
-                panel_ = Panel::Dialog;
-                dialog_ = *view_.dialogRequest;
-                arrowsDisabled_ = texts->arrowsDisabled;
-            }
-        }
+        const bool waiting = colony_.PendingCommand() != 0;
+        Run(Command::Press(x, y));
+        // With nothing waiting, a press on a building opens its dialog there and on no other.
+        const int col = colony_.SelCol();
+        const int row = colony_.SelRow();
+        const bool onBuilding = col != 0 && row != 0 && IsBuilding(colony_.Map(col, row).Kind);
+        pressOk_ = (OpenPanel() == Panel::Dialog) == (!waiting && onBuilding);
         return "press " + std::to_string(x) + "," + std::to_string(y);
     }
 
@@ -254,7 +213,7 @@ private:
         const std::int32_t countBefore = colony_.ColonistCount();
         const bool extinctBefore = aliveBefore.empty();
 
-        colony_.Button5Click();
+        Run(Command::Of(Verb::PassYear));
 
         std::int64_t deaths = 0;
         for (const std::int32_t s : aliveBefore) {
@@ -298,8 +257,20 @@ private:
             return ::testing::AssertionFailure()
                    << "the log after " << what << " is not exactly that year's lines";
         }
-        auto r = ColonyIsConsistent(
-            colony_, panel_ == Panel::Dialog ? std::optional<OpenDialog>(dialog_) : std::nullopt);
+        if (!pressOk_) {
+            pressOk_ = true;
+            return ::testing::AssertionFailure()
+                   << "the dialog is not as the press asks after " << what;
+        }
+        // The arrows are off only in the dialog of a house or a granary.
+        const bool dialog = OpenPanel() == Panel::Dialog;
+        if (game_.Enabled().arrows !=
+            (!dialog || IsProducing(colony_.Map(colony_.SelCol(), colony_.SelRow()).Kind))) {
+            return ::testing::AssertionFailure() << "the arrows are wrong after " << what;
+        }
+        auto r = ColonyIsConsistent(colony_, dialog ? std::optional<OpenDialog>(OpenDialog{
+                                                          colony_.SelCol(), colony_.SelRow()})
+                                                    : std::nullopt);
         if (!r) {
             return r << " after " << what;
         }
@@ -319,7 +290,7 @@ private:
                 dead_[s] = now;
             }
         }
-        if (panel_ == Panel::Census) {
+        if (OpenPanel() == Panel::Census) {
             const std::int32_t index = colony_.CensusIndex();
             if (index < 1 || index > colony_.ColonistCount()) {
                 return ::testing::AssertionFailure()
@@ -330,13 +301,11 @@ private:
     }
 
     Pcg32Random choices_;
-    Pcg32Random random_;
     PlayView view_;
-    Colony colony_;
-    Panel panel_ = Panel::None;
-    OpenDialog dialog_;
-    bool arrowsDisabled_ = false;
+    Game game_;
+    const Colony& colony_ = game_.Rules();
     bool idler_ = false;
+    bool pressOk_ = true;
     bool turnLogOk_ = true;
     std::vector<std::optional<TColonist>> dead_;
 };

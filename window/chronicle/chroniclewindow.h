@@ -13,25 +13,39 @@ namespace olmara {
 
 class ChronicleCharts;
 class ChronicleModel;
+class PeopleTab;
+
+// Where a window goes, by its frame, on the free part of a screen: beside the game when its left
+// or right has room for it (else above or below); else where it covers the least of the game,
+// and never `keepClear` (the game's turn button) while any place can. As large as `wanted` where
+// that covers no more, never smaller than `least`; level with the game, and on its right, when
+// that costs nothing.
+QRect PlaceFrame(const QRect& free, const QRect& game, const QRect& keepClear, QSize wanted,
+                 QSize least);
 
 class ChronicleWindow final : public QWidget, public ChronicleView {
     Q_OBJECT
 public:
     // Not modal: the game goes on while it is open. A parent keeps it as a window of its own
     // that closes with the parent.
+    ChronicleWindow(const ChronicleSource& source, QWidget* parent = nullptr);
+    // The years alone, with no tab of the colonists.
     explicit ChronicleWindow(const colony::Chronicle& chronicle, QWidget* parent = nullptr);
     ~ChronicleWindow() override;
 
     QWidget* Window() override { return this; }
-    // Beside the game's window, on the side with more room.
-    void PlaceBeside(const QWidget& game) override;
+    // Beside the game's window, on the side with more room; else over as little of it as can
+    // be, never over `keepClear`.
+    void PlaceBeside(const QWidget& game, const QRect& keepClear) override;
     void YearAdded() override;
+    void ColonistsChanged() override;
     void Reload() override;
 
     // Writes the table; a failure is told in a box. True when written.
     bool ExportCsv(const QString& path);
 
     ChronicleCharts* Charts() const { return charts_; }
+    PeopleTab* People() const { return people_; } // none for the years alone
     ChronicleModel* Model() const { return model_; }
     QTableView* Table() const { return table_; }
 
@@ -44,6 +58,7 @@ private:
     QTableView* table_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QPushButton* save_ = nullptr;
+    PeopleTab* people_ = nullptr;
 };
 
 } // namespace olmara

@@ -1,0 +1,70 @@
+// The four stores of the colony, which building fills each, and the catalogue as a value, so that
+// the guide and the adviser can be asked about a catalogue other than the game's own.
+#pragma once
+
+#include "catalogue.h"
+#include "types.h"
+
+#include <array>
+#include <cstdint>
+#include <type_traits>
+
+namespace colony {
+
+using BuildingCatalogue = std::remove_cvref_t<decltype(kCatalogue)>;
+
+// In the order a build command tests them.
+enum class Store : std::uint8_t { Wood, Stone, Hides, Food };
+inline constexpr std::array<Store, 4> kStores{Store::Wood, Store::Stone, Store::Hides, Store::Food};
+
+constexpr CounterId StoreCounter(Store store) {
+    switch (store) {
+    case Store::Wood:
+        return CounterId::KDerevo;
+    case Store::Stone:
+        return CounterId::KKamen;
+    case Store::Hides:
+        return CounterId::KShkura;
+    case Store::Food:
+        break;
+    }
+    return CounterId::KFood;
+}
+
+constexpr std::int32_t CostIn(const Cost& cost, Store store) {
+    switch (store) {
+    case Store::Wood:
+        return cost.wood;
+    case Store::Stone:
+        return cost.stone;
+    case Store::Hides:
+        return cost.hides;
+    case Store::Food:
+        break;
+    }
+    return cost.food;
+}
+
+// The store a producing kind's workers fill with its income. A lodge also feeds the colony
+// kLodgeFood a year, worked or not.
+constexpr Store YieldStore(int kind) {
+    switch (kind) {
+    case bkLodge:
+        return Store::Hides;
+    case bkSawmill:
+        return Store::Wood;
+    case bkQuarry:
+        return Store::Stone;
+    default:
+        break;
+    }
+    return Store::Food;
+}
+
+// Whether a standing building of the kind adds to the store every year, or can be made to.
+constexpr bool Fills(int kind, Store store) {
+    return (IsProducing(kind) && YieldStore(kind) == store) ||
+           (kind == bkLodge && store == Store::Food);
+}
+
+} // namespace colony

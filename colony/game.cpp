@@ -1,0 +1,225 @@
+#include "game.h"
+
+#include <algorithm>
+#include <array>
+
+namespace colony {
+
+namespace {
+
+// What must be so for a command to run.
+enum class Gate : std::uint8_t {
+    Always,
+    NoPanel,      // nothing lies over the map
+    Turn,         // the enabling's turn
+    GameMenu,     // the enabling's game menu
+    BuildMenu,    // the enabling's building menu
+    CensusMenu,   // the enabling's census
+    Dialog,       // the building dialog is open
+    DialogArrows, // the building dialog is open with its arrows enabled
+    Census,       // the census is open
+};
+
+struct VerbRow {
+    Verb verb;
+    Gate gate;
+    bool saves; // a save point: the game is kept once the command has run
+};
+
+// Every command's gate and save point, in the order of Verb. The presses inside an open panel
+// are no save points: a kept game reopens the panel, and the next save point keeps them.
+constexpr std::array<VerbRow, kVerbCount> kVerbs{{
+    {Verb::NewColony, Gate::GameMenu, true},
+    {Verb::ChooseBuilding, Gate::BuildMenu, true},
+    {Verb::ChooseDemolish, Gate::BuildMenu, true},
+    {Verb::CancelCommand, Gate::BuildMenu, true},
+    {Verb::PressMap, Gate::NoPanel, true},
+    {Verb::PassYear, Gate::Turn, true},
+    {Verb::TakeWorkerOff, Gate::DialogArrows, false},
+    {Verb::PutWorkerOn, Gate::DialogArrows, false},
+    {Verb::ConfirmDialog, Gate::Dialog, true},
+    {Verb::OpenCensus, Gate::CensusMenu, true},
+    {Verb::PreviousCensusRecord, Gate::Census, false},
+    {Verb::NextCensusRecord, Gate::Census, false},
+    {Verb::CloseCensus, Gate::Census, true},
+    {Verb::Leave, Gate::Always, true},
+}};
+
+constexpr bool InVerbOrder() {
+    for (std::size_t i = 0; i < kVerbs.size(); ++i) {
+        if (static_cast<std::size_t>(kVerbs[i].verb) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InVerbOrder());
+
+const VerbRow& RowOf(Verb verb) {
+    return kVerbs[static_cast<std::size_t>(verb)];
+}
+
+bool Open(const ColonyState& state, Gate gate) {
+    const Enabling e = Enabled(state);
+    switch (gate) {
+    case Gate::Always:
+        return true;
+    case Gate::NoPanel:
+        return state.panel == Panel::None;
+    case Gate::Turn:
+        return e.turn;
+    case Gate::GameMenu:
+        return e.gameMenu;
+    case Gate::BuildMenu:
+        return e.buildMenu;
+    case Gate::CensusMenu:
+        return e.census;
+    case Gate::Dialog:
+        return state.panel == Panel::Dialog;
+    case Gate::DialogArrows:
+        return state.panel == Panel::Dialog && e.arrows;
+    case Gate::Census:
+        return state.panel == Panel::Census;
+    }
+    return false;
+}
+
+} // namespace
+
+Enabling Enabled(const ColonyState& state) {
+    // Before the first colony only a new one can be started; a panel over the map holds back
+    // everything but its own buttons.
+    const bool noPanel = state.panel == Panel::None;
+    const bool started = state.GameStarted();
+    Enabling e;
+    e.turn = started && noPanel;
+    e.gameMenu = noPanel;
+    e.buildMenu = started && noPanel;
+    e.census = started && noPanel;
+    e.arrows = state.arrowsEnabled;
+    return e;
+}
+
+bool Allowed(const ColonyState& state, const Command& command) {
+    if (static_cast<std::size_t>(command.verb) >= kVerbs.size()) {
+        return false;
+    }
+    if (command.verb == Verb::ChooseBuilding && !IsBuilding(command.kind)) {
+        return false;
+    }
+    return Open(state, RowOf(command.verb).gate);
+}
+
+bool SavesAfter(Verb verb) {
+    return static_cast<std::size_t>(verb) < kVerbs.size() && RowOf(verb).saves;
+}
+
+bool KeepsAsideBefore(const ColonyState& state, const Command& command) {
+    return command.verb == Verb::NewColony && state.GameStarted() &&
+           state.counters.God >= kYearsKeptAside;
+}
+
+Game::Game(ColonyView& view, std::uint64_t seed, GameStore* store)
+    : random_(seed), colony_(view, random_), store_(store) {}
+
+bool Game::Apply(const Command& c) {
+    switch (c.verb) {
+    case Verb::NewColony:
+        colony_.NewColony();
+        return true;
+    case Verb::ChooseBuilding:
+        colony_.ChooseBuilding(c.kind);
+        return true;
+    case Verb::ChooseDemolish:
+        colony_.ChooseDemolish();
+        return true;
+    case Verb::CancelCommand:
+        colony_.CancelCommand();
+        return true;
+    case Verb::PressMap:
+        colony_.PressMap(c.x, c.y);
+        return true;
+    case Verb::PassYear:
+        colony_.PassYear();
+        return true;
+    case Verb::TakeWorkerOff:
+        colony_.TakeWorkerOff();
+        return true;
+    case Verb::PutWorkerOn:
+        colony_.PutWorkerOn();
+        return true;
+    case Verb::ConfirmDialog:
+        colony_.ConfirmDialog();
+        return true;
+    case Verb::OpenCensus:
+        return colony_.OpenCensus();
+    case Verb::PreviousCensusRecord:
+        colony_.PreviousCensusRecord();
+        return true;
+    case Verb::NextCensusRecord:
+        colony_.NextCensusRecord();
+        return true;
+    case Verb::CloseCensus:
+        colony_.CloseCensus();
+        return true;
+    case Verb::Leave:
+        return true;
+    }
+    return false;
+}
+
+Outcome Game::Run(const Command& command) {
+    Outcome outcome;
+    const Panel before = colony_.State().panel;
+    bool allowed = Allowed(colony_.State(), command);
+    if (allowed && store_ != nullptr && KeepsAsideBefore(colony_.State(), command)) {
+        allowed = store_->KeepAside(colony_.State(), random_.State());
+    }
+    outcome.ran = allowed && Apply(command);
+    outcome.panelChanged = colony_.State().panel != before;
+    if (outcome.ran) {
+        warnings_ = Advise(colony_.State(), colony_.LivingSlots());
+        for (GameListener* listener : listeners_) {
+            if (command.verb == Verb::NewColony) {
+                listener->ColonyReplaced();
+            } else if (command.verb == Verb::PassYear) {
+                listener->YearAdded();
+            }
+        }
+        if (SavesAfter(command.verb)) {
+            Save();
+            outcome.saved = store_ != nullptr;
+        }
+    }
+    for (GameListener* listener : listeners_) {
+        listener->CommandRun(command, outcome);
+    }
+    return outcome;
+}
+
+void Game::Load(ColonyState&& state, std::uint64_t randomState) {
+    random_.SetState(randomState);
+    colony_.Restore(std::move(state));
+    warnings_ = Advise(colony_.State(), colony_.LivingSlots());
+    for (GameListener* listener : listeners_) {
+        listener->ColonyReplaced();
+    }
+}
+
+void Game::Save() {
+    if (store_ != nullptr) {
+        store_->Save(colony_.State(), random_.State());
+    }
+}
+
+void Game::AddListener(GameListener* listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) {
+        listeners_.push_back(listener);
+    }
+}
+
+void Game::RemoveListener(GameListener* listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+} // namespace colony

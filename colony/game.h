@@ -1,0 +1,142 @@
+// The one way in for a front end: every player action is a Command run by Game, which asks the
+// enabling first, runs the rule, tells its listeners (the chronicle) and keeps the game at the
+// save points. A front end turns input into commands and draws the state and the view requests.
+#pragma once
+
+#include "adviser.h"
+#include "colony.h"
+#include "random.h"
+#include "state.h"
+#include "view.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace colony {
+
+enum class Verb : std::uint8_t {
+    NewColony,
+    ChooseBuilding, // Command::kind: the kind to build
+    ChooseDemolish,
+    CancelCommand,
+    PressMap, // Command::x, Command::y: the picture pixel pressed
+    PassYear,
+    TakeWorkerOff,
+    PutWorkerOn,
+    ConfirmDialog,
+    OpenCensus,
+    PreviousCensusRecord,
+    NextCensusRecord,
+    CloseCensus,
+    Leave, // the player leaves the game: nothing changes, the game is kept
+};
+inline constexpr int kVerbCount = 14;
+
+struct Command {
+    Verb verb = Verb::Leave;
+    Kind kind = bkNone;
+    int x = 0;
+    int y = 0;
+    bool operator==(const Command&) const = default;
+
+    static constexpr Command Of(Verb verb) { return Command{verb, bkNone, 0, 0}; }
+    static constexpr Command Build(Kind kind) { return Command{Verb::ChooseBuilding, kind, 0, 0}; }
+    static constexpr Command Press(int x, int y) { return Command{Verb::PressMap, bkNone, x, y}; }
+};
+
+// Which commands the player can give now, as the window shows them.
+struct Enabling {
+    bool turn = false;      // the year turn
+    bool gameMenu = false;  // a new colony
+    bool buildMenu = false; // the building commands, demolish and cancel
+    bool census = false;    // opening the census
+    bool arrows = false;    // taking workers off and putting them on, in the building dialog
+    bool operator==(const Enabling&) const = default;
+};
+Enabling Enabled(const ColonyState& state);
+
+// Whether a command can run in this state: its control is enabled and, for the controls of a
+// panel, that panel is open. A map press under an open panel is refused, as are the buttons of
+// a panel that is not open.
+bool Allowed(const ColonyState& state, const Command& command);
+
+// Whether a command that ran is followed by a save. The presses inside an open panel are not:
+// they are kept with the next command that is.
+bool SavesAfter(Verb verb);
+
+// A kept colony that has lived this many years is never lost to a new one: the store keeps it
+// aside first.
+inline constexpr std::int32_t kYearsKeptAside = 1;
+// Whether the store keeps the colony aside before the command runs.
+bool KeepsAsideBefore(const ColonyState& state, const Command& command);
+
+// What a command did.
+struct Outcome {
+    bool ran = false;          // false: refused or with nothing to do; nothing changed
+    bool panelChanged = false; // a panel opened or closed
+    bool saved = false;        // handed to the store
+};
+
+// Where a game is kept. The front end writes it and tells the player of a failure.
+class GameStore {
+public:
+    virtual ~GameStore() = default;
+    virtual void Save(const ColonyState& state, std::uint64_t randomState) = 0;
+    // A colony about to be replaced by a new one, to be kept apart from the game's own file;
+    // false when it could not be, and the new colony is not founded. A store that keeps only
+    // the game it plays lets the old colony go.
+    virtual bool KeepAside(const ColonyState& /*state*/, std::uint64_t /*randomState*/) {
+        return true;
+    }
+};
+
+// Told of what changed: of the colony and its years after the rules have run and before the
+// save, of the command after its save.
+class GameListener {
+public:
+    virtual ~GameListener() = default;
+    // A new colony or a loaded one: every year's figures are new.
+    virtual void ColonyReplaced() {}
+    // The year turn added a year to the chronicle.
+    virtual void YearAdded() {}
+    // After every command, refused ones included.
+    virtual void CommandRun(const Command& /*command*/, const Outcome& /*outcome*/) {}
+};
+
+class Game {
+public:
+    // Without a store nothing is kept.
+    Game(ColonyView& view, std::uint64_t seed, GameStore* store = nullptr);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Outcome Run(const Command& command);
+    // A kept game in place of the whole state and the random numbers; the front end draws it
+    // from the state.
+    void Load(ColonyState&& state, std::uint64_t randomState);
+    // Keeps the game now, as a save point does.
+    void Save();
+    // Asks the view for every counter's text, as the rules do after a change.
+    void ShowCounters() { colony_.RefreshCounters(); }
+
+    void AddListener(GameListener* listener);
+    void RemoveListener(GameListener* listener);
+
+    const Colony& Rules() const { return colony_; }
+    const ColonyState& State() const { return colony_.State(); }
+    Enabling Enabled() const { return colony::Enabled(colony_.State()); }
+    std::uint64_t RandomState() const { return random_.State(); }
+    // What threatens the colony, worked out anew after every command that ran and every load.
+    const std::vector<Advice>& Warnings() const { return warnings_; }
+
+private:
+    bool Apply(const Command& command); // false: nothing to do
+
+    Pcg32Random random_;
+    Colony colony_;
+    GameStore* store_;
+    std::vector<GameListener*> listeners_;
+    std::vector<Advice> warnings_;
+};
+
+} // namespace colony

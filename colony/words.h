@@ -1,0 +1,111 @@
+// The words the guide and the adviser build their sentences from: the forms of each building's
+// name and of each store's, amounts, costs and cells.
+#pragma once
+
+#include "economy.h"
+#include "russian.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace colony {
+
+struct KindWords {
+    std::string_view one;     // дом
+    std::string_view toBuild; // построить дом, сторожку
+    std::string_view many;    // дома
+    std::string_view manyOf;  // нет домов
+    std::string_view last;    // последний дом
+    std::string_view breaks;  // развалится, развалятся
+    std::string_view worker;  // пахарь; empty for a kind nobody works
+    std::string_view workers; // места для пахарей
+    std::string_view at;      // работает на поле, в сторожке
+};
+
+constexpr KindWords WordsFor(int kind) {
+    switch (kind) {
+    case bkHouse:
+        return {"дом", "дом", "дома", "домов", "последний", "развалится", {}, {}, "в доме"};
+    case bkGranary:
+        return {"закрома",    "закрома", "закрома", "закромов",  "последние",
+                "развалятся", {},        {},        "в закромах"};
+    case bkField:
+        return {"поле",       "поле",   "поля",    "полей",  "последнее",
+                "развалится", "пахарь", "пахарей", "на поле"};
+    case bkLodge:
+        return {"сторожка",   "сторожку", "сторожки",  "сторожек",  "последняя",
+                "развалится", "охотник",  "охотников", "в сторожке"};
+    case bkSawmill:
+        return {"лесопилка",  "лесопилку", "лесопилки", "лесопилок",   "последняя",
+                "развалится", "лесоруб",   "лесорубов", "на лесопилке"};
+    case bkQuarry:
+        return {"каменоломня", "каменоломню", "каменоломни", "каменоломен",  "последняя",
+                "развалится",  "камнетес",    "камнетесов",  "в каменоломне"};
+    default:
+        break;
+    }
+    return {};
+}
+
+struct StoreWords {
+    std::string_view name; // дерево
+    std::string_view of;   // нет дерева; 200 дерева
+};
+
+constexpr StoreWords WordsFor(Store store) {
+    switch (store) {
+    case Store::Wood:
+        return {"дерево", "дерева"};
+    case Store::Stone:
+        return {"камень", "камня"};
+    case Store::Hides:
+        return {"шкуры", "шкур"};
+    case Store::Food:
+        break;
+    }
+    return {"еда", "еды"};
+}
+
+// "200 дерева", "1 шкура", "40 шкур".
+inline std::string Amount(std::int64_t n, Store store) {
+    if (store == Store::Hides) {
+        return Counted(n, "шкура", "шкуры", "шкур");
+    }
+    return std::to_string(n) + " " + std::string(WordsFor(store).of);
+}
+
+// "a", "a и b", "a, b и c".
+inline std::string JoinAnd(const std::vector<std::string>& parts) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            out += i + 1 == parts.size() ? " и " : ", ";
+        }
+        out += parts[i];
+    }
+    return out;
+}
+
+// "200 дерева, 50 камня, 40 шкур и 3000 еды": what a cost takes, in the order it is tested.
+inline std::string CostText(const Cost& cost) {
+    std::vector<std::string> parts;
+    for (const Store store : kStores) {
+        if (CostIn(cost, store) != 0) {
+            parts.push_back(Amount(CostIn(cost, store), store));
+        }
+    }
+    return parts.empty() ? std::string("ничего") : JoinAnd(parts);
+}
+
+// A cell as the adviser names it: its column from the left and its row from the top.
+inline std::string CellText(int col, int row) {
+    return "в столбце " + std::to_string(col) + ", ряду " + std::to_string(row);
+}
+
+// A text of the game, quoted as the player sees it.
+inline std::string Quoted(std::string_view text) {
+    return "«" + std::string(text) + "»";
+}
+
+} // namespace colony

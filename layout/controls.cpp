@@ -1,0 +1,177 @@
+#include "controls.h"
+
+#include "colony/captions.h"
+
+namespace olmara::layout {
+
+namespace {
+
+using C = Kind;
+using Row = Control;
+
+constexpr Rgb kNone = kParentColour;
+constexpr Rgb kAqua = 0x00FFFF;
+constexpr Rgb kPurple = 0x800080;
+constexpr Rgb kMaroon = 0x800000;
+constexpr Rgb kOlive = 0x808000;
+constexpr Rgb kBlack = 0x000000;
+constexpr Rgb kNavy = 0x000080;
+constexpr Rgb kSilver = 0xC0C0C0;
+constexpr Rgb kGreen = 0x008000;
+constexpr Rgb kBlue = 0x0000FF;
+constexpr Rgb kFuchsia = 0xFF00FF;
+constexpr Rgb kGray = 0x808080;
+constexpr Rgb kTeal = 0x008080;
+constexpr Rgb kRed = 0xFF0000;
+constexpr Rgb kWhite = 0xFFFFFF;
+
+constexpr Font kInherit{};
+constexpr Font kCounterFont{Face::Sans, 13, true};
+constexpr Font kPeopleFont{Face::Serif, 13, true};
+constexpr Font kDialogFont{Face::Serif, 15, true};
+constexpr Font kPlacesFont{Face::Serif, 19, true};
+constexpr Font kArrowFont{Face::Serif, 16, false};
+constexpr Font kCensusFont{Face::Serif, 16, true};
+constexpr Font kCensusArrowFont{Face::Serif, 13, true};
+constexpr Font kCensusNameFont{Face::Serif, 19, true};
+constexpr Font kStarsFont{Face::Serif, 7, true};
+constexpr Font kYearFont{Face::Serif, 16, true};
+constexpr Font kLogFont{Face::Sans, 11, true};
+// A pixel smaller than the window's font: at 11 pixels the text is wider than the part.
+constexpr Font kStatusHintFont{Face::Sans, 10, false};
+
+constexpr Align kLeftTop = Align::LeftTop;
+constexpr Align kRightTop = Align::RightTop;
+constexpr Align kCentred = Align::CentreTop;
+
+constexpr PanelEdges kNoEdges{};
+constexpr PanelEdges kRaised{Bevel::Raised, 1, 0, Bevel::None, 1, false};
+constexpr PanelEdges kSunken{Bevel::Lowered, 1, 0, Bevel::None, 1, false};
+constexpr PanelEdges kFrame{Bevel::Raised, 1, 1, Bevel::Lowered, 1, false};
+constexpr PanelEdges kSingleLine{Bevel::Raised, 1, 0, Bevel::None, 1, true};
+constexpr PanelEdges kSingleLineBorder{Bevel::Raised, 1, 1, Bevel::None, 1, true};
+constexpr PanelEdges kDoubleBevel2{Bevel::Raised, 2, 0, Bevel::Lowered, 2, false};
+constexpr PanelEdges kDoubleBevel1{Bevel::Raised, 1, 0, Bevel::Lowered, 1, false};
+
+namespace caption = colony::caption;
+constexpr std::string_view kLeftArrows = caption::kLeftArrows;
+constexpr std::string_view kRightArrows = caption::kRightArrows;
+constexpr std::string_view kStars = "***********************************************";
+
+// clang-format off
+constexpr std::array kControls{
+    //  name                kind              parent         x    y    w    h   text          font              colour    background align      edges
+    Row{"StatusBar1",       C::StatusBar,     "",            0, 403, 692,  22},
+    Row{"StatusBar1Panel0", C::StatusPart,    "StatusBar1",  0,   0, 570,  22,
+        "Ольмара, версия " OLMARA_LAYOUT_VERSION " — колония на 12 x 12 клеток; подробности в README.md",
+                                                                                          kInherit,         kNone,    kNone,     Align::Centre},
+    Row{"StatusBar1Panel1", C::StatusPart,    "StatusBar1", 570,  0,   0,  22, "F2 — летопись колонии",
+                                                                                          kStatusHintFont,  kNone,    kNone,     Align::Centre},
+
+    Row{"Panel2",           C::Panel,         "",            0,   0, 692, 403, {},           kInherit,         kNone,    kNone,     kLeftTop, kFrame},
+
+    Row{"Panel1",           C::Panel,         "Panel2",      3,   3, 100, 180, {},           kInherit,         kNone,    kAqua,     kLeftTop, kRaised},
+    Row{"Image1",           C::Picture,       "Panel1",      1,   1,  40, 178},
+    Row{"KChelovek",        C::Label,         "Panel1",     45,  11,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "численность населения"},
+    Row{"KFood",            C::Label,         "Panel1",     45,  46,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "еда"},
+    Row{"KDerevo",          C::Label,         "Panel1",     45,  81,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "дерево"},
+    Row{"KKamen",           C::Label,         "Panel1",     45, 116,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "камень"},
+    Row{"KShkura",          C::Label,         "Panel1",     45, 151,  50,  28, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "шкуры"},
+
+    Row{"Panel3",           C::Panel,         "Panel2",      3, 183, 100, 216, {},           kInherit,         kNone,    kAqua,     kLeftTop, kRaised},
+    Row{"Image2",           C::Picture,       "Panel3",      1,   1,  40, 214},
+    Row{"KHoom",            C::Label,         "Panel3",     45,  11,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "количество домов"},
+    Row{"KZakroma",         C::Label,         "Panel3",     45,  46,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "закрома"},
+    Row{"KPole",            C::Label,         "Panel3",     45,  81,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "количество полей"},
+    Row{"KStorogka",        C::Label,         "Panel3",     45, 116,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "сторожки"},
+    Row{"KLesopilka",       C::Label,         "Panel3",     45, 151,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "количество лесопилок"},
+    Row{"KKamenolomny",     C::Label,         "Panel3",     45, 186,  50,  28, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "каменоломни"},
+
+    Row{"Panel4",           C::Panel,         "Panel2",    104,   3, 374, 396, {},           kInherit,         kNone,    kNone,     kLeftTop, kRaised},
+    Row{"Image3",           C::Picture,       "Panel4",      0,   0, 373, 373},
+    Row{"God",              C::StaticText,    "Panel4",      1, 373, 372,  22, {},           kYearFont,        kMaroon,  kAqua,     kCentred, kSunken},
+
+    Row{"Kletka",           C::GroupBox,      "Panel4",     70,  58, 233, 255, {},           kDialogFont,      kWhite,   kPurple,   kLeftTop, kNoEdges, {}, true},
+    Row{"KImag",            C::StretchPicture, "Kletka",    10,  20,  30,  30},
+    Row{"LLet",             C::Label,         "Kletka",     56,  27, 161,  17, "лет",        kInherit,         kNone,    kNone,     kCentred},
+    Row{"Button1",          C::Button,        "Kletka",     74, 228,  90,  17, caption::kConfirm, kDialogFont,      kBlack},
+    Row{"Panel6",           C::Panel,         "Kletka",      8,  58, 217,  93, {},           kInherit,         kNone,    kPurple,   kLeftTop, kSingleLine},
+    Row{"Label1",           C::Label,         "Panel6",      1,   1, 211,  17, caption::kAllPlaces, kInherit,        kNone,    kNone,     kCentred},
+    Row{"mest1",            C::Label,         "Panel6",     66,  18,  80,  22, "100",        kPlacesFont,      kWhite,   kNone,     kCentred},
+    Row{"Label3",           C::Label,         "Panel6",      1,  48, 211,  17, caption::kTaken, kInherit,         kNone,    kNone,     kCentred},
+    Row{"Button2",          C::Button,        "Panel6",     24,  65,  36,  20, kLeftArrows,  kArrowFont,       kBlack},
+    Row{"mest2",            C::Label,         "Panel6",     66,  65,  80,  22, {},           kPlacesFont,      kWhite,   kNone,     kCentred},
+    Row{"Button3",          C::Button,        "Panel6",    152,  65,  36,  20, kRightArrows, kArrowFont,       kBlack},
+    Row{"Panel7",           C::Panel,         "Kletka",      8, 160, 217,  57, {},           kInherit,         kNone,    kNavy,     kLeftTop, kSingleLineBorder},
+    Row{"Label2",           C::Label,         "Panel7",      2,   2, 209,  17, caption::kIncome, kInherit,         kNone,    kNone,     kCentred},
+    Row{"DDohod",           C::Label,         "Panel7",      2,  27, 209,  17, "ничего не производит",
+                                                                                          kInherit,         kNone,    kNone,     kCentred},
+
+    Row{"GB1",              C::GroupBox,      "Panel4",     65,  16, 241, 345, {},           kCensusFont,      kMaroon,  kOlive,    kLeftTop, kNoEdges, {}, true},
+    Row{"Image4",           C::Picture,       "GB1",        10,  22,  30,  30},
+    Row{"Label12",          C::Label,         "GB1",        48,  24, 185,  19, {},           kInherit,         kNone,    kNone,     kCentred},
+    Row{"ok",               C::Button,        "GB1",        80, 320,  75,  20, caption::kCensusClose, kInherit,         kMaroon},
+    Row{"Panel8",           C::Panel,         "GB1",        16, 256, 209,  60, {},           kInherit,         kNone,    kBlack,    kLeftTop, kRaised},
+    Row{"Button8",          C::Button,        "Panel8",     24,  20,  33,  20, kLeftArrows,  kCensusArrowFont, kBlue},
+    Row{"ee",               C::Label,         "Panel8",     64,  20,  81,  19, {},           kCensusFont,      kGreen,   kNone,     kCentred},
+    Row{"Button9",          C::Button,        "Panel8",    152,  20,  33,  20, kRightArrows, kCensusArrowFont, kBlue},
+    Row{"Panel9",           C::Panel,         "GB1",        16,  60, 209, 193, {},           kCensusFont,      kFuchsia, kNavy,     kLeftTop, kDoubleBevel2},
+    Row{"name",             C::Label,         "Panel9",      4,   4, 201,  21, "имя",        kCensusNameFont,  kAqua,    kNone,     kCentred},
+    Row{"Label4",           C::Label,         "Panel9",      4,  25, 201,  19, "Возраст: n лет",
+                                                                                          kCensusFont,      kAqua,    kNone,     kCentred},
+    Row{"Label5",           C::Label,         "Panel9",      4,  44, 201,   8, kStars,       kStarsFont,       kGray,    kNone,     kCentred},
+    Row{"Panel10",          C::Panel,         "Panel9",      4,  52, 201,  45, {},           kInherit,         kNone,    kSilver,   kLeftTop, kDoubleBevel1},
+    Row{"Label6",           C::Label,         "Panel10",     2,   2, 197,  19, caption::kOccupation, kCensusFont,      kBlack,   kNone,     kCentred},
+    Row{"Label7",           C::Label,         "Panel10",     2,  21, 197,  19, {},           kInherit,         kNone,    kNone,     kCentred},
+    Row{"Label8",           C::Label,         "Panel9",      4,  98, 201,   8, kStars,       kStarsFont,       kGray,    kNone,     kCentred},
+    Row{"Label9",           C::Label,         "Panel9",      4, 105, 201,  24, caption::kStatus, kCensusFont,      kTeal,    kNone,     kCentred},
+    Row{"Label10",          C::Label,         "Panel9",      4, 124, 201,  19, {},           kCensusFont,      kTeal,    kNone,     kCentred},
+    Row{"Label11",          C::Label,         "Panel9",      4, 144, 201,   8, kStars,       kStarsFont,       kGray,    kNone,     kCentred},
+    Row{"Label13",          C::Label,         "Panel9",      8, 160, 193,  19, {},           kCensusFont,      kRed,     kNone,     kCentred},
+
+    Row{"Panel5",           C::Panel,         "Panel2",    478,   3, 211, 396, {},           kInherit,         kNone,    kAqua,     kLeftTop, kRaised},
+    Row{"Memo1",            C::Memo,          "Panel5",      8,  40, 196, 249,
+        "Привет!\nЗдесь Вы можете \nвидеть различную\nинформацию и \nпояснения.\n-----------------------------------",
+                                                                                          kLogFont,         kMaroon,  kOlive},
+    Row{"Deti",             C::Label,         "Panel5",      8, 296, 193,  15, "детей = 0",  kPeopleFont,      kMaroon,  kNone,     kCentred},
+    Row{"KChelSV",          C::StaticText,    "Panel5",      8, 316, 193,  19, "свободных человек = 0",
+                                                                                          kPeopleFont,      kMaroon,  kNone,     kCentred},
+    Row{"KBOMG",            C::StaticText,    "Panel5",      8, 340, 193,  19, "количество БОМЖей = 0",
+                                                                                          kPeopleFont,      kMaroon,  kNone,     kCentred},
+    Row{"Button5",          C::Button,        "Panel5",     56, 364, 105,  25, caption::kTurn, kPeopleFont,      kBlack},
+};
+// clang-format on
+
+constexpr std::array kMenus{
+    Menu{"Game", caption::kGameMenu},
+    Menu{"Stroyka", caption::kBuildMenu},
+};
+
+constexpr std::array kMenuItems{
+    MenuItem{"New", "Game", caption::kNewColony},
+    MenuItem{"Dom", "Stroyka", {}, colony::bkHouse},
+    MenuItem{"Zakrom", "Stroyka", {}, colony::bkGranary},
+    MenuItem{"Polle", "Stroyka", {}, colony::bkField},
+    MenuItem{"Storogka", "Stroyka", {}, colony::bkLodge},
+    MenuItem{"Lesopilkaa", "Stroyka", {}, colony::bkSawmill},
+    MenuItem{"Kamenolomnyy", "Stroyka", {}, colony::bkQuarry},
+    MenuItem{"Unichtogit", "Stroyka", caption::kDemolish},
+    MenuItem{"N1", "Stroyka", caption::kCancel},
+    MenuItem{"N2", {}, caption::kCensus},
+};
+
+} // namespace
+
+std::span<const Control> Controls() {
+    return kControls;
+}
+
+std::span<const Menu> Menus() {
+    return kMenus;
+}
+
+std::span<const MenuItem> MenuItems() {
+    return kMenuItems;
+}
+
+} // namespace olmara::layout

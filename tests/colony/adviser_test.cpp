@@ -1,0 +1,414 @@
+// The adviser's warnings, each against a colony built for its case, and the proof that asking
+// for them never changes a game.
+#include "colony/adviser.h"
+
+#include "random_game.h"
+#include "rules_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace colony {
+namespace {
+
+// A colony of a few people, every store full and every producer standing, so that a case adds
+// only the trouble it is about. Builders may change any of it.
+class Advising : public RulesTest {
+public:
+    using RulesTest::Build;
+    using RulesTest::Settle;
+    using RulesTest::SettleMany;
+    using RulesTest::Staff;
+
+    ColonyTestPeer& Peer() { return peer; }
+    ColonyCounters& Stores() { return peer.Counters(); }
+
+    // Two idle women and a man in a house of their own, a granary, and one of each producer;
+    // every building new. The lodge's yield covers what they eat.
+    void Founded() {
+        Build(1, 1, bkHouse);
+        Build(1, 2, bkGranary);
+        Build(1, 3, bkField);
+        Build(1, 4, bkLodge);
+        Build(1, 5, bkSawmill);
+        Build(1, 6, bkQuarry);
+        SettleMany(2, kWoman, 30, text::kIdle);
+        Settle(kMan, 30, text::kIdle);
+        ColonyCounters& c = peer.Counters();
+        c.KFood = 5000;
+        c.KDerevo = 1000;
+        c.KKamen = 1000;
+        c.KShkura = 1000;
+    }
+
+    void Remove(int col, int row) {
+        peer.PendingCommand() = cmdDemolish;
+        peer.SelCol() = col;
+        peer.SelRow() = row;
+        peer.ApplyMapCommand();
+    }
+
+    std::vector<std::string> Of(AdviceKind kind) const {
+        std::vector<std::string> texts;
+        for (const Advice& a : Advise(colony.State())) {
+            if (a.kind == kind) {
+                texts.push_back(a.text);
+            }
+        }
+        return texts;
+    }
+};
+
+struct AdviceCase {
+    const char* name;
+    void (*build)(Advising&);
+    AdviceKind kind;
+    std::vector<std::string> expected; // the warnings of the kind, in order; none: it holds not
+};
+
+class Warnings : public Advising, public ::testing::WithParamInterface<AdviceCase> {};
+
+TEST_P(Warnings, SayWhatHoldsWithItsFigures) {
+    const AdviceCase& c = GetParam();
+    Founded();
+    c.build(*this);
+    EXPECT_EQ(Of(c.kind), c.expected);
+}
+
+const AdviceCase kCases[] = {
+    // --- A store nothing fills any more.
+    {"SawmillGoneWithLessWoodThanASawmill",
+     [](Advising& t) {
+         t.Remove(1, 5);
+         t.Stores().KDerevo = 160;
+     },
+     AdviceKind::StoreLost,
+     {"Дерева больше ничто не даёт, а в запасе осталось 160: уже никогда не построить "
+      "лесопилку (нужно 200), закрома (нужно 300), сторожку (нужно 200) и каменоломню (нужно "
+      "200)."}},
+    {"SawmillGoneWithWoodForOneMore",
+     [](Advising& t) {
+         t.Remove(1, 5);
+         t.Stores().KDerevo = 200;
+     },
+     AdviceKind::StoreLost,
+     {}},
+    {"NoWoodWhileASawmillStands",
+     [](Advising& t) { t.Stores().KDerevo = 0; },
+     AdviceKind::StoreLost,
+     {}},
+    {"LodgeGoneWithTooFewHides",
+     [](Advising& t) {
+         t.Remove(1, 4);
+         t.Stores().KShkura = 30;
+     },
+     AdviceKind::StoreLost,
+     {"Шкур больше ничто не даёт, а в запасе осталось 30: уже никогда не построить сторожку "
+      "(нужно 40), дом (нужно 60) и лесопилку (нужно 100)."}},
+    // A sawmill needs more hides than are left, but a lodge can still be built to make them.
+    {"HidesForALodgeThatMakesTheRest",
+     [](Advising& t) {
+         t.Remove(1, 4);
+         t.Remove(1, 5);
+         t.Stores().KShkura = 50;
+     },
+     AdviceKind::StoreLost,
+     {}},
+    {"NeitherFieldNorLodgeAndTooLittleFood",
+     [](Advising& t) {
+         t.Remove(1, 3);
+         t.Remove(1, 4);
+         t.Stores().KFood = 2500;
+     },
+     AdviceKind::StoreLost,
+     {"Еды больше ничто не даёт, а в запасе осталось 2500: уже никогда не построить поле "
+      "(нужно 20000), сторожку (нужно 3000), дом (нужно 5000), закрома (нужно 7000) и "
+      "каменоломню (нужно 5000)."}},
+
+    // Nothing fills wood or food, and there is not enough of either for any building.
+    {"NothingCanBeBuiltAnyMore",
+     [](Advising& t) {
+         t.Remove(1, 3);
+         t.Remove(1, 4);
+         t.Remove(1, 5);
+         t.Stores().KDerevo = 50;
+         t.Stores().KFood = 1500;
+     },
+     AdviceKind::StoreLost,
+     {"Больше нельзя построить ничего: на каждую постройку не хватает того, что уже ничто не "
+      "даёт.",
+      "Дерева больше ничто не даёт, а в запасе осталось 50: уже никогда не построить лесопилку "
+      "(нужно 200), дом (нужно 100), закрома (нужно 300), сторожку (нужно 200) и каменоломню "
+      "(нужно 200).",
+      "Еды больше ничто не даёт, а в запасе осталось 1500: уже никогда не построить поле "
+      "(нужно 20000), сторожку (нужно 3000), дом (нужно 5000), закрома (нужно 7000), "
+      "лесопилку (нужно 2000) и каменоломню (нужно 5000)."}},
+
+    // --- Food.
+    {"FoodForSomeYears",
+     [](Advising& t) {
+         t.Remove(1, 4);
+         t.SettleMany(2, kMan, 10, text::kChild); // 50 each
+         t.Stores().KFood = 3000;
+     },
+     AdviceKind::Hunger,
+     {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 0 еды, а колония "
+      "съест 400 еды; еды хватит на 7 лет."}},
+    {"HomelessEatMore",
+     [](Advising& t) {
+         t.Remove(1, 4);
+         t.Settle(kMan, 30, text::kIdle, 1);   // 150
+         t.Settle(kWoman, 5, text::kChild, 1); // 100
+         t.Staff(1, 3, 1);                     // a ploughman: 100, and 300 food a year
+         t.Stores().KFood = 1000;
+     },
+     AdviceKind::Hunger,
+     {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 300 еды, а колония "
+      "съест 650 еды; еды хватит на 2 года."}},
+    {"HungryThisYear",
+     [](Advising& t) {
+         t.Remove(1, 4);
+         t.Stores().KFood = 299;
+     },
+     AdviceKind::Hunger,
+     {"Еды не хватит уже в этот год: поля и сторожки дадут 0 еды, в запасе 299 еды, а колония "
+      "съест 300 еды; кто останется без пайка, проживёт на 10 лет меньше."}},
+    {"WithoutAGranaryNothingKeeps",
+     [](Advising& t) {
+         t.Remove(1, 2);
+         t.Remove(1, 4);
+         t.Stores().KFood = 5000;
+     },
+     AdviceKind::Hunger,
+     {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 0 еды, а колония "
+      "съест 300 еды; еды хватит на 1 год."}},
+    {"EnoughFromTheLodge", [](Advising&) {}, AdviceKind::Hunger, {}},
+    {"MoreThanTheGranaryHolds",
+     [](Advising& t) { t.Stores().KFood = 15000; },
+     AdviceKind::Spoilage,
+     {"Закрома вмещают 10000 еды, а после этого года еды будет 15700: 5700 еды пропадёт."}},
+    {"NoGranary",
+     [](Advising& t) {
+         t.Remove(1, 2);
+         t.Stores().KFood = 2000;
+     },
+     AdviceKind::Spoilage,
+     {"Закромов нет: вся еда, что останется после этого года, пропадёт, а это 2700 еды."}},
+    {"JustWhatTheGranaryHolds",
+     [](Advising& t) { t.Stores().KFood = 10000 - 700; },
+     AdviceKind::Spoilage,
+     {}},
+
+    // --- Wear.
+    {"LastSawmillWithTooLittleWood",
+     [](Advising& t) {
+         t.Remove(1, 5);
+         t.Build(3, 5, bkSawmill);
+         t.Peer().Map(3, 5).Life = 2;
+         t.Stores().KDerevo = 160;
+     },
+     AdviceKind::Wear,
+     {"Лесопилка в столбце 3, ряду 5 развалится через 2 года; это последняя лесопилка, и "
+      "тогда дерева больше ничто не даст, а чтобы построить лесопилку снова, нужно 200 дерева "
+      "(в запасе 160)."}},
+    {"OneFieldOfTwo",
+     [](Advising& t) {
+         t.Build(7, 2, bkField);
+         t.Peer().Map(7, 2).Life = 1;
+     },
+     AdviceKind::Wear,
+     {"Поле в столбце 7, ряду 2 развалится через 1 год."}},
+    {"LastGranaries",
+     [](Advising& t) {
+         t.Build(5, 6, bkGranary);
+         t.Peer().Map(1, 2).Life = 1;
+         t.Peer().Map(5, 6).Life = 3;
+     },
+     AdviceKind::Wear,
+     {"Развалятся закрома: в столбце 1, ряду 2 через 1 год и в столбце 5, ряду 6 через 3 года; "
+      "других закромов нет, и без закромов вся еда, что останется после года, будет "
+      "пропадать."}},
+    {"GranaryOfTwo",
+     [](Advising& t) {
+         t.Build(5, 6, bkGranary);
+         t.Build(5, 7, bkGranary);
+         t.Peer().Map(1, 2).Life = 2;
+     },
+     AdviceKind::Wear,
+     {"Закрома в столбце 1, ряду 2 развалятся через 2 года; тогда закрома будут вмещать "
+      "20000 еды."}},
+    {"LastHouse",
+     [](Advising& t) { t.Peer().Map(1, 1).Life = 3; },
+     AdviceKind::Wear,
+     {"Дом в столбце 1, ряду 1 развалится через 3 года; это последний дом, и без домов каждый "
+      "новорождённый станет БОМЖом."}},
+    // The field still feeds the colony: only the hides are lost with the lodge.
+    {"LastLodgeBesideAField",
+     [](Advising& t) { t.Peer().Map(1, 4).Life = 1; },
+     AdviceKind::Wear,
+     {"Сторожка в столбце 1, ряду 4 развалится через 1 год; это последняя сторожка, и тогда "
+      "шкур больше ничто не даст."}},
+    {"TheYearsBeforeTheWarning",
+     [](Advising& t) { t.Peer().Map(1, 5).Life = 4; },
+     AdviceKind::Wear,
+     {}},
+
+    // --- Births.
+    {"NoMan",
+     [](Advising& t) {
+         t.Peer().Colonists()[3].Sex = kWoman;
+         t.Peer().Settle();
+     },
+     AdviceKind::NoBirths,
+     {"Никто не родится: после этого года в колонии не будет ни одного взрослого мужчины."}},
+    {"TheOnlyManDiesThisYear",
+     [](Advising& t) { t.Peer().Colonists()[3].Lifespan = 31; },
+     AdviceKind::NoBirths,
+     {"Никто не родится: после этого года в колонии не будет ни одного взрослого мужчины."}},
+    {"OneWomanIdleOneAtWork",
+     [](Advising& t) {
+         t.Peer().Colonists()[2].Job = text::kHunter;
+         t.Peer().Map(1, 4).Occupied = 1;
+         t.Peer().Map(1, 4).Income = 5;
+     },
+     AdviceKind::NoBirths,
+     {"Никто не родится: свободных взрослых женщин после этого года будет 1, а нужно хотя бы "
+      "2; работающая женщина не рожает."}},
+    // A girl of 15 comes of age this year and is a mother by the births.
+    {"AGirlComesOfAge",
+     [](Advising& t) {
+         t.Peer().Colonists()[2].Job = text::kHunter;
+         t.Peer().Map(1, 4).Occupied = 1;
+         t.Settle(kWoman, 15, text::kChild);
+     },
+     AdviceKind::NoBirths,
+     {}},
+    {"HomelessWomenAreMothersToo",
+     [](Advising& t) {
+         t.Peer().Colonists()[2].Job = text::kHunter;
+         t.Peer().Map(1, 4).Occupied = 1;
+         t.Settle(kWoman, 40, text::kIdle, 1);
+     },
+     AdviceKind::NoBirths,
+     {}},
+
+    // --- Homes for the newborn.
+    {"HousesFull",
+     [](Advising& t) { t.SettleMany(17, kMan, 20, text::kIdle); },
+     AdviceKind::Homes,
+     {"В домах нет свободных мест (мест в них 20, а живут с домом 20): каждый новорождённый "
+      "станет БОМЖом на всю жизнь."}},
+    {"OnePlaceForTwo",
+     [](Advising& t) { t.SettleMany(16, kMan, 20, text::kIdle); },
+     AdviceKind::Homes,
+     {"В домах свободно 1 место, а родиться в этот год может до 2 детей: кому места не хватит, "
+      "станет БОМЖом на всю жизнь."}},
+    // Two of the housed die of age this year and leave their places to the newborn.
+    {"PlacesFreedByTheDead",
+     [](Advising& t) {
+         t.SettleMany(15, kMan, 20, text::kIdle);
+         t.SettleMany(2, kMan, 20, text::kIdle, 0, 21);
+     },
+     AdviceKind::Homes,
+     {}},
+    {"TenPlacesForThirtyMothers",
+     [](Advising& t) {
+         t.Build(2, 1, bkHouse);
+         t.SettleMany(28, kWoman, 20, text::kIdle);
+     },
+     AdviceKind::Homes,
+     {"В домах свободно 9 мест, а родиться в этот год может до 10 детей: кому места не "
+      "хватит, станет БОМЖом на всю жизнь."}},
+
+    // --- The homeless.
+    {"AFewHomeless",
+     [](Advising& t) { t.SettleMany(3, kMan, 30, text::kIdle, 1); },
+     AdviceKind::Homeless,
+     {"БОМЖей 3: за год они съедят 450 еды, работать не могут и дома не получат никогда; "
+      "когда их станет больше 20, начнут красть от 50 до 299 еды в год."}},
+    {"EnoughHomelessToSteal",
+     [](Advising& t) {
+         t.SettleMany(20, kMan, 30, text::kIdle, 1);
+         t.Settle(kWoman, 3, text::kChild, 1);
+     },
+     AdviceKind::Homeless,
+     {"БОМЖей 21: за год они съедят 3100 еды, работать не могут и дома не получат никогда, а "
+      "раз их больше 20, каждый год крадут ещё от 50 до 299 еды."}},
+    {"NobodyHomeless", [](Advising&) {}, AdviceKind::Homeless, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Adviser, Warnings, ::testing::ValuesIn(kCases), CaseName<AdviceCase>);
+
+TEST_F(Advising, SaysNothingBeforeTheFirstColonyOrWhenNobodyLives) {
+    EXPECT_TRUE(Advise(ColonyState{}).empty());
+    Founded();
+    Settle(kMan, 30, text::kIdle, 1);
+    ASSERT_FALSE(Advise(colony.State()).empty()) << "the case below would prove nothing";
+    for (TColonist& c : peer.Colonists()) {
+        c.Alive = 0;
+    }
+    peer.Settle();
+    EXPECT_TRUE(Advise(colony.State()).empty());
+}
+
+TEST_F(Advising, TellsTheLostWoodTheYearTheLastSawmillGoesAndForgetsItOnceMended) {
+    Founded();
+    peer.Map(1, 5).Life = 1;
+    peer.Counters().KDerevo = 160;
+    EXPECT_TRUE(Of(AdviceKind::StoreLost).empty());
+    EXPECT_EQ(Of(AdviceKind::Wear).size(), 1U);
+    Turn({0, 0});
+    ASSERT_EQ(peer.Map(1, 5).Kind, bkNone);
+    EXPECT_EQ(Of(AdviceKind::Wear), std::vector<std::string>{});
+    EXPECT_EQ(Of(AdviceKind::StoreLost).size(), 1U);
+    peer.Counters().KDerevo = 200;
+    EXPECT_TRUE(Of(AdviceKind::StoreLost).empty());
+}
+
+// The adviser reads a catalogue it is given: a cheaper sawmill is no longer out of reach.
+TEST_F(Advising, ReadsTheCatalogueItIsGiven) {
+    Founded();
+    Remove(1, 5);
+    peer.Counters().KDerevo = 160;
+    BuildingCatalogue cheaper = kCatalogue;
+    for (BuildingSpec& spec : cheaper) {
+        spec.cost.wood = std::min(spec.cost.wood, 150);
+    }
+    const auto lost = [](const std::vector<Advice>& all) {
+        return std::ranges::count(all, AdviceKind::StoreLost, &Advice::kind);
+    };
+    EXPECT_EQ(lost(Advise(colony.State())), 1);
+    EXPECT_EQ(lost(Advise(colony.State(), cheaper)), 0);
+}
+
+// Random play through every action, asking for the warnings after each one, ends in the same
+// games as without; along the way every kind of warning is met on a real colony but spoiling
+// food, which a random player's colonies never have enough of (the cases above try it).
+TEST(AdviserInPlay, ChangesNoGameAndMeetsEveryWarning) {
+    std::set<AdviceKind> met;
+    for (std::uint64_t seed = 1000; seed < 1040; ++seed) {
+        RandomGame plain(seed);
+        ASSERT_TRUE(plain.Play(1200)) << "seed " << seed;
+        RandomGame advised(seed);
+        ASSERT_TRUE(advised.Play(0));
+        for (int i = 0; i < 1200; ++i) {
+            ASSERT_TRUE(advised.Continue(1)) << "seed " << seed;
+            for (const Advice& a : Advise(advised.Rules().State())) {
+                met.insert(a.kind);
+                ASSERT_FALSE(a.text.empty());
+                EXPECT_EQ(a.text.back(), '.') << a.text;
+            }
+        }
+        EXPECT_EQ(advised.Digest(), plain.Digest()) << "seed " << seed;
+        EXPECT_EQ(advised.Extras().randomState, plain.Extras().randomState) << "seed " << seed;
+    }
+    for (const AdviceKind kind : {AdviceKind::StoreLost, AdviceKind::Hunger, AdviceKind::Wear,
+                                  AdviceKind::NoBirths, AdviceKind::Homes, AdviceKind::Homeless}) {
+        EXPECT_TRUE(met.contains(kind)) << "never met: " << static_cast<int>(kind);
+    }
+}
+
+} // namespace
+} // namespace colony

@@ -1,0 +1,426 @@
+// The entry point: which commands run in which state, the enabling the window draws, the save
+// points and what the chronicle is told.
+#include "colony/game.h"
+#include "colony/savegame.h"
+#include "fake_view.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace colony {
+namespace {
+
+// Every save and every notice, in the order they came.
+struct Events {
+    std::vector<std::string> lines;
+    std::vector<std::string> saves;  // the saved text of each save
+    std::vector<std::string> asides; // and of each colony kept aside
+};
+
+class RecordingStore final : public GameStore {
+public:
+    explicit RecordingStore(Events& events) : events_(events) {}
+    void Save(const ColonyState& state, std::uint64_t randomState) override {
+        events_.lines.emplace_back("save");
+        SaveExtras extras;
+        extras.randomState = randomState;
+        events_.saves.push_back(SaveText(state, extras));
+    }
+    bool KeepAside(const ColonyState& state, std::uint64_t randomState) override {
+        events_.lines.emplace_back("aside");
+        SaveExtras extras;
+        extras.randomState = randomState;
+        events_.asides.push_back(SaveText(state, extras));
+        return !failAside;
+    }
+    bool failAside = false;
+
+private:
+    Events& events_;
+};
+
+class RecordingListener final : public GameListener {
+public:
+    explicit RecordingListener(Events& events) : events_(events) {}
+    void ColonyReplaced() override { events_.lines.emplace_back("replaced"); }
+    void YearAdded() override { events_.lines.emplace_back("year"); }
+    void CommandRun(const Command& command, const Outcome& outcome) override {
+        events_.lines.push_back("command " + std::to_string(static_cast<int>(command.verb)) +
+                                (outcome.ran ? " ran" : " refused") +
+                                (outcome.saved ? " saved" : ""));
+    }
+
+private:
+    Events& events_;
+};
+
+// Where the player can be when a command comes.
+enum class Situation {
+    BeforeFirstColony,
+    InPlay,
+    DialogOnField,
+    DialogOnHouse,
+    Census,
+    AYearOn, // in play, a year after the colony was founded
+    CensusAYearOn,
+};
+
+Command PressOn(int col, int row) {
+    return Command::Press(CellOrigin(col) + 15, CellOrigin(row) + 15);
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() { game.AddListener(&listener); }
+
+    void Reach(Situation situation) {
+        if (situation != Situation::BeforeFirstColony) {
+            game.Run(Command::Of(Verb::NewColony));
+        }
+        switch (situation) {
+        case Situation::DialogOnField:
+            game.Run(PressOn(3, 2)); // the starting field
+            break;
+        case Situation::DialogOnHouse:
+            game.Run(PressOn(3, 3)); // a starting house
+            break;
+        case Situation::Census:
+            game.Run(Command::Of(Verb::OpenCensus));
+            break;
+        case Situation::AYearOn:
+            game.Run(Command::Of(Verb::PassYear));
+            break;
+        case Situation::CensusAYearOn:
+            game.Run(Command::Of(Verb::PassYear));
+            game.Run(Command::Of(Verb::OpenCensus));
+            break;
+        default:
+            break;
+        }
+        events = Events{};
+    }
+    std::string Kept() const {
+        SaveExtras extras;
+        extras.randomState = game.RandomState();
+        return SaveText(game.State(), extras);
+    }
+
+    Events events;
+    RecordingView view;
+    RecordingStore store{events};
+    RecordingListener listener{events};
+    Game game{view, 20261225, &store};
+};
+
+// One command of each verb; the building is a house.
+constexpr std::array<Command, kVerbCount> kCommands{{
+    Command::Of(Verb::NewColony),
+    Command::Build(bkHouse),
+    Command::Of(Verb::ChooseDemolish),
+    Command::Of(Verb::CancelCommand),
+    Command::Press(200, 200),
+    Command::Of(Verb::PassYear),
+    Command::Of(Verb::TakeWorkerOff),
+    Command::Of(Verb::PutWorkerOn),
+    Command::Of(Verb::ConfirmDialog),
+    Command::Of(Verb::OpenCensus),
+    Command::Of(Verb::PreviousCensusRecord),
+    Command::Of(Verb::NextCensusRecord),
+    Command::Of(Verb::CloseCensus),
+    Command::Of(Verb::Leave),
+}};
+
+struct GuardRow {
+    const char* name;
+    Situation situation;
+    // One letter a command, in the order of kCommands: y runs, n is refused.
+    const char* runs;
+};
+
+// New, build, demolish, cancel, press, year, off, on, Ок!, census, <<<, >>>, ok, leave.
+const GuardRow kGuards[] = {
+    {"BeforeFirstColony", Situation::BeforeFirstColony, "ynnnynnnnnnnny"},
+    {"InPlay", Situation::InPlay, "yyyyyynnnynnny"},
+    {"DialogOnField", Situation::DialogOnField, "nnnnnnyyynnnny"},
+    {"DialogOnHouse", Situation::DialogOnHouse, "nnnnnnnnynnnny"},
+    {"Census", Situation::Census, "nnnnnnnnnnyyyy"},
+};
+
+// Saved once the command has run: y, or not: n. The presses inside a panel are not.
+constexpr const char* kSavePoints = "yyyyyynnyynnyy";
+
+class Guards : public GameTest, public ::testing::WithParamInterface<GuardRow> {};
+
+TEST_P(Guards, EachCommandRunsOrIsRefusedWithNothingChangedAndNothingSaved) {
+    const GuardRow& g = GetParam();
+    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+        SCOPED_TRACE("command " + std::to_string(i));
+        Reach(g.situation);
+        const std::string before = Kept();
+        const bool runs = g.runs[i] == 'y';
+        EXPECT_EQ(Allowed(game.State(), kCommands[i]), runs);
+        const Outcome outcome = game.Run(kCommands[i]);
+        EXPECT_EQ(outcome.ran, runs);
+        const bool saves = runs && kSavePoints[i] == 'y';
+        EXPECT_EQ(outcome.saved, saves);
+        ASSERT_EQ(events.saves.size(), saves ? 1U : 0U);
+        if (saves) {
+            EXPECT_EQ(events.saves.front(), Kept()); // the state after the command
+        }
+        if (!runs) {
+            EXPECT_EQ(Kept(), before);
+            EXPECT_FALSE(outcome.panelChanged);
+        }
+        // A fresh game for the next command.
+        game.Load(ColonyState{}, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, Guards, ::testing::ValuesIn(kGuards),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameTables, SavePointsAreListedForEveryVerb) {
+    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+        EXPECT_EQ(SavesAfter(kCommands[i].verb), kSavePoints[i] == 'y') << i;
+    }
+}
+
+TEST_F(GameTest, OnlyBuildingsCanBeChosenToBuild) {
+    Reach(Situation::InPlay);
+    for (const Kind kind : {bkNone, cmdDemolish, static_cast<Kind>(9)}) {
+        EXPECT_FALSE(game.Run(Command::Build(kind)).ran) << int{kind};
+    }
+    EXPECT_EQ(game.State().pendingCommand, 0);
+    EXPECT_TRUE(events.saves.empty());
+    EXPECT_TRUE(game.Run(Command::Build(bkQuarry)).ran);
+    EXPECT_EQ(game.State().pendingCommand, bkQuarry);
+}
+
+TEST_F(GameTest, AMapPressUnderAPanelKeepsTheSelectionOfIt) {
+    Reach(Situation::DialogOnField);
+    game.Run(PressOn(12, 12)); // outside the dialog, on the strip of cells around it
+    EXPECT_EQ(game.State().selCol, 3);
+    EXPECT_EQ(game.State().selRow, 2);
+    EXPECT_EQ(game.State().panel, Panel::Dialog);
+}
+
+TEST_F(GameTest, ACensusWithNobodyToShowStaysClosedAndIsNotSaved) {
+    ColonyState founded;
+    founded.counters.God = 0; // a colony year, but no records
+    game.Load(std::move(founded), 5);
+    events = Events{};
+    const Outcome outcome = game.Run(Command::Of(Verb::OpenCensus));
+    EXPECT_FALSE(outcome.ran);
+    EXPECT_EQ(game.State().panel, Panel::None);
+    EXPECT_TRUE(events.saves.empty());
+}
+
+TEST_F(GameTest, ThePanelsOpenAndCloseInTheState) {
+    Reach(Situation::InPlay);
+    Outcome o = game.Run(PressOn(3, 2));
+    EXPECT_TRUE(o.panelChanged);
+    EXPECT_EQ(game.State().panel, Panel::Dialog);
+    EXPECT_FALSE(game.Run(Command::Of(Verb::PutWorkerOn)).panelChanged);
+    o = game.Run(Command::Of(Verb::ConfirmDialog));
+    EXPECT_TRUE(o.panelChanged);
+    EXPECT_EQ(game.State().panel, Panel::None);
+    o = game.Run(Command::Of(Verb::OpenCensus));
+    EXPECT_TRUE(o.panelChanged);
+    EXPECT_EQ(game.State().panel, Panel::Census);
+    EXPECT_EQ(view.card.index, "1");
+    o = game.Run(Command::Of(Verb::CloseCensus));
+    EXPECT_TRUE(o.panelChanged);
+    EXPECT_EQ(game.State().panel, Panel::None);
+}
+
+// --- The enabling, event by event, from the start of the window on.
+
+struct EnablingStep {
+    const char* event;
+    Command command;
+    Enabling enabled; // turn, game menu, building menu, census, arrows
+};
+
+constexpr Enabling kPlay{true, true, true, true, true};
+constexpr Enabling kHeld{false, false, false, false, true}; // a panel over the map
+
+const EnablingStep kEnablingSteps[] = {
+    {"new colony", Command::Of(Verb::NewColony), kPlay},
+    {"a command waits", Command::Build(bkHouse), kPlay},
+    {"the command placed", PressOn(8, 8), kPlay},
+    {"dialog on a house", PressOn(3, 3), {false, false, false, false, false}},
+    {"Ок! of the house", Command::Of(Verb::ConfirmDialog), kPlay},
+    {"dialog on a field", PressOn(3, 2), kHeld},
+    {"Ок! of the field", Command::Of(Verb::ConfirmDialog), kPlay},
+    {"census opened", Command::Of(Verb::OpenCensus), kHeld},
+    {"census browsed", Command::Of(Verb::NextCensusRecord), kHeld},
+    {"census closed", Command::Of(Verb::CloseCensus), kPlay},
+    {"a year turn", Command::Of(Verb::PassYear), kPlay},
+    {"a new colony again", Command::Of(Verb::NewColony), kPlay},
+};
+
+TEST_F(GameTest, EnablingFollowsEveryEventOfTheWindow) {
+    EXPECT_EQ(game.Enabled(), (Enabling{false, true, false, false, true})) << "as made";
+    for (const EnablingStep& step : kEnablingSteps) {
+        SCOPED_TRACE(step.event);
+        EXPECT_TRUE(game.Run(step.command).ran);
+        EXPECT_EQ(game.Enabled(), step.enabled);
+        EXPECT_EQ(Enabled(game.State()), step.enabled);
+    }
+}
+
+TEST_F(GameTest, AColonyThatDiedOutKeepsPlayEnabled) {
+    Reach(Situation::InPlay);
+    ColonyState dead = game.State();
+    for (std::size_t slot = 1; slot < dead.colonists.size(); ++slot) {
+        dead.colonists[slot].Alive = 0;
+        dead.colonists[slot].Job = text::kDead;
+        dead.colonists[slot].BuriedYear = 1;
+    }
+    dead.counters.KChelovek = 0;
+    dead.counters.KChelSV = 0;
+    game.Load(std::move(dead), game.RandomState());
+    EXPECT_TRUE(game.Run(Command::Of(Verb::PassYear)).ran);
+    EXPECT_EQ(game.Enabled(), kPlay);
+}
+
+// --- What the listeners are told, and when.
+
+struct NoticeRow {
+    const char* name;
+    Situation situation;
+    Command command;
+    std::vector<std::string> lines; // "command V ..." is always last
+};
+
+const NoticeRow kNotices[] = {
+    {"NewColony",
+     Situation::InPlay,
+     Command::Of(Verb::NewColony),
+     {"replaced", "save", "command 0 ran saved"}},
+    {"FirstColony",
+     Situation::BeforeFirstColony,
+     Command::Of(Verb::NewColony),
+     {"replaced", "save", "command 0 ran saved"}},
+    {"Year",
+     Situation::InPlay,
+     Command::Of(Verb::PassYear),
+     {"year", "save", "command 5 ran saved"}},
+    {"RefusedYear",
+     Situation::BeforeFirstColony,
+     Command::Of(Verb::PassYear),
+     {"command 5 refused"}},
+    {"RefusedNewColony", Situation::Census, Command::Of(Verb::NewColony), {"command 0 refused"}},
+    {"Build", Situation::InPlay, Command::Build(bkHouse), {"save", "command 1 ran saved"}},
+    {"Arrow", Situation::DialogOnField, Command::Of(Verb::PutWorkerOn), {"command 7 ran"}},
+    {"Leave", Situation::Census, Command::Of(Verb::Leave), {"save", "command 13 ran saved"}},
+    // A colony that has lived a year is kept aside before the new one replaces it.
+    {"NewColonyOverALivedOne",
+     Situation::AYearOn,
+     Command::Of(Verb::NewColony),
+     {"aside", "replaced", "save", "command 0 ran saved"}},
+    {"RefusedNewColonyOverALivedOne",
+     Situation::CensusAYearOn,
+     Command::Of(Verb::NewColony),
+     {"command 0 refused"}},
+    {"YearOverALivedOne",
+     Situation::AYearOn,
+     Command::Of(Verb::PassYear),
+     {"year", "save", "command 5 ran saved"}},
+};
+
+class Notices : public GameTest, public ::testing::WithParamInterface<NoticeRow> {};
+
+TEST_P(Notices, TheChronicleHearsOfNewColoniesAndYearsBeforeTheSave) {
+    const NoticeRow& n = GetParam();
+    Reach(n.situation);
+    game.Run(n.command);
+    EXPECT_EQ(events.lines, n.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, Notices, ::testing::ValuesIn(kNotices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameTest, ALoadReplacesTheColonyAndTheRandomNumbersWithoutASave) {
+    Reach(Situation::DialogOnField);
+    const std::string kept = Kept();
+    LoadResult loaded = ReadSave(kept);
+    ASSERT_FALSE(loaded.error);
+
+    Events other;
+    RecordingView otherView;
+    RecordingStore otherStore{other};
+    RecordingListener otherListener{other};
+    Game resumed(otherView, 1, &otherStore);
+    resumed.AddListener(&otherListener);
+    resumed.Load(std::move(loaded.game.state), loaded.game.extras.randomState);
+    EXPECT_EQ(other.lines, (std::vector<std::string>{"replaced"}));
+    EXPECT_EQ(resumed.RandomState(), game.RandomState());
+    EXPECT_EQ(resumed.State().panel, Panel::Dialog);
+    EXPECT_EQ(resumed.Enabled(), kHeld);
+    // Both go on alike.
+    for (const Command& c : {Command::Of(Verb::PutWorkerOn), Command::Of(Verb::ConfirmDialog),
+                             Command::Of(Verb::PassYear)}) {
+        game.Run(c);
+        resumed.Run(c);
+    }
+    SaveExtras extras;
+    extras.randomState = resumed.RandomState();
+    EXPECT_EQ(SaveText(resumed.State(), extras), Kept());
+}
+
+TEST_F(GameTest, AListenerRemovedHearsNothingAndWithoutAStoreNothingIsSaved) {
+    game.RemoveListener(&listener);
+    RecordingView quiet;
+    Game unkept(quiet, 3);
+    unkept.AddListener(&listener);
+    unkept.AddListener(&listener); // once is enough
+    const Outcome outcome = unkept.Run(Command::Of(Verb::NewColony));
+    EXPECT_TRUE(outcome.ran);
+    EXPECT_FALSE(outcome.saved);
+    game.Run(Command::Of(Verb::NewColony));
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"replaced", "command 0 ran", "save"}));
+}
+
+TEST_F(GameTest, WhatIsKeptAsideIsTheColonyAsItWasBeforeTheNewOne) {
+    Reach(Situation::AYearOn);
+    const std::string before = Kept();
+    EXPECT_TRUE(game.Run(Command::Of(Verb::NewColony)).ran);
+    EXPECT_EQ(events.asides, std::vector<std::string>{before});
+    EXPECT_EQ(game.State().counters.God, 0);
+}
+
+// A colony that cannot be kept aside is not replaced: no new colony, no save over it.
+TEST_F(GameTest, NoNewColonyOverOneThatCouldNotBeKeptAside) {
+    Reach(Situation::AYearOn);
+    const std::string before = Kept();
+    store.failAside = true;
+    EXPECT_FALSE(game.Run(Command::Of(Verb::NewColony)).ran);
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"aside", "command 0 refused"}));
+    EXPECT_EQ(Kept(), before);
+}
+
+// The warnings follow every command that ran and every load, and are the adviser's own.
+TEST_F(GameTest, WarningsAreTheAdvisersAfterEveryCommandAndLoad) {
+    EXPECT_TRUE(game.Warnings().empty());
+    for (const Command& c :
+         {Command::Of(Verb::NewColony), Command::Of(Verb::PassYear), PressOn(3, 2),
+          Command::Of(Verb::PutWorkerOn), Command::Of(Verb::ConfirmDialog), Command::Build(bkLodge),
+          PressOn(6, 6), Command::Of(Verb::PassYear)}) {
+        game.Run(c);
+        EXPECT_EQ(game.Warnings(), Advise(game.State()));
+    }
+    EXPECT_FALSE(game.Warnings().empty()) << "the starting colony eats more than it makes";
+    RecordingView otherView;
+    Game loaded(otherView, 1);
+    LoadResult kept = ReadSave(Kept());
+    ASSERT_FALSE(kept.error);
+    loaded.Load(std::move(kept.game.state), kept.game.extras.randomState);
+    EXPECT_EQ(loaded.Warnings(), game.Warnings());
+}
+
+} // namespace
+} // namespace colony

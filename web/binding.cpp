@@ -1,0 +1,505 @@
+// The page's way into the rules and the window's layout: a colony from a seed, every click as a
+// command of the one way in, what the rules asked the view to show, the enabling and the open
+// panel, and the kept file's text; and the layout table the desktop window is built from. The page
+// draws from that and keeps no state of its own.
+#include "colony/catalogue.h"
+#include "colony/game.h"
+#include "colony/savegame.h"
+#include "colony/view.h"
+#include "layout/controls.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using colony::CounterId;
+
+// Keeps what the rules last asked to show, for the page to read after each call.
+class PageView final : public colony::ColonyView {
+public:
+    void SetCounterText(CounterId counter, const std::string& text) override {
+        counters_[static_cast<std::size_t>(counter)] = text;
+    }
+    void AppendLog(const std::string& line) override {
+        log_.push_back(line);
+        logWritten_ = true;
+    }
+    void ClearLog() override {
+        log_.clear();
+        logWritten_ = true;
+    }
+
+    // The map picture as drawn so far: the kind drawn on each cell, column by column.
+    void PaintEmptyMap() override { drawn_.fill(colony::bkNone); }
+    void DrawBuilding(int col, int row, colony::Kind kind) override { drawn_[Cell(col, row)] = kind; }
+    void DrawEmptyCell(int col, int row) override { drawn_[Cell(col, row)] = colony::bkNone; }
+
+    void SetDialogText(colony::DialogLabel label, const std::string& text) override {
+        (label == colony::DialogLabel::Occupied ? dialog_.occupied : dialog_.income) = text;
+    }
+    void ShowCensusCard(const colony::CensusCard& card) override { card_ = card; }
+    void ErrorAlert() override { ++alerts_; }
+
+    // What the dialog shows when it opens; the rules' requests rewrite two of its texts.
+    void ShowDialog(const colony::CellDialogTexts& texts) { dialog_ = texts; }
+
+    const std::array<std::string, colony::kCounterCount>& Counters() const { return counters_; }
+    const std::vector<std::string>& Log() const { return log_; }
+    bool LogWritten() const { return logWritten_; }
+    const auto& Drawn() const { return drawn_; }
+    const colony::CellDialogTexts& Dialog() const { return dialog_; }
+    const colony::CensusCard& Card() const { return card_; }
+    int Alerts() const { return alerts_; }
+
+private:
+    static std::size_t Cell(int col, int row) {
+        return static_cast<std::size_t>((col - 1) * colony::kMapSize + row - 1);
+    }
+
+    std::array<int, colony::kMapSize * colony::kMapSize> drawn_{};
+    std::array<std::string, colony::kCounterCount> counters_;
+    std::vector<std::string> log_;
+    bool logWritten_ = false;
+    colony::CellDialogTexts dialog_;
+    colony::CensusCard card_;
+    int alerts_ = 0;
+};
+
+// The seed comes as decimal text: a JavaScript number cannot hold every 64-bit seed.
+std::uint64_t ParseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    std::from_chars(text.data(), text.data() + text.size(), seed);
+    return seed;
+}
+
+// --- Kept colonies: the store the page writes to IndexedDB, and a kept text read back.
+
+// Hands the text of every save point to the page's keep(text), which writes it; without one
+// nothing is kept.
+class PageStore final : public colony::GameStore {
+public:
+    explicit PageStore(emscripten::val keep) : keep_(std::move(keep)) {}
+    void Save(const colony::ColonyState& state, std::uint64_t randomState) override {
+        if (!keep_.isNull() && !keep_.isUndefined()) {
+            keep_(colony::SaveText(state, colony::SaveExtras{.randomState = randomState}));
+        }
+    }
+
+private:
+    emscripten::val keep_;
+};
+
+// The view drawn anew from a loaded state, as the desktop draws its window from a kept file:
+// the counters, and once the colony is started its map and its log.
+void DrawLoaded(colony::ColonyView& view, colony::Game& game, bool logShown) {
+    game.ShowCounters();
+    const colony::Colony& rules = game.Rules();
+    if (!rules.GameStarted()) {
+        if (logShown) { // a colony was shown: none is now
+            view.PaintEmptyMap();
+            view.ClearLog();
+        }
+        return;
+    }
+    view.PaintEmptyMap();
+    for (int col = 1; col <= colony::kMapSize; ++col) {
+        for (int row = 1; row <= colony::kMapSize; ++row) {
+            const int kind = rules.Map(col, row).Kind;
+            if (colony::IsBuilding(kind)) {
+                view.DrawBuilding(col, row, static_cast<colony::Kind>(kind));
+            }
+        }
+    }
+    view.ClearLog();
+    for (const std::string& line : rules.Log()) {
+        view.AppendLog(line);
+    }
+}
+
+// A kept text that could not be read: its line and the fault in the player's words.
+emscripten::val LoadFault(const colony::LoadError& error) {
+    emscripten::val fault = emscripten::val::object();
+    fault.set("line", static_cast<double>(error.line));
+    fault.set("reason", colony::LoadErrorReason(error));
+    return fault;
+}
+
+// --- End of kept colonies.
+
+
+const char* PanelName(colony::Panel panel) {
+    switch (panel) {
+    case colony::Panel::None: return "none";
+    case colony::Panel::Dialog: return "dialog";
+    case colony::Panel::Census: return "census";
+    }
+    return "";
+}
+
+class WebColony {
+public:
+    explicit WebColony(const std::string& seed) : WebColony(seed, emscripten::val::null()) {}
+    // keep(text) is called with the colony's text at every save point.
+    WebColony(const std::string& seed, emscripten::val keep)
+        : store_(std::move(keep)), game_(view_, ParseSeed(seed), &store_) {
+        game_.ShowCounters(); // the labels before the first colony
+    }
+
+    // A kept colony in place of this one, drawn from its state: null, or the fault that kept
+    // it from being read, and then nothing has changed.
+    emscripten::val Load(const std::string& text) {
+        colony::LoadResult loaded = colony::ReadSave(text);
+        if (loaded.error) {
+            return LoadFault(*loaded.error);
+        }
+        game_.Load(std::move(loaded.game.state), loaded.game.extras.randomState);
+        DrawLoaded(view_, game_, view_.LogWritten());
+        ShowPanel(); // a dialog or the census open when it was kept
+        return emscripten::val::null();
+    }
+
+    // A click as the command it gives: the verb, the kind to build and the picture pixel pressed,
+    // as colony::Command holds them. What it did: whether it ran and whether a panel opened or
+    // closed.
+    emscripten::val Run(colony::Verb verb, int kind, int x, int y) {
+        const colony::Outcome outcome =
+            game_.Run(colony::Command{verb, static_cast<colony::Kind>(kind), x, y});
+        if (outcome.panelChanged) {
+            ShowPanel();
+        }
+        emscripten::val o = emscripten::val::object();
+        o.set("ran", outcome.ran);
+        o.set("panelChanged", outcome.panelChanged);
+        return o;
+    }
+    void NewColony() { Run(colony::Verb::NewColony, colony::bkNone, 0, 0); }
+    void PassYear() { Run(colony::Verb::PassYear, colony::bkNone, 0, 0); }
+
+    // The counters' texts in the order of CounterId, as the window's labels show them.
+    emscripten::val CounterTexts() const { return Strings(view_.Counters()); }
+    // Null until the rules first write the log: the memo keeps its laid-out lines till then.
+    emscripten::val Log() const {
+        return view_.LogWritten() ? Strings(view_.Log()) : emscripten::val::null();
+    }
+    bool PlayEnabled() const { return game_.Enabled().turn; }
+    // Which of the buttons and the menus can be pressed now, by control name.
+    emscripten::val Enabled() const {
+        emscripten::val enabled = emscripten::val::object();
+        const colony::Enabling now = game_.Enabled();
+        enabled.set("Button5", now.turn);
+        enabled.set("Game", now.gameMenu);
+        enabled.set("Stroyka", now.buildMenu);
+        enabled.set("N2", now.census);
+        enabled.set("Button2", now.arrows);
+        enabled.set("Button3", now.arrows);
+        return enabled;
+    }
+    // The panel open over the map: "none", "dialog" or "census".
+    std::string Panel() const { return PanelName(game_.State().panel); }
+    // The building dialog's texts by control name, and the kind whose picture it shows.
+    emscripten::val DialogTexts() const {
+        const colony::CellDialogTexts& d = view_.Dialog();
+        emscripten::val texts = emscripten::val::object();
+        texts.set("kind", static_cast<int>(d.kind));
+        texts.set("Kletka", d.caption);
+        texts.set("LLet", d.life);
+        texts.set("mest1", d.places);
+        texts.set("mest2", d.occupied);
+        texts.set("DDohod", d.income);
+        return texts;
+    }
+    // The census panel's caption and card by control name.
+    emscripten::val CensusTexts() const {
+        const colony::CensusCard& card = view_.Card();
+        emscripten::val texts = emscripten::val::object();
+        texts.set("GB1", std::string(olmara::layout::kCensusCaption));
+        texts.set("ee", card.index);
+        texts.set("name", card.name);
+        texts.set("Label4", card.age);
+        texts.set("Label7", card.occupation);
+        texts.set("Label10", card.status);
+        texts.set("Label12", card.home);
+        texts.set("Label13", card.burial);
+        return texts;
+    }
+    // How many error alerts the rules have asked for so far.
+    int Alerts() const { return view_.Alerts(); }
+    // The kind drawn on each cell of the map, column by column from (1, 1).
+    emscripten::val MapCells() const {
+        emscripten::val cells = emscripten::val::array();
+        for (const int kind : view_.Drawn()) {
+            cells.call<void>("push", kind);
+        }
+        return cells;
+    }
+    // The colony as the desktop keeps it in its file, the open panel included.
+    std::string SaveText() const {
+        return colony::SaveText(game_.State(), colony::SaveExtras{.randomState = game_.RandomState()});
+    }
+
+private:
+    // The panel that opened is filled from the state, as the window fills it.
+    void ShowPanel() {
+        switch (game_.State().panel) {
+        case colony::Panel::None:
+            break;
+        case colony::Panel::Dialog:
+            view_.ShowDialog(game_.Rules().DialogCopyTexts());
+            break;
+        case colony::Panel::Census:
+            view_.ShowCensusCard(game_.Rules().CensusRecord());
+            break;
+        }
+    }
+
+    template <typename Texts> static emscripten::val Strings(const Texts& texts) {
+        emscripten::val array = emscripten::val::array();
+        for (const std::string& text : texts) {
+            array.call<void>("push", text);
+        }
+        return array;
+    }
+
+    PageView view_;
+    PageStore store_;
+    colony::Game game_;
+};
+
+namespace layout = olmara::layout;
+
+emscripten::val Text(std::string_view text) {
+    return emscripten::val(std::string(text)); // std::string goes over as UTF-8
+}
+
+// kParentColour becomes null: the page keeps the parent's colour, as the window does.
+emscripten::val Colour(layout::Rgb rgb) {
+    return rgb == layout::kParentColour ? emscripten::val::null() : emscripten::val(rgb);
+}
+
+const char* KindName(layout::Kind kind) {
+    switch (kind) {
+    case layout::Kind::Panel: return "panel";
+    case layout::Kind::Picture: return "picture";
+    case layout::Kind::StretchPicture: return "stretchPicture";
+    case layout::Kind::Label: return "label";
+    case layout::Kind::StaticText: return "staticText";
+    case layout::Kind::Memo: return "memo";
+    case layout::Kind::Button: return "button";
+    case layout::Kind::GroupBox: return "groupBox";
+    case layout::Kind::StatusBar: return "statusBar";
+    case layout::Kind::StatusPart: return "statusPart";
+    }
+    return "";
+}
+
+const char* AlignName(layout::Align align) {
+    switch (align) {
+    case layout::Align::LeftTop: return "leftTop";
+    case layout::Align::RightTop: return "rightTop";
+    case layout::Align::CentreTop: return "centreTop";
+    case layout::Align::Centre: return "centre";
+    }
+    return "";
+}
+
+const char* BevelName(layout::Bevel bevel) {
+    switch (bevel) {
+    case layout::Bevel::None: return "none";
+    case layout::Bevel::Raised: return "raised";
+    case layout::Bevel::Lowered: return "lowered";
+    }
+    return "";
+}
+
+// The family the page serves for a face: Liberation, as the desktop falls back to.
+emscripten::val Font(const layout::Font& font) {
+    if (font.face == layout::Face::Inherit) {
+        return emscripten::val::null();
+    }
+    emscripten::val f = emscripten::val::object();
+    f.set("family", Text(font.face == layout::Face::Sans ? layout::kSansFamily
+                                                          : layout::kSerifStandIn));
+    f.set("pixels", font.pixels);
+    f.set("bold", font.bold);
+    return f;
+}
+
+// The window's font, the fonts' families and the client area.
+emscripten::val Window() {
+    emscripten::val w = emscripten::val::object();
+    w.set("width", layout::kClientWidth);
+    w.set("height", layout::kClientHeight);
+    w.set("font", Font({layout::Face::Sans, layout::kWindowFontPixels, false}));
+    w.set("sans", Text(layout::kSansFamily));
+    w.set("serif", Text(layout::kSerifStandIn));
+    return w;
+}
+
+// Every control of the layout as a plain object, in the table's order.
+emscripten::val Controls() {
+    emscripten::val controls = emscripten::val::array();
+    for (const layout::Control& c : layout::Controls()) {
+        emscripten::val o = emscripten::val::object();
+        o.set("name", Text(c.name));
+        o.set("kind", KindName(c.kind));
+        o.set("parent", Text(c.parent));
+        o.set("x", c.x);
+        o.set("y", c.y);
+        o.set("w", c.w);
+        o.set("h", c.h);
+        o.set("text", Text(c.text));
+        o.set("font", Font(c.font));
+        o.set("colour", Colour(c.colour));
+        o.set("background", Colour(c.background));
+        o.set("align", AlignName(c.align));
+        emscripten::val edges = emscripten::val::object();
+        edges.set("outer", BevelName(c.edges.outer));
+        edges.set("outerWidth", c.edges.outerWidth);
+        edges.set("border", c.edges.border);
+        edges.set("inner", BevelName(c.edges.inner));
+        edges.set("innerWidth", c.edges.innerWidth);
+        edges.set("singleLine", c.edges.singleLine);
+        o.set("edges", edges);
+        o.set("hint", Text(c.hint));
+        o.set("hidden", c.hidden);
+        controls.call<void>("push", o);
+    }
+    return controls;
+}
+
+// The controls that show the counters, in the order of counterTexts().
+emscripten::val CounterControls() {
+    emscripten::val names = emscripten::val::array();
+    for (const std::string_view name : layout::kCounterControls) {
+        names.call<void>("push", Text(name));
+    }
+    return names;
+}
+
+// The menu bar in its order: each menu with its items, and a command of the bar itself with
+// none. A building's item bears the building's title from the catalogue.
+emscripten::val Menus() {
+    emscripten::val menus = emscripten::val::array();
+    const auto item = [](const layout::MenuItem& i) {
+        emscripten::val o = emscripten::val::object();
+        o.set("name", Text(i.name));
+        o.set("caption", i.caption.empty() ? Text(colony::kCatalogue[i.builds].title.Utf8())
+                                           : Text(i.caption));
+        o.set("builds", static_cast<int>(i.builds));
+        return o;
+    };
+    for (const layout::Menu& m : layout::Menus()) {
+        emscripten::val menu = emscripten::val::object();
+        menu.set("name", Text(m.name));
+        menu.set("caption", Text(m.caption));
+        emscripten::val items = emscripten::val::array();
+        for (const layout::MenuItem& i : layout::MenuItems()) {
+            if (i.menu == m.name) {
+                items.call<void>("push", item(i));
+            }
+        }
+        menu.set("items", items);
+        menus.call<void>("push", menu);
+    }
+    for (const layout::MenuItem& i : layout::MenuItems()) {
+        if (i.menu.empty()) {
+            emscripten::val command = item(i);
+            command.set("items", emscripten::val::null());
+            menus.call<void>("push", command);
+        }
+    }
+    return menus;
+}
+
+// The legend pictures of each picture control, and what they stand on.
+emscripten::val Pictures() {
+    emscripten::val p = emscripten::val::object();
+    emscripten::val legends = emscripten::val::array();
+    for (const layout::Legend& legend : layout::kLegends) {
+        emscripten::val l = emscripten::val::object();
+        l.set("picture", Text(legend.picture));
+        emscripten::val entries = emscripten::val::array();
+        for (const layout::LegendEntry& e : legend.entries) {
+            emscripten::val entry = emscripten::val::object();
+            entry.set("file", Text(e.file));
+            entry.set("x", e.x);
+            entry.set("y", e.y);
+            entries.call<void>("push", entry);
+        }
+        l.set("entries", entries);
+        legends.call<void>("push", l);
+    }
+    p.set("legends", legends);
+    p.set("legendFill", layout::kLegendFill);
+    emscripten::val buildings = emscripten::val::array();
+    for (const std::string_view file : layout::kBuildingPicture) {
+        buildings.call<void>("push", Text(file));
+    }
+    p.set("buildings", buildings);
+    p.set("men", Text(layout::kMenPicture));
+    return p;
+}
+
+// The map picture: its cells, their pitch and side, and its colours.
+emscripten::val Map() {
+    emscripten::val m = emscripten::val::object();
+    m.set("cells", colony::kMapSize);
+    m.set("pitch", colony::kCellPitch);
+    m.set("side", colony::kCellSide);
+    m.set("pixels", colony::kMapPixels);
+    m.set("first", colony::CellOrigin(1));
+    m.set("ground", layout::kGround);
+    m.set("grid", layout::kGrid);
+    return m;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(olmara) {
+    emscripten::function("layoutWindow", &Window);
+    emscripten::function("layoutControls", &Controls);
+    emscripten::function("layoutMenus", &Menus);
+    emscripten::function("layoutCounterControls", &CounterControls);
+    emscripten::function("layoutPictures", &Pictures);
+    emscripten::function("layoutMap", &Map);
+    static_assert(colony::kVerbCount == 14, "every verb is named for the page");
+    emscripten::enum_<colony::Verb>("Verb")
+        .value("NewColony", colony::Verb::NewColony)
+        .value("ChooseBuilding", colony::Verb::ChooseBuilding)
+        .value("ChooseDemolish", colony::Verb::ChooseDemolish)
+        .value("CancelCommand", colony::Verb::CancelCommand)
+        .value("PressMap", colony::Verb::PressMap)
+        .value("PassYear", colony::Verb::PassYear)
+        .value("TakeWorkerOff", colony::Verb::TakeWorkerOff)
+        .value("PutWorkerOn", colony::Verb::PutWorkerOn)
+        .value("ConfirmDialog", colony::Verb::ConfirmDialog)
+        .value("OpenCensus", colony::Verb::OpenCensus)
+        .value("PreviousCensusRecord", colony::Verb::PreviousCensusRecord)
+        .value("NextCensusRecord", colony::Verb::NextCensusRecord)
+        .value("CloseCensus", colony::Verb::CloseCensus)
+        .value("Leave", colony::Verb::Leave);
+    emscripten::class_<WebColony>("Colony")
+        .constructor<const std::string&>()
+        .constructor<const std::string&, emscripten::val>()
+        .function("load", &WebColony::Load)
+        .function("run", &WebColony::Run)
+        .function("newColony", &WebColony::NewColony)
+        .function("passYear", &WebColony::PassYear)
+        .function("counterTexts", &WebColony::CounterTexts)
+        .function("log", &WebColony::Log)
+        .function("playEnabled", &WebColony::PlayEnabled)
+        .function("enabled", &WebColony::Enabled)
+        .function("panel", &WebColony::Panel)
+        .function("dialogTexts", &WebColony::DialogTexts)
+        .function("censusTexts", &WebColony::CensusTexts)
+        .function("alerts", &WebColony::Alerts)
+        .function("mapCells", &WebColony::MapCells)
+        .function("saveText", &WebColony::SaveText);
+}

@@ -1,0 +1,53 @@
+// The page: the desktop window built from the layout table, every click turned into a command of
+// the binding, and what the rules asked the view to show drawn into it. It keeps no state of its
+// own.
+import OlmaraModule from "./olmara.mjs";
+import { BuildMenus, BuildWindow, PaintLegends, Play } from "./window.mjs";
+import { OpenStore } from "./store.mjs";
+
+const kSeedLimit = (1n << 64n) - 1n;
+
+// ?seed=N as the desktop's --seed N; without it the milliseconds since midnight, UTC.
+function ChosenSeed() {
+  const text = new URLSearchParams(location.search).get("seed");
+  if (text !== null && /^[0-9]+$/.test(text) && BigInt(text) <= kSeedLimit) {
+    return BigInt(text).toString();
+  }
+  return String(Date.now() % 86400000);
+}
+
+// The eleven pictures, served beside the page in Image/ under their own names.
+async function LoadPictures(pictures) {
+  const files = new Set([pictures.men, ...pictures.buildings.filter((f) => f !== "")]);
+  for (const legend of pictures.legends) legend.entries.forEach((e) => files.add(e.file));
+  const images = new Map();
+  await Promise.all([...files].map(async (file) => {
+    const image = new Image();
+    image.src = `Image/${file}`;
+    await image.decode();
+    images.set(file, image);
+  }));
+  return images;
+}
+
+const module = await OlmaraModule();
+const pictures = module.layoutPictures();
+const controls = BuildWindow(module.layoutWindow(), module.layoutControls(),
+                             document.getElementById("window"), document.getElementById("client"));
+const [images] = await Promise.all([LoadPictures(pictures), document.fonts.ready]);
+PaintLegends(pictures, controls, images);
+
+const seed = ChosenSeed();
+console.log(`seed ${seed}`);
+const store = await OpenStore();
+const colony = new module.Colony(seed, store.Keep);
+
+const menuTable = module.layoutMenus();
+let play = null;
+const menus = BuildMenus(menuTable, document.getElementById("menubar"), (name) => play.Choose(name));
+play = Play(module, colony, { controls, menus, menuTable, pictures, images, map: module.layoutMap() });
+await store.Start(colony, () => play.Draw());
+play.Draw();
+// The game as the page plays it, for the browser's console and the tests.
+globalThis.olmara = { module, colony };
+document.body.dataset.ready = "1";

@@ -1,0 +1,411 @@
+// Builds the desktop window in the page from the layout table the module carries: every control
+// an absolutely placed element at the table's place, size, font and colours. What is written here
+// is only how a kind of control looks in Qt's Fusion style, so that the two windows match.
+
+// Fusion's bevels and the text of a disabled control.
+const kLight = "#ffffff";
+const kDark = "#9f9f9f";
+const kShadow = "#767676";
+
+// The fonts' ascent and descent (hhea, per em): a Qt text line is the ascent rounded and the
+// descent rounded up.
+const kMetrics = {
+  "Liberation Sans": [1854 / 2048, 434 / 2048],
+  "Liberation Serif": [1825 / 2048, 443 / 2048],
+};
+
+export function Hex(rgb) {
+  return "#" + rgb.toString(16).padStart(6, "0");
+}
+
+// A colour with every channel scaled, as Fusion darkens a background for a frame.
+function Scaled(rgb, factor) {
+  const channel = (shift) => Math.round(((rgb >> shift) & 0xff) * factor);
+  return (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
+export function LineHeight(font) {
+  const [ascent, descent] = kMetrics[font.family];
+  return Math.round(ascent * font.pixels) + Math.ceil(descent * font.pixels);
+}
+
+function CssFont(font) {
+  return `${font.bold ? 700 : 400} ${font.pixels}px "${font.family}"`;
+}
+
+// Qt's qDrawShadePanel, pixel for pixel: top and left in one colour, bottom and right over them
+// in the other.
+function ShadePanel(context, x, y, w, h, sunken, width) {
+  context.fillStyle = sunken ? kDark : kLight;
+  for (let i = 0; i < width; ++i) {
+    context.fillRect(x, y + i, w - 1 - i, 1);
+    context.fillRect(x + i, y + width - i, 1, h - 1 - width + i);
+  }
+  context.fillStyle = sunken ? kLight : kDark;
+  for (let i = 0; i < width; ++i) {
+    context.fillRect(x + i, y + h - 1 - i, w - i, 1);
+    context.fillRect(x + w - 1 - i, y + i, 1, h - width - i);
+  }
+}
+
+// The edges of a panel or a framed label, drawn on a canvas under its children.
+function DrawEdges(element, w, h, edges) {
+  const canvas = document.createElement("canvas");
+  canvas.className = "edges";
+  canvas.width = w;
+  canvas.height = h;
+  const context = canvas.getContext("2d");
+  let [x, y, cw, ch] = [0, 0, w, h];
+  if (edges.singleLine) {
+    context.strokeStyle = kShadow;
+    context.strokeRect(0.5, 0.5, w - 1, h - 1);
+    [x, y, cw, ch] = [x + 1, y + 1, cw - 2, ch - 2];
+  }
+  if (edges.outer !== "none") {
+    ShadePanel(context, x, y, cw, ch, edges.outer === "lowered", edges.outerWidth);
+    const o = edges.outerWidth;
+    [x, y, cw, ch] = [x + o, y + o, cw - 2 * o, ch - 2 * o];
+  }
+  const b = edges.border;
+  [x, y, cw, ch] = [x + b, y + b, cw - 2 * b, ch - 2 * b];
+  if (edges.inner !== "none") {
+    ShadePanel(context, x, y, cw, ch, edges.inner === "lowered", edges.innerWidth);
+  }
+  element.prepend(canvas);
+}
+
+// Fusion's group box frame: a faint rounded line and shade, below the title's line and a margin
+// of 3 pixels, under the children.
+function DrawGroupFrame(element, w, h, font) {
+  const canvas = document.createElement("canvas");
+  canvas.className = "edges";
+  canvas.width = w;
+  canvas.height = h;
+  const context = canvas.getContext("2d");
+  const top = LineHeight(font) + 3;
+  context.fillStyle = "rgba(0, 0, 0, 0.016)";
+  context.fillRect(1, top, w - 2, h - top);
+  context.strokeStyle = "rgba(113, 113, 113, 0.2)";
+  context.beginPath();
+  context.roundRect(1.5, top + 0.5, w - 3, h - top - 1, 2);
+  context.stroke();
+  element.prepend(canvas);
+}
+
+// Text set as Qt sets it: lines a rounded-up ascent and descent high, the first at the top or
+// centred in the height left inside a frame of `inset` pixels.
+// A framed label also keeps half an "x" off the edges its text is aligned to, as Qt's does.
+function PlaceText(element, font, align, h, inset) {
+  const line = LineHeight(font);
+  element.style.lineHeight = `${line}px`;
+  element.style.textAlign = { leftTop: "left", rightTop: "right" }[align] ?? "center";
+  element.style.padding = `${inset}px`;
+  if (align === "centre") {
+    element.style.paddingTop = `${inset + Math.round((h - 2 * inset - line) / 2)}px`;
+  } else if (inset > 0) {
+    const measure = document.createElement("canvas").getContext("2d");
+    measure.font = CssFont(font);
+    element.style.paddingTop = `${inset + Math.floor(measure.measureText("x").width / 2)}px`;
+  }
+}
+
+function Make(control) {
+  switch (control.kind) {
+    case "picture":
+    case "stretchPicture": {
+      const canvas = document.createElement("canvas");
+      canvas.width = control.w;
+      canvas.height = control.h;
+      return canvas;
+    }
+    case "button": {
+      const button = document.createElement("button");
+      button.type = "button";
+      return button;
+    }
+    default:
+      return document.createElement("div");
+  }
+}
+
+// Every control of the table in `client`, by name, with the element that holds its text;
+// `window` gives the client area and the font of the window `frame`.
+export function BuildWindow(window, controls, frame, client) {
+  client.style.width = `${window.width}px`;
+  client.style.height = `${window.height}px`;
+  frame.style.font = CssFont(window.font);
+  const made = new Map();
+  const looks = new Map([["", { font: window.font, background: 0xefefef }]]);
+  let statusRight = 0; // where the status bar's next part may begin
+  for (const c of controls) {
+    const parent = c.parent === "" ? client : made.get(c.parent).element;
+    const inherited = looks.get(c.parent);
+    const look = { font: c.font ?? inherited.font, background: c.background ?? inherited.background };
+    looks.set(c.name, look);
+    const element = Make(c);
+    element.id = c.name;
+    element.classList.add("control", c.kind);
+    let { x, y, w, h } = c;
+    if (c.kind === "statusPart") {
+      // Qt's status bar lays out its parts: 2 pixels in, 3 down, 17 high, 6 apart.
+      x = statusRight === 0 ? 2 : statusRight + 6;
+      y = 3;
+      w = c.w > 0 ? c.w : parent.offsetWidth - x;
+      h = 17;
+      statusRight = x + w;
+    }
+    Object.assign(element.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px` });
+    if (c.font) element.style.font = CssFont(c.font);
+    if (c.colour !== null) element.style.color = Hex(c.colour);
+    if (c.background !== null) element.style.background = Hex(c.background);
+    if (c.hint !== "") element.title = c.hint;
+    if (c.hidden) element.hidden = true;
+
+    let text = element; // where the control's text goes
+    const framed = c.kind === "statusPart" || (c.kind === "staticText" && c.edges.outer !== "none");
+    switch (c.kind) {
+      case "panel":
+        DrawEdges(element, w, h, c.edges);
+        break;
+      case "label":
+      case "staticText":
+      case "statusPart":
+        PlaceText(element, look.font, c.align, h, framed ? 1 : 0);
+        if (framed) {
+          // The text in a node of its own, so that a new text leaves the frame.
+          DrawEdges(element, w, h, { ...c.edges, outer: c.kind === "statusPart" ? "lowered" : c.edges.outer });
+          text = document.createElement("span");
+          text.style.position = "relative";
+          element.append(text);
+        }
+        text.textContent = c.text;
+        break;
+      case "memo":
+        text.textContent = c.text;
+        element.style.lineHeight = `${LineHeight(look.font)}px`;
+        element.style.borderColor = Hex(Scaled(look.background, 99 / 128));
+        break;
+      case "button":
+        text.textContent = c.text;
+        element.style.lineHeight = `${LineHeight(look.font)}px`;
+        // Fusion's outline: the background darker by 140 %, paler when disabled.
+        element.style.setProperty("--outline", Hex(Scaled(inherited.background, 100 / 140)));
+        element.style.setProperty("--outline-disabled", Hex(Scaled(inherited.background, 209 / 255)));
+        break;
+      case "groupBox": {
+        DrawGroupFrame(element, w, h, look.font);
+        const title = document.createElement("span");
+        title.className = "title";
+        title.style.lineHeight = `${LineHeight(look.font)}px`;
+        element.append(title);
+        text = title;
+        text.textContent = c.text;
+        break;
+      }
+    }
+    parent.append(element);
+    made.set(c.name, { control: c, element, text });
+  }
+  return made;
+}
+
+// The menu bar: a menu opens its items on a press; a command of the bar runs at once. `choose`
+// is told the name of the item or command chosen.
+export function BuildMenus(menus, bar, choose) {
+  const made = new Map();
+  const closeAll = () => bar.querySelectorAll(".menu.open").forEach((m) => m.classList.remove("open"));
+  for (const menu of menus) {
+    const element = document.createElement("div");
+    element.className = "menu";
+    element.id = menu.name;
+    element.setAttribute("role", "menuitem");
+    const caption = document.createElement("span");
+    caption.textContent = menu.caption;
+    element.append(caption);
+    if (menu.items) {
+      const list = document.createElement("div");
+      list.className = "items";
+      list.setAttribute("role", "menu");
+      for (const item of menu.items) {
+        const entry = document.createElement("div");
+        entry.className = "item";
+        entry.id = item.name;
+        entry.setAttribute("role", "menuitem");
+        entry.textContent = item.caption;
+        entry.addEventListener("click", (event) => {
+          event.stopPropagation();
+          if (entry.getAttribute("aria-disabled") === "true") return;
+          closeAll();
+          choose(item.name);
+        });
+        list.append(entry);
+        made.set(item.name, entry);
+      }
+      element.append(list);
+    }
+    element.addEventListener("click", () => {
+      if (element.getAttribute("aria-disabled") === "true") return;
+      if (!menu.items) {
+        closeAll();
+        choose(menu.name);
+        return;
+      }
+      const open = element.classList.contains("open");
+      closeAll();
+      if (!open) element.classList.add("open");
+    });
+    bar.append(element);
+    made.set(menu.name, element);
+  }
+  document.addEventListener("click", (event) => {
+    if (!bar.contains(event.target)) closeAll();
+  });
+  return made;
+}
+
+// The legend pictures on their picture controls, on the legend's fill.
+export function PaintLegends(pictures, made, images) {
+  for (const legend of pictures.legends) {
+    const canvas = made.get(legend.picture).element;
+    const context = canvas.getContext("2d");
+    context.fillStyle = Hex(pictures.legendFill);
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    for (const entry of legend.entries) {
+      context.drawImage(images.get(entry.file), entry.x, entry.y);
+    }
+  }
+}
+
+// The map picture as the view was asked to draw it: the ground, the grid, and on each cell the
+// picture of the kind drawn there (cells column by column).
+function PaintMap(map, canvas, cells, pictures, images) {
+  const context = canvas.getContext("2d");
+  context.fillStyle = Hex(map.ground);
+  context.fillRect(0, 0, map.pixels, map.pixels);
+  context.fillStyle = Hex(map.grid);
+  for (let k = 0; k <= map.cells; ++k) {
+    context.fillRect(map.pitch * k, 0, 1, map.pixels);
+    context.fillRect(0, map.pitch * k, map.pixels, 1);
+  }
+  cells.forEach((kind, i) => {
+    if (kind === 0) return;
+    const col = Math.floor(i / map.cells);
+    const row = i % map.cells;
+    context.drawImage(images.get(pictures.buildings[kind]), map.first + map.pitch * col, map.first + map.pitch * row);
+  });
+}
+
+// What a click on each control gives, as the desktop window's handlers give it; an item of
+// "Стройка" that builds gives the kind it builds.
+const kClicks = {
+  New: "NewColony",
+  Unichtogit: "ChooseDemolish",
+  N1: "CancelCommand",
+  N2: "OpenCensus",
+  Button5: "PassYear",
+  Button1: "ConfirmDialog",
+  Button2: "TakeWorkerOff",
+  Button3: "PutWorkerOn",
+  Button8: "PreviousCensusRecord",
+  Button9: "NextCensusRecord",
+  ok: "CloseCensus",
+};
+
+// The error alert: a short, low beep, as the desktop's.
+let audio = null;
+function Beep() {
+  audio ??= new AudioContext();
+  const tone = audio.createOscillator();
+  const volume = audio.createGain();
+  tone.type = "square";
+  tone.frequency.value = 440;
+  volume.gain.value = 0.05;
+  tone.connect(volume).connect(audio.destination);
+  tone.start();
+  tone.stop(audio.currentTime + 0.15);
+}
+
+// A menu and its items enabled or disabled together: a disabled menu takes its items with it.
+function EnableMenu(menu, enabled) {
+  menu.setAttribute("aria-disabled", String(!enabled));
+  menu.querySelectorAll(".item").forEach((item) => item.setAttribute("aria-disabled", String(!enabled)));
+  if (!enabled) menu.classList.remove("open");
+}
+
+// Plays `colony` in the window: every click becomes its command, and after each the window is
+// drawn from what the binding shows. `Choose` takes the menus' choices; `Draw` draws it all.
+export function Play(module, colony, { controls, menus, menuTable, pictures, images, map }) {
+  const counterControls = module.layoutCounterControls();
+  const builds = new Map();
+  for (const menu of menuTable) {
+    for (const item of menu.items ?? []) {
+      if (item.builds !== 0) builds.set(item.name, item.builds);
+    }
+  }
+  const element = (name) => controls.get(name).element;
+  const setText = (name, text) => {
+    controls.get(name).text.textContent = text;
+  };
+  let alerts = colony.alerts();
+
+  function Draw() {
+    colony.counterTexts().forEach((text, id) => setText(counterControls[id], text));
+    const log = colony.log();
+    if (log !== null) {
+      const memo = element("Memo1");
+      memo.textContent = log.join("\n");
+      memo.scrollTop = memo.scrollHeight;
+    }
+    PaintMap(map, element("Image3"), colony.mapCells(), pictures, images);
+    for (const [name, enabled] of Object.entries(colony.enabled())) {
+      if (menus.has(name)) {
+        EnableMenu(menus.get(name), enabled);
+      } else {
+        element(name).disabled = !enabled;
+      }
+    }
+    const panel = colony.panel();
+    if (panel === "dialog") {
+      const { kind, ...texts } = colony.dialogTexts();
+      for (const [name, text] of Object.entries(texts)) setText(name, text);
+      const picture = element("KImag");
+      // Stretched to the picture control, whatever the picture's own size.
+      picture.getContext("2d").drawImage(images.get(pictures.buildings[kind]), 0, 0, picture.width, picture.height);
+    } else if (panel === "census") {
+      for (const [name, text] of Object.entries(colony.censusTexts())) setText(name, text);
+      element("Image4").getContext("2d").drawImage(images.get(pictures.men), 0, 0);
+    }
+    element("Kletka").hidden = panel !== "dialog";
+    element("GB1").hidden = panel !== "census";
+    const now = colony.alerts();
+    if (now > alerts) Beep();
+    alerts = now;
+    document.body.dataset.alerts = String(alerts);
+  }
+
+  function Run(verb, kind = 0, x = 0, y = 0) {
+    colony.run(module.Verb[verb], kind, x, y);
+    Draw();
+  }
+
+  function Choose(name) {
+    if (builds.has(name)) {
+      Run("ChooseBuilding", builds.get(name));
+    } else {
+      Run(kClicks[name]);
+    }
+  }
+
+  for (const name of ["Button1", "Button2", "Button3", "Button5", "Button8", "Button9", "ok"]) {
+    element(name).addEventListener("click", () => Choose(name));
+  }
+  // Any button's press counts, each press of a double click too; the picture's pixel is the
+  // press's place. A press under an open panel is the rules' to refuse.
+  const picture = element("Image3");
+  picture.addEventListener("mousedown", (event) => {
+    event.preventDefault();
+    Run("PressMap", 0, Math.floor(event.offsetX), Math.floor(event.offsetY));
+  });
+  picture.addEventListener("contextmenu", (event) => event.preventDefault());
+  return { Choose, Draw };
+}

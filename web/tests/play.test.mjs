@@ -1,0 +1,170 @@
+// The page played by real clicks in Debian's headless Chromium: the controls, their texts,
+// enabling and visibility in every state of the window; the scripted game of scripted_game.txt
+// against the same game played by the desktop's rules (OLMARA_WEB_SCRIPT_PLAYER); and the page
+// with the building dialog open against the desktop window's golden picture. What differs from
+// the desktop's picture is left in OLMARA_WEB_OUT.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+
+import { ControlFaults, OpenPage, StartBrowser } from "./browser.mjs";
+import { ComparePictures } from "./pixels.mjs";
+
+const kScript = new URL("scripted_game.txt", import.meta.url);
+
+let session;
+
+before(async () => {
+  session = await StartBrowser();
+});
+
+after(async () => {
+  await session?.close();
+});
+
+// The script's lines as [verb, ...arguments], without its comments.
+function ScriptLines() {
+  return readFileSync(kScript, "utf8").split("\n").map((line) => line.trim().split(/\s+/))
+    .filter(([verb]) => verb !== "" && !verb.startsWith("#"));
+}
+
+// One click as a player gives it: a menu opened and its item chosen, a button, or a press on the
+// map picture at its pixel. A disabled button is clicked all the same: it takes no click.
+async function Click(page, [verb, a, b]) {
+  switch (verb) {
+    case "choose":
+      await page.click(`#${a}`);
+      if (b !== a) await page.click(`#${b}`);
+      return;
+    case "click":
+      await page.click(`#${a}`, { force: true });
+      return;
+    case "press":
+      await page.click("#Image3", { position: { x: Number(a), y: Number(b) } });
+      return;
+  }
+  throw new Error(`no such click: ${verb}`);
+}
+
+// Opens the page on the script's seed and plays it up to its `picture` line `until`, or to its end.
+async function PlayScript(until) {
+  const lines = ScriptLines();
+  const [verb, seed] = lines[0];
+  assert.equal(verb, "seed");
+  const opened = await OpenPage(session, `?seed=${seed}`);
+  for (const line of lines.slice(1)) {
+    if (line[0] === "picture") {
+      if (line[1] === until) break;
+      continue;
+    }
+    await Click(opened.page, line);
+  }
+  return opened;
+}
+
+const kAllEnabled = { Button5: true, Game: true, Stroyka: true, N2: true, Button2: true, Button3: true };
+const kPanelOpen = { Button5: false, Game: false, Stroyka: false, N2: false };
+
+// Each state's controls against the table, with what the state changes in it; a new colony of
+// seed 20240611 has its field at (3, 2) and a house at (4, 2).
+test("every control's place, text, enabling and visibility in each state of the window", async () => {
+  const { page, failures } = await OpenPage(session, "?seed=20240611");
+  const states = [];
+  const at = async (name, wanted, clicks = []) => {
+    for (const click of clicks) await Click(page, click);
+    states.push([name, await page.evaluate(ControlFaults, wanted)]);
+  };
+  const inPlay = { Memo1: null };
+  await at("start", { enabled: { ...kAllEnabled, Button5: false, Stroyka: false, N2: false } });
+  // A disabled menu does not open: its items stay out of reach.
+  await page.click("#Stroyka", { force: true });
+  assert.equal(await page.isVisible("#Dom"), false, "the items of a disabled menu");
+  await at("in play", { texts: inPlay, enabled: kAllEnabled }, [["choose", "Game", "New"]]);
+  const field = { ...inPlay, Kletka: "Поле", LLet: "Прослужит 95 лет", mest1: "100", mest2: "0", DDohod: "0 ед. еды" };
+  await at("the field's dialog", { texts: field, shown: ["Kletka"], enabled: { ...kPanelOpen, Button2: true, Button3: true } },
+           [["press", "78", "47"]]);
+  // A press beside the open dialog is refused: the dialog stays on the field.
+  await at("a press beside the dialog", { texts: field, shown: ["Kletka"], enabled: kPanelOpen }, [["press", "16", "16"]]);
+  await at("a worker put on", { texts: { ...field, mest2: "1", DDohod: null }, shown: ["Kletka"] }, [["click", "Button3"]]);
+  assert.match(await page.textContent("#DDohod"), /^[1-9][0-9]* ед\. еды$/);
+  await at("and taken off", { texts: field, shown: ["Kletka"] }, [["click", "Button2"]]);
+  // A closed panel keeps the texts it showed, hidden, as the desktop's does.
+  await at("the dialog closed", { texts: field, enabled: kAllEnabled }, [["click", "Button1"]]);
+  const house = { ...inPlay, Kletka: "Дом", LLet: "Прослужит 23 года", mest1: "20", mest2: "0", DDohod: "Ничего не производит" };
+  const houseOpen = { texts: house, shown: ["Kletka"], enabled: { ...kPanelOpen, Button2: false, Button3: false } };
+  await at("a house's dialog", houseOpen, [["press", "109", "47"]]);
+  await at("its disabled arrows clicked", houseOpen, [["click", "Button3"], ["click", "Button2"]]);
+  await at("the house's dialog closed", { texts: house, enabled: kAllEnabled }, [["click", "Button1"]]);
+  const card = { ...house, GB1: "Все мертвые и живые", ee: "1", name: "Катя  ", Label4: null, Label7: "нахлебник",
+                 Label10: "живой человек", Label12: "У меня есть дом! :)", Label13: " " };
+  await at("the census", { texts: card, shown: ["GB1"], enabled: kPanelOpen }, [["choose", "N2", "N2"]]);
+  assert.equal(await page.textContent("#Label4"), "Возраст 22 года");
+  await at("its first record again", { texts: card, shown: ["GB1"] }, [["click", "Button8"]]);
+  await at("its next record", { texts: { ...card, ee: "2", name: null, Label7: null, Label4: null }, shown: ["GB1"] },
+           [["click", "Button9"]]);
+  await at("the census closed", { texts: { ...card, ee: "2", name: null, Label4: null, Label7: null }, enabled: kAllEnabled },
+           [["click", "ok"]]);
+  for (const [name, faults] of states) assert.deepEqual(faults, [], `in the state "${name}"`);
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
+// The desktop's rules play the same script: the same digest, the same kept text byte for byte,
+// and as many error alerts.
+test("the scripted game played by clicks ends as the desktop's rules end it", async () => {
+  const player = process.env.OLMARA_WEB_SCRIPT_PLAYER;
+  assert.ok(player, "OLMARA_WEB_SCRIPT_PLAYER names the desktop build's olmara_script_player");
+  const native = execFileSync(player, [kScript.pathname], { encoding: "utf8" });
+  const [, digest, alerts, text] = native.match(/^digest ([0-9a-f]{16})\nalerts ([0-9]+)\n(.*)$/s);
+
+  const { page, failures } = await PlayScript(null);
+  const shown = await page.evaluate(() => {
+    const text = olmara.colony.saveText();
+    return { text, digest: olmara.module.playDigestOf(text), alerts: document.body.dataset.alerts };
+  });
+  assert.equal(shown.digest, digest);
+  assert.equal(shown.text, text);
+  assert.equal(shown.alerts, alerts);
+  assert.ok(Number(alerts) > 0, "the script runs into a shortage");
+  console.log(`scripted game: digest ${digest} in the page and on the desktop`);
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
+// The desktop window drawn offscreen in the golden test, against the page after the same clicks:
+// with the lodge's dialog open, and with the census open on its third record (the dialog closed
+// first: its "Ок!" changes nothing the window shows). Text is drawn by two rasterisers, so a pixel
+// counts as differing only when a channel is off by more than kTolerance, and at most kBound
+// pixels of the 692 x 443 may differ.
+const kTolerance = 48;
+const kBound = 1700;
+
+const kPictures = [
+  ["dialog", []],
+  ["census", [["click", "Button1"], ["choose", "N2", "N2"], ["click", "Button9"], ["click", "Button9"]]],
+];
+
+for (const [name, clicks] of kPictures) {
+  test(`the page with the ${name} open looks as the desktop window does`, async () => {
+    const { page } = await PlayScript("dialog");
+    for (const click of clicks) await Click(page, click);
+    await page.mouse.move(0, 440); // off every control, as the golden picture's pointer
+    const shown = await page.locator("#window").screenshot();
+    const wanted = readFileSync(new URL(`../../tests/window/golden/${name}.png`, import.meta.url));
+    const result = await ComparePictures(page, shown, wanted, kTolerance);
+    await page.close();
+    assert.equal(result.size, undefined, `the page's window and the picture differ in size: ${result.size}`);
+    console.log(`${name} picture: ${result.differing} of ${result.total} pixels differ by more ` +
+                `than ${kTolerance}, within ${result.box}; the bound is ${kBound}`);
+    const out = process.env.OLMARA_WEB_OUT;
+    if (out && result.differing > kBound) {
+      mkdirSync(out, { recursive: true });
+      writeFileSync(join(out, `${name}.png`), shown);
+      writeFileSync(join(out, `${name}-differences.png`), Buffer.from(result.marks, "base64"));
+    }
+    assert.ok(result.differing <= kBound,
+              `${result.differing} pixels differ, more than ${kBound}` + (out ? `; see ${out}` : ""));
+  });
+}

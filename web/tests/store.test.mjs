@@ -1,0 +1,341 @@
+// The colony the page keeps in IndexedDB: a reload goes on where it stopped, a panel open
+// included; its files are the window's and play on as the window's (the window's side is
+// tests/window/pagefiles_test.cpp, on the same fixtures); damaged files, refused storage and a
+// second tab are told, and nothing kept is lost or written over.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+
+import { StartBrowser } from "./browser.mjs";
+
+const kFixtures = new URL("fixtures/", import.meta.url);
+const Fixture = (name) => readFileSync(new URL(name, kFixtures), "utf8");
+const kDialogOpen = readFileSync(new URL("../../tests/saves/fixtures/colony-v2.olmara", import.meta.url), "utf8");
+
+let session;
+
+before(async () => {
+  session = await StartBrowser();
+});
+
+after(async () => {
+  await session?.close();
+});
+
+// A page of the context, ready for its first press, with what it failed at.
+async function Open(context, query = "") {
+  const page = await context.newPage();
+  const failures = [];
+  page.on("pageerror", (error) => failures.push(error.message));
+  await page.goto(`${session.origin}/${query}`);
+  await page.waitForSelector("body[data-ready='1']", { timeout: 20000 });
+  page.failures = failures;
+  return page;
+}
+
+async function Reload(page) {
+  await page.reload();
+  await page.waitForSelector("body[data-ready='1']", { timeout: 20000 });
+}
+
+// Every write the page began has ended.
+async function Settled(page) {
+  await page.waitForSelector("body[data-keeping='0']");
+}
+
+// The kept record as IndexedDB holds it, or null.
+async function Kept(page, key = "colony") {
+  await Settled(page);
+  return page.evaluate((key) => new Promise((resolve, reject) => {
+    const open = indexedDB.open("olmara");
+    // No database yet: none is made here, which would leave the page's without its records.
+    open.onupgradeneeded = () => open.transaction.abort();
+    open.onerror = () => (open.error?.name === "AbortError" ? resolve(null) : reject(open.error));
+    open.onsuccess = () => {
+      const db = open.result;
+      const get = db.transaction("colonies").objectStore("colonies").get(key);
+      get.onsuccess = () => {
+        db.close();
+        resolve(get.result ?? null);
+      };
+      get.onerror = () => reject(get.error);
+    };
+  }), key);
+}
+
+// The colony as the page's "keep as a file" downloads it.
+async function Exported(page) {
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#keepFile")]);
+  assert.equal(download.suggestedFilename(), "colony.olmara");
+  const chunks = [];
+  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+  return Buffer.concat(chunks).toString("utf8");
+}
+
+// A file opened through the page's "open from a file", once the page has dealt with it.
+async function Import(page, name, text) {
+  const opened = await page.evaluate(() => Number(document.body.dataset.opened ?? 0));
+  await page.setInputFiles("#openFileInput", { name, mimeType: "application/octet-stream", buffer: Buffer.from(text) });
+  await page.waitForFunction((n) => Number(document.body.dataset.opened ?? 0) > n, opened);
+  await Settled(page);
+}
+
+const Notices = (page) => page.$$eval("#notices > p", (ps) => ps.map((p) => p.textContent));
+const Year = (page) => page.textContent("#God");
+const PlayEnabled = (page) => page.evaluate(() => !document.getElementById("Button5").disabled);
+
+async function NewColony(page) {
+  await page.click("#Game");
+  await page.click("#New");
+}
+
+async function PassYears(page, years) {
+  for (let i = 0; i < years; ++i) await page.click("#Button5");
+}
+
+// Seed 31, a new colony and two years: what the window keeps after the same (the fixture).
+async function Seed31(context) {
+  const page = await Open(context, "?seed=31");
+  await NewColony(page);
+  await PassYears(page, 2);
+  return page;
+}
+
+test("a reload goes on where the page stopped, as a page that never stopped", async () => {
+  const context = await session.browser.newContext();
+  const page = await Seed31(context);
+  const kept = await Kept(page);
+  assert.equal(kept, Fixture("page-seed31.olmara"), "the page keeps the window's bytes");
+  const year = await Year(page);
+  await Reload(page);
+  assert.equal(await Year(page), year);
+  assert.ok(await PlayEnabled(page));
+  assert.equal(await Exported(page), kept);
+  assert.deepEqual(await Notices(page), [], "the reloaded page holds the lock again");
+  await PassYears(page, 3);
+
+  const straight = await Open(await session.browser.newContext(), "?seed=31");
+  await NewColony(straight);
+  await PassYears(straight, 5);
+  assert.equal(await Kept(page), await Kept(straight));
+
+  // A reload right after a press loses at most that press.
+  const before = await Kept(page);
+  await page.click("#Button5");
+  await Reload(page);
+  const after = await Kept(page);
+  await PassYears(straight, 1);
+  assert.ok([before, await Kept(straight)].includes(after), "the kept colony is the one before or after");
+  assert.equal(await Exported(page), after);
+  assert.deepEqual([...page.failures, ...straight.failures], []);
+
+  // So does a crash of the tab, and its lock goes with it.
+  const crash = new Promise((resolve) => page.once("crash", resolve));
+  await page.click("#Button5");
+  await page.goto("chrome://crash").catch(() => {});
+  await crash;
+  const reopened = await Open(context);
+  const crashed = await Kept(reopened);
+  await Import(straight, "colony.olmara", after);
+  await PassYears(straight, 1);
+  assert.ok([after, await Kept(straight)].includes(crashed), "the kept colony after the crash");
+  assert.deepEqual(await Notices(reopened), []);
+  await context.close();
+  await straight.context().close();
+});
+
+test("an open dialog or census is open again after a reload", async () => {
+  for (const [name, text] of [["colony-v2.olmara", kDialogOpen], ["desktop-census.olmara", Fixture("desktop-census.olmara")]]) {
+    const context = await session.browser.newContext();
+    const page = await Open(context);
+    await Import(page, name, text);
+    assert.deepEqual(await Notices(page), [], name);
+    assert.equal(await Kept(page), text, `${name}: kept as the window wrote it`);
+    assert.equal(await PlayEnabled(page), false, `${name}: the panel holds back the turn`);
+    await Reload(page);
+    assert.equal(await Exported(page), text, `${name}: the same colony after the reload`);
+    assert.equal(await PlayEnabled(page), false, `${name}: its panel still open`);
+    assert.deepEqual(page.failures, []);
+    await context.close();
+  }
+});
+
+test("a colony of the window plays on in the page as in the window", async () => {
+  const context = await session.browser.newContext();
+  const page = await Open(context, "?seed=1");
+  await Import(page, "desktop-seed77.olmara", Fixture("desktop-seed77.olmara"));
+  assert.equal(await Kept(page), Fixture("desktop-seed77.olmara"));
+  await PassYears(page, 3);
+  assert.equal(await Kept(page), Fixture("desktop-seed77-on.olmara"));
+  assert.deepEqual(page.failures, []);
+  await context.close();
+});
+
+test("a colony kept as a file opens in another browser and plays on alike", async () => {
+  const first = await Open(await session.browser.newContext(), "?seed=9");
+  await NewColony(first);
+  await PassYears(first, 1);
+  const file = await Exported(first);
+  assert.equal(file, await Kept(first));
+
+  const second = await Open(await session.browser.newContext(), "?seed=10");
+  await NewColony(second);
+  await Import(second, "colony.olmara", file);
+  assert.equal(await Kept(second), file);
+  assert.equal(await Exported(second), file);
+  await PassYears(first, 2);
+  await PassYears(second, 2);
+  assert.equal(await Kept(second), await Kept(first));
+  assert.deepEqual([...first.failures, ...second.failures], []);
+  await first.context().close();
+  await second.context().close();
+});
+
+// The table the window's test reads too: file, line, reason.
+function DamagedFiles() {
+  return Fixture("damaged/reasons.tsv").split("\n").filter((l) => l !== "" && !l.startsWith("#"))
+    .map((l) => l.split("\t"));
+}
+
+test("a damaged or foreign file is named as the window names it, and the kept colony stays", async () => {
+  const context = await session.browser.newContext();
+  const page = await Seed31(context);
+  const kept = await Kept(page);
+  const told = [];
+  for (const [name, line, reason] of DamagedFiles()) {
+    await Import(page, name, readFileSync(new URL(`damaged/${name}`, kFixtures)));
+    told.push(`Не удалось прочитать колонию из файла ${name}, строка ${line}: ${reason}. ` +
+              "Сохранённая колония не изменилась.");
+    assert.deepEqual(await Notices(page), told);
+    assert.equal(await Kept(page), kept, name);
+  }
+  assert.ok(told.length >= 4);
+  assert.equal(await Exported(page), kept, "the colony played on is the one before");
+  assert.deepEqual(page.failures, []);
+  await context.close();
+});
+
+test("a kept colony that cannot be read is put aside and the game starts without it", async () => {
+  const context = await session.browser.newContext();
+  const page = await Seed31(context);
+  const [name, line, reason] = DamagedFiles().find(([file]) => file === "truncated.olmara");
+  const broken = Fixture(`damaged/${name}`);
+  await page.evaluate((text) => new Promise((resolve, reject) => {
+    const open = indexedDB.open("olmara");
+    open.onsuccess = () => {
+      const transaction = open.result.transaction("colonies", "readwrite");
+      transaction.objectStore("colonies").put(text, "colony");
+      transaction.oncomplete = () => { open.result.close(); resolve(); };
+      transaction.onabort = () => reject(transaction.error);
+    };
+  }), broken);
+  await Reload(page);
+  assert.deepEqual(await Notices(page), [
+    `Не удалось прочитать колонию, сохранённую в браузере, строка ${line}: ${reason}. Она ` +
+    "отложена в хранилище браузера под именем «colony.unreadable», игра начинается без неё."]);
+  assert.equal(await Kept(page, "colony.unreadable"), broken);
+  assert.equal(await Year(page), "прошло лет...");
+  await NewColony(page);
+  assert.notEqual(await Kept(page), broken, "the next save point keeps the new colony");
+  assert.equal(await Kept(page, "colony.unreadable"), broken);
+  await context.close();
+});
+
+test("storage that is refused or full is told once, and play goes on", async () => {
+  const cases = [
+    {
+      what: "refused",
+      script: () => {
+        indexedDB.open = () => { throw new DOMException("refused", "SecurityError"); };
+      },
+      told: "Хранилище браузера недоступно: браузер не даёт хранить данные этой странице. Игра " +
+            "идёт дальше, но колония не сохраняется; её можно сохранить в файл.",
+    },
+    {
+      what: "full",
+      script: () => {
+        const put = IDBObjectStore.prototype.put;
+        window.storageFull = true;
+        IDBObjectStore.prototype.put = function (...args) {
+          if (window.storageFull) throw new DOMException("full", "QuotaExceededError");
+          return put.apply(this, args);
+        };
+      },
+      told: "Не удалось сохранить колонию в хранилище браузера: в хранилище нет места. Игра идёт " +
+            "дальше, последняя сохранённая колония цела; сохранение будет повторено.",
+    },
+  ];
+  for (const { what, script, told } of cases) {
+    const context = await session.browser.newContext();
+    await context.addInitScript(script);
+    const page = await Open(context, "?seed=31");
+    await NewColony(page);
+    await PassYears(page, 2);
+    await Settled(page);
+    assert.deepEqual(await Notices(page), [told], what);
+    assert.equal(await Exported(page), Fixture("page-seed31.olmara"), `${what}: the game went on`);
+    if (what === "full") {
+      // Room again: the next save point keeps the colony; full again, it is told again.
+      await page.evaluate(() => { window.storageFull = false; });
+      await PassYears(page, 1);
+      assert.equal(await Kept(page), await Exported(page));
+      await page.evaluate(() => { window.storageFull = true; });
+      await PassYears(page, 2);
+      await Settled(page);
+      assert.deepEqual(await Notices(page), [told, told]);
+    }
+    assert.deepEqual(page.failures, [], what);
+    await context.close();
+  }
+});
+
+test("a second tab on the colony says so and writes nothing", async () => {
+  const context = await session.browser.newContext();
+  const first = await Open(context, "?seed=31");
+  await NewColony(first);
+  await PassYears(first, 1);
+  const kept = await Kept(first);
+
+  const second = await Open(context, "?seed=31");
+  assert.deepEqual(await Notices(second), ["Эта колония уже открыта в другой вкладке. Здесь игра не сохраняется."]);
+  assert.equal(await Exported(second), kept, "it shows the kept colony");
+  assert.ok(await second.isDisabled("#startAgain"));
+  await PassYears(second, 2);
+  await Import(second, "desktop-seed77.olmara", Fixture("desktop-seed77.olmara"));
+  await second.waitForTimeout(200);
+  assert.equal(await Kept(first), kept, "the second tab wrote nothing");
+  assert.deepEqual(await Notices(first), []);
+
+  await PassYears(first, 1);
+  assert.notEqual(await Kept(first), kept, "the first tab goes on keeping it");
+  assert.deepEqual([...first.failures, ...second.failures], []);
+  await context.close();
+});
+
+test("starting again asks first, then clears the kept colony", async () => {
+  const context = await session.browser.newContext();
+  const page = await Seed31(context);
+  const kept = await Kept(page);
+  const year = await Year(page);
+  page.once("dialog", (dialog) => dialog.dismiss());
+  await page.click("#startAgain");
+  assert.equal(await Kept(page), kept);
+  assert.equal(await Year(page), year);
+
+  let asked = "";
+  page.once("dialog", (dialog) => {
+    asked = dialog.message();
+    dialog.accept();
+  });
+  await Promise.all([page.waitForEvent("load"), page.click("#startAgain")]);
+  await page.waitForSelector("body[data-ready='1']");
+  assert.equal(asked, "Начать заново? Колония, сохранённая в браузере, будет удалена.");
+  assert.equal(await Kept(page), null);
+  assert.equal(await Year(page), "прошло лет...");
+  assert.equal(await PlayEnabled(page), false);
+  await NewColony(page);
+  await PassYears(page, 2);
+  assert.equal(await Kept(page), kept, "the same seed's colony anew");
+  assert.deepEqual(page.failures, []);
+  await context.close();
+});

@@ -1,0 +1,144 @@
+#include "adviserwindow.h"
+
+#include "colony/captions.h"
+#include "colony/russian.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace olmara {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Each part of the keys on a line of its own, so that the part's narrow width takes them.
+constexpr const char* kKeysFirstLine = "F1 справочник · F2 летопись";
+constexpr const char* kKeysSecondLine = "F3 советы: %1";
+constexpr int kSmallestKeysPixels = 7;
+
+} // namespace
+
+AdviserWindow::AdviserWindow(QWidget* game) : QWidget(game, Qt::Window) {
+    setObjectName(QStringLiteral("Adviser"));
+    setWindowTitle(FromUtf8(colony::caption::kAdviserTitle));
+    auto* layout = new QVBoxLayout(this);
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("AdviserHeading"));
+    heading_->setWordWrap(true);
+    QFont bold = heading_->font();
+    bold.setBold(true);
+    heading_->setFont(bold);
+    layout->addWidget(heading_);
+    text_ = new QTextBrowser(this);
+    text_->setObjectName(QStringLiteral("AdviserText"));
+    text_->setOpenLinks(false);
+    layout->addWidget(text_, 1);
+    resize(420, 400);
+}
+
+void AdviserWindow::Show(const std::vector<colony::Advice>& warnings, bool colonyStarted) {
+    const auto n = static_cast<std::int64_t>(warnings.size());
+    if (!colonyStarted) {
+        heading_->setText(
+            QStringLiteral("Колонии ещё нет: её основывает команда «%1» → «%2».")
+                .arg(FromUtf8(colony::caption::kGameMenu), FromUtf8(colony::caption::kNewColony)));
+    } else if (n == 0) {
+        heading_->setText(QStringLiteral("Сейчас колонии ничто не грозит."));
+    } else {
+        heading_->setText(
+            QStringLiteral("Стоит %1:")
+                .arg(QString::fromStdString(colony::Counted(n, "совет", "совета", "советов"))));
+    }
+    QString html;
+    for (const colony::Advice& a : warnings) {
+        html += QStringLiteral("<p>• ") + QString::fromStdString(a.text).toHtmlEscaped() +
+                QStringLiteral("</p>");
+    }
+    text_->setHtml(html);
+}
+
+QString AdviserWindow::Text() const {
+    const QString body = text_->toPlainText();
+    return body.isEmpty() ? heading_->text() : heading_->text() + QLatin1Char('\n') + body;
+}
+
+QString KeysText(std::size_t warnings) {
+    return QString::fromUtf8(kKeysFirstLine) + QLatin1Char('\n') +
+           QString::fromUtf8(kKeysSecondLine).arg(warnings);
+}
+
+namespace {
+
+constexpr const char* kLargestProperty = "olmaraKeysLargestPixels";
+// The two lines set close, so that both fit the part's height in a font that can be read.
+constexpr int kKeysLineHeightPercent = 70;
+
+QString KeysHtml(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        line = line.toHtmlEscaped();
+    }
+    return QStringLiteral("<p style=\"margin:0; line-height:%1%\">%2</p>")
+        .arg(kKeysLineHeightPercent)
+        .arg(lines.join(QStringLiteral("<br>")));
+}
+
+QSizeF Needs(const QFont& font, const QString& html) {
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setDefaultFont(font);
+    doc.setHtml(html);
+    return {doc.idealWidth(), doc.size().height()};
+}
+
+// The largest font, up to the part's own as laid out, in which its text fits it whole.
+void FitKeys(QLabel* part) {
+    const int largest = part->property(kLargestProperty).toInt();
+    const QSizeF room = part->contentsRect().size();
+    QFont font = part->font();
+    for (int pixels = largest; pixels >= kSmallestKeysPixels; --pixels) {
+        font.setPixelSize(pixels);
+        const QSizeF needs = Needs(font, part->text());
+        if (needs.width() <= room.width() && needs.height() <= room.height()) {
+            break;
+        }
+    }
+    if (font != part->font()) {
+        part->setFont(font);
+    }
+}
+
+// The status bar gives the part its size once it is laid out: the font is fitted again then.
+class KeysFitter final : public QObject {
+public:
+    explicit KeysFitter(QLabel* part) : QObject(part), part_(part) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == part_ && event->type() == QEvent::Resize) {
+            FitKeys(part_);
+        }
+        return false;
+    }
+
+private:
+    QLabel* part_;
+};
+
+} // namespace
+
+void ShowKeys(QLabel* part, std::size_t warnings) {
+    if (!part->property(kLargestProperty).isValid()) {
+        part->setProperty(kLargestProperty, part->font().pixelSize());
+        part->setTextFormat(Qt::RichText);
+        part->installEventFilter(new KeysFitter(part));
+    }
+    part->setText(KeysHtml(KeysText(warnings)));
+    FitKeys(part);
+}
+
+} // namespace olmara

@@ -1,0 +1,35 @@
+// "Советы старейшине": a window of its own beside the game that shows what the game's adviser
+// says after every command. It draws the warnings and decides nothing.
+#pragma once
+
+#include "colony/adviser.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QTextBrowser;
+
+namespace olmara {
+
+class AdviserWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit AdviserWindow(QWidget* game);
+
+    // The warnings that stand now; with none, whether there is a colony to speak of.
+    void Show(const std::vector<colony::Advice>& warnings, bool colonyStarted);
+    QString Text() const; // what the window says, as plain text
+
+private:
+    QLabel* heading_ = nullptr;
+    QTextBrowser* text_ = nullptr;
+};
+
+// The status bar's second part: the keys of the three windows and how many warnings stand.
+QString KeysText(std::size_t warnings);
+// Shows the text in the part in the largest font, up to the part's own, that fits it whole.
+void ShowKeys(QLabel* part, std::size_t warnings);
+
+} // namespace olmara

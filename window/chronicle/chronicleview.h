@@ -1,0 +1,45 @@
+// What the game's window asks of the chronicle's. That one lives in a library of its own with
+// Qt Charts, loaded at its first opening, so that the game starts without them.
+#pragma once
+
+#include "colony/chronicle.h"
+#include "colony/types.h"
+
+#include <functional>
+#include <span>
+
+class QRect;
+class QWidget;
+
+namespace olmara {
+
+// Everyone who ever lived, slot 1 first. Asked again at every use: a birth may move the records.
+using ColonistRecords = std::function<std::span<const colony::TColonist>()>;
+
+// What the chronicle's window reads of the colony, where the colony keeps it.
+struct ChronicleSource {
+    const colony::Chronicle& chronicle;
+    ColonistRecords colonists; // none: a window of the years alone
+};
+
+class ChronicleView {
+public:
+    virtual ~ChronicleView() = default;
+    virtual QWidget* Window() = 0;
+    // Before it is first shown; `keepClear`, on the screen, is never covered: the turn button.
+    virtual void PlaceBeside(const QWidget& game, const QRect& keepClear) = 0;
+    virtual void YearAdded() = 0; // after a year turn
+    // After an action that may have changed the colonists between turns: a worker put on or
+    // taken off, a building pulled down.
+    virtual void ColonistsChanged() = 0;
+    // After the rows and the records were replaced: a new colony, a colony brought back.
+    virtual void Reload() = 0;
+};
+
+// The library's one entry point: a chronicle window over the rows and the records, a window of
+// its own that belongs to `game`.
+using MakeChronicleView = ChronicleView* (*)(const ChronicleSource& source, QWidget* game);
+inline constexpr const char* kChronicleLibrary = "libolmara_chronicle.so";
+inline constexpr const char* kMakeChronicleView = "olmara_make_chronicle_view";
+
+} // namespace olmara
