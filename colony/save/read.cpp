@@ -328,8 +328,9 @@ public:
         return true;
     }
 
+    // A list's loop in a function of its own: the walk's registers are its records' alone.
     template <class S, class N, class I, class L>
-    [[gnu::always_inline]] bool Part(const List<S, N, I, L>& list) {
+    [[gnu::noinline]] bool Part(const List<S, N, I, L>& list) {
         if (version_ < list.since) {
             S::Absent(w_.state);
             return true;
