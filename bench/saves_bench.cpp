@@ -241,9 +241,9 @@ int CheckBudgets() {
         {"save/1000", 3.0, "save, 1 000 records, times the plain write"},
         {"save/100000", 3.0, "save, 100 000 records, times the plain write"},
         {"save/1000000", 3.0, "save, 1 000 000 records, times the plain write"},
-        {"load/1000", 5.0, "load, 1 000 records, times the plain read"},
-        {"load/100000", 5.0, "load, 100 000 records, times the plain read"},
-        {"load/1000000", 5.0, "load, 1 000 000 records, times the plain read"},
+        {"load/1000", 4.0, "load, 1 000 records, times the plain read"},
+        {"load/100000", 4.0, "load, 100 000 records, times the plain read"},
+        {"load/1000000", 4.0, "load, 1 000 000 records, times the plain read"},
     };
     int missed = PrintBudgets(budgets, gRatios);
     std::printf("\nFigures:\n");

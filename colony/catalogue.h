@@ -106,6 +106,22 @@ constexpr const BuildingSpec& Catalogue(int kind) {
     return kCatalogue[static_cast<std::size_t>(kind)];
 }
 
+// A line the rules may have written into the log: one of the texts' own, a building kind's or a
+// year's count.
+constexpr bool IsLogLine(std::string_view line) {
+    for (const std::string_view known : text::kLogLines) {
+        if (line == known) {
+            return true;
+        }
+    }
+    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+        if (line == Catalogue(kind).builtMessage || line == Catalogue(kind).prompt) {
+            return true;
+        }
+    }
+    return text::IsCountLine(line);
+}
+
 // Every lodge feeds the colony this much a year, with or without hunters.
 inline constexpr std::int32_t kLodgeFood = 1000;
 inline constexpr std::int32_t kHouseResidents = 20;

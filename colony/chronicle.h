@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace colony {
@@ -44,6 +45,63 @@ struct ChronicleRow {
 };
 
 ChronicleRow MakeChronicleRow(const ColonyCounters& counters, const YearTally& tally);
+
+// How far a kept figure may go: a year up to the colony's, a count of people, a store (any
+// number, as stores can fall below zero), a count of buildings up to the cells of the map; or
+// not kept at all, worked out of the others.
+enum class FigureRange : std::uint8_t { Year, People, Store, Buildings, NotKept };
+
+// One figure of a year's row, as the chronicle's table, its CSV file and the kept file list it.
+struct ChronicleFigure {
+    std::string_view title; // of the table's column and the CSV's; "\n" where the header breaks
+    std::string_view name;  // in the reason a kept file is refused; a buildings figure's is made
+    std::int32_t (*value)(const ChronicleRow&);
+    std::int32_t& (*ref)(ChronicleRow&); // null when not kept (FigureRange::NotKept)
+    FigureRange range;
+    Kind kind = bkNone; // of a buildings figure
+};
+
+namespace figures {
+template <std::int32_t ChronicleRow::*M>
+constexpr ChronicleFigure Kept(std::string_view title, std::string_view name, FigureRange range) {
+    return {title, name, [](const ChronicleRow& r) { return r.*M; },
+            [](ChronicleRow& r) -> std::int32_t& { return r.*M; }, range};
+}
+template <Kind K> constexpr ChronicleFigure Buildings(std::string_view title) {
+    constexpr auto at = static_cast<std::size_t>(K - bkHouse);
+    return {title,
+            {},
+            [](const ChronicleRow& r) { return r.buildings[at]; },
+            [](ChronicleRow& r) -> std::int32_t& { return r.buildings[at]; },
+            FigureRange::Buildings,
+            K};
+}
+} // namespace figures
+
+// In the order of the table's columns; the kept ones in that order are a row's record.
+inline constexpr std::array<ChronicleFigure, 19> kChronicleFigures{{
+    figures::Kept<&ChronicleRow::year>("Год", "год", FigureRange::Year),
+    figures::Kept<&ChronicleRow::living>("Живых", "живых", FigureRange::People),
+    figures::Kept<&ChronicleRow::children>("Детей", "детей", FigureRange::People),
+    figures::Kept<&ChronicleRow::free>("Свободных", "свободных", FigureRange::People),
+    figures::Kept<&ChronicleRow::homeless>("БОМЖей", "бездомных", FigureRange::People),
+    figures::Kept<&ChronicleRow::births>("Родилось", "родилось", FigureRange::People),
+    {"Умерло", {}, [](const ChronicleRow& r) { return r.Deaths(); }, nullptr, FigureRange::NotKept},
+    figures::Kept<&ChronicleRow::oldAgeDeaths>("Умерло\nот старости", "умерло от старости",
+                                               FigureRange::People),
+    figures::Kept<&ChronicleRow::hungerDeaths>("Умерло\nот голода", "умерло от голода",
+                                               FigureRange::People),
+    figures::Kept<&ChronicleRow::food>("Еда", "еды", FigureRange::Store),
+    figures::Kept<&ChronicleRow::wood>("Дерево", "дерева", FigureRange::Store),
+    figures::Kept<&ChronicleRow::stone>("Камень", "камня", FigureRange::Store),
+    figures::Kept<&ChronicleRow::hides>("Шкуры", "шкур", FigureRange::Store),
+    figures::Buildings<bkHouse>("Дома"),
+    figures::Buildings<bkGranary>("Закрома"),
+    figures::Buildings<bkField>("Поля"),
+    figures::Buildings<bkLodge>("Сторожки"),
+    figures::Buildings<bkSawmill>("Лесопилки"),
+    figures::Buildings<bkQuarry>("Каменоломни"),
+}};
 
 // The rows in the order they were written; a new colony clears them, a loaded one restores them.
 class Chronicle {

@@ -21,11 +21,13 @@
 //     HOUSES GRANARIES FIELDS LODGES SAWMILLS QUARRIES         COUNT of them, on one line each
 //   crc32 HEX                             zlib's CRC-32 of every byte before this line
 //
-// The chronicle's years follow one another, the last not after the colony's year. A file of
-// version 1 has none: its chronicle starts at the year it is loaded.
+// The chronicle's years follow one another, the last the colony's year, so that the next turn's
+// row follows it. A file of version 1 has none: its chronicle starts at the year it is loaded.
 //
-// A later version adds its records after those of the earlier ones, before the checksum, and
-// its loader reads every version up to its own.
+// Each record kind, its fields with their ranges and sets, and the relations they keep are
+// described once, in save/format.h; the writer and the reader walk those descriptions. A later
+// version adds its records after those of the earlier ones, before the checksum, each marked
+// with the version it appears in, and its loader reads every version up to its own.
 #pragma once
 
 #include "consistency.h"

@@ -4,6 +4,7 @@
 #include "types.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace colony::text {
@@ -50,6 +51,37 @@ inline constexpr std::string_view kDeathsPrefix = "Умерших за год: "
 inline constexpr std::string_view kBirthsPrefix = "Родилось: ";
 inline constexpr std::string_view kPeopleSuffix = " чел";
 inline constexpr std::string_view kExtinct = "Наша колония вымерла...";
+
+// Every line the rules write into the log but the building kinds' own (catalogue.h) and a year's
+// two counts: a new line of the log is added here too, or a kept game that holds it is refused.
+inline constexpr std::array<std::string_view, 12> kLogLines{
+    kSeparator,      kNewGame,    kGreeting1, kGreeting2, kShortage, kCancelled,
+    kDemolishPrompt, kDemolished, kHunger,    kTheft,     kSpoiled,  kExtinct,
+};
+
+// A year's count in the log: the prefix, the number in plain decimal, kPeopleSuffix.
+constexpr bool IsCountLine(std::string_view line) {
+    for (const std::string_view prefix : {kDeathsPrefix, kBirthsPrefix}) {
+        if (!line.starts_with(prefix) || !line.ends_with(kPeopleSuffix) ||
+            line.size() <= prefix.size() + kPeopleSuffix.size()) {
+            continue;
+        }
+        const std::string_view n =
+            line.substr(prefix.size(), line.size() - prefix.size() - kPeopleSuffix.size());
+        if (n.size() > 10 || (n.size() > 1 && n[0] == '0')) {
+            return false;
+        }
+        std::int64_t v = 0;
+        for (const char c : n) {
+            if (c < '0' || c > '9') {
+                return false;
+            }
+            v = v * 10 + (c - '0');
+        }
+        return v <= INT32_MAX;
+    }
+    return false;
+}
 
 // Building dialog.
 inline constexpr std::string_view kServesPrefix = "Прослужит ";

@@ -5,6 +5,8 @@
 //   OLMARA_MUTATIONS=N   tries N mutated files (default 12000)
 //   OLMARA_WRITE_FIXTURE=FILE   writes the version-2 fixture anew
 #include "colony/consistency.h"
+#include "colony/save/checksum.h"
+#include "colony/save/read.h"
 #include "colony/savegame.h"
 #include "invariants.h"
 #include "large_colony.h"
@@ -37,6 +39,20 @@ LoadResult WatchedRead(std::string_view text, std::size_t& largest) {
     return r;
 }
 
+// A reading's result as one text: its refusal, or the loaded game saved again.
+std::string Outcome(const LoadResult& r) {
+    if (r.error) {
+        return "line " + std::to_string(r.error->line) + ": " + LoadErrorReason(*r.error);
+    }
+    return "version " + std::to_string(r.game.version) + "\n" +
+           SaveText(r.game.state, r.game.extras);
+}
+
+// A copy of the loaded state, the result left whole for a second use.
+ColonyState LoadedState(const LoadResult& r) {
+    return r.game.state;
+}
+
 std::string WithChecksum(std::string body) {
     char line[16];
     std::snprintf(line, sizeof line, "crc32 %08lx\n",
@@ -67,6 +83,26 @@ std::string JoinLines(const std::vector<std::string>& lines) {
         out += l + "\n";
     }
     return out;
+}
+
+// The checksum's own folding, where the processor has it, against zlib's: every length around
+// its block sizes, at every alignment, going on from a figure as a save's pieces do.
+TEST(SaveGame, ChecksumIsZlibsAtEveryLengthAndAlignment) {
+    Pcg32Random r(5);
+    std::string bytes(4096 + 64, '\0');
+    for (char& b : bytes) {
+        b = static_cast<char>(r.Random(256));
+    }
+    for (std::size_t size = 0; size <= 4096; size += size < 300 ? 1 : 61) {
+        for (std::size_t at = 0; at < 64; at += 7) {
+            const std::string_view piece(bytes.data() + at, size);
+            for (const std::uint32_t from : {0U, 0xDEADBEEFU}) {
+                ASSERT_EQ(save::Crc32(from, piece),
+                          crc32_z(from, reinterpret_cast<const Bytef*>(piece.data()), size))
+                    << "size " << size << " at " << at;
+            }
+        }
+    }
 }
 
 TEST(SaveGame, RandomStatesRoundTripAndPlayOnAlike) {
@@ -261,6 +297,13 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
              return std::string();
          },
          year1, "год 0 не следует за годом 1"},
+        {"a chronicle that stops short of the colony's year",
+         [&](auto& l) {
+             l[static_cast<std::size_t>(chronicle - 1)] = "chronicle 1";
+             l.erase(l.begin() + year1 - 1);
+             return std::string();
+         },
+         year0, "летопись кончается годом 0, а колонии лет 1"},
         {"a figure missing", set(year0, "y 0 15 0 15 0 0 0 0 10000 400 100 150 2 1 1 0 0"), year0,
          "нет поля"},
         {"a negative count of people",
@@ -397,7 +440,7 @@ std::string Mutate(const std::string& text, Pcg32Random& r) {
     const auto pick = [&r](std::size_t n) {
         return static_cast<std::size_t>(r.Random(static_cast<std::int32_t>(n)));
     };
-    const int kind = r.Random(8);
+    const int kind = r.Random(10);
     switch (kind) {
     case 0: // a flipped bit
         t[pick(t.size())] ^= static_cast<char>(1 << r.Random(8));
@@ -418,7 +461,7 @@ std::string Mutate(const std::string& text, Pcg32Random& r) {
         lines.push_back(body.substr(at, nl + 1 - at));
         at = nl + 1;
     }
-    std::string changed; // a line set to an extreme number lives here
+    std::string changed; // a line changed lives here
     switch (kind) {
     case 3: // a line deleted
         lines.erase(lines.begin() + static_cast<long>(pick(lines.size())));
@@ -431,7 +474,30 @@ std::string Mutate(const std::string& text, Pcg32Random& r) {
     case 5: // two lines swapped
         std::swap(lines[pick(lines.size())], lines[pick(lines.size())]);
         break;
-    default: { // a number set to an extreme
+    case 9: { // a list one record shorter, its count with it
+        std::vector<std::size_t> lists;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            for (const std::string_view tag : {"colonists ", "log ", "chronicle "}) {
+                if (lines[i].starts_with(tag) && !lines[i].starts_with(std::string(tag) + "0")) {
+                    lists.push_back(i);
+                }
+            }
+        }
+        if (lists.empty()) {
+            break;
+        }
+        const std::size_t at = lists[pick(lists.size())];
+        const std::string_view count = lines[at];
+        const std::size_t blank = count.find(' ');
+        const long long n = std::strtoll(std::string(count.substr(blank + 1)).c_str(), nullptr, 10);
+        changed = std::string(count.substr(0, blank + 1)) + std::to_string(n - 1) + "\n";
+        lines[at] = changed;
+        if (at + static_cast<std::size_t>(n) < lines.size()) {
+            lines.erase(lines.begin() + static_cast<long>(at) + n);
+        }
+        break;
+    }
+    default: { // a number set to an extreme, or moved by one
         std::string_view& line = lines[pick(lines.size())];
         changed = std::string(line);
         std::vector<std::pair<std::size_t, std::size_t>> numbers;
@@ -450,7 +516,15 @@ std::string Mutate(const std::string& text, Pcg32Random& r) {
         }
         if (!numbers.empty()) {
             const auto [at, length] = numbers[pick(numbers.size())];
-            changed.replace(at, length, kExtremes[r.Random(std::size(kExtremes))]);
+            if (kind == 8) { // a number one more or one less, as a slip of the hand would make it
+                // Wrapping at the ends of 64 bits, as a number that large is refused anyway.
+                const auto n = static_cast<unsigned long long>(
+                    std::strtoll(changed.c_str() + at, nullptr, 10));
+                const auto moved = r.Random(2) == 0 ? n + 1 : n - 1;
+                changed.replace(at, length, std::to_string(static_cast<long long>(moved)));
+            } else {
+                changed.replace(at, length, kExtremes[r.Random(std::size(kExtremes))]);
+            }
         }
         line = changed;
         break;
@@ -485,13 +559,17 @@ TEST(SaveGame, MutatedFilesLoadSoundOrAreRefusedWithALine) {
         bases.push_back(SaveText(before.State(), {}));
     }
     Pcg32Random r(20261222);
-    long long loaded = 0, refused = 0;
+    long long loaded = 0, refused = 0, playedOn = 0;
     for (std::int64_t i = 0; i < tries; ++i) {
         const std::string& base = bases[static_cast<std::size_t>(i) % bases.size()];
         const std::string text = Mutate(base, r);
         std::size_t largest = 0;
         LoadResult result = WatchedRead(text, largest);
         ASSERT_LE(largest, 2 * text.size() + 4096) << "mutation " << i;
+        // The careful readings alone come to the same: the fast scans take nothing they refuse.
+        ASSERT_EQ(Outcome(save::Read(text, save::Scanning::CarefulOnly)), Outcome(result))
+            << "mutation " << i << ":\n"
+            << text;
         if (result.error) {
             ++refused;
             const std::int64_t lines = std::count(text.begin(), text.end(), '\n') + 1;
@@ -501,19 +579,34 @@ TEST(SaveGame, MutatedFilesLoadSoundOrAreRefusedWithALine) {
             continue;
         }
         ++loaded;
-        NullView view;
-        ScriptedRandom random;
-        Colony colony(view, random);
-        const SaveExtras extras = result.game.extras;
-        colony.Restore(std::move(result.game.state));
-        const auto dialog = colony.OpenPanel() == Panel::Dialog
-                                ? std::optional<OpenDialog>({colony.SelCol(), colony.SelRow()})
-                                : std::nullopt;
-        ASSERT_TRUE(ColonyIsConsistent(colony, dialog)) << "mutation " << i << ":\n" << text;
-        ASSERT_FALSE(ReadSave(SaveText(colony.State(), extras)).error) << "mutation " << i;
+        {
+            NullView view;
+            ScriptedRandom random;
+            Colony colony(view, random);
+            const SaveExtras extras = result.game.extras;
+            colony.Restore(LoadedState(result));
+            const auto dialog = colony.OpenPanel() == Panel::Dialog
+                                    ? std::optional<OpenDialog>({colony.SelCol(), colony.SelRow()})
+                                    : std::nullopt;
+            ASSERT_TRUE(ColonyIsConsistent(colony, dialog)) << "mutation " << i << ":\n" << text;
+            ASSERT_FALSE(ReadSave(SaveText(colony.State(), extras)).error) << "mutation " << i;
+        }
+        // What loads can be played on, the year turn included, and its save loads again and
+        // saves to the same bytes.
+        RandomGame game(static_cast<std::uint64_t>(i));
+        game.Load(std::move(result.game), game);
+        ASSERT_TRUE(game.Continue(4)) << "mutation " << i << ":\n" << text;
+        ASSERT_TRUE(game.PassYear()) << "mutation " << i << ":\n" << text;
+        const std::string saved = game.Save();
+        LoadResult again = ReadSave(saved);
+        ASSERT_FALSE(again.error) << "mutation " << i << ", line " << again.error->line << ": "
+                                  << LoadErrorReason(*again.error) << "\n"
+                                  << text;
+        ASSERT_EQ(SaveText(again.game.state, again.game.extras), saved) << "mutation " << i;
+        ++playedOn;
     }
-    std::printf("mutated files: %lld tried, %lld loaded, %lld refused\n",
-                static_cast<long long>(tries), loaded, refused);
+    std::printf("mutated files: %lld tried, %lld loaded and played on, %lld refused\n",
+                static_cast<long long>(tries), playedOn, refused);
     EXPECT_GT(loaded, 0) << "no mutation loaded: the loaded side went untried";
 }
 

@@ -67,6 +67,22 @@ public:
         return ::testing::AssertionSuccess();
     }
 
+    // Closes an open panel as its button does, founds a colony if there is none, and passes the
+    // year: each step checked as every action is.
+    ::testing::AssertionResult PassYear() {
+        if (OpenPanel() == Panel::Dialog) {
+            Run(Command::Of(Verb::ConfirmDialog));
+        } else if (OpenPanel() == Panel::Census) {
+            Run(Command::Of(Verb::CloseCensus));
+        }
+        if (!colony_.GameStarted()) {
+            if (auto r = Check(NewColony()); !r) {
+                return r;
+            }
+        }
+        return Check(Turn());
+    }
+
     // Everything a replay must reproduce.
     std::string Digest() const { return PlayDigestText(game_.State()); }
 

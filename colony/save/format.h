@@ -1,0 +1,607 @@
+// The kept file, described once: every record kind with its tag, the format version it appears
+// in and its fields, each with the name a refusal gives it, where its value is held, the kind of
+// value and its range or set; then the relations a record, a list or the whole file must keep.
+// The writer and the reader both walk these descriptions (write.cpp, read.cpp); savegame.h
+// shows the file as it looks.
+#pragma once
+
+#include "colony/catalogue.h"
+#include "colony/consistency.h"
+#include "colony/rules.h"
+#include "colony/save/scan.h"
+#include "colony/savegame.h"
+#include "colony/state.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+namespace colony::save {
+
+// ----- Where a walk is
+
+struct CellPlace {
+    int col = 0;
+    int row = 0;
+    bool operator==(const CellPlace&) const = default;
+};
+
+// The colony and what a save keeps beside it, const for the writer; the cell whose record is
+// walked and the cell a record names; the count of the list walked.
+template <class State, class Extras> struct Walk {
+    State& state;
+    Extras& extras;
+    CellPlace cell{};
+    CellPlace named{};
+    std::int64_t count = 0;
+    std::int32_t Year() const { return state.counters.God; }
+};
+
+// ----- The kinds of value a field holds
+
+// A decimal number within limits: fixed ones, or a function of the record read so far and the
+// walk.
+template <class Access, class Bound = Limits> struct Int {
+    std::string_view name;
+    Access access;
+    Bound limits;
+};
+
+// A run of numbers one after another, as a Run type tells: kCount of them, the i-th named
+// Name(i), held at At(record, walk, i), within LimitsOf(i, record, walk).
+template <class Run> struct Ints { Run run; };
+
+// A text in double quotes that must be one of a set, told by Words: its texts, the value each
+// stands for, which of them a record allows and what a refusal says. The set is checked when
+// the whole line is read, as it may depend on a later field.
+template <class Access, class Words> struct Text {
+    std::string_view name;
+    Access access;
+    Words words;
+};
+
+// A bare word of a set, checked at once: it may decide whether the fields after it are there.
+// Present tells whether the field is there at all.
+struct Always {
+    template <class Walk> constexpr bool operator()(const Walk&) const { return true; }
+};
+template <class Access, class Value, std::size_t N, class Present = Always> struct Word {
+    std::string_view name;
+    Access access;
+    std::array<std::pair<std::string_view, Value>, N> words;
+    Present present{};
+};
+
+// A number from 0 to 2^64 - 1.
+template <class Access> struct Unsigned {
+    std::string_view name;
+    Access access;
+};
+
+// The rest of the line, a text that must be one of a set (Words: Allows and Refusal).
+template <class Access, class Words> struct Line {
+    std::string_view name;
+    std::string_view missing; // the refusal when there is no text at all
+    Access access;
+    Words words;
+};
+
+// Fixed limits, as a type so that they are constants where they are read.
+template <std::int64_t Lo, std::int64_t Hi> struct Range {
+    template <class R, class W> constexpr Limits operator()(const R&, const W&) const {
+        return {Lo, Hi};
+    }
+};
+using AnyInt32 = Range<INT32_MIN, INT32_MAX>;
+
+// ----- Where values are held
+
+// A member of the record.
+template <auto M> struct Member {
+    template <class R, class W> constexpr auto& operator()(R& r, W&) const { return r.*M; }
+};
+
+// A field of the state, or of what the save keeps beside it.
+template <auto Member> struct InState {
+    template <class R, class W> constexpr auto& operator()(R&, W& w) const {
+        return w.state.*Member;
+    }
+};
+template <auto Member> struct InExtras {
+    template <class R, class W> constexpr auto& operator()(R&, W& w) const {
+        return w.extras.*Member;
+    }
+};
+// The column and the row a cell's record names.
+struct NamedCol {
+    template <class R, class W> constexpr auto& operator()(R&, W& w) const { return w.named.col; }
+};
+struct NamedRow {
+    template <class R, class W> constexpr auto& operator()(R&, W& w) const { return w.named.row; }
+};
+// The count of the list whose count record this is.
+struct ListCount {
+    template <class R, class W> constexpr auto& operator()(R&, W& w) const { return w.count; }
+};
+// The record itself.
+struct Whole {
+    template <class R, class W> constexpr R& operator()(R& r, W&) const { return r; }
+};
+
+// ----- Relations
+
+inline constexpr int kAtEnd = -1;
+
+// A relation of a record's fields, checked once `After` fields are read (kAtEnd: once the whole
+// line is, its texts included): Fn(record, walk) gives the reason for a refusal, or nothing.
+template <int After, class Fn> struct Check { Fn fn; };
+template <class Fn> constexpr Check<kAtEnd, Fn> AtEnd(Fn fn) {
+    return {fn};
+}
+template <int After, class Fn> constexpr Check<After, Fn> AfterField(Fn fn) {
+    return {fn};
+}
+struct NoCheck {
+    template <class W> std::optional<std::string> operator()(const W&) const {
+        return std::nullopt;
+    }
+};
+
+// ----- Records, the map and the lists
+
+template <class Fields, class Checks = std::tuple<>> struct Record {
+    std::string_view tag;
+    Fields fields;
+    Checks checks{};
+};
+
+// A record for every cell, column by column.
+template <class R> struct Grid { R record; };
+
+// A count, then that many records. Store is where they go: Size and Items for the writer,
+// Prepare, Keep and Absent (what a file of an earlier version gets instead) for the reader.
+// Last is a relation of the whole list, told at the line of its last record.
+template <class Store, class Count, class Item, class Last = NoCheck> struct List {
+    Count count;
+    Item item;
+    Store store;
+    int since = 1;
+    Last last{};
+};
+
+// A relation of the whole file, checked once every record is read and told at the line of the
+// record with this tag.
+template <class Fn> struct FileRule {
+    std::string_view tag;
+    Fn fn;
+};
+
+// How the descriptions below name their types (deduced by GCC from the aggregates alone, but
+// not by Clang 14).
+template <class A, class B> Int(std::string_view, A, B) -> Int<A, B>;
+template <class A, class Words> Text(std::string_view, A, Words) -> Text<A, Words>;
+template <class A, class V, std::size_t N>
+Word(std::string_view, A, std::array<std::pair<std::string_view, V>, N>) -> Word<A, V, N>;
+template <class A, class V, std::size_t N, class P>
+Word(std::string_view, A, std::array<std::pair<std::string_view, V>, N>, P) -> Word<A, V, N, P>;
+template <class A> Unsigned(std::string_view, A) -> Unsigned<A>;
+template <class A, class Words>
+Line(std::string_view, std::string_view, A, Words) -> Line<A, Words>;
+template <class F> Record(std::string_view, F) -> Record<F>;
+template <class F, class C> Record(std::string_view, F, C) -> Record<F, C>;
+template <class R> Grid(R) -> Grid<R>;
+template <class S, class N, class I> List(N, I, S) -> List<S, N, I>;
+template <class S, class N, class I, class L> List(N, I, S, int, L) -> List<S, N, I, L>;
+template <class Fn> FileRule(std::string_view, Fn) -> FileRule<Fn>;
+
+// ----- The sets of texts
+
+// The game's texts of a set in UTF-8, packed for the fast scan.
+template <std::size_t K> struct TextTable {
+    std::array<std::string, K> utf8;
+    PackedTable<K> packed;
+    int Find(std::string_view text) const {
+        for (std::size_t i = 0; i < K; ++i) {
+            if (utf8[i] == text) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+};
+template <std::size_t K> TextTable<K> MakeTextTable(std::array<std::string, K> utf8) {
+    TextTable<K> t{std::move(utf8), {}};
+    for (std::size_t i = 0; i < K; ++i) {
+        t.packed.entries[i] = Pack(t.utf8[i]);
+    }
+    t.packed.Index();
+    return t;
+}
+
+// The given names: the women's, then the men's; a colonist's must be of the colonist's sex.
+struct GivenNames {
+    static constexpr std::size_t kCapacity = NameString::capacity();
+    static constexpr std::size_t kWomen = text::WomenNames.size();
+    using Table_ = TextTable<kWomen + text::MenNames.size()>;
+    static Table_ MakeTable();
+    static const Table_& Table() {
+        static const Table_ table = MakeTable();
+        return table;
+    }
+    static int Hint(const TColonist&) { return -1; }
+    [[gnu::always_inline]] static void Assign(NameString& name, int i) {
+        const auto k = static_cast<std::size_t>(i);
+        name = k < kWomen ? text::WomenNames[k] : text::MenNames[k - kWomen];
+    }
+    static bool Allows(const TColonist& c, int i) {
+        return i >= 0 && (static_cast<std::size_t>(i) >= kWomen) == (c.Sex == 1);
+    }
+    static std::string Refusal(std::string_view name, const TColonist& c);
+};
+
+inline constexpr std::array<JobString, 7> kJobs{
+    text::kIdle,        text::kPloughman, text::kHunter, text::kWoodcutter,
+    text::kStonecutter, text::kChild,     text::kDead};
+struct Jobs {
+    static constexpr std::size_t kCapacity = JobString::capacity();
+    using Table_ = TextTable<kJobs.size()>;
+    static Table_ MakeTable();
+    static const Table_& Table() {
+        static const Table_ table = MakeTable();
+        return table;
+    }
+    static int Hint(const TColonist&) { return -1; }
+    [[gnu::always_inline]] static void Assign(JobString& job, int i) {
+        job = kJobs[static_cast<std::size_t>(i)];
+    }
+    static bool Allows(const TColonist&, int i) { return i >= 0; }
+    static std::string Refusal(std::string_view job, const TColonist&);
+};
+
+// A cell's title is its kind's.
+struct Titles {
+    static constexpr std::size_t kCapacity = TitleString::capacity();
+    using Table_ = TextTable<kCatalogue.size()>;
+    static Table_ MakeTable();
+    static const Table_& Table() {
+        static const Table_ table = MakeTable();
+        return table;
+    }
+    static int Hint(const TCell& cell) { return cell.Kind; }
+    static void Assign(TitleString& title, int kind) { title = Catalogue(kind).title; }
+    static bool Allows(const TCell& cell, int i) { return i == cell.Kind; }
+    static std::string Refusal(std::string_view title, const TCell&);
+};
+
+// The lines the rules log (IsLogLine).
+struct LogLines {
+    static std::size_t Shortest();
+    static std::string Refusal(std::string_view line);
+};
+
+// ----- The records' own relations
+
+inline constexpr Limits kAnyInt32 = AnyInt32{}(0, 0);
+
+struct CellInPlace {
+    template <class W> std::optional<std::string> operator()(const TCell&, const W& w) const {
+        if (w.named == w.cell) {
+            return std::nullopt;
+        }
+        return "ожидалась клетка " + std::to_string(w.cell.col) + "," + std::to_string(w.cell.row);
+    }
+};
+struct IncomeOfWorkers {
+    template <class W> std::optional<std::string> operator()(const TCell& c, const W&) const {
+        const std::int32_t rate = Catalogue(c.Kind).rate;
+        if (c.Income == WrapMul(c.Occupied, rate)) {
+            return std::nullopt;
+        }
+        return "доход " + std::to_string(c.Income) + " не равен занятым " +
+               std::to_string(c.Occupied) + ", умноженным на " + std::to_string(rate);
+    }
+};
+struct AliveByAge {
+    template <class W>
+    [[gnu::always_inline]] std::optional<std::string> operator()(const TColonist& c,
+                                                                 const W&) const {
+        if (c.Alive == 1 && c.Age >= c.Lifespan) {
+            return std::string("живой колонист достиг срока жизни");
+        }
+        if (c.Alive == 0 && c.Age < c.Lifespan) {
+            return std::string("колонист умер, не достигнув срока жизни");
+        }
+        return std::nullopt;
+    }
+};
+
+// Why a row read whole cannot be one the game wrote; nothing when it can. The figures are those
+// of the end of its year: the counters of the last row may differ from the colony's since.
+std::optional<std::string> RowProblem(const ChronicleRow& r);
+
+struct YearFollows {
+    template <class W>
+    std::optional<std::string> operator()(const ChronicleRow& r, const W& w) const {
+        const Chronicle& c = w.state.chronicle;
+        if (c.Empty() || r.year == c.Last().year + 1) {
+            return std::nullopt;
+        }
+        return "год " + std::to_string(r.year) + " не следует за годом " +
+               std::to_string(c.Last().year);
+    }
+};
+struct RowSound {
+    template <class W>
+    std::optional<std::string> operator()(const ChronicleRow& r, const W&) const {
+        if (auto problem = RowProblem(r)) {
+            return "год " + std::to_string(r.year) + " в летописи: " + *problem;
+        }
+        return std::nullopt;
+    }
+};
+
+// The lists as the colony's year allows them.
+std::optional<std::string> ColonistsOfTheYear(std::int32_t year, std::int64_t count);
+std::optional<std::string> LogOfTheYear(std::int32_t year, std::int64_t count);
+std::optional<std::string> ChronicleOfTheYear(std::int32_t year, std::int64_t count);
+// A chronicle the game can go on from: its last year is the colony's.
+std::optional<std::string> ChronicleEndsInTheYear(const ColonyState& s);
+
+// Rules that tie the panel, the selection and the modes to the state.
+std::optional<std::string> PanelProblem(const ColonyState& s);
+// The rules of the game, checked on the state as the game would hold it: the first broken, as a
+// code with its figures.
+std::optional<BrokenRule> GameRuleProblem(const ColonyState& s);
+
+template <auto Relation> struct OfTheYear {
+    template <class R, class W> std::optional<std::string> operator()(const R&, const W& w) const {
+        return Relation(w.Year(), w.count);
+    }
+};
+
+// ----- The runs of numbers
+
+// The fifteen counters in the order of CounterId; the year may be -1, before the first colony.
+struct CounterRun {
+    static constexpr std::size_t kCount = kCounterCount;
+    static FieldName Name(std::size_t i) { return {"счётчик", static_cast<int>(i) + 1}; }
+    template <class R, class W> static std::int32_t& At(R&, W& w, std::size_t i) {
+        return w.state.counters.Ref(static_cast<CounterId>(i));
+    }
+    template <class R, class W> static std::int32_t At(R&, const W& w, std::size_t i) {
+        return w.state.counters.Get(static_cast<CounterId>(i));
+    }
+    template <class R, class W> static Limits LimitsOf(std::size_t i, const R&, const W&) {
+        return i == static_cast<std::size_t>(CounterId::God) ? Limits{-1, INT32_MAX} : kAnyInt32;
+    }
+};
+
+// The kept figures of a chronicle's row, in the order of kChronicleFigures.
+constexpr std::size_t KeptFigureCount() {
+    std::size_t n = 0;
+    for (const ChronicleFigure& f : kChronicleFigures) {
+        n += f.range != FigureRange::NotKept ? 1 : 0;
+    }
+    return n;
+}
+inline constexpr std::array<ChronicleFigure, KeptFigureCount()> kKeptFigures = [] {
+    std::array<ChronicleFigure, KeptFigureCount()> kept{};
+    std::size_t n = 0;
+    for (const ChronicleFigure& f : kChronicleFigures) {
+        if (f.range != FigureRange::NotKept) {
+            kept[n++] = f;
+        }
+    }
+    return kept;
+}();
+
+struct FigureRun {
+    static constexpr std::size_t kCount = kKeptFigures.size();
+    static FieldName Name(std::size_t i);
+    template <class W> static std::int32_t& At(ChronicleRow& r, W&, std::size_t i) {
+        return kKeptFigures[i].ref(r);
+    }
+    template <class W> static std::int32_t At(const ChronicleRow& r, const W&, std::size_t i) {
+        return kKeptFigures[i].value(r);
+    }
+    template <class W> static Limits LimitsOf(std::size_t i, const ChronicleRow&, const W& w) {
+        switch (kKeptFigures[i].range) {
+        case FigureRange::Year:
+            return {0, w.Year()};
+        case FigureRange::People:
+            return {0, INT32_MAX};
+        case FigureRange::Buildings:
+            return {0, kMapSize * kMapSize};
+        default:
+            return kAnyInt32;
+        }
+    }
+};
+
+// ----- Where the lists go
+
+struct ColonistSlots {
+    static std::size_t Size(const ColonyState& s) {
+        return s.colonists.empty() ? 0 : s.colonists.size() - 1;
+    }
+    static std::span<const TColonist> Items(const ColonyState& s) {
+        return s.colonists.empty() ? std::span<const TColonist>{}
+                                   : std::span<const TColonist>(s.colonists).subspan(1);
+    }
+    // Slot 0 is there once there is a colonist; the records are read into their slots.
+    static void Prepare(ColonyState& s, std::int64_t count) {
+        s.colonists.clear();
+        if (count > 0) {
+            s.colonists.resize(static_cast<std::size_t>(count) + 1);
+        }
+    }
+    static TColonist& At(ColonyState& s, std::int64_t i) {
+        return s.colonists[static_cast<std::size_t>(i) + 1];
+    }
+    static void Absent(ColonyState&) {}
+};
+
+struct LogStore {
+    static std::size_t Size(const ColonyState& s) { return s.log.size(); }
+    static const std::vector<std::string>& Items(const ColonyState& s) { return s.log; }
+    static void Prepare(ColonyState& s, std::int64_t count) {
+        s.log.clear();
+        s.log.reserve(static_cast<std::size_t>(count));
+    }
+    static void Keep(ColonyState& s, std::string& line) { s.log.push_back(std::move(line)); }
+    static void Absent(ColonyState&) {}
+};
+
+struct ChronicleStore {
+    static std::size_t Size(const ColonyState& s) { return s.chronicle.Size(); }
+    static const std::vector<ChronicleRow>& Items(const ColonyState& s) {
+        return s.chronicle.Rows();
+    }
+    static void Prepare(ColonyState& s, std::int64_t count) {
+        s.chronicle.Clear();
+        s.chronicle.Reserve(static_cast<std::size_t>(count));
+    }
+    static void Keep(ColonyState& s, const ChronicleRow& row) { s.chronicle.Append(row); }
+    // A file that kept no chronicle: it starts in the year loaded, with the figures loaded. That
+    // year's births and deaths are not known and are written as none.
+    static void Absent(ColonyState& s) {
+        if (s.counters.God >= 0) {
+            s.chronicle.Append(MakeChronicleRow(s.counters, YearTally{}));
+        }
+    }
+};
+
+struct EndsInTheYear {
+    template <class W> std::optional<std::string> operator()(const W& w) const {
+        return ChronicleEndsInTheYear(w.state);
+    }
+};
+
+// ----- The file
+
+struct DialogOpen {
+    template <class W> constexpr bool operator()(const W& w) const {
+        return w.state.panel == Panel::Dialog;
+    }
+};
+
+// Limits that follow from the cell's kind, read before them.
+struct ServiceLimits {
+    template <class W> Limits operator()(const TCell& c, const W&) const {
+        return {IsBuilding(c.Kind) ? 1 : 0, Catalogue(c.Kind).life};
+    }
+};
+struct PlacesLimits {
+    template <class W> Limits operator()(const TCell& c, const W&) const {
+        return {Catalogue(c.Kind).places, Catalogue(c.Kind).places};
+    }
+};
+struct WorkplaceLimits {
+    template <class W> Limits operator()(const TCell& c, const W&) const {
+        return {0, IsProducing(c.Kind) ? Catalogue(c.Kind).places : 0};
+    }
+};
+struct UpToTheYear {
+    template <class R, class W> Limits operator()(const R&, const W& w) const {
+        return {0, w.Year()};
+    }
+};
+
+inline constexpr Record kCellRecord{
+    "cell",
+    std::tuple{
+        Int{"столбец", NamedCol{}, Range<1, kMapSize>{}},
+        Int{"ряд", NamedRow{}, Range<1, kMapSize>{}},
+        Int{"вид постройки", Member<&TCell::Kind>{}, Range<bkNone, bkQuarry>{}},
+        Int{"лет службы", Member<&TCell::Life>{}, ServiceLimits{}},
+        Int{"мест", Member<&TCell::Places>{}, PlacesLimits{}},
+        Int{"занято", Member<&TCell::Occupied>{}, WorkplaceLimits{}},
+        Int{"доход", Member<&TCell::Income>{}, AnyInt32{}},
+        Text{"название", Member<&TCell::Title>{}, Titles{}},
+    },
+    std::tuple{AfterField<2>(CellInPlace{}), AtEnd(IncomeOfWorkers{})},
+};
+
+inline constexpr Record kColonistRecord{
+    "c",
+    std::tuple{
+        Text{"имя", Member<&TColonist::Name>{}, GivenNames{}},
+        Int{"пол", Member<&TColonist::Sex>{}, Range<0, 1>{}},
+        // No colonist lives past the longest lifespan.
+        Int{"возраст", Member<&TColonist::Age>{}, Range<0, kMaxLifespan>{}},
+        Int{"срок жизни", Member<&TColonist::Lifespan>{}, Range<kMinLifespan, kMaxLifespan>{}},
+        Text{"занятие", Member<&TColonist::Job>{}, Jobs{}},
+        Int{"бездомный", Member<&TColonist::Homeless>{}, Range<0, 1>{}},
+        Int{"жив", Member<&TColonist::Alive>{}, Range<0, 1>{}},
+        Int{"год похорон", Member<&TColonist::BuriedYear>{}, UpToTheYear{}},
+    },
+    std::tuple{AtEnd(AliveByAge{})},
+};
+
+inline constexpr Record kLogRecord{
+    "l",
+    std::tuple{Line{"строка журнала", "нет текста строки журнала", Whole{}, LogLines{}}},
+};
+
+inline constexpr Record kYearRecord{
+    "y",
+    std::tuple{Ints<FigureRun>{}},
+    std::tuple{AtEnd(YearFollows{}), AtEnd(RowSound{})},
+};
+
+// Every record after the header line, in the order of the file. A later version adds its
+// records at the end, each with the version it appears in.
+inline constexpr std::tuple kFile{
+    Record{"counters", std::tuple{Ints<CounterRun>{}}},
+    Record{"housing",
+           std::tuple{Int{"мест в домах", InState<&ColonyState::housingCapacity>{}, AnyInt32{}},
+                      Int{"живущих в домах", InState<&ColonyState::housedCount>{}, AnyInt32{}}}},
+    Record{"selection",
+           std::tuple{Int{"столбец", InState<&ColonyState::selCol>{}, Range<0, kMapSize>{}},
+                      Int{"ряд", InState<&ColonyState::selRow>{}, Range<0, kMapSize>{}}}},
+    Record{"pending", std::tuple{Int{"команда", InState<&ColonyState::pendingCommand>{},
+                                     Range<0, cmdDemolish>{}}}},
+    Record{"setup",
+           std::tuple{Int{"режим начала", InState<&ColonyState::setupMode>{}, Range<0, 0>{}}}},
+    Record{"census", std::tuple{Int{"номер переписи", InState<&ColonyState::censusIndex>{},
+                                    Range<1, INT32_MAX>{}}}},
+    Record{"dialog",
+           std::tuple{Int{"занято в окне", InState<&ColonyState::dialogOccupied>{},
+                          Range<0, Catalogue(bkField).places>{}},
+                      Int{"доход в окне", InState<&ColonyState::dialogIncome>{}, AnyInt32{}}}},
+    Record{"random",
+           std::tuple{Unsigned{"состояние случайных чисел", InExtras<&SaveExtras::randomState>{}}}},
+    Record{"panel",
+           std::tuple{Word{"панель", InState<&ColonyState::panel>{},
+                           std::array{std::pair{std::string_view("none"), Panel::None},
+                                      std::pair{std::string_view("census"), Panel::Census},
+                                      std::pair{std::string_view("dialog"), Panel::Dialog}}},
+                      Word{"кнопки", InState<&ColonyState::arrowsEnabled>{},
+                           std::array{std::pair{std::string_view("arrows"), true},
+                                      std::pair{std::string_view("noarrows"), false}},
+                           DialogOpen{}}}},
+    Grid{kCellRecord},
+    List{Record{"colonists", std::tuple{Int{"колонистов", ListCount{}, Range<0, INT32_MAX - 1>{}}},
+                std::tuple{AtEnd(OfTheYear<ColonistsOfTheYear>{})}},
+         kColonistRecord, ColonistSlots{}},
+    List{Record{"log", std::tuple{Int{"строк журнала", ListCount{}, Range<0, INT32_MAX - 1>{}}},
+                std::tuple{AtEnd(OfTheYear<LogOfTheYear>{})}},
+         kLogRecord, LogStore{}},
+    List{Record{"chronicle",
+                std::tuple{Int{"лет летописи", ListCount{}, Range<0, INT32_MAX - 1>{}}},
+                std::tuple{AtEnd(OfTheYear<ChronicleOfTheYear>{})}},
+         kYearRecord, ChronicleStore{}, 2, EndsInTheYear{}},
+};
+
+inline constexpr std::tuple kFileRules{
+    FileRule{"panel", PanelProblem},
+    FileRule{"counters", GameRuleProblem},
+};
+
+} // namespace colony::save

@@ -1,0 +1,503 @@
+// One reader for every record: it walks the descriptions of format.h field by field.
+#include "colony/save/read.h"
+
+#include "colony/save/checksum.h"
+#include "colony/save/format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <type_traits>
+
+namespace colony::save {
+
+namespace {
+
+using ReadWalk = Walk<ColonyState, SaveExtras>;
+
+// The walk over a record's fields is one piece of code with the scans, as if written out by hand.
+#define OLMARA_INLINE __attribute__((always_inline))
+
+// A text field as read: the index of its entry in its set, or -1, and the text itself when read
+// carefully. Other fields keep nothing for the end of the line.
+struct Seen {
+    int index;
+    std::string_view text; // set only where it is read: when index is -1
+};
+struct Unseen {};
+// What a text field remembers from one record to the next of a list: where its closing quote was.
+struct TextMemo {
+    int last = 0;
+};
+struct NoMemo {};
+template <class F> struct MemoOf { using Type = NoMemo; };
+template <class A, class Words> struct MemoOf<Text<A, Words>> { using Type = TextMemo; };
+template <class Fields> struct MemoOfAll;
+template <class... F> struct MemoOfAll<std::tuple<F...>> {
+    using Type = std::tuple<typename MemoOf<F>::Type...>;
+};
+template <class Rec>
+using MemoOfRecord =
+    typename MemoOfAll<std::remove_cvref_t<decltype(std::declval<Rec>().fields)>>::Type;
+template <class F> struct SeenOf { using Type = Unseen; };
+template <class A, class Words> struct SeenOf<Text<A, Words>> { using Type = Seen; };
+template <class A, class Words> struct SeenOf<Line<A, Words>> { using Type = Seen; };
+template <class Fields> struct SeenOfAll;
+template <class... F> struct SeenOfAll<std::tuple<F...>> {
+    using Type = std::tuple<typename SeenOf<F>::Type...>;
+};
+
+template <class Access, class R, class W> decltype(auto) At(const Access& access, R& r, W& w) {
+    if constexpr (std::is_member_object_pointer_v<Access>) {
+        return (r.*access);
+    } else {
+        return access(r, w);
+    }
+}
+
+template <class Bound, class R, class W> Limits LimitsOf(const Bound& b, const R& r, const W& w) {
+    if constexpr (std::is_same_v<Bound, Limits>) {
+        return b;
+    } else {
+        return b(r, w);
+    }
+}
+
+// The fast scans' copy of the position within a record, kept in a register, and whether they may
+// still be used: not once a field was read carefully, which may have moved far along the line.
+struct Fast {
+    const char* p;
+    bool on;
+};
+
+// A careful reading from where the fast scans are: where it leaves off, or null when it refuses.
+// The fast position goes in and out by value, so that it never lives in memory, where every
+// store of a byte-sized field would make it be read again.
+template <class Read> [[gnu::noinline]] const char* CarefulAt(Cursor& c, const char* p, Read read) {
+    c.Seek(p);
+    return read() ? c.Pos() : nullptr;
+}
+// The scans stop at a careful reading, which may have moved far along the line.
+template <class Read>
+[[gnu::always_inline]] inline bool Carefully(Cursor& c, Fast& fast, Read read) {
+    const char* next = CarefulAt(c, fast.p, read);
+    fast.on = false;
+    if (next == nullptr) {
+        return false;
+    }
+    fast.p = next;
+    return true;
+}
+
+template <class A, class B, class R, class W>
+[[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Int<A, B>& f, R& r, W& w,
+                                             Unseen&, NoMemo&) {
+    const Limits limits = LimitsOf(f.limits, r, w);
+    auto& out = At(f.access, r, w);
+    using T = std::remove_reference_t<decltype(out)>;
+    if (std::int64_t v; fast.on && ScanInt(fast.p, limits, v)) [[likely]] {
+        out = static_cast<T>(v);
+        return true;
+    }
+    // Read into a value of its own, so that the fast one stays out of memory.
+    std::int64_t careful = 0;
+    if (!Carefully(c, fast, [&] { return c.Int({f.name}, limits, careful); })) {
+        return false;
+    }
+    out = static_cast<T>(careful);
+    return true;
+}
+
+template <class Run, class R, class W>
+[[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Ints<Run>&, R& r, W& w,
+                                             Unseen&, NoMemo&) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) OLMARA_INLINE {
+        return ([&]() OLMARA_INLINE {
+            const Limits limits = Run::LimitsOf(I, r, w);
+            if (std::int64_t v; fast.on && ScanInt(fast.p, limits, v)) [[likely]] {
+                Run::At(r, w, I) = static_cast<std::int32_t>(v);
+                return true;
+            }
+            std::int64_t careful = 0;
+            if (!Carefully(c, fast, [&] { return c.Int(Run::Name(I), limits, careful); })) {
+                return false;
+            }
+            Run::At(r, w, I) = static_cast<std::int32_t>(careful);
+            return true;
+        }() && ...);
+    }
+    (std::make_index_sequence<Run::kCount>{});
+}
+
+template <class A, class Words, class R, class W>
+[[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Text<A, Words>& f, R& r,
+                                             W& w, Seen& seen, TextMemo& memo) {
+    const auto& table = Words::Table();
+    int i = fast.on ? ScanEntry(fast.p, table.packed, Words::Hint(r), memo.last) : -1;
+    if (i < 0) [[unlikely]] {
+        if (!Carefully(c, fast, [&] { return c.Quoted({f.name}, seen.text); })) {
+            return false;
+        }
+        i = table.Find(seen.text);
+    }
+    seen.index = i;
+    if (i >= 0) {
+        Words::Assign(At(f.access, r, w), i);
+    }
+    return true;
+}
+
+// The kinds that stand once in a file are read carefully only.
+template <class A, class V, std::size_t N, class P, class R, class W>
+bool ReadField(Cursor& c, Fast& fast, const Word<A, V, N, P>& f, R& r, W& w, Unseen&, NoMemo&) {
+    if (!f.present(w)) {
+        return true;
+    }
+    std::string_view word;
+    if (!Carefully(c, fast, [&] { return c.Word({f.name}, word); })) {
+        return false;
+    }
+    for (const auto& [text, value] : f.words) {
+        if (text == word) {
+            At(f.access, r, w) = value;
+            return true;
+        }
+    }
+    std::string expected;
+    for (std::size_t i = 0; i < N; ++i) {
+        expected += (i == 0 ? "" : i + 1 == N ? " или " : ", ") + Quote(f.words[i].first);
+    }
+    return c.Fail(std::string(f.name) + ": ожидалось " + expected);
+}
+
+template <class A, class R, class W>
+bool ReadField(Cursor& c, Fast& fast, const Unsigned<A>& f, R& r, W& w, Unseen&, NoMemo&) {
+    return Carefully(c, fast, [&] { return c.Unsigned({f.name}, At(f.access, r, w)); });
+}
+
+template <class A, class Words, class R, class W>
+bool ReadField(Cursor& c, Fast& fast, const Line<A, Words>& f, R&, W&, Seen& seen, NoMemo&) {
+    return Carefully(c, fast, [&] { return c.Rest(f.missing, seen.text); });
+}
+
+// How far the fast scans of a record's fields may move along its line.
+template <class F> constexpr std::ptrdiff_t ScanWidth(const F&) {
+    return 0;
+}
+template <class A, class B> constexpr std::ptrdiff_t ScanWidth(const Int<A, B>&) {
+    return 1 + 1 + 8;
+}
+template <class Run> constexpr std::ptrdiff_t ScanWidth(const Ints<Run>&) {
+    return (1 + 1 + 8) * static_cast<std::ptrdiff_t>(Run::kCount);
+}
+template <class A, class Words> constexpr std::ptrdiff_t ScanWidth(const Text<A, Words>&) {
+    return 2 + static_cast<std::ptrdiff_t>(kPackedBytes) + 1;
+}
+
+// The texts of a line against their sets, once the whole line is read.
+template <class F, class R, class W> bool CheckKnown(Cursor&, const F&, R&, W&, const Unseen&) {
+    return true;
+}
+
+template <class A, class Words, class R, class W>
+[[gnu::always_inline]] inline bool CheckKnown(Cursor& c, const Text<A, Words>& f, R& r, W&,
+                                              const Seen& seen) {
+    if (Words::Allows(r, seen.index)) [[likely]] {
+        return true;
+    }
+    const std::string_view text =
+        seen.index >= 0
+            ? std::string_view(Words::Table().utf8[static_cast<std::size_t>(seen.index)])
+            : seen.text;
+    if (const auto problem = TextProblem(text, Words::kCapacity)) {
+        return c.Fail(std::string(f.name) + ": " + *problem);
+    }
+    return c.Fail(Words::Refusal(text, r));
+}
+
+template <class A, class Words, class R, class W>
+bool CheckKnown(Cursor& c, const Line<A, Words>& f, R& r, W& w, const Seen& seen) {
+    if (const auto problem = TextProblem(seen.text, seen.text.size())) {
+        return c.Fail(std::string(f.name) + ": " + *problem);
+    }
+    if (!IsLogLine(seen.text)) {
+        return c.Fail(Words::Refusal(seen.text));
+    }
+    At(f.access, r, w) = std::string(seen.text);
+    return true;
+}
+
+// The record's relations checked once `After` of its fields are read.
+template <int After, class Checks, class R, class W>
+[[gnu::always_inline]] inline bool CheckRelations(Cursor& c, const Fast& fast, const Checks& checks,
+                                                  const R& r, const W& w) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) OLMARA_INLINE {
+        return ([&]<int A, class Fn>(const Check<A, Fn>& k) OLMARA_INLINE {
+            if constexpr (A == After) {
+                if (auto problem = k.fn(r, w)) [[unlikely]] {
+                    c.Seek(fast.p);
+                    return c.Fail(std::move(*problem));
+                }
+            }
+            return true;
+        }(std::get<I>(checks)) &&
+                ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<Checks>>{});
+}
+
+struct Nothing {
+    bool operator()() const { return true; }
+};
+
+// One record: its tag, its fields in order, the end of its line, its texts against their sets,
+// `afterLine`, then its relations.
+template <class Rec, class R, class W, class AfterLine = Nothing>
+[[gnu::always_inline]] inline bool ReadRecord(Cursor& c, const Rec& record, R& r, W& w,
+                                              MemoOfRecord<Rec>& memo, AfterLine afterLine = {}) {
+    if (!c.Begin(record.tag)) {
+        return false;
+    }
+    using Fields = std::remove_cvref_t<decltype(record.fields)>;
+    constexpr std::size_t n = std::tuple_size_v<Fields>;
+    typename SeenOfAll<Fields>::Type seen;
+    constexpr std::ptrdiff_t width =
+        std::apply([](const auto&... f) { return (ScanWidth(f) + ... + 0); }, Fields{});
+    Fast fast{c.Pos(), c.FastFor(width)};
+    const bool read = [&]<std::size_t... I>(std::index_sequence<I...>) OLMARA_INLINE {
+        return ((ReadField(c, fast, std::get<I>(record.fields), r, w, std::get<I>(seen),
+                           std::get<I>(memo)) &&
+                 CheckRelations<static_cast<int>(I) + 1>(c, fast, record.checks, r, w)) &&
+                ...);
+    }
+    (std::make_index_sequence<n>{});
+    c.Seek(fast.p);
+    if (!read || !c.End()) {
+        return false;
+    }
+    const bool known = [&]<std::size_t... I>(std::index_sequence<I...>) OLMARA_INLINE {
+        return (CheckKnown(c, std::get<I>(record.fields), r, w, std::get<I>(seen)) && ...);
+    }
+    (std::make_index_sequence<n>{});
+    return known && afterLine() && CheckRelations<kAtEnd>(c, fast, record.checks, r, w);
+}
+
+// The shortest line a record can take, newline included: a count in a small file cannot ask for
+// more records than these would fill.
+template <class F> std::size_t MinWidth(const F&) {
+    return 2; // " 0"
+}
+template <class Run> std::size_t MinWidth(const Ints<Run>&) {
+    return 2 * Run::kCount;
+}
+template <class A, class Words> std::size_t MinWidth(const Text<A, Words>&) {
+    return 3; // ` ""`
+}
+template <class A, class Words> std::size_t MinWidth(const Line<A, Words>&) {
+    return 1 + Words::Shortest();
+}
+template <class Rec> std::size_t MinLine(const Rec& record) {
+    return std::apply(
+        [&](const auto&... f) { return record.tag.size() + (MinWidth(f) + ... + 0) + 1; },
+        record.fields);
+}
+
+class Reader {
+public:
+    Reader(Cursor& c, ReadWalk& w, int version) : c_(c), w_(w), version_(version) {}
+
+    template <class F, class C> [[gnu::always_inline]] bool Part(const Record<F, C>& record) {
+        MemoOfRecord<Record<F, C>> memo;
+        const bool ok = ReadRecord(c_, record, w_, w_, memo);
+        lines_[record.tag] = c_.Line();
+        return ok;
+    }
+
+    template <class R> [[gnu::always_inline]] bool Part(const Grid<R>& grid) {
+        MemoOfRecord<R> memo;
+        for (int col = 1; col <= kMapSize; ++col) {
+            for (int row = 1; row <= kMapSize; ++row) {
+                TCell& cell = w_.state.map[col][row];
+                cell = EmptyCell(col, row);
+                w_.cell = {col, row};
+                if (!ReadRecord(c_, grid.record, cell, w_, memo)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // A list's loop in a function of its own: the walk's registers are its records' alone.
+    template <class S, class N, class I, class L>
+    [[gnu::noinline]] bool Part(const List<S, N, I, L>& list) {
+        if (version_ < list.since) {
+            S::Absent(w_.state);
+            return true;
+        }
+        const std::size_t minLine = MinLine(list.item);
+        const auto fits = [&] {
+            const auto fit = static_cast<std::int64_t>(c_.Remaining() / minLine);
+            if (w_.count > fit) {
+                return c_.Fail(std::string(std::get<0>(list.count.fields).name) + ": " +
+                               std::to_string(w_.count) +
+                               ", а в остатке файла места не больше чем на " + std::to_string(fit));
+            }
+            return true;
+        };
+        MemoOfRecord<N> countMemo;
+        if (!ReadRecord(c_, list.count, w_, w_, countMemo, fits)) {
+            return false;
+        }
+        const std::int64_t count = w_.count;
+        S::Prepare(w_.state, count);
+        using Item = std::remove_cvref_t<decltype(*std::begin(S::Items(w_.state)))>;
+        MemoOfRecord<I> memo;
+        for (std::int64_t i = 0; i < count; ++i) {
+            if constexpr (requires { S::At(w_.state, i); }) {
+                // Read where it is kept, not copied there.
+                if (!ReadRecord(c_, list.item, S::At(w_.state, i), w_, memo)) {
+                    return false;
+                }
+            } else {
+                Item item{};
+                if (!ReadRecord(c_, list.item, item, w_, memo)) {
+                    return false;
+                }
+                S::Keep(w_.state, item);
+            }
+        }
+        if (count > 0) {
+            if (auto problem = list.last(w_)) {
+                return c_.Fail(std::move(*problem));
+            }
+        }
+        return true;
+    }
+
+    std::int64_t LineOf(std::string_view tag) const { return lines_.at(tag); }
+
+private:
+    Cursor& c_;
+    ReadWalk& w_;
+    int version_;
+    std::map<std::string_view, std::int64_t> lines_;
+};
+
+std::int64_t LineOf(std::string_view text, std::size_t offset) {
+    return static_cast<std::int64_t>(
+               std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n')) +
+           1;
+}
+
+bool ReadHeader(std::string_view text, int& version, LoadError& error) {
+    const std::size_t nl = text.find('\n');
+    const std::string_view first = text.substr(0, nl);
+    const std::string prefix = std::string(kSaveFormat) + " ";
+    if (!first.starts_with(prefix)) {
+        error = {1,
+                 "это не файл колонии: первая строка не «" + std::string(kSaveFormat) + " ВЕРСИЯ»"};
+        return false;
+    }
+    const std::string_view number = first.substr(prefix.size());
+    int v = 0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
+    if (ec != std::errc{} || ptr != number.data() + number.size() || v < 1) {
+        error = {1, "непонятная версия формата «" + std::string(number) + "»"};
+        return false;
+    }
+    if (v > kSaveVersion) {
+        error = {1, "файл записан более поздней версией игры (формат " + std::to_string(v) +
+                        ", эта игра читает до " + std::to_string(kSaveVersion) + ")"};
+        return false;
+    }
+    version = v;
+    return true;
+}
+
+// The text before the checksum line, when the checksum matches.
+bool CheckSum(std::string_view text, std::string_view& body, LoadError& error) {
+    if (text.back() != '\n') {
+        error = {LineOf(text, text.size() - 1), "файл обрезан: последняя строка не закончена"};
+        return false;
+    }
+    const std::size_t prev =
+        text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string_view::npos;
+    const std::size_t start = prev == std::string_view::npos ? 0 : prev + 1;
+    const std::string_view last = text.substr(start, text.size() - 1 - start);
+    std::uint32_t stored = 0;
+    const bool shaped = last.size() == 14 && last.starts_with("crc32 ") &&
+                        std::all_of(last.begin() + 6, last.end(), [](char c) {
+                            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                        });
+    if (!shaped ||
+        std::from_chars(last.data() + 6, last.data() + 14, stored, 16).ec != std::errc{}) {
+        error = {LineOf(text, start), "файл обрезан или испорчен: в конце нет контрольной суммы"};
+        return false;
+    }
+    body = text.substr(0, start);
+    if (Crc32(0, body) != stored) {
+        error = {LineOf(text, start), "контрольная сумма не сходится: файл изменён или повреждён"};
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+LoadResult Read(std::string_view text, Scanning scanning) {
+    LoadResult result;
+    LoadError error;
+    if (text.empty()) {
+        result.error = LoadError{1, "файл пуст"};
+        return result;
+    }
+    if (static_cast<std::int64_t>(text.size()) > kMaxSaveBytes) {
+        result.error = LoadError{1, "файл больше 256 МиБ"};
+        return result;
+    }
+    int version = 0;
+    std::string_view body;
+    if (!ReadHeader(text, version, error) || !CheckSum(text, body, error)) {
+        result.error = std::move(error);
+        return result;
+    }
+    result.game.version = version;
+    ReadWalk w{result.game.state, result.game.extras};
+    // The header line is read above; the records follow it.
+    const std::size_t header = body.find('\n') + 1;
+    Cursor c(body.substr(header), text.data() + text.size(), scanning, 1);
+    Reader reader(c, w, version);
+    const bool read =
+        std::apply([&](const auto&... part) { return (reader.Part(part) && ...); }, kFile);
+    if (read && !c.AtEnd()) {
+        c.Extra();
+    }
+    if (c.error) {
+        result.error = std::move(c.error);
+        return result;
+    }
+    const auto broken = [&](const auto& rule) {
+        if (auto problem = rule.fn(w.state)) {
+            result.error = LoadError(reader.LineOf(rule.tag), *problem);
+            return true;
+        }
+        return false;
+    };
+    std::apply([&](const auto&... rule) { (broken(rule) || ...); }, kFileRules);
+    return result;
+}
+
+} // namespace colony::save
+
+namespace colony {
+
+LoadResult ReadSave(std::string_view text) {
+    return save::Read(text, save::Scanning::Fast);
+}
+
+std::string LoadErrorReason(const LoadError& error) {
+    return error.broken ? "нарушено правило игры: " + BrokenRuleText(*error.broken) : error.reason;
+}
+
+} // namespace colony

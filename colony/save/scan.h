@@ -1,0 +1,341 @@
+// Reading a kept file's body record by record. Each field is scanned fast first, for the form the
+// game writes; only when that misses is it read again carefully, which either takes it after all
+// or names the fault. The fast scans take a subset of what the careful readings take, with the
+// same values, so the two ways cannot disagree.
+#pragma once
+
+#include "colony/savegame.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace colony::save {
+
+struct Limits {
+    std::int64_t lo = 0;
+    std::int64_t hi = 0;
+};
+
+// A field's name in a refusal: a text and, for one of a run of numbers, its number from 1.
+struct FieldName {
+    std::string_view text;
+    int number = 0;
+    std::string Str() const;
+};
+
+// Why a text cannot be a text of the game: not UTF-8, a character the game cannot show, or
+// longer than its capacity; nothing when it can.
+std::optional<std::string> TextProblem(std::string_view utf8, std::size_t capacity);
+std::string Quote(std::string_view s);
+
+// A text that is one of a few the game knows, compared as up to 24 bytes in three words.
+struct PackedText {
+    std::uint64_t words[3] = {};
+    std::uint64_t masks[3] = {}; // the bytes of the text in each word
+    std::size_t size = 0;
+};
+inline constexpr std::size_t kPackedBytes = sizeof(PackedText::words);
+PackedText Pack(std::string_view text);
+
+// A few texts with a hash of their first eight bytes that sends each to a slot of its own.
+template <std::size_t K> struct PackedTable {
+    std::array<PackedText, K> entries{};
+    std::array<std::int8_t, 64> slots{};
+    // The entry of each slot with its index (-1 for none), so that a lookup is one load.
+    struct Slotted {
+        PackedText text;
+        int index = -1;
+    };
+    std::array<Slotted, 64> bySlot{};
+    std::uint64_t multiplier = 0; // 0: no such hash was found, every entry is tried
+
+    std::size_t Slot(std::uint64_t firstWord) const { return (firstWord * multiplier) >> 58; }
+    void Index() {
+        multiplier = 0;
+        for (const PackedText& e : entries) {
+            if (e.size < 8) {
+                return; // a short text has no first word to hash
+            }
+        }
+        for (std::uint64_t m = 0x9E3779B97F4A7C15ULL; m > 0x1000; m += 0x3C6EF372FE94F82AULL) {
+            multiplier = m;
+            slots.fill(-1);
+            bool clash = false;
+            for (std::size_t i = 0; i < K && !clash; ++i) {
+                std::int8_t& slot = slots[Slot(entries[i].words[0])];
+                clash = slot >= 0 || entries[i].size < 8;
+                slot = static_cast<std::int8_t>(i);
+            }
+            if (!clash) {
+                for (std::size_t k = 0; k < 64; ++k) {
+                    bySlot[k] = slots[k] < 0 ? Slotted{}
+                                             : Slotted{entries[static_cast<std::size_t>(slots[k])],
+                                                       slots[k]};
+                }
+                return;
+            }
+            if (m > 0xFFFF000000000000ULL) {
+                break;
+            }
+        }
+        multiplier = 0;
+    }
+};
+
+enum class Scanning : std::uint8_t { Fast, CarefulOnly };
+
+// ----- The fast scans: each reads one field after its blank at `p`, for the form the game
+// writes, and moves `p` past it; false, with `p` left where it was, when it does not suit. They
+// may read up to kMaxScan bytes past `p`, which the reader makes sure it may.
+
+inline constexpr std::ptrdiff_t kMaxScan = 40;
+
+[[gnu::always_inline]] inline bool Delimits(char c) {
+    return c == ' ' || c == '\n';
+}
+
+// A decimal number of up to eight digits with its sign, within limits.
+[[gnu::always_inline]] inline bool ScanInt(const char*& at, Limits limits, std::int64_t& out) {
+    const char* p = at;
+    if (*p != ' ') {
+        return false;
+    }
+    ++p;
+    std::int64_t v = 0;
+    if (limits.lo >= 0 && limits.hi < 1000) {
+        // Numbers of up to three digits, as most of a record's are, a digit at a time.
+        auto digit = [](char c) {
+            return static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
+        };
+        const unsigned d0 = digit(p[0]);
+        if (d0 > 9) {
+            return false;
+        }
+        const unsigned d1 = digit(p[1]);
+        if (d1 > 9) {
+            v = d0;
+            p += 1;
+        } else {
+            const unsigned d2 = digit(p[2]);
+            if (d2 > 9) {
+                v = d0 * 10 + d1;
+                p += 2;
+            } else {
+                v = d0 * 100 + d1 * 10 + d2;
+                p += 3;
+            }
+        }
+    } else {
+        const bool negative = *p == '-';
+        p += negative ? 1 : 0;
+        // Up to eight digits at once: the bytes are digits up to the first whose high bit the
+        // test below sets, and multiplications add them up in two or three steps.
+        std::uint64_t x = 0;
+        std::memcpy(&x, p, 8);
+        std::uint64_t t = x - 0x3030303030303030ULL;
+        const std::uint64_t other = (t | (t + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
+        const int digits = other == 0 ? 8 : __builtin_ctzll(other) / 8;
+        if (digits == 0) {
+            return false;
+        }
+        if (digits <= 4) {
+            auto u = static_cast<std::uint32_t>(t) << (8 * (4 - digits));
+            u = (u * 10 + (u >> 8)) & 0x00FF00FFU;
+            u = (u * 100 + (u >> 16)) & 0x0000FFFFU;
+            v = u;
+        } else {
+            t = t << (8 * (8 - digits));
+            t = (t * 10 + (t >> 8)) & 0x00FF00FF00FF00FFULL;
+            t = (t * 100 + (t >> 16)) & 0x0000FFFF0000FFFFULL;
+            t = (t * 10000 + (t >> 32)) & 0x00000000FFFFFFFFULL;
+            v = static_cast<std::int64_t>(t);
+        }
+        v = negative ? -v : v;
+        p += digits;
+    }
+    if (!Delimits(*p) || v < limits.lo || v > limits.hi) {
+        return false;
+    }
+    out = v;
+    at = p;
+    return true;
+}
+
+// A quoted text that is one of a table's, with no scan for its end: the entry `hint` (or the one
+// its hash names) is tried against the bytes that follow, masked to its length, and must be
+// followed by the quote. The entry's index, or -1.
+// The length of a quoted text, the bytes before the closing quote among the next 32, or -1.
+[[gnu::always_inline]] inline int QuotedLength(const char* text) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const auto at = [&](int k) __attribute__((always_inline)) {
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + k)), quote)));
+    };
+    const std::uint32_t quotes = at(0) | (at(16) << 16);
+    return quotes == 0 ? -1 : __builtin_ctz(quotes);
+#else
+    for (int k = 0; k < 32; ++k) {
+        if (text[k] == '"') {
+            return k;
+        }
+    }
+    return -1;
+#endif
+}
+
+// A quoted text that is one of a table's: its length from where its closing quote stands, first
+// tried where it stood in the field's last record (`last`, below 32), then the entry `hint` (or
+// the one its hash names) compared with it in three masked words. The entry's index, or -1.
+template <std::size_t K>
+[[gnu::always_inline]] inline int ScanEntry(const char*& at, const PackedTable<K>& table, int hint,
+                                            int& last) {
+    const char* p = at;
+    if (p[0] != ' ' || p[1] != '"') {
+        return -1;
+    }
+    const char* text = p + 2;
+    // A quote there may not be the first: the entry's bytes, which hold none, tell.
+    int size = last;
+    if (text[size] != '"') [[unlikely]] {
+        size = QuotedLength(text);
+        last = size < 0 ? 0 : size;
+    }
+    std::uint64_t words[3];
+    std::memcpy(words, text, kPackedBytes);
+    const auto same = [&](const PackedText& e) __attribute__((always_inline)) {
+        const std::uint64_t differ = ((words[0] & e.masks[0]) ^ e.words[0]) |
+                                     ((words[1] & e.masks[1]) ^ e.words[1]) |
+                                     ((words[2] & e.masks[2]) ^ e.words[2]);
+        return differ == 0 && static_cast<int>(e.size) == size;
+    };
+    int i = -1;
+    if (hint >= 0) {
+        i = same(table.entries[static_cast<std::size_t>(hint)]) ? hint : -1;
+    } else if (table.multiplier != 0) {
+        const auto& slotted = table.bySlot[table.Slot(words[0])];
+        i = slotted.index >= 0 && same(slotted.text) ? slotted.index : -1;
+    } else {
+        for (std::size_t k = 0; k < K && i < 0; ++k) {
+            i = same(table.entries[k]) ? static_cast<int>(k) : -1;
+        }
+    }
+    if (i < 0) {
+        return -1;
+    }
+    at = text + size + 1;
+    return i;
+}
+
+static_assert(kMaxScan >= 2 + 32, "a text's scan");
+static_assert(kMaxScan >= 1 + 1 + 8 + 1, "a number's scan");
+
+// ----- The cursor over the records, with the careful readings.
+
+class Cursor {
+public:
+    // `readable` is the end of the memory that may be read past the body; `linesBefore` the
+    // lines of the text before it.
+    Cursor(std::string_view body, const char* readable, Scanning scanning, std::int64_t linesBefore)
+        : p_(body.data()), end_(body.data() + body.size()), readable_(readable), line_(linesBefore),
+          fast_(scanning == Scanning::Fast) {}
+
+    std::optional<LoadError> error;
+
+    bool Fail(std::string reason) { return FailAt(line_, std::move(reason)); }
+    bool FailAt(std::int64_t line, std::string reason) {
+        if (!error) {
+            error = LoadError{line, std::move(reason)};
+        }
+        return false;
+    }
+    std::int64_t Line() const { return line_; }
+    // The bytes after the record last read.
+    std::size_t Remaining() const { return static_cast<std::size_t>(end_ - p_); }
+    bool AtEnd() const { return p_ == end_; }
+    // Names a line left after the last record.
+    bool Extra() {
+        ++line_;
+        return Fail("лишняя запись перед контрольной суммой");
+    }
+
+    // Where the reading is; a fast scan works on a copy and sets it back when it is done.
+    const char* Pos() const { return p_; }
+    void Seek(const char* p) { p_ = p; }
+    // Whether the fast scans may read the next `width` bytes of a record and a scan's reach.
+    bool FastFor(std::ptrdiff_t width) const { return fast_ && readable_ - p_ >= width + kMaxScan; }
+
+    // --- A record: its tag, its fields, the end of its line.
+    [[gnu::always_inline]] bool Begin(std::string_view tag) {
+        if (p_ == end_) {
+            return FailAt(line_ + 1,
+                          "файл кончается раньше времени: нет записи «" + std::string(tag) + "»");
+        }
+        ++line_;
+        start_ = p_;
+        lineEnd_ = nullptr;
+        const std::size_t n = tag.size();
+        if (fast_ && static_cast<std::size_t>(readable_ - p_) > n &&
+            std::memcmp(p_, tag.data(), n) == 0 && Delimits(p_[n])) {
+            p_ += n;
+            return true;
+        }
+        return CarefulBegin(tag);
+    }
+    [[gnu::always_inline]] bool End() {
+        if (*p_ == '\n') {
+            ++p_;
+            return true;
+        }
+        return Fail("лишнее в конце строки");
+    }
+
+    // --- The careful readings of a field after one blank at the cursor.
+    bool Int(FieldName name, Limits limits, std::int64_t& out);
+    bool Unsigned(FieldName name, std::uint64_t& out);
+    bool Word(FieldName name, std::string_view& out);
+    // A text in double quotes, which the texts of the game never hold.
+    bool Quoted(FieldName name, std::string_view& out);
+    // The rest of the line; `missing` when there is none.
+    bool Rest(std::string_view missing, std::string_view& out);
+
+private:
+    bool CarefulBegin(std::string_view tag);
+    // The end of the record's line, found when a careful reading needs it.
+    const char* LineEnd() {
+        if (lineEnd_ == nullptr) {
+            lineEnd_ = static_cast<const char*>(
+                std::memchr(start_, '\n', static_cast<std::size_t>(end_ - start_)));
+        }
+        return lineEnd_;
+    }
+    bool HasField() { return p_ < LineEnd() && *p_ == ' '; }
+    // The word after the blank at the cursor, up to the next blank or the line's end.
+    std::string_view NextWord() {
+        const char* start = p_ + 1;
+        const char* stop = start;
+        while (stop < lineEnd_ && *stop != ' ') {
+            ++stop;
+        }
+        return {start, static_cast<std::size_t>(stop - start)};
+    }
+
+    const char* p_;
+    const char* end_;
+    const char* readable_;
+    const char* start_ = nullptr;   // the record's line
+    const char* lineEnd_ = nullptr; // its newline, once looked for
+    std::int64_t line_ = 0;
+    bool fast_;
+};
+
+} // namespace colony::save
