@@ -61,6 +61,32 @@ BrokenRule Of(RuleId rule) {
     return b;
 }
 
+// What a colonist's job means to the rules, found with one pass over the texts: a trade's
+// building kind, or one of the codes below. Comparing each text in every rule cost a colonist up
+// to seven comparisons on a large load.
+constexpr int kOtherJob = -1;
+constexpr int kIdleJob = -2;
+constexpr int kChildJob = -3;
+constexpr int kDeadJob = -4;
+
+int JobCode(const JobString& job) {
+    if (job == text::kIdle) {
+        return kIdleJob;
+    }
+    if (job == text::kChild) {
+        return kChildJob;
+    }
+    if (job == text::kDead) {
+        return kDeadJob;
+    }
+    for (int kind = bkField; kind <= bkQuarry; ++kind) {
+        if (job == Catalogue(kind).trade) {
+            return kind;
+        }
+    }
+    return kOtherJob;
+}
+
 std::vector<BrokenRule> Check(const ColonyState& s, std::optional<OpenDialog> dialog,
                               std::size_t limit) {
     Report r(limit);
@@ -71,11 +97,12 @@ std::vector<BrokenRule> Check(const ColonyState& s, std::optional<OpenDialog> di
     std::array<std::int32_t, bkQuarry + 1> workers{};
     for (std::int32_t slot = 1; slot <= count && !r.Full(); ++slot) {
         const TColonist& p = s.colonists[static_cast<std::size_t>(slot)];
-        if (p.Job == text::kIdle && p.Age >= kAdultAge && p.Homeless == 0) {
+        const int job = JobCode(p.Job);
+        if (job == kIdleJob && p.Age >= kAdultAge && p.Homeless == 0) {
             ++idle;
         }
         if (p.Alive != 1) {
-            if (!(p.Job == text::kDead) || p.BuriedYear < 1) {
+            if (job != kDeadJob || p.BuriedYear < 1) {
                 r.Fail(OfSlot(RuleId::DeadNotBuried, slot));
             }
             continue;
@@ -87,15 +114,13 @@ std::vector<BrokenRule> Check(const ColonyState& s, std::optional<OpenDialog> di
         if (p.BuriedYear != 0) {
             r.Fail(OfSlot(RuleId::AliveButBuried, slot));
         }
-        if ((p.Job == text::kChild) != (p.Age < kAdultAge)) {
+        if ((job == kChildJob) != (p.Age < kAdultAge)) {
             r.Fail(OfSlot(RuleId::ChildByJobOrAge, slot));
         }
-        for (int kind = bkField; kind <= bkQuarry; ++kind) {
-            if (p.Job == Catalogue(kind).trade) {
-                ++workers[kind];
-                if (p.Age < kAdultAge || p.Homeless != 0) {
-                    r.Fail(OfSlot(RuleId::WorkerNotHousedAdult, slot));
-                }
+        if (job >= bkField) {
+            ++workers[static_cast<std::size_t>(job)];
+            if (p.Age < kAdultAge || p.Homeless != 0) {
+                r.Fail(OfSlot(RuleId::WorkerNotHousedAdult, slot));
             }
         }
     }

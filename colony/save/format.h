@@ -434,16 +434,17 @@ struct ColonistSlots {
         return s.colonists.empty() ? std::span<const TColonist>{}
                                    : std::span<const TColonist>(s.colonists).subspan(1);
     }
-    // Slot 0 is there once there is a colonist; the records are read into their slots.
+    // Slot 0 is there once there is a colonist; the records are read into their slots, in order.
+    // Each slot is made as its record comes: resizing first would clear the whole list once more
+    // before the records are read over it.
     static void Prepare(ColonyState& s, std::int64_t count) {
         s.colonists.clear();
         if (count > 0) {
-            s.colonists.resize(static_cast<std::size_t>(count) + 1);
+            s.colonists.reserve(static_cast<std::size_t>(count) + 1);
+            s.colonists.emplace_back();
         }
     }
-    static TColonist& At(ColonyState& s, std::int64_t i) {
-        return s.colonists[static_cast<std::size_t>(i) + 1];
-    }
+    static TColonist& At(ColonyState& s, std::int64_t) { return s.colonists.emplace_back(); }
     static void Absent(ColonyState&) {}
 };
 
