@@ -82,8 +82,9 @@ async function OpenDatabase() {
 }
 
 class Store {
-  constructor(lock) {
+  constructor(lock, opening) {
     this.lock = lock;
+    this.opening = opening; // the database, opened while the page starts
     this.db = null;
     this.writable = lock !== "other";
     this.failing = false; // the last write failed: told once until one succeeds
@@ -145,12 +146,12 @@ class Store {
     this.redraw = redraw;
     this.BuildActions();
     if (this.lock === "other") this.Tell(kTexts.otherTab);
-    try {
-      this.db = await OpenDatabase();
-    } catch (error) {
-      this.Tell(kTexts.noStorage(Why(error)));
+    const opened = await this.opening;
+    if (opened.error !== undefined) {
+      this.Tell(kTexts.noStorage(Why(opened.error)));
       return;
     }
+    this.db = opened.db;
     let text;
     try {
       text = await Done(this.db.transaction(kRecords).objectStore(kRecords).get(kKept));
@@ -245,9 +246,11 @@ class Store {
   }
 }
 
-// The lock first: a second tab must know it writes nothing before the game can save.
+// The lock first: a second tab must know it writes nothing before the game can save. The
+// database opens meanwhile; Start tells if it did not.
 export async function OpenStore() {
-  const store = new Store(await TakeLock());
+  const opening = OpenDatabase().then((db) => ({ db }), (error) => ({ error }));
+  const store = new Store(await TakeLock(), opening);
   document.body.dataset.keeping = "0";
   return store;
 }
