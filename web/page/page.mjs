@@ -34,7 +34,7 @@ async function LoadPictures(pictures) {
 
 // What start-up waits for goes at once, side by side: the store's lock and database, the fonts
 // (preloaded by the page's head) and the module; the pictures as soon as the module names them.
-const storeOpening = OpenStore();
+const store = OpenStore();
 const fontsLoading = Promise.all([...document.fonts].map((face) => face.load()));
 const module = await OlmaraModule();
 const pictures = module.layoutPictures();
@@ -44,7 +44,6 @@ const controls = BuildWindow(module.layoutWindow(), module.layoutControls(),
 
 const seed = ChosenSeed();
 console.log(`seed ${seed}`);
-const store = await storeOpening;
 const colony = new module.Colony(seed, store.Keep);
 AttachChronicle(module, colony);
 
