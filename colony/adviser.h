@@ -44,9 +44,11 @@ std::vector<Advice> Advise(const ColonyState& state, std::span<const std::int32_
 std::string AdviceHeading(bool colonyStarted, std::size_t warnings);
 
 // The keys in the status bar's second part, a line each, so that the part's narrow width takes
-// them; the smallest font they are set in to fit it.
+// them; the smallest font they are set in to fit it, and their lines set close, so that both fit
+// the part's height in a font that can be read.
 std::string KeysFirstLine();
 std::string KeysSecondLine(std::size_t warnings);
 inline constexpr int kSmallestKeysPixels = 7;
+inline constexpr int kKeysLineHeightPercent = 70;
 
 } // namespace colony

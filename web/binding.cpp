@@ -2,6 +2,7 @@
 // command of the one way in, what the rules asked the view to show, the enabling and the open
 // panel, and the kept file's text; and the layout table the desktop window is built from. The page
 // draws from that and keeps no state of its own.
+#include "adviser_binding.h"
 #include "chronicle_binding.h"
 #include "colony/catalogue.h"
 #include "colony/game.h"
@@ -270,6 +271,8 @@ private:
 
 public:
     WebChronicle* Chronicle() { return &chronicle_; } // lives as long as the colony
+    // The adviser's heading and warnings, and the status bar's keys, as the state stands now.
+    emscripten::val Warnings() const { return AdviserShown(game_); }
 
 private:
     PageView view_;
@@ -508,5 +511,6 @@ EMSCRIPTEN_BINDINGS(olmara) {
         .function("alerts", &WebColony::Alerts)
         .function("mapCells", &WebColony::MapCells)
         .function("saveText", &WebColony::SaveText)
-        .function("chronicle", &WebColony::Chronicle, emscripten::allow_raw_pointers());
+        .function("chronicle", &WebColony::Chronicle, emscripten::allow_raw_pointers())
+        .function("warnings", &WebColony::Warnings);
 }

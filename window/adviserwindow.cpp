@@ -17,6 +17,7 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+using colony::kKeysLineHeightPercent;
 using colony::kSmallestKeysPixels;
 
 } // namespace
@@ -62,8 +63,6 @@ QString KeysText(std::size_t warnings) {
 namespace {
 
 constexpr const char* kLargestProperty = "olmaraKeysLargestPixels";
-// The two lines set close, so that both fit the part's height in a font that can be read.
-constexpr int kKeysLineHeightPercent = 70;
 
 QString KeysHtml(const QString& text) {
     QStringList lines = text.split(QLatin1Char('\n'));

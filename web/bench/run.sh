@@ -24,6 +24,7 @@ fi
 [ -f build/release/CMakeCache.txt ] || cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j "$jobs" --target olmara_rules_bench
 emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release \
+  -DOLMARA_WEB_NODE_MODULES="$PWD/$npm/node_modules" \
   -DZLIB_INCLUDE_DIR="$PWD/build/web-deps/zlib/include" \
   -DZLIB_LIBRARY="$PWD/build/web-deps/zlib/lib/libz.a" >/dev/null
 cmake --build build/web -j "$jobs"

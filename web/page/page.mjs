@@ -5,6 +5,7 @@ import OlmaraModule from "./olmara.mjs";
 import { BuildMenus, BuildWindow, PaintLegends, Play } from "./window.mjs";
 import { OpenStore } from "./store.mjs";
 import { AttachChronicle } from "./chronicle.mjs";
+import { AttachGuideAndAdviser } from "./adviser.mjs";
 
 const kSeedLimit = (1n << 64n) - 1n;
 
@@ -31,23 +32,29 @@ async function LoadPictures(pictures) {
   return images;
 }
 
+// What start-up waits for goes at once, side by side: the store's lock and database, the fonts
+// (preloaded by the page's head) and the module; the pictures as soon as the module names them.
+const store = OpenStore();
+const fontsLoading = Promise.all([...document.fonts].map((face) => face.load()));
 const module = await OlmaraModule();
 const pictures = module.layoutPictures();
+const picturesLoading = LoadPictures(pictures);
 const controls = BuildWindow(module.layoutWindow(), module.layoutControls(),
                              document.getElementById("window"), document.getElementById("client"));
-const [images] = await Promise.all([LoadPictures(pictures), document.fonts.ready]);
-PaintLegends(pictures, controls, images);
 
 const seed = ChosenSeed();
 console.log(`seed ${seed}`);
-const store = await OpenStore();
 const colony = new module.Colony(seed, store.Keep);
 AttachChronicle(module, colony);
 
+const map = module.layoutMap();
+const beside = AttachGuideAndAdviser(module, colony, { controls, pictures, map });
 const menuTable = module.layoutMenus();
 let play = null;
 const menus = BuildMenus(menuTable, document.getElementById("menubar"), (name) => play.Choose(name));
-play = Play(module, colony, { controls, menus, menuTable, pictures, images, map: module.layoutMap() });
+const [images] = await Promise.all([picturesLoading, fontsLoading]);
+PaintLegends(pictures, controls, images);
+play = Play(module, colony, { controls, menus, menuTable, pictures, images, map, drawn: beside.Draw });
 await store.Start(colony, () => play.Draw());
 play.Draw();
 // The game as the page plays it, for the browser's console and the tests.

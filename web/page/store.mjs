@@ -74,18 +74,27 @@ function Committed(transaction) {
   });
 }
 
+// The database and the kept text: none in a database made just now.
 async function OpenDatabase() {
   if (typeof indexedDB === "undefined") throw new DOMException("no IndexedDB", "InvalidStateError");
   const request = indexedDB.open(kDatabase, 1);
-  request.onupgradeneeded = () => request.result.createObjectStore(kRecords);
-  return Done(request);
+  let made = false;
+  request.onupgradeneeded = () => {
+    made = true;
+    request.result.createObjectStore(kRecords);
+  };
+  const db = await Done(request);
+  return { db, text: made ? undefined : await Done(db.transaction(kRecords).objectStore(kRecords).get(kKept)) };
 }
 
 class Store {
-  constructor(lock) {
-    this.lock = lock;
+  constructor(locking, opening) {
+    // The lock, and the database with the kept text, asked for while the page starts.
+    this.locking = locking;
+    this.opening = opening;
+    this.lock = "none";
     this.db = null;
-    this.writable = lock !== "other";
+    this.writable = false; // until the lock is known
     this.failing = false; // the last write failed: told once until one succeeds
     this.inFlight = 0;
     this.notices = null;
@@ -143,22 +152,17 @@ class Store {
   async Start(colony, redraw) {
     this.colony = colony;
     this.redraw = redraw;
+    this.lock = await this.locking;
+    this.writable = this.lock !== "other";
     this.BuildActions();
     if (this.lock === "other") this.Tell(kTexts.otherTab);
-    try {
-      this.db = await OpenDatabase();
-    } catch (error) {
-      this.Tell(kTexts.noStorage(Why(error)));
+    const opened = await this.opening;
+    if (opened.error !== undefined) {
+      this.Tell(kTexts.noStorage(Why(opened.error)));
       return;
     }
-    let text;
-    try {
-      text = await Done(this.db.transaction(kRecords).objectStore(kRecords).get(kKept));
-    } catch (error) {
-      this.db = null;
-      this.Tell(kTexts.noStorage(Why(error)));
-      return;
-    }
+    this.db = opened.db;
+    const text = opened.text;
     if (typeof text !== "string") return; // made at the first save point
     const fault = colony.load(text);
     if (fault === null) return;
@@ -245,9 +249,11 @@ class Store {
   }
 }
 
-// The lock first: a second tab must know it writes nothing before the game can save.
-export async function OpenStore() {
-  const store = new Store(await TakeLock());
+// The lock, and the database with the kept text read, asked for at once; Start waits for them,
+// the lock first: a second tab must know it writes nothing before the game can save.
+export function OpenStore() {
+  const opening = OpenDatabase().catch((error) => ({ error }));
+  const store = new Store(TakeLock(), opening);
   document.body.dataset.keeping = "0";
   return store;
 }

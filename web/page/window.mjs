@@ -333,8 +333,9 @@ function EnableMenu(menu, enabled) {
 }
 
 // Plays `colony` in the window: every click becomes its command, and after each the window is
-// drawn from what the binding shows. `Choose` takes the menus' choices; `Draw` draws it all.
-export function Play(module, colony, { controls, menus, menuTable, pictures, images, map }) {
+// drawn from what the binding shows, and then `drawn()`. `Choose` takes the menus' choices; `Draw`
+// draws it all.
+export function Play(module, colony, { controls, menus, menuTable, pictures, images, map, drawn = () => {} }) {
   const counterControls = module.layoutCounterControls();
   const builds = new Map();
   for (const menu of menuTable) {
@@ -381,6 +382,7 @@ export function Play(module, colony, { controls, menus, menuTable, pictures, ima
     if (now > alerts) Beep();
     alerts = now;
     document.body.dataset.alerts = String(alerts);
+    drawn();
   }
 
   function Run(verb, kind = 0, x = 0, y = 0) {

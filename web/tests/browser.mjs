@@ -61,7 +61,8 @@ export async function OpenPage({ browser, origin }, query) {
 // against the layout table the module carries: its place in its parent, size, font, colours,
 // hint, text and visibility; the menus against their table; and the enabling. `wanted` gives
 // what differs from the table in the state the page is in:
-//   texts    { control: text } in place of the table's; null leaves a text unread
+//   texts    { control: text } in place of the table's; null leaves a text unread. The status
+//            bar's keys are, unless given, the lines the page's colony gives, one under the other
 //   shown    the hidden panels that are shown
 //   enabled  { control or menu: true or false }; a menu's items go with it
 export async function ControlFaults({ texts = {}, shown = [], enabled = {} }) {
@@ -110,12 +111,14 @@ export async function ControlFaults({ texts = {}, shown = [], enabled = {} }) {
     if (!(c.kind === "button" && element.disabled)) check(`${c.name}'s colour`, style.color, rgb(colour));
     if (c.background !== null) check(`${c.name}'s background`, style.backgroundColor, rgb(c.background));
     check(`${c.name}'s hint`, element.title, c.hint);
-    const text = c.name in texts ? texts[c.name] : c.text;
+    const keys = c.name === "StatusBar1Panel1";
+    const text = c.name in texts ? texts[c.name]
+      : keys ? globalThis.olmara.colony.warnings().keys.join("\n") : c.text;
     if (text !== null && c.kind === "groupBox") {
       check(`${c.name}'s caption`, element.querySelector(".title")?.textContent, text);
     } else if (text !== null && (c.name in texts || !counters.has(c.name)) &&
                ["label", "staticText", "statusPart", "button", "memo"].includes(c.kind)) {
-      check(`${c.name}'s text`, element.textContent, text);
+      check(`${c.name}'s text`, keys ? element.innerText : element.textContent, text);
     }
     check(`${c.name} shown`, element.checkVisibility(),
           (!c.hidden || shown.includes(c.name)) && element.parentElement.checkVisibility());

@@ -81,7 +81,8 @@ test("a new colony shows its counters and enables play, and a year changes them"
 // hint and visibility, against the layout table the module carries; the menus against their table.
 test("the page shows every control of the layout table as the table says", async () => {
   const { page, failures } = await OpenPage("?seed=1");
-  const faults = await page.evaluate(ControlFaults, {});
+  // The status bar's keys before any colony: nothing to warn of.
+  const faults = await page.evaluate(ControlFaults, { texts: { StatusBar1Panel1: "F1 справочник · F2 летопись\nF3 советы: 0" } });
   assert.deepEqual(faults, []);
   assert.deepEqual(failures, []);
   await page.close();

@@ -77,7 +77,8 @@ test("every control's place, text, enabling and visibility in each state of the 
     states.push([name, await page.evaluate(ControlFaults, wanted)]);
   };
   const inPlay = { Memo1: null };
-  await at("start", { enabled: { ...kAllEnabled, Button5: false, Stroyka: false, N2: false } });
+  await at("start", { texts: { StatusBar1Panel1: "F1 справочник · F2 летопись\nF3 советы: 0" },
+                      enabled: { ...kAllEnabled, Button5: false, Stroyka: false, N2: false } });
   // A disabled menu does not open: its items stay out of reach.
   await page.click("#Stroyka", { force: true });
   assert.equal(await page.isVisible("#Dom"), false, "the items of a disabled menu");

@@ -1,0 +1,168 @@
+// Beside the window, as on the desktop: the guide (F1) drawn from the rules' guide, the adviser
+// (F3) following the colony after every command, and the status bar's keys with the count of
+// warnings, set in a font in which they fit the part. Needs OLMARA_WEB_SITE and playwright-core.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+
+import { OpenPage, StartBrowser } from "./browser.mjs";
+
+const kLodge = 4; // colony::bkLodge
+
+let session;
+
+before(async () => {
+  session = await StartBrowser();
+});
+
+after(async () => {
+  await session?.close();
+});
+
+test("the guide tells the lodge's price from the catalogue, beside its picture", async () => {
+  const { page, failures } = await OpenPage(session, "?seed=1");
+  await page.keyboard.press("F1");
+  await page.waitForSelector("#guide", { state: "visible" });
+  await page.waitForFunction(() => [...document.querySelectorAll("#guide img")].every((i) => i.complete));
+  const seen = await page.evaluate((kind) => {
+    const { module } = globalThis.olmara;
+    const lodge = module.catalogueEntryForTests(kind);
+    const row = [...document.querySelectorAll("#guide tr")]
+      .find((tr) => tr.cells[0]?.textContent === lodge.title);
+    const image = row?.cells[0].querySelector("img");
+    return {
+      lodge,
+      caption: document.querySelector("#guide .caption").textContent,
+      header: [...document.querySelector("#guide th").parentElement.cells].slice(1, 5).map((c) => c.textContent),
+      cells: row ? [...row.cells].slice(1, 5).map((c) => c.textContent) : null,
+      picture: image?.getAttribute("src"),
+      drawn: image ? image.naturalWidth > 0 : false,
+      wanted: `Image/${module.layoutPictures().buildings[kind]}`,
+      about: [...document.querySelectorAll("#guide h2, #guide h3")].some((h) => h.textContent === lodge.title &&
+        h.querySelector("img")?.getAttribute("src") === `Image/${module.layoutPictures().buildings[kind]}`),
+    };
+  }, kLodge);
+  assert.equal(seen.caption.startsWith("Справочник"), true, seen.caption);
+  assert.deepEqual(seen.header, ["Дерево", "Камень", "Шкуры", "Еда"]);
+  assert.ok(seen.cells, `a row of the lodge, ${seen.lodge.title}`);
+  const figure = (text) => (text === "—" ? 0 : Number(text.replace(/\D/g, "")));
+  const { wood, stone, hides, food } = seen.lodge;
+  assert.deepEqual(seen.cells.map(figure), [wood, stone, hides, food]);
+  assert.equal(seen.picture, seen.wanted);
+  assert.equal(seen.drawn, true, "the lodge's picture is drawn");
+  assert.equal(seen.about, true, "the lodge's own part, its picture in its title");
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
+// The open panels' boxes, in the page's pixels.
+function Boxes(page) {
+  return page.evaluate(() => Object.fromEntries(["window", "chronicle", "guide", "adviser"].map((id) => {
+    const e = document.getElementById(id);
+    const b = e.getBoundingClientRect();
+    const [x, y] = [scrollX, scrollY];
+    return [id, e.checkVisibility() ? [b.left + x, b.top + y, b.right + x, b.bottom + y] : null];
+  })));
+}
+
+test("F1, F2 and F3 open their panels beside the window and one another, whatever is open", async () => {
+  const { page, failures } = await OpenPage(session, "?seed=2");
+  for (const [key, id] of [["F3", "adviser"], ["F1", "guide"], ["F2", "chronicle"]]) {
+    await page.keyboard.press(key);
+    await page.waitForSelector(`#${id}`, { state: "visible" });
+  }
+  const boxes = await Boxes(page);
+  const ids = Object.keys(boxes);
+  for (const id of ids) assert.ok(boxes[id], `${id} shown`);
+  for (const [i, a] of ids.entries()) {
+    for (const b of ids.slice(i + 1)) {
+      const [p, q] = [boxes[a], boxes[b]];
+      const apart = p[2] <= q[0] || q[2] <= p[0] || p[3] <= q[1] || q[3] <= p[1];
+      assert.ok(apart, `${a} ${p} and ${b} ${q} overlap`);
+    }
+  }
+  // Closed, a panel gives its place back; its key opens it again.
+  await page.click("#guide .close");
+  assert.equal((await Boxes(page)).guide, null);
+  assert.ok((await Boxes(page)).adviser[0] < boxes.adviser[0], "the adviser moved up to the chronicle");
+  await page.keyboard.press("F1");
+  assert.deepEqual((await Boxes(page)).guide, boxes.guide);
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
+// The adviser's heading and warnings, the status bar's keys and whether its lines fit the part,
+// and the warnings as the binding gives them.
+function Shown(page) {
+  return page.evaluate(() => {
+    const part = document.getElementById("StatusBar1Panel1");
+    const inside = part.getBoundingClientRect();
+    // Each line's text across, and the lines' box up and down, inside the part's frame.
+    const block = part.querySelector("span").getBoundingClientRect();
+    const lines = [...part.querySelectorAll("span > div")].map((line) => {
+      const range = document.createRange();
+      range.selectNodeContents(line);
+      const b = range.getBoundingClientRect();
+      return b.left >= inside.left + 1 && b.right <= inside.right - 1 &&
+             block.top >= inside.top + 1 && block.bottom <= inside.bottom - 1;
+    });
+    return {
+      heading: document.querySelector("#adviser .heading").textContent,
+      warnings: [...document.querySelectorAll("#adviser .warning")].map((p) => p.textContent),
+      keys: part.innerText,
+      fit: lines,
+      bound: globalThis.olmara.colony.warnings().warnings.map((text) => `• ${text}`),
+    };
+  });
+}
+
+test("a warning comes and goes with the colony, in the adviser and in the status bar", async () => {
+  const { page, failures } = await OpenPage(session, "?seed=20240611");
+  await page.keyboard.press("F3");
+  const none = await Shown(page);
+  assert.match(none.heading, /^Колонии ещё нет/);
+  assert.deepEqual(none.warnings, []);
+  assert.equal(none.keys, "F1 справочник · F2 летопись\nF3 советы: 0");
+  assert.deepEqual(none.fit, [true, true]);
+
+  // The colony's field at (3, 2) has nobody on it: what the fields give falls short.
+  await page.click("#Game");
+  await page.click("#New");
+  const founded = await Shown(page);
+  assert.equal(founded.heading, "Стоит 1 совет:");
+  assert.equal(founded.warnings.length, 1);
+  assert.match(founded.warnings[0], /^• Еды добывается меньше, чем съедается/);
+  assert.deepEqual(founded.warnings, founded.bound);
+  assert.equal(founded.keys, "F1 справочник · F2 летопись\nF3 советы: 1");
+  assert.deepEqual(founded.fit, [true, true]);
+
+  // Workers on the field, one press at a time, until nobody is left free to bear children.
+  await page.click("#Image3", { position: { x: 78, y: 47 } });
+  let barren = null;
+  for (let worker = 1; worker <= 100 && barren === null; ++worker) {
+    await page.click("#Button3");
+    const now = await Shown(page);
+    assert.deepEqual(now.warnings, now.bound, `with ${worker} workers`);
+    if (now.warnings.length > 1) barren = now;
+  }
+  assert.ok(barren, "a second warning came");
+  assert.equal(barren.heading, "Стоит 2 совета:");
+  assert.equal(barren.warnings[0], founded.warnings[0]);
+  assert.match(barren.warnings[1], /^• Никто не родится/);
+  assert.equal(barren.keys, "F1 справочник · F2 летопись\nF3 советы: 2");
+
+  // Workers off again, one at a time, until a woman is free: the second warning goes.
+  let back = null;
+  for (let worker = 1; worker <= 100 && back === null; ++worker) {
+    await page.click("#Button2");
+    const now = await Shown(page);
+    assert.deepEqual(now.warnings, now.bound, `with ${worker} workers taken off`);
+    if (now.warnings.length < 2) back = now;
+  }
+  assert.ok(back, "the second warning went");
+  assert.equal(back.warnings.length, 1);
+  assert.match(back.warnings[0], /^• Еды добывается меньше/);
+  assert.equal(back.keys, "F1 справочник · F2 летопись\nF3 советы: 1");
+  assert.deepEqual(back.fit, [true, true]);
+  assert.deepEqual(failures, []);
+  await page.close();
+});

@@ -1,0 +1,24 @@
+// For the page's tests only: a building's title and cost as the rules' catalogue has them, to
+// check the guide against. Linked into the test build's module alone.
+#include "colony/catalogue.h"
+
+#include <emscripten/bind.h>
+
+namespace {
+
+emscripten::val CatalogueEntry(int kind) {
+    const colony::BuildingSpec& spec = colony::kCatalogue.at(static_cast<std::size_t>(kind));
+    emscripten::val e = emscripten::val::object();
+    e.set("title", spec.title.Utf8());
+    e.set("wood", spec.cost.wood);
+    e.set("stone", spec.cost.stone);
+    e.set("hides", spec.cost.hides);
+    e.set("food", spec.cost.food);
+    return e;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(olmara_test_catalogue) {
+    emscripten::function("catalogueEntryForTests", &CatalogueEntry);
+}
