@@ -110,6 +110,8 @@ public:
     std::size_t Size() const { return rows_.size(); }
     bool Empty() const { return rows_.empty(); }
     const ChronicleRow& Last() const { return rows_.back(); }
+    // The row of a year, or null when the chronicle has none.
+    const ChronicleRow* RowOf(std::int32_t year) const;
 
     void Clear() { rows_.clear(); }
     void Append(const ChronicleRow& row) { rows_.push_back(row); }

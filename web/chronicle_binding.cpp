@@ -30,21 +30,6 @@ template <typename Texts> emscripten::val Texts(const Texts& texts) {
     return array;
 }
 
-const colony::ChronicleRow* RowOf(const std::vector<colony::ChronicleRow>& rows, int year) {
-    if (rows.empty()) {
-        return nullptr;
-    }
-    // The years follow one another, from where the chronicle began.
-    const std::int64_t i = std::int64_t{year} - rows.front().year;
-    if (i >= 0 && i < static_cast<std::int64_t>(rows.size()) &&
-        rows[static_cast<std::size_t>(i)].year == year) {
-        return &rows[static_cast<std::size_t>(i)];
-    }
-    const auto it = std::lower_bound(rows.begin(), rows.end(), year,
-                                     [](const colony::ChronicleRow& r, int y) { return r.year < y; });
-    return it != rows.end() && it->year == year ? &*it : nullptr;
-}
-
 } // namespace
 
 WebChronicle::WebChronicle(colony::Game& game)
@@ -98,7 +83,7 @@ emscripten::val WebChronicle::Column(int column, int from) {
 }
 
 emscripten::val WebChronicle::Headings(int year) const {
-    const colony::ChronicleRow* row = RowOf(game_.Rules().History().Rows(), year);
+    const colony::ChronicleRow* row = game_.Rules().History().RowOf(year);
     if (row == nullptr) {
         return emscripten::val::null();
     }
@@ -151,7 +136,8 @@ std::string WebChronicle::SpanText(int shown, int first, int last) const {
 emscripten::val WebChronicle::TableRows(int first, int count) {
     const std::vector<colony::ChronicleRow>& rows = game_.Rules().History().Rows();
     const auto begin = static_cast<std::size_t>(std::clamp<int>(first, 0, Years()));
-    const std::size_t end = std::min(rows.size(), begin + static_cast<std::size_t>(std::max(count, 0)));
+    const std::size_t end =
+        std::min(rows.size(), begin + static_cast<std::size_t>(std::max(count, 0)));
     cells_.clear();
     for (std::size_t i = begin; i < end; ++i) {
         for (const colony::ChronicleColumn& column : colony::kChronicleColumns) {
@@ -211,7 +197,8 @@ emscripten::val WebChronicle::PeopleRows(double first, int count) {
         const std::int32_t at = people_.RecordOf(row);
         emscripten::val cells = emscripten::val::array();
         for (int c = 0; c < colony::kPeopleColumns; ++c) {
-            cells.call<void>("push", colony::PeopleCell(records[static_cast<std::size_t>(at)], at, c));
+            cells.call<void>("push",
+                             colony::PeopleCell(records[static_cast<std::size_t>(at)], at, c));
         }
         rows.call<void>("push", cells);
     }

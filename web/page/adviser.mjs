@@ -1,15 +1,7 @@
 // The guide, "Справочник" (F1), and the adviser, "Советы старейшине" (F3), beside the window as on
 // the desktop, and the status bar's keys with the count of warnings. The guide's content, the
 // warnings and the keys' texts all come from the module; what is here is only how they look.
-import { LineHeight } from "./window.mjs";
-
-function Element(tag, className, parent, text) {
-  const e = document.createElement(tag);
-  if (className) e.className = className;
-  if (text !== undefined) e.textContent = text;
-  parent?.append(e);
-  return e;
-}
+import { Element, LineHeight } from "./window.mjs";
 
 // The fonts' line gap (hhea, per em), which Qt counts in a rich text's line.
 const kLineGap = { "Liberation Sans": 67 / 2048, "Liberation Serif": 87 / 2048 };

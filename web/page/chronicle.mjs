@@ -3,19 +3,11 @@
 // arrays copied once a year, the spans of years, the headings, the table's and the people's visible
 // rows, the CSV's bytes. The chart library is loaded at the first opening, as the desktop loads its
 // chronicle's library.
-import { Hex } from "./window.mjs";
+import { Element, Hex } from "./window.mjs";
 
 const kRowHeight = 20; // the tables' rows, fixed: never measured from the rows
 const kChartHeight = 170;
 const kShown = { All: 0, Last: 1, Chosen: 2 };
-
-function Element(tag, className, parent, text) {
-  const e = document.createElement(tag);
-  if (className) e.className = className;
-  if (text !== undefined) e.textContent = text;
-  parent?.append(e);
-  return e;
-}
 
 function LoadScript(src) {
   return new Promise((done, fail) => {

@@ -14,6 +14,15 @@ const kMetrics = {
   "Liberation Serif": [1825 / 2048, 443 / 2048],
 };
 
+// A new element of a class, with a text, appended to a parent.
+export function Element(tag, className, parent, text) {
+  const e = document.createElement(tag);
+  if (className) e.className = className;
+  if (text !== undefined) e.textContent = text;
+  parent?.append(e);
+  return e;
+}
+
 export function Hex(rgb) {
   return "#" + rgb.toString(16).padStart(6, "0");
 }

@@ -354,8 +354,7 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
             if (!axisDef.title.empty()) {
                 // Level above its scale: a title along the scale would take the width of a narrow
                 // chart and be cut short on a low one.
-                auto* name =
-                    new QGraphicsSimpleTextItem(FromUtf8(axisDef.title), plot.chart);
+                auto* name = new QGraphicsSimpleTextItem(FromUtf8(axisDef.title), plot.chart);
                 name->setFont(axis.axis->labelsFont());
                 name->setBrush(axis.axis->labelsBrush());
                 plot.names.push_back({name, axisDef.side});
@@ -583,7 +582,8 @@ void ChronicleCharts::Zoom(qreal year, qreal steps) {
         return;
     }
     const QValueAxis* axis = plots_.front().years;
-    if (const std::optional<YearSpan> span = colony::Zoomed(axis->min(), axis->max(), year, steps)) {
+    if (const std::optional<YearSpan> span =
+            colony::Zoomed(axis->min(), axis->max(), year, steps)) {
         ShowYears(*span);
     }
 }
@@ -789,19 +789,7 @@ void ChronicleCharts::PlaceMarks() {
 }
 
 const ChronicleRow* ChronicleCharts::RowOf(int year) const {
-    const std::vector<ChronicleRow>& rows = chronicle_.Rows();
-    if (rows.empty()) {
-        return nullptr;
-    }
-    // The years follow one another, from where the chronicle began.
-    const std::int64_t i = std::int64_t{year} - rows.front().year;
-    if (i >= 0 && i < static_cast<std::int64_t>(rows.size()) &&
-        rows[static_cast<std::size_t>(i)].year == year) {
-        return &rows[static_cast<std::size_t>(i)];
-    }
-    const auto it = std::lower_bound(rows.begin(), rows.end(), year,
-                                     [](const ChronicleRow& r, int y) { return r.year < y; });
-    return it != rows.end() && it->year == year ? &*it : nullptr;
+    return chronicle_.RowOf(year);
 }
 
 void ChronicleCharts::ShowYear(int year) {
