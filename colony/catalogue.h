@@ -17,7 +17,7 @@ struct Cost {
     std::int32_t food = 0;
 };
 
-struct BuildingSpec {
+struct BuildingEntry {
     TitleString title;
     CounterId counter; // the counter of buildings of the kind; not read for entry 0
     std::int32_t life;
@@ -32,7 +32,7 @@ struct BuildingSpec {
 };
 
 // Indexed by kind code; entry 0 stands for an empty cell.
-inline constexpr std::array<BuildingSpec, 7> kCatalogue{{
+inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
     {},
     {TitleString{"Дом"},
      CounterId::KHoom,
@@ -102,7 +102,7 @@ constexpr bool IsBuilding(int kind) {
 constexpr bool IsProducing(int kind) {
     return kind >= bkField && kind <= bkQuarry;
 }
-constexpr const BuildingSpec& Catalogue(int kind) {
+constexpr const BuildingEntry& Catalogue(int kind) {
     return kCatalogue[static_cast<std::size_t>(kind)];
 }
 

@@ -7,7 +7,7 @@ void Colony::PlaceBuilding(int col, int row) {
     TCell& cell = state_.map[col][row];
     const int kind = cell.Kind;
     if (IsBuilding(kind)) {
-        const BuildingSpec& entry = Catalogue(kind);
+        const BuildingEntry& entry = Catalogue(kind);
         view_.DrawBuilding(col, row, static_cast<Kind>(kind));
         cell.Title = entry.title;
         cell.Life = entry.life;

@@ -39,8 +39,8 @@ std::string LifespanRange(const Lifespan& life) {
     return Range(life.base, life.Longest()) + " " + S(Plural(life.Longest(), "год", "года", "лет"));
 }
 
-std::string Title(const BuildingSpec& spec) {
-    return spec.title.Utf8();
+std::string Title(const BuildingEntry& entry) {
+    return entry.title.Utf8();
 }
 
 std::string Menu(std::string_view menu, std::string_view item) {
@@ -91,13 +91,13 @@ Section HowToPlay() {
 }
 
 // What a worker of the kind yields in a year; nothing for a kind nobody works.
-std::string WorkerYield(int kind, const BuildingSpec& spec) {
-    return IsProducing(kind) ? Amount(spec.rate, YieldStore(kind)) : S("—");
+std::string WorkerYield(int kind, const BuildingEntry& entry) {
+    return IsProducing(kind) ? Amount(entry.rate, YieldStore(kind)) : S("—");
 }
 
-std::string AboutBuilding(int kind, const BuildingSpec& spec) {
+std::string AboutBuilding(int kind, const BuildingEntry& entry) {
     const KindWords w = WordsFor(kind);
-    std::string text = "Цена: " + CostText(spec.cost) + ". Служит " + Years(spec.life) + ". ";
+    std::string text = "Цена: " + CostText(entry.cost) + ". Служит " + Years(entry.life) + ". ";
     if (kind == bkHouse) {
         text += "Даёт жильё " + Counted(kHouseResidents, "жителю", "жителям", "жителям") +
                 ": пока в домах есть свободное место, новорождённый получает дом. Работников в "
@@ -112,9 +112,9 @@ std::string AboutBuilding(int kind, const BuildingSpec& spec) {
                 "Работников в закромах нет.";
     } else {
         text +=
-            Capitalized(Counted(spec.places, "рабочее место", "рабочих места", "рабочих мест")) +
-            " для " + S(w.workers) + " (" + Quoted(spec.trade.Utf8()) + "); каждый " + S(w.worker) +
-            " даёт " + Amount(spec.rate, YieldStore(kind)) + " в год";
+            Capitalized(Counted(entry.places, "рабочее место", "рабочих места", "рабочих мест")) +
+            " для " + S(w.workers) + " (" + Quoted(entry.trade.Utf8()) + "); каждый " +
+            S(w.worker) + " даёт " + Amount(entry.rate, YieldStore(kind)) + " в год";
         if (kind == bkLodge) {
             text += ", а сама сторожка каждый год даёт " + Amount(kLodgeFood, Store::Food) +
                     ", даже без охотников";
@@ -132,15 +132,15 @@ std::vector<Section> Buildings(const BuildingCatalogue& catalogue) {
     t.header = {"Постройка", "Дерево", "Камень",      "Шкуры",
                 "Еда",       "Мест",   "Служит, лет", "Работник даёт в год"};
     for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
-        const BuildingSpec& spec = catalogue[static_cast<std::size_t>(kind)];
-        std::vector<std::string> row{Title(spec)};
+        const BuildingEntry& entry = catalogue[static_cast<std::size_t>(kind)];
+        std::vector<std::string> row{Title(entry)};
         for (const Store store : kStores) {
-            const std::int32_t cost = CostIn(spec.cost, store);
+            const std::int32_t cost = CostIn(entry.cost, store);
             row.push_back(cost == 0 ? S("—") : N(cost));
         }
-        row.push_back(N(spec.places));
-        row.push_back(N(spec.life));
-        row.push_back(WorkerYield(kind, spec));
+        row.push_back(N(entry.places));
+        row.push_back(N(entry.life));
+        row.push_back(WorkerYield(kind, entry));
         t.rows.push_back(std::move(row));
         t.pictures.push_back(static_cast<Kind>(kind));
     }
@@ -162,9 +162,9 @@ std::vector<Section> Buildings(const BuildingCatalogue& catalogue) {
         "дерева не будет больше никогда."});
     out.push_back(std::move(s));
     for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
-        const BuildingSpec& spec = catalogue[static_cast<std::size_t>(kind)];
-        Section b{Title(spec), 2, static_cast<Kind>(kind), {}};
-        b.blocks.emplace_back(Paragraph{AboutBuilding(kind, spec)});
+        const BuildingEntry& entry = catalogue[static_cast<std::size_t>(kind)];
+        Section b{Title(entry), 2, static_cast<Kind>(kind), {}};
+        b.blocks.emplace_back(Paragraph{AboutBuilding(kind, entry)});
         out.push_back(std::move(b));
     }
     return out;
@@ -348,8 +348,8 @@ Section Census(const BuildingCatalogue& catalogue) {
                           "умер."});
     std::vector<std::string> trades;
     for (int kind = bkField; kind <= bkQuarry; ++kind) {
-        const BuildingSpec& spec = catalogue[static_cast<std::size_t>(kind)];
-        trades.push_back(Quoted(spec.trade.Utf8()) + " работает " + S(WordsFor(kind).at));
+        const BuildingEntry& entry = catalogue[static_cast<std::size_t>(kind)];
+        trades.push_back(Quoted(entry.trade.Utf8()) + " работает " + S(WordsFor(kind).at));
     }
     t.rows.push_back({Quoted(caption::kOccupation),
                       Quoted(text::kIdle.Utf8()) + " — взрослый без работы; " + JoinAnd(trades) +

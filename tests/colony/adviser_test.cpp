@@ -373,8 +373,8 @@ TEST_F(Advising, ReadsTheCatalogueItIsGiven) {
     Remove(1, 5);
     peer.Counters().KDerevo = 160;
     BuildingCatalogue cheaper = kCatalogue;
-    for (BuildingSpec& spec : cheaper) {
-        spec.cost.wood = std::min(spec.cost.wood, 150);
+    for (BuildingEntry& entry : cheaper) {
+        entry.cost.wood = std::min(entry.cost.wood, 150);
     }
     const auto lost = [](const std::vector<Advice>& all) {
         return std::ranges::count(all, AdviceKind::StoreLost, &Advice::kind);

@@ -20,7 +20,7 @@ constexpr CounterId kCounterOf[] = {CounterId::KHoom,      CounterId::KZakroma,
 struct KindCase {
     Kind kind;
     CounterId counter;
-    const BuildingSpec& spec; // what placing the kind must give the cell, cost and say
+    const BuildingEntry& entry; // what placing the kind must give the cell, cost and say
 };
 
 std::vector<KindCase> Kinds() {
@@ -58,12 +58,12 @@ TEST(CatalogueFigures, AFewFixedFiguresOfTheTables) {
     // Every kind is titled, serves some years and says its own message.
     std::vector<std::string_view> messages;
     for (const KindCase& k : Kinds()) {
-        EXPECT_FALSE(k.spec.title.empty()) << int{k.kind};
-        EXPECT_GT(k.spec.life, 0) << int{k.kind};
-        EXPECT_FALSE(k.spec.builtMessage.empty()) << int{k.kind};
-        EXPECT_EQ(std::count(messages.begin(), messages.end(), k.spec.builtMessage), 0)
+        EXPECT_FALSE(k.entry.title.empty()) << int{k.kind};
+        EXPECT_GT(k.entry.life, 0) << int{k.kind};
+        EXPECT_FALSE(k.entry.builtMessage.empty()) << int{k.kind};
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), k.entry.builtMessage), 0)
             << int{k.kind};
-        messages.push_back(k.spec.builtMessage);
+        messages.push_back(k.entry.builtMessage);
     }
 }
 
@@ -95,7 +95,7 @@ protected:
 TEST_F(Catalogue, PlacingSetsUpEachKindAndTakesItsCost) {
     for (const std::int32_t setup : {0, 1}) {
         for (const KindCase& k : Kinds()) {
-            SCOPED_TRACE(k.spec.title.Utf8() + (setup != 0 ? " while setting up" : ""));
+            SCOPED_TRACE(k.entry.title.Utf8() + (setup != 0 ? " while setting up" : ""));
             SetUp();
             view = RecordingView{};
             peer.SetupMode() = setup;
@@ -107,9 +107,9 @@ TEST_F(Catalogue, PlacingSetsUpEachKindAndTakesItsCost) {
                                                             std::to_string(int{k.kind})}));
             const TCell& cell = colony.Map(5, 6);
             EXPECT_EQ(cell.Kind, k.kind);
-            EXPECT_EQ(cell.Title.Utf8(), k.spec.title.Utf8());
-            EXPECT_EQ(cell.Life, k.spec.life);
-            EXPECT_EQ(cell.Places, k.spec.places);
+            EXPECT_EQ(cell.Title.Utf8(), k.entry.title.Utf8());
+            EXPECT_EQ(cell.Life, k.entry.life);
+            EXPECT_EQ(cell.Places, k.entry.places);
             EXPECT_EQ(cell.Occupied, 0);
             EXPECT_EQ(cell.Income, 0);
             EXPECT_EQ(cell.X, 125);
@@ -124,13 +124,13 @@ TEST_F(Catalogue, PlacingSetsUpEachKindAndTakesItsCost) {
             EXPECT_EQ(colony.Counters().KChelSV, 9);
 
             const bool pays = setup == 0;
-            EXPECT_EQ(colony.Counters().KDerevo, 1000 - (pays ? k.spec.cost.wood : 0));
-            EXPECT_EQ(colony.Counters().KKamen, 1000 - (pays ? k.spec.cost.stone : 0));
-            EXPECT_EQ(colony.Counters().KShkura, 1000 - (pays ? k.spec.cost.hides : 0));
-            EXPECT_EQ(colony.Counters().KFood, 50000 - (pays ? k.spec.cost.food : 0));
+            EXPECT_EQ(colony.Counters().KDerevo, 1000 - (pays ? k.entry.cost.wood : 0));
+            EXPECT_EQ(colony.Counters().KKamen, 1000 - (pays ? k.entry.cost.stone : 0));
+            EXPECT_EQ(colony.Counters().KShkura, 1000 - (pays ? k.entry.cost.hides : 0));
+            EXPECT_EQ(colony.Counters().KFood, 50000 - (pays ? k.entry.cost.food : 0));
 
-            EXPECT_EQ(view.log,
-                      (std::vector<std::string>{std::string(k.spec.builtMessage), kSeparatorLine}));
+            EXPECT_EQ(view.log, (std::vector<std::string>{std::string(k.entry.builtMessage),
+                                                          kSeparatorLine}));
             // The counters' texts follow at once.
             EXPECT_EQ(view.Counter(k.counter), std::to_string(colony.Counters().Get(k.counter)));
             EXPECT_EQ(view.Counter(CounterId::KFood), std::to_string(colony.Counters().KFood));
@@ -178,7 +178,7 @@ TEST_F(Catalogue, PlacingTestsNothingSoStoresMayGoNegative) {
 TEST_F(Catalogue, ClearingChangesOnlyTheCellThePictureAndTheLog) {
     for (const std::int32_t setup : {0, 1}) {
         for (const KindCase& k : Kinds()) {
-            SCOPED_TRACE(k.spec.title.Utf8() + (setup != 0 ? " while setting up" : ""));
+            SCOPED_TRACE(k.entry.title.Utf8() + (setup != 0 ? " while setting up" : ""));
             SetUp();
             Place(12, 12, k.kind);
             TCell& cell = peer.Map(12, 12);

@@ -7,13 +7,13 @@
 namespace {
 
 emscripten::val CatalogueEntry(int kind) {
-    const colony::BuildingSpec& spec = colony::kCatalogue.at(static_cast<std::size_t>(kind));
+    const colony::BuildingEntry& entry = colony::kCatalogue.at(static_cast<std::size_t>(kind));
     emscripten::val e = emscripten::val::object();
-    e.set("title", spec.title.Utf8());
-    e.set("wood", spec.cost.wood);
-    e.set("stone", spec.cost.stone);
-    e.set("hides", spec.cost.hides);
-    e.set("food", spec.cost.food);
+    e.set("title", entry.title.Utf8());
+    e.set("wood", entry.cost.wood);
+    e.set("stone", entry.cost.stone);
+    e.set("hides", entry.cost.hides);
+    e.set("food", entry.cost.food);
     return e;
 }
 
