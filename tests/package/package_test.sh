@@ -85,9 +85,14 @@ dpkgrun --force-depends -i "$deb"
 [ -x "$dpkgroot/usr/games/olmara" ] || fail "dpkg -i put no /usr/games/olmara"
 # The installed game, from a folder of no pictures, finds its own and its chronicle's library.
 mkdir "$dpkgroot/elsewhere"
+# It must still be playing, the chronicle open, when the timeout ends it (status 124), and the
+# game itself say nothing but its seed.
 (cd "$dpkgroot/elsewhere" && QT_QPA_PLATFORM=offscreen timeout 3 "$dpkgroot/usr/games/olmara" \
   --seed 7 --chronicle >/dev/null 2>"$log" </dev/null)
-if ! grep -qx 'olmara: seed 7' "$log" || grep -v '^olmara: seed 7$' "$log" | grep -q '^olmara: '; then
+status=$?
+if [ "$status" -ne 124 ] || ! grep -qx 'olmara: seed 7' "$log" ||
+   grep -v '^olmara: seed 7$' "$log" | grep -q 'olmara: '; then
+  echo "exit status $status"
   cat "$log"
   fail "the game dpkg installed, started from another folder"
 fi
