@@ -2,6 +2,7 @@
 
 #include "colony/chroniclecharts.h"
 #include "colony/chroniclecsv.h"
+#include "val_texts.h"
 
 #include <emscripten/bind.h>
 
@@ -11,23 +12,11 @@
 
 namespace {
 
-emscripten::val Text(std::string_view text) {
-    return emscripten::val(std::string(text));
-}
-
 emscripten::val Span(colony::YearSpan span) {
     emscripten::val s = emscripten::val::object();
     s.set("first", span.first);
     s.set("last", span.last);
     return s;
-}
-
-template <typename Texts> emscripten::val Texts(const Texts& texts) {
-    emscripten::val array = emscripten::val::array();
-    for (const auto& text : texts) {
-        array.call<void>("push", Text(text));
-    }
-    return array;
 }
 
 } // namespace
