@@ -3,6 +3,7 @@
 #include "colony/adviser.h"
 #include "colony/captions.h"
 #include "colony/guide.h"
+#include "val_texts.h"
 
 #include <emscripten/bind.h>
 
@@ -12,18 +13,6 @@
 #include <vector>
 
 namespace {
-
-emscripten::val Text(std::string_view text) {
-    return emscripten::val(std::string(text));
-}
-
-template <typename Texts> emscripten::val Texts(const Texts& texts) {
-    emscripten::val array = emscripten::val::array();
-    for (const auto& text : texts) {
-        array.call<void>("push", Text(text));
-    }
-    return array;
-}
 
 emscripten::val Block(const colony::guide::Block& block) {
     using namespace colony::guide;

@@ -9,6 +9,7 @@
 #include "colony/savegame.h"
 #include "colony/view.h"
 #include "layout/controls.h"
+#include "val_texts.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -185,10 +186,10 @@ public:
     void PassYear() { Run(colony::Verb::PassYear, colony::bkNone, 0, 0); }
 
     // The counters' texts in the order of CounterId, as the window's labels show them.
-    emscripten::val CounterTexts() const { return Strings(view_.Counters()); }
+    emscripten::val CounterTexts() const { return Texts(view_.Counters()); }
     // Null until the rules first write the log: the memo keeps its laid-out lines till then.
     emscripten::val Log() const {
-        return view_.LogWritten() ? Strings(view_.Log()) : emscripten::val::null();
+        return view_.LogWritten() ? Texts(view_.Log()) : emscripten::val::null();
     }
     bool PlayEnabled() const { return game_.Enabled().turn; }
     // Which of the buttons and the menus can be pressed now, by control name.
@@ -261,14 +262,6 @@ private:
         }
     }
 
-    template <typename Texts> static emscripten::val Strings(const Texts& texts) {
-        emscripten::val array = emscripten::val::array();
-        for (const std::string& text : texts) {
-            array.call<void>("push", text);
-        }
-        return array;
-    }
-
 public:
     WebChronicle* Chronicle() { return &chronicle_; } // lives as long as the colony
     // The adviser's heading and warnings, and the status bar's keys, as the state stands now.
@@ -282,10 +275,6 @@ private:
 };
 
 namespace layout = olmara::layout;
-
-emscripten::val Text(std::string_view text) {
-    return emscripten::val(std::string(text)); // std::string goes over as UTF-8
-}
 
 // kParentColour becomes null: the page keeps the parent's colour, as the window does.
 emscripten::val Colour(layout::Rgb rgb) {

@@ -2,6 +2,7 @@
 
 #include "colony/chroniclecharts.h"
 #include "colony/chroniclecsv.h"
+#include "val_texts.h"
 
 #include <emscripten/bind.h>
 
@@ -11,23 +12,11 @@
 
 namespace {
 
-emscripten::val Text(std::string_view text) {
-    return emscripten::val(std::string(text));
-}
-
 emscripten::val Span(colony::YearSpan span) {
     emscripten::val s = emscripten::val::object();
     s.set("first", span.first);
     s.set("last", span.last);
     return s;
-}
-
-template <typename Texts> emscripten::val Texts(const Texts& texts) {
-    emscripten::val array = emscripten::val::array();
-    for (const auto& text : texts) {
-        array.call<void>("push", Text(text));
-    }
-    return array;
 }
 
 } // namespace
@@ -126,11 +115,11 @@ emscripten::val WebChronicle::Dragged(int first, int last, double dx, double wid
     return Kept(span.first, span.last);
 }
 
-std::string WebChronicle::SpanText(int shown, int first, int last) const {
+std::string WebChronicle::SpanText(colony::Shown shown, int first, int last) const {
     const std::vector<colony::ChronicleRow>& rows = game_.Rules().History().Rows();
     const colony::YearSpan all =
         rows.empty() ? colony::YearSpan{} : colony::YearSpan{rows.front().year, rows.back().year};
-    return colony::SpanText(static_cast<colony::Shown>(shown), {first, last}, all, rows.empty());
+    return colony::SpanText(shown, {first, last}, all, rows.empty());
 }
 
 emscripten::val WebChronicle::TableRows(int first, int count) {
@@ -268,6 +257,10 @@ emscripten::val ChronicleLayout() {
 
 EMSCRIPTEN_BINDINGS(olmara_chronicle) {
     emscripten::function("chronicleLayout", &ChronicleLayout);
+    emscripten::enum_<colony::Shown>("Shown")
+        .value("All", colony::Shown::All)
+        .value("Last", colony::Shown::Last)
+        .value("Chosen", colony::Shown::Chosen);
     emscripten::class_<WebChronicle>("Chronicle")
         .function("onChange", &WebChronicle::OnChange)
         .function("generation", &WebChronicle::Generation)

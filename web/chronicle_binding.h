@@ -3,6 +3,7 @@
 // listener.
 #pragma once
 
+#include "colony/chroniclecharts.h"
 #include "colony/game.h"
 #include "colony/people.h"
 
@@ -41,7 +42,7 @@ public:
     emscripten::val Kept(int first, int last) const;
     emscripten::val Zoomed(double low, double high, double year, double steps) const;
     emscripten::val Dragged(int first, int last, double dx, double width) const;
-    std::string SpanText(int shown, int first, int last) const;
+    std::string SpanText(colony::Shown shown, int first, int last) const;
 
     // `count` rows of the table from `first`, every column's figures, row after row.
     emscripten::val TableRows(int first, int count);

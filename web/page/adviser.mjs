@@ -1,12 +1,7 @@
 // The guide, "Справочник" (F1), and the adviser, "Советы старейшине" (F3), beside the window as on
 // the desktop, and the status bar's keys with the count of warnings. The guide's content, the
 // warnings and the keys' texts all come from the module; what is here is only how they look.
-import { Element, LineHeight } from "./window.mjs";
-
-// The fonts' line gap (hhea, per em), which Qt counts in a rich text's line.
-const kLineGap = { "Liberation Sans": 67 / 2048, "Liberation Serif": 87 / 2048 };
-const kAscent = { "Liberation Sans": 1854 / 2048, "Liberation Serif": 1825 / 2048 };
-const kDescent = { "Liberation Sans": 434 / 2048, "Liberation Serif": 443 / 2048 };
+import { CssFont, Element, kMetrics } from "./window.mjs";
 
 // The keys in the status bar's part, as the desktop fits them: the largest font, from the part's
 // own down to the smallest allowed, in which the lines fit its inside whole; each line
@@ -17,11 +12,12 @@ export function ShowKeys(part, lines, font, keys) {
   let chosen = null;
   for (let pixels = font.pixels; pixels >= keys.smallestPixels; --pixels) {
     const f = { ...font, pixels };
-    measure.font = `${f.bold ? 700 : 400} ${pixels}px "${f.family}"`;
+    measure.font = CssFont(f);
     const width = Math.max(...lines.map((line) => measure.measureText(line).width));
-    const a = kAscent[f.family] * pixels;
-    const d = kDescent[f.family] * pixels;
-    const line = Math.ceil(a + d + kLineGap[f.family] * pixels) * keys.lineHeightPercent / 100;
+    const metrics = kMetrics[f.family];
+    const a = metrics.ascent * pixels;
+    const d = metrics.descent * pixels;
+    const line = Math.ceil(a + d + metrics.gap * pixels) * keys.lineHeightPercent / 100;
     chosen = { pixels, line, a, d, height: line * lines.length };
     if (width <= inside.w && chosen.height <= inside.h) break;
   }

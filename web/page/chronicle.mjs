@@ -7,7 +7,6 @@ import { Element, Hex } from "./window.mjs";
 
 const kRowHeight = 20; // the tables' rows, fixed: never measured from the rows
 const kChartHeight = 170;
-const kShown = { All: 0, Last: 1, Chosen: 2 };
 
 function LoadScript(src) {
   return new Promise((done, fail) => {
@@ -110,6 +109,7 @@ function Header(parent, titles, widths, sticky) {
 // The chronicle's panel. `Follow()` after every command; F2 opens it.
 export function AttachChronicle(module, colony) {
   const layout = module.chronicleLayout();
+  const kShown = module.Shown; // which years the axis shows
   const chronicle = colony.chronicle();
   const panel = Element("section", "", document.body);
   panel.id = "chronicle";

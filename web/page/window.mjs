@@ -7,11 +7,11 @@ const kLight = "#ffffff";
 const kDark = "#9f9f9f";
 const kShadow = "#767676";
 
-// The fonts' ascent and descent (hhea, per em): a Qt text line is the ascent rounded and the
-// descent rounded up.
-const kMetrics = {
-  "Liberation Sans": [1854 / 2048, 434 / 2048],
-  "Liberation Serif": [1825 / 2048, 443 / 2048],
+// The fonts' ascent, descent and line gap (hhea, per em): a Qt text line is the ascent rounded
+// and the descent rounded up; a rich text's line counts the gap too.
+export const kMetrics = {
+  "Liberation Sans": { ascent: 1854 / 2048, descent: 434 / 2048, gap: 67 / 2048 },
+  "Liberation Serif": { ascent: 1825 / 2048, descent: 443 / 2048, gap: 87 / 2048 },
 };
 
 // A new element of a class, with a text, appended to a parent.
@@ -34,11 +34,11 @@ function Scaled(rgb, factor) {
 }
 
 export function LineHeight(font) {
-  const [ascent, descent] = kMetrics[font.family];
+  const { ascent, descent } = kMetrics[font.family];
   return Math.round(ascent * font.pixels) + Math.ceil(descent * font.pixels);
 }
 
-function CssFont(font) {
+export function CssFont(font) {
   return `${font.bold ? 700 : 400} ${font.pixels}px "${font.family}"`;
 }
 
