@@ -2,6 +2,7 @@
 
 #include "colony/captions.h"
 #include "colony/russian.h"
+#include "qtvalues.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -13,10 +14,6 @@ namespace olmara {
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 using colony::kKeysLineHeightPercent;
 using colony::kSmallestKeysPixels;
 
@@ -24,7 +21,7 @@ using colony::kSmallestKeysPixels;
 
 AdviserWindow::AdviserWindow(QWidget* game) : QWidget(game, Qt::Window) {
     setObjectName(QStringLiteral("Adviser"));
-    setWindowTitle(FromUtf8(colony::caption::kAdviserTitle));
+    setWindowTitle(FromView(colony::caption::kAdviserTitle));
     auto* layout = new QVBoxLayout(this);
     heading_ = new QLabel(this);
     heading_->setObjectName(QStringLiteral("AdviserHeading"));

@@ -1,6 +1,7 @@
 #include "guidewindow.h"
 
 #include "colony/captions.h"
+#include "qtvalues.h"
 
 #include <QTextBrowser>
 #include <QUrl>
@@ -96,8 +97,7 @@ QString GuideHtml(const colony::guide::Guide& guide) {
 GuideWindow::GuideWindow(const std::array<QImage, 7>& pictures, QWidget* game)
     : QWidget(game, Qt::Window) {
     setObjectName(QStringLiteral("Guide"));
-    const std::string_view title = colony::caption::kGuideTitle;
-    setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    setWindowTitle(FromView(colony::caption::kGuideTitle));
     auto* layout = new QVBoxLayout(this);
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("GuideText"));

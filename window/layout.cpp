@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include "qtvalues.h"
 #include "widgets.h"
 
 #include <QFontDatabase>
@@ -20,12 +21,6 @@ using layout::Control;
 using layout::Face;
 using layout::Font;
 using layout::Kind;
-using layout::Rgb;
-
-QColor Colour(Rgb rgb) {
-    return QColor(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
-                  static_cast<int>(rgb & 0xFF));
-}
 
 Qt::Alignment Alignment(Align align) {
     switch (align) {
@@ -39,10 +34,6 @@ Qt::Alignment Alignment(Align align) {
         return Qt::AlignCenter;
     }
     return Qt::AlignLeft | Qt::AlignTop;
-}
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Where "Times New Roman" is missing its stand-in is named outright: Qt finds a missing family's
@@ -74,13 +65,13 @@ void ApplyColours(QWidget* w, const Control& row) {
     if (row.colour != layout::kParentColour) {
         for (const QPalette::ColorRole role :
              {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            p.setColor(QPalette::Active, role, Colour(row.colour));
-            p.setColor(QPalette::Inactive, role, Colour(row.colour));
+            p.setColor(QPalette::Active, role, FromRgb(row.colour));
+            p.setColor(QPalette::Inactive, role, FromRgb(row.colour));
         }
     }
     if (row.background != layout::kParentColour) {
-        p.setColor(QPalette::Window, Colour(row.background));
-        p.setColor(QPalette::Base, Colour(row.background));
+        p.setColor(QPalette::Window, FromRgb(row.background));
+        p.setColor(QPalette::Base, FromRgb(row.background));
         w->setAutoFillBackground(true);
     }
     w->setPalette(p);
@@ -100,7 +91,7 @@ QWidget* Make(const Control& row, QWidget* parent) {
     case Kind::Label:
     case Kind::StaticText:
     case Kind::StatusPart: {
-        auto* label = new QLabel(Text(row.text), parent);
+        auto* label = new QLabel(FromView(row.text), parent);
         label->setAlignment(Alignment(row.align));
         label->setTextFormat(Qt::PlainText);
         if (row.edges.outer != Bevel::None || row.kind == Kind::StatusPart) {
@@ -119,15 +110,15 @@ QWidget* Make(const Control& row, QWidget* parent) {
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setLineWrapMode(QTextEdit::WidgetWidth);
         memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        for (const QString& line : Text(row.text).split(u'\n')) {
+        for (const QString& line : FromView(row.text).split(u'\n')) {
             AppendCentredLine(memo, line);
         }
         return memo;
     }
     case Kind::Button:
-        return new QPushButton(Text(row.text), parent);
+        return new QPushButton(FromView(row.text), parent);
     case Kind::GroupBox:
-        return new QGroupBox(Text(row.text), parent);
+        return new QGroupBox(FromView(row.text), parent);
     case Kind::StatusBar: {
         auto* bar = new QStatusBar(parent);
         bar->setSizeGripEnabled(false);
@@ -142,14 +133,14 @@ QWidget* Make(const Control& row, QWidget* parent) {
 QHash<QString, QWidget*> BuildLayout(QWidget* client) {
     QHash<QString, QWidget*> controls;
     for (const Control& row : layout::Controls()) {
-        QWidget* parent = row.parent.empty() ? client : controls.value(Text(row.parent));
+        QWidget* parent = row.parent.empty() ? client : controls.value(FromView(row.parent));
         Q_ASSERT(parent != nullptr);
         QWidget* w = Make(row, parent);
-        w->setObjectName(Text(row.name));
+        w->setObjectName(FromView(row.name));
         ApplyFont(w, row.font);
         ApplyColours(w, row);
         if (!row.hint.empty()) {
-            w->setToolTip(Text(row.hint));
+            w->setToolTip(FromView(row.hint));
         }
         if (row.kind == Kind::StatusPart) {
             // The bar lays out its parts itself: the first at its width, the last takes the rest.
@@ -175,7 +166,7 @@ QHash<QString, QWidget*> BuildLayout(QWidget* client) {
 QHash<QString, LayoutPlace> LayoutPlaces() {
     QHash<QString, LayoutPlace> places;
     for (const Control& row : layout::Controls()) {
-        places.insert(Text(row.name), {Text(row.parent), QRect(row.x, row.y, row.w, row.h)});
+        places.insert(FromView(row.name), {FromView(row.parent), QRect(row.x, row.y, row.w, row.h)});
     }
     return places;
 }

@@ -9,6 +9,7 @@
 #include "guidewindow.h"
 #include "icon.h"
 #include "layout.h"
+#include "qtvalues.h"
 #include "version.h"
 #include "widgets.h"
 
@@ -36,10 +37,6 @@ namespace {
 
 constexpr const char* kCaption = "Ольмара - Версия " OLMARA_VERSION;
 
-QColor Colour(layout::Rgb rgb) {
-    return QColor(QRgb(rgb));
-}
-
 // What each item of the layout's menu bar does, by its name.
 struct ItemHandler {
     std::string_view name;
@@ -57,10 +54,6 @@ constexpr std::array<ItemHandler, 10> kItemHandlers{{
     {"N1", &TForm1::N1Click},
     {"N2", &TForm1::VseClick},
 }};
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -237,7 +230,7 @@ QImage TForm1::StartupPicture(std::string_view file) {
 }
 
 void TForm1::PaintLegend(PictureBox* image, const auto& legend) {
-    image->ResetSurface(Colour(layout::kLegendFill));
+    image->ResetSurface(FromRgb(layout::kLegendFill));
     for (const LegendEntry& entry : legend) {
         image->DrawPicture(entry.x, entry.y, StartupPicture(entry.file));
     }
@@ -425,9 +418,9 @@ void TForm1::DrawPanel() {
 // --- Requests of the rules.
 
 void TForm1::PaintEmptyMap() {
-    Image3->ResetSurface(Colour(layout::kGround));
+    Image3->ResetSurface(FromRgb(layout::kGround));
     QPainter painter(&Image3->Surface());
-    painter.setPen(Colour(layout::kGrid));
+    painter.setPen(FromRgb(layout::kGrid));
     const int last = Image3->Surface().width() - 1;
     for (int k = 0; k <= colony::kMapSize; ++k) {
         painter.drawLine(colony::kCellPitch * k, 0, colony::kCellPitch * k, last);
@@ -445,7 +438,7 @@ void TForm1::DrawEmptyCell(int col, int row) {
     const colony::TCell& cell = game_.Rules().Map(col, row);
     QPainter painter(&Image3->Surface());
     painter.fillRect(QRect(cell.X, cell.Y, colony::kCellSide, colony::kCellSide),
-                     Colour(layout::kGround));
+                     FromRgb(layout::kGround));
     Image3->update();
 }
 

@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include "qtvalues.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -176,7 +177,7 @@ QString FailureMessage(const QList<PictureFailure>& failures) {
 
 QImage ReadPicture(std::string_view file, PictureFailure& failure) {
     const QString folder = PicturesFolder();
-    const QString name = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+    const QString name = FromView(file);
     QString problem;
     const QImage picture = Read(folder + '/' + name, problem);
     if (picture.isNull()) {

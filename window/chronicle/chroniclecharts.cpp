@@ -1,5 +1,7 @@
 #include "chroniclecharts.h"
 
+#include "window/qtvalues.h"
+
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
@@ -25,14 +27,6 @@ namespace olmara {
 using colony::ChronicleRow;
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRgb Rgb(std::uint32_t colour) {
-    return 0xff000000u | colour;
-}
 
 struct AxisDef {
     Qt::Alignment side;
@@ -329,7 +323,7 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
     connect(last_, &QPushButton::clicked, this,
             [this](bool on) { on ? ShowLastYears() : ShowAll(); });
     controls->addWidget(last_);
-    all_ = new QPushButton(FromUtf8(colony::kAllYears), this);
+    all_ = new QPushButton(FromView(colony::kAllYears), this);
     all_->setObjectName(QStringLiteral("allYears"));
     connect(all_, &QPushButton::clicked, this, &ChronicleCharts::ShowAll);
     controls->addWidget(all_);
@@ -337,7 +331,7 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
 
     for (const PlotDef& plotDef : Plots()) {
         Plot plot;
-        plot.title = FromUtf8(plotDef.title);
+        plot.title = FromView(plotDef.title);
         plot.chart = new QChart;
         plot.chart->setMargins(QMargins(kEdge, 2, kEdge, 2));
         // No padding around the chart's own margins, nor rounded corners that need it: the
@@ -354,7 +348,7 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
             if (!axisDef.title.empty()) {
                 // Level above its scale: a title along the scale would take the width of a narrow
                 // chart and be cut short on a low one.
-                auto* name = new QGraphicsSimpleTextItem(FromUtf8(axisDef.title), plot.chart);
+                auto* name = new QGraphicsSimpleTextItem(FromView(axisDef.title), plot.chart);
                 name->setFont(axis.axis->labelsFont());
                 name->setBrush(axis.axis->labelsBrush());
                 plot.names.push_back({name, axisDef.side});
@@ -363,8 +357,8 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
                 QLineSeries* parts[2];
                 for (QLineSeries*& series : parts) {
                     series = new QLineSeries(plot.chart);
-                    series->setName(FromUtf8(line->name));
-                    QPen pen(QColor(Rgb(line->colour)));
+                    series->setName(FromView(line->name));
+                    QPen pen(FromRgb(line->colour));
                     pen.setWidthF(1.0);
                     series->setPen(pen);
                     plot.chart->addSeries(series);
@@ -373,13 +367,13 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
                 }
                 axis.lines.push_back(lines_.size());
                 plot.lines.push_back(lines_.size());
-                labels_.push_back(FromUtf8(line->label));
-                colours_.push_back(QColor(Rgb(line->colour)).name());
+                labels_.push_back(FromView(line->label));
+                colours_.push_back(FromRgb(line->colour).name());
                 lines_.emplace_back(parts[0], parts[1], line->figure, columns);
             }
             if (axisDef.side == Qt::AlignRight) {
                 // Which lines the right-hand scale belongs to.
-                axis.axis->setLinePenColor(QColor(Rgb(axisDef.lines.front()->colour)));
+                axis.axis->setLinePenColor(FromRgb(axisDef.lines.front()->colour));
             }
             axes_.push_back(std::move(axis));
         }
@@ -391,7 +385,7 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
         // The figures change every turn: in a label of their own, since a change of the chart's
         // title would lay out and draw the whole chart again.
         plot.heading = new QLabel(plot.title, this);
-        plot.heading->setObjectName(FromUtf8(plotDef.name) + QStringLiteral("Figures"));
+        plot.heading->setObjectName(FromView(plotDef.name) + QStringLiteral("Figures"));
         plot.heading->setAlignment(Qt::AlignCenter);
         plot.heading->setTextFormat(Qt::RichText);
         // Wrapped, so that a long year's figures never widen the window past the screen; as high
@@ -402,7 +396,7 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
         plot.heading->setFixedHeight(2 * plot.heading->fontMetrics().lineSpacing());
         layout->addWidget(plot.heading);
         plot.view = new ChronicleChartView(plot.chart, this);
-        plot.view->setObjectName(FromUtf8(plotDef.name));
+        plot.view->setObjectName(FromView(plotDef.name));
         plot.view->setRenderHint(QPainter::Antialiasing);
         plot.view->setMouseTracking(true);
         plot.view->viewport()->setMouseTracking(true);

@@ -1,5 +1,7 @@
 #include "chronicletable.h"
 
+#include "window/qtvalues.h"
+
 #include <QSaveFile>
 
 namespace olmara {
@@ -37,8 +39,7 @@ QVariant ChronicleModel::headerData(int section, Qt::Orientation orientation, in
         section >= columnCount()) {
         return {};
     }
-    const std::string_view title = kChronicleColumns[static_cast<std::size_t>(section)].title;
-    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    return FromView(kChronicleColumns[static_cast<std::size_t>(section)].title);
 }
 
 void ChronicleModel::RowAdded() {

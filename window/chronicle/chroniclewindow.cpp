@@ -6,6 +6,7 @@
 #include "people.h"
 
 #include "colony/chroniclecharts.h"
+#include "window/qtvalues.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -29,10 +30,6 @@ namespace olmara {
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // No chart is wider than the screen, so no line needs more points than its pixel columns.
 std::size_t ScreenColumns(const QWidget* w) {
     const QScreen* screen = w->screen();
@@ -49,12 +46,12 @@ ChronicleWindow::ChronicleWindow(const ChronicleSource& source, QWidget* parent)
     : QWidget(parent, Qt::Window), chronicle_(source.chronicle) {
     const colony::Chronicle& chronicle = source.chronicle;
     setObjectName(QStringLiteral("Chronicle"));
-    setWindowTitle(FromUtf8(colony::kChronicleCaption));
+    setWindowTitle(FromView(colony::kChronicleCaption));
 
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
     charts_ = new ChronicleCharts(chronicle, ScreenColumns(this), tabs_);
-    tabs_->addTab(charts_, FromUtf8(colony::kChartsTab));
+    tabs_->addTab(charts_, FromView(colony::kChartsTab));
 
     model_ = new ChronicleModel(chronicle, this);
     table_ = new FrozenColumnTable(tabs_);
@@ -78,16 +75,16 @@ ChronicleWindow::ChronicleWindow(const ChronicleSource& source, QWidget* parent)
         }
         header->resizeSection(c, std::max(titleWidth, numberWidth) + 16);
     }
-    tabs_->addTab(table_, FromUtf8(colony::kTableTab));
+    tabs_->addTab(table_, FromView(colony::kTableTab));
     table_->scrollToBottom(); // the latest years first in sight
     if (source.colonists) {
         people_ = new PeopleTab(source.colonists, tabs_);
-        tabs_->addTab(people_, FromUtf8(colony::kPeopleTab));
+        tabs_->addTab(people_, FromView(colony::kPeopleTab));
     }
     layout->addWidget(tabs_, 1);
 
     // Beside the tabs, where it takes no height from the charts.
-    save_ = new QPushButton(FromUtf8(colony::kSaveCsv), tabs_);
+    save_ = new QPushButton(FromView(colony::kSaveCsv), tabs_);
     save_->setObjectName(QStringLiteral("saveCsv"));
     connect(save_, &QPushButton::clicked, this, &ChronicleWindow::ChooseCsvFile);
     tabs_->setCornerWidget(save_, Qt::TopRightCorner);
@@ -203,7 +200,7 @@ bool ChronicleWindow::ExportCsv(const QString& path) {
         return true;
     }
     // Not exec(): the game goes on behind the box as it does behind this window.
-    auto* box = new QMessageBox(QMessageBox::Warning, FromUtf8(colony::kChronicleCaption),
+    auto* box = new QMessageBox(QMessageBox::Warning, FromView(colony::kChronicleCaption),
                                 QStringLiteral("Не удалось сохранить таблицу в файл %1:\n%2")
                                     .arg(QDir::toNativeSeparators(path), error),
                                 QMessageBox::Ok, this);
@@ -214,7 +211,7 @@ bool ChronicleWindow::ExportCsv(const QString& path) {
 
 void ChronicleWindow::ChooseCsvFile() {
     const QString path = QFileDialog::getSaveFileName(
-        this, FromUtf8(colony::kSaveCsv), QDir::home().filePath(FromUtf8(colony::kCsvFileName)),
+        this, FromView(colony::kSaveCsv), QDir::home().filePath(FromView(colony::kCsvFileName)),
         QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) {
         ExportCsv(path);

@@ -1,6 +1,7 @@
 #include "people.h"
 
 #include "colony/texts.h"
+#include "window/qtvalues.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,14 +23,6 @@ namespace olmara {
 using colony::JobString;
 using colony::NameString;
 using colony::TColonist;
-
-namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 PeopleModel::PeopleModel(ColonistRecords records, QObject* parent)
     : QAbstractTableModel(parent), index_(std::move(records)) {}
@@ -76,7 +69,7 @@ QVariant PeopleModel::headerData(int section, Qt::Orientation orientation, int r
         section >= kColumns) {
         return {};
     }
-    return FromUtf8(colony::kPeopleTitles[static_cast<std::size_t>(section)]);
+    return FromView(colony::kPeopleTitles[static_cast<std::size_t>(section)]);
 }
 
 void PeopleModel::sort(int column, Qt::SortOrder order) {
@@ -125,20 +118,20 @@ PeopleTab::PeopleTab(ColonistRecords records, QWidget* parent)
     layout->addWidget(counts_);
 
     auto* filters = new QHBoxLayout;
-    living_ = new QCheckBox(FromUtf8(colony::kLivingOnly), this);
+    living_ = new QCheckBox(FromView(colony::kLivingOnly), this);
     living_->setObjectName(QStringLiteral("livingOnly"));
-    homeless_ = new QCheckBox(FromUtf8(colony::kHomelessOnly), this);
+    homeless_ = new QCheckBox(FromView(colony::kHomelessOnly), this);
     homeless_->setObjectName(QStringLiteral("homelessOnly"));
     job_ = new QComboBox(this);
     job_->setObjectName(QStringLiteral("job"));
     // As narrow as its shortest names need: the window may have to be narrow beside the game.
     job_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     job_->setMinimumContentsLength(7);
-    job_->addItem(FromUtf8(colony::kAnyJob));
+    job_->addItem(FromView(colony::kAnyJob));
     for (const JobString& job : colony::kPeopleJobs) {
         job_->addItem(QString::fromStdString(job.Utf8()));
     }
-    auto* jobLabel = new QLabel(FromUtf8(colony::kJobFilter), this);
+    auto* jobLabel = new QLabel(FromView(colony::kJobFilter), this);
     jobLabel->setBuddy(job_);
     // Two rows, so that the window can be narrow beside the game.
     filters->addWidget(living_);
