@@ -116,4 +116,24 @@ void Colony::RefreshCounters() {
     }
 }
 
+void Colony::ShowAll() {
+    RefreshCounters();
+    if (!GameStarted()) {
+        return;
+    }
+    view_.PaintEmptyMap();
+    for (int col = 1; col <= kMapSize; ++col) {
+        for (int row = 1; row <= kMapSize; ++row) {
+            const int kind = state_.map[col][row].Kind;
+            if (IsBuilding(kind)) {
+                view_.DrawBuilding(col, row, static_cast<Kind>(kind));
+            }
+        }
+    }
+    view_.ClearLog();
+    for (const std::string& line : state_.log) {
+        view_.AppendLog(line);
+    }
+}
+
 } // namespace colony

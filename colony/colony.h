@@ -79,6 +79,10 @@ public:
     CensusCard CensusRecord() const { return CensusCardAt(state_.censusIndex); }
 
     void RefreshCounters();
+    // Asks the view to draw the whole state anew, as after a load: every counter and, once a
+    // colony is founded, the map with its buildings and the log. Before the first colony the view
+    // keeps what it shows at start-up.
+    void ShowAll();
 
     // --- Read-only state, for the window: the fields of State() it reads most.
     const ColonyCounters& Counters() const { return state_.counters; }

@@ -118,6 +118,8 @@ public:
     void Save();
     // Asks the view for every counter's text, as the rules do after a change.
     void ShowCounters() { colony_.RefreshCounters(); }
+    // Asks the view for the whole state, as a front end draws a loaded game.
+    void ShowState() { colony_.ShowAll(); }
 
     void AddListener(GameListener* listener);
     void RemoveListener(GameListener* listener);

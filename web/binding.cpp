@@ -41,7 +41,9 @@ public:
 
     // The map picture as drawn so far: the kind drawn on each cell, column by column.
     void PaintEmptyMap() override { drawn_.fill(colony::bkNone); }
-    void DrawBuilding(int col, int row, colony::Kind kind) override { drawn_[Cell(col, row)] = kind; }
+    void DrawBuilding(int col, int row, colony::Kind kind) override {
+        drawn_[Cell(col, row)] = kind;
+    }
     void DrawEmptyCell(int col, int row) override { drawn_[Cell(col, row)] = colony::bkNone; }
 
     void SetDialogText(colony::DialogLabel label, const std::string& text) override {
@@ -102,28 +104,11 @@ private:
 // The view drawn anew from a loaded state, as the desktop draws its window from a kept file:
 // the counters, and once the colony is started its map and its log.
 void DrawLoaded(colony::ColonyView& view, colony::Game& game, bool logShown) {
-    game.ShowCounters();
-    const colony::Colony& rules = game.Rules();
-    if (!rules.GameStarted()) {
-        if (logShown) { // a colony was shown: none is now
-            view.PaintEmptyMap();
-            view.ClearLog();
-        }
-        return;
+    if (!game.Rules().GameStarted() && logShown) { // a colony was shown: none is now
+        view.PaintEmptyMap();
+        view.ClearLog();
     }
-    view.PaintEmptyMap();
-    for (int col = 1; col <= colony::kMapSize; ++col) {
-        for (int row = 1; row <= colony::kMapSize; ++row) {
-            const int kind = rules.Map(col, row).Kind;
-            if (colony::IsBuilding(kind)) {
-                view.DrawBuilding(col, row, static_cast<colony::Kind>(kind));
-            }
-        }
-    }
-    view.ClearLog();
-    for (const std::string& line : rules.Log()) {
-        view.AppendLog(line);
-    }
+    game.ShowState();
 }
 
 // A kept text that could not be read: its line and the fault in the player's words.
@@ -136,12 +121,14 @@ emscripten::val LoadFault(const colony::LoadError& error) {
 
 // --- End of kept colonies.
 
-
 const char* PanelName(colony::Panel panel) {
     switch (panel) {
-    case colony::Panel::None: return "none";
-    case colony::Panel::Dialog: return "dialog";
-    case colony::Panel::Census: return "census";
+    case colony::Panel::None:
+        return "none";
+    case colony::Panel::Dialog:
+        return "dialog";
+    case colony::Panel::Census:
+        return "census";
     }
     return "";
 }
@@ -244,7 +231,8 @@ public:
     }
     // The colony as the desktop keeps it in its file, the open panel included.
     std::string SaveText() const {
-        return colony::SaveText(game_.State(), colony::SaveExtras{.randomState = game_.RandomState()});
+        return colony::SaveText(game_.State(),
+                                colony::SaveExtras{.randomState = game_.RandomState()});
     }
 
 private:
@@ -283,35 +271,52 @@ emscripten::val Colour(layout::Rgb rgb) {
 
 const char* KindName(layout::Kind kind) {
     switch (kind) {
-    case layout::Kind::Panel: return "panel";
-    case layout::Kind::Picture: return "picture";
-    case layout::Kind::StretchPicture: return "stretchPicture";
-    case layout::Kind::Label: return "label";
-    case layout::Kind::StaticText: return "staticText";
-    case layout::Kind::Memo: return "memo";
-    case layout::Kind::Button: return "button";
-    case layout::Kind::GroupBox: return "groupBox";
-    case layout::Kind::StatusBar: return "statusBar";
-    case layout::Kind::StatusPart: return "statusPart";
+    case layout::Kind::Panel:
+        return "panel";
+    case layout::Kind::Picture:
+        return "picture";
+    case layout::Kind::StretchPicture:
+        return "stretchPicture";
+    case layout::Kind::Label:
+        return "label";
+    case layout::Kind::StaticText:
+        return "staticText";
+    case layout::Kind::Memo:
+        return "memo";
+    case layout::Kind::Button:
+        return "button";
+    case layout::Kind::GroupBox:
+        return "groupBox";
+    case layout::Kind::StatusBar:
+        return "statusBar";
+    case layout::Kind::StatusPart:
+        return "statusPart";
     }
     return "";
 }
 
 const char* AlignName(layout::Align align) {
     switch (align) {
-    case layout::Align::LeftTop: return "leftTop";
-    case layout::Align::RightTop: return "rightTop";
-    case layout::Align::CentreTop: return "centreTop";
-    case layout::Align::Centre: return "centre";
+    case layout::Align::LeftTop:
+        return "leftTop";
+    case layout::Align::RightTop:
+        return "rightTop";
+    case layout::Align::CentreTop:
+        return "centreTop";
+    case layout::Align::Centre:
+        return "centre";
     }
     return "";
 }
 
 const char* BevelName(layout::Bevel bevel) {
     switch (bevel) {
-    case layout::Bevel::None: return "none";
-    case layout::Bevel::Raised: return "raised";
-    case layout::Bevel::Lowered: return "lowered";
+    case layout::Bevel::None:
+        return "none";
+    case layout::Bevel::Raised:
+        return "raised";
+    case layout::Bevel::Lowered:
+        return "lowered";
     }
     return "";
 }
@@ -322,8 +327,8 @@ emscripten::val Font(const layout::Font& font) {
         return emscripten::val::null();
     }
     emscripten::val f = emscripten::val::object();
-    f.set("family", Text(font.face == layout::Face::Sans ? layout::kSansFamily
-                                                          : layout::kSerifStandIn));
+    f.set("family",
+          Text(font.face == layout::Face::Sans ? layout::kSansFamily : layout::kSerifStandIn));
     f.set("pixels", font.pixels);
     f.set("bold", font.bold);
     return f;

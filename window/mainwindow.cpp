@@ -259,23 +259,9 @@ void TForm1::LoadGame() {
     }
     loadedFromFile_ = true;
     game_.Load(std::move(loaded.game->state), loaded.game->extras.randomState);
-    game_.ShowCounters();
-    const colony::Colony& rules = game_.Rules();
-    if (!rules.GameStarted()) {
+    game_.ShowState();
+    if (!game_.Rules().GameStarted()) {
         return; // the screen before the first colony, as start-up left it
-    }
-    PaintEmptyMap();
-    for (int col = 1; col <= colony::kMapSize; ++col) {
-        for (int row = 1; row <= colony::kMapSize; ++row) {
-            const int kind = rules.Map(col, row).Kind;
-            if (colony::IsBuilding(kind)) {
-                DrawBuilding(col, row, static_cast<colony::Kind>(kind));
-            }
-        }
-    }
-    ClearLog();
-    for (const std::string& line : rules.Log()) {
-        AppendLog(line);
     }
     DrawEnabling();
     DrawPanel();
