@@ -12,6 +12,7 @@
 #include "colony/save/scan.h"
 #include "colony/savegame.h"
 #include "colony/state.h"
+#include "colony/words.h"
 
 #include <array>
 #include <cstddef>

@@ -165,7 +165,7 @@ bool ReadField(Cursor& c, Fast& fast, const Word<A, V, N, P>& f, R& r, W& w, Uns
     }
     std::string expected;
     for (std::size_t i = 0; i < N; ++i) {
-        expected += (i == 0 ? "" : i + 1 == N ? " или " : ", ") + Quote(f.words[i].first);
+        expected += (i == 0 ? "" : i + 1 == N ? " или " : ", ") + Quoted(f.words[i].first);
     }
     return c.Fail(std::string(f.name) + ": ожидалось " + expected);
 }

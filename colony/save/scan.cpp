@@ -9,10 +9,6 @@ std::string FieldName::Str() const {
     return number == 0 ? std::string(text) : std::string(text) + " " + std::to_string(number);
 }
 
-std::string Quote(std::string_view s) {
-    return "«" + std::string(s) + "»";
-}
-
 std::optional<std::string> TextProblem(std::string_view utf8, std::size_t capacity) {
     std::size_t chars = 0;
     for (std::size_t i = 0; i < utf8.size(); ++chars) {
