@@ -1,5 +1,7 @@
 #include "scan.h"
 
+#include "colony/shortstring.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -29,7 +31,7 @@ std::optional<std::string> TextProblem(std::string_view utf8, std::size_t capaci
         if (cp < 0x80) {
             return std::string("не текст UTF-8");
         }
-        if (!((cp >= 0x0410 && cp <= 0x044F) || cp == 0x0401 || cp == 0x0451)) {
+        if (Cp1251FromCodePoint(cp) == '?') {
             return std::string("знак, который игра не может показать");
         }
         i += 2;
