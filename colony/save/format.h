@@ -49,7 +49,7 @@ template <class State, class Extras> struct Walk {
 
 // A decimal number within limits: fixed ones, or a function of the record read so far and the
 // walk.
-template <class Access, class Bound = Limits> struct Int {
+template <class Access, class Bound> struct Int {
     std::string_view name;
     Access access;
     Bound limits;
