@@ -29,16 +29,16 @@ GivenNames::Table_ GivenNames::MakeTable() {
 }
 
 std::string GivenNames::Refusal(std::string_view name, const TColonist& c) {
-    return "имени " + Quote(name) + " нет среди " + (c.Sex == 1 ? "мужских" : "женских") +
+    return "имени " + Quoted(name) + " нет среди " + (c.Sex == 1 ? "мужских" : "женских") +
            " имён игры";
 }
 
 Jobs::Table_ Jobs::MakeTable() {
-    return MakeTextTable(Utf8Of(kJobs));
+    return MakeTextTable(Utf8Of(kPeopleJobs));
 }
 
 std::string Jobs::Refusal(std::string_view job, const TColonist&) {
-    return "занятия " + Quote(job) + " в игре нет";
+    return "занятия " + Quoted(job) + " в игре нет";
 }
 
 Titles::Table_ Titles::MakeTable() {
@@ -50,7 +50,7 @@ Titles::Table_ Titles::MakeTable() {
 }
 
 std::string Titles::Refusal(std::string_view title, const TCell&) {
-    return "название " + Quote(title) + " не у постройки этого вида";
+    return "название " + Quoted(title) + " не у постройки этого вида";
 }
 
 std::size_t LogLines::Shortest() {
@@ -66,7 +66,7 @@ std::size_t LogLines::Shortest() {
 }
 
 std::string LogLines::Refusal(std::string_view line) {
-    return "такой строки игра в журнал не пишет: " + Quote(line);
+    return "такой строки игра в журнал не пишет: " + Quoted(line);
 }
 
 FieldName FigureRun::Name(std::size_t i) {

@@ -7,10 +7,12 @@
 
 #include "colony/catalogue.h"
 #include "colony/consistency.h"
+#include "colony/people.h"
 #include "colony/rules.h"
 #include "colony/save/scan.h"
 #include "colony/savegame.h"
 #include "colony/state.h"
+#include "colony/words.h"
 
 #include <array>
 #include <cstddef>
@@ -47,7 +49,7 @@ template <class State, class Extras> struct Walk {
 
 // A decimal number within limits: fixed ones, or a function of the record read so far and the
 // walk.
-template <class Access, class Bound = Limits> struct Int {
+template <class Access, class Bound> struct Int {
     std::string_view name;
     Access access;
     Bound limits;
@@ -245,12 +247,9 @@ struct GivenNames {
     static std::string Refusal(std::string_view name, const TColonist& c);
 };
 
-inline constexpr std::array<JobString, 7> kJobs{
-    text::kIdle,        text::kPloughman, text::kHunter, text::kWoodcutter,
-    text::kStonecutter, text::kChild,     text::kDead};
 struct Jobs {
     static constexpr std::size_t kCapacity = JobString::capacity();
-    using Table_ = TextTable<kJobs.size()>;
+    using Table_ = TextTable<kPeopleJobs.size()>;
     static Table_ MakeTable();
     static const Table_& Table() {
         static const Table_ table = MakeTable();
@@ -258,7 +257,7 @@ struct Jobs {
     }
     static int Hint(const TColonist&) { return -1; }
     [[gnu::always_inline]] static void Assign(JobString& job, int i) {
-        job = kJobs[static_cast<std::size_t>(i)];
+        job = kPeopleJobs[static_cast<std::size_t>(i)];
     }
     static bool Allows(const TColonist&, int i) { return i >= 0; }
     static std::string Refusal(std::string_view job, const TColonist&);

@@ -47,22 +47,6 @@ template <class... F> struct SeenOfAll<std::tuple<F...>> {
     using Type = std::tuple<typename SeenOf<F>::Type...>;
 };
 
-template <class Access, class R, class W> decltype(auto) At(const Access& access, R& r, W& w) {
-    if constexpr (std::is_member_object_pointer_v<Access>) {
-        return (r.*access);
-    } else {
-        return access(r, w);
-    }
-}
-
-template <class Bound, class R, class W> Limits LimitsOf(const Bound& b, const R& r, const W& w) {
-    if constexpr (std::is_same_v<Bound, Limits>) {
-        return b;
-    } else {
-        return b(r, w);
-    }
-}
-
 // The fast scans' copy of the position within a record, kept in a register, and whether they may
 // still be used: not once a field was read carefully, which may have moved far along the line.
 struct Fast {
@@ -92,8 +76,8 @@ template <class Read>
 template <class A, class B, class R, class W>
 [[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Int<A, B>& f, R& r, W& w,
                                              Unseen&, NoMemo&) {
-    const Limits limits = LimitsOf(f.limits, r, w);
-    auto& out = At(f.access, r, w);
+    const Limits limits = f.limits(r, w);
+    auto& out = f.access(r, w);
     using T = std::remove_reference_t<decltype(out)>;
     if (std::int64_t v; fast.on && ScanInt(fast.p, limits, v)) [[likely]] {
         out = static_cast<T>(v);
@@ -142,7 +126,7 @@ template <class A, class Words, class R, class W>
     }
     seen.index = i;
     if (i >= 0) {
-        Words::Assign(At(f.access, r, w), i);
+        Words::Assign(f.access(r, w), i);
     }
     return true;
 }
@@ -159,20 +143,20 @@ bool ReadField(Cursor& c, Fast& fast, const Word<A, V, N, P>& f, R& r, W& w, Uns
     }
     for (const auto& [text, value] : f.words) {
         if (text == word) {
-            At(f.access, r, w) = value;
+            f.access(r, w) = value;
             return true;
         }
     }
     std::string expected;
     for (std::size_t i = 0; i < N; ++i) {
-        expected += (i == 0 ? "" : i + 1 == N ? " или " : ", ") + Quote(f.words[i].first);
+        expected += (i == 0 ? "" : i + 1 == N ? " или " : ", ") + Quoted(f.words[i].first);
     }
     return c.Fail(std::string(f.name) + ": ожидалось " + expected);
 }
 
 template <class A, class R, class W>
 bool ReadField(Cursor& c, Fast& fast, const Unsigned<A>& f, R& r, W& w, Unseen&, NoMemo&) {
-    return Carefully(c, fast, [&] { return c.Unsigned({f.name}, At(f.access, r, w)); });
+    return Carefully(c, fast, [&] { return c.Unsigned({f.name}, f.access(r, w)); });
 }
 
 template <class A, class Words, class R, class W>
@@ -223,7 +207,7 @@ bool CheckKnown(Cursor& c, const Line<A, Words>& f, R& r, W& w, const Seen& seen
     if (!IsLogLine(seen.text)) {
         return c.Fail(Words::Refusal(seen.text));
     }
-    At(f.access, r, w) = std::string(seen.text);
+    f.access(r, w) = std::string(seen.text);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "scan.h"
 
+#include "colony/shortstring.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -7,10 +9,6 @@ namespace colony::save {
 
 std::string FieldName::Str() const {
     return number == 0 ? std::string(text) : std::string(text) + " " + std::to_string(number);
-}
-
-std::string Quote(std::string_view s) {
-    return "«" + std::string(s) + "»";
 }
 
 std::optional<std::string> TextProblem(std::string_view utf8, std::size_t capacity) {
@@ -33,7 +31,7 @@ std::optional<std::string> TextProblem(std::string_view utf8, std::size_t capaci
         if (cp < 0x80) {
             return std::string("не текст UTF-8");
         }
-        if (!((cp >= 0x0410 && cp <= 0x044F) || cp == 0x0401 || cp == 0x0451)) {
+        if (Cp1251FromCodePoint(cp) == '?') {
             return std::string("знак, который игра не может показать");
         }
         i += 2;

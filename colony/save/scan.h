@@ -35,7 +35,6 @@ struct FieldName {
 // Why a text cannot be a text of the game: not UTF-8, a character the game cannot show, or
 // longer than its capacity; nothing when it can.
 std::optional<std::string> TextProblem(std::string_view utf8, std::size_t capacity);
-std::string Quote(std::string_view s);
 
 // A text that is one of a few the game knows, compared as up to 24 bytes in three words.
 struct PackedText {

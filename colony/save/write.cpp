@@ -176,17 +176,9 @@ private:
 
 using WriteWalk = Walk<const ColonyState, const SaveExtras>;
 
-template <class Access, class R, class W> decltype(auto) At(const Access& access, R& r, W& w) {
-    if constexpr (std::is_member_object_pointer_v<Access>) {
-        return (r.*access);
-    } else {
-        return access(r, w);
-    }
-}
-
 template <class A, class B, class R>
 [[gnu::always_inline]] inline void WriteField(Writer& out, const Int<A, B>& f, R& r, WriteWalk& w) {
-    out.Int(static_cast<std::int64_t>(At(f.access, r, w)));
+    out.Int(static_cast<std::int64_t>(f.access(r, w)));
 }
 
 template <class Run, class R>
@@ -200,7 +192,7 @@ template <class Run, class R>
 template <class A, class Words, class R>
 [[gnu::always_inline]] inline void WriteField(Writer& out, const Text<A, Words>& f, R& r,
                                               WriteWalk& w) {
-    out.Text(At(f.access, r, w));
+    out.Text(f.access(r, w));
 }
 
 template <class A, class V, std::size_t N, class P, class R>
@@ -208,7 +200,7 @@ void WriteField(Writer& out, const Word<A, V, N, P>& f, R& r, WriteWalk& w) {
     if (!f.present(w)) {
         return;
     }
-    const V value = At(f.access, r, w);
+    const V value = f.access(r, w);
     for (const auto& [word, v] : f.words) {
         if (v == value) {
             out.Word(" ");
@@ -219,13 +211,13 @@ void WriteField(Writer& out, const Word<A, V, N, P>& f, R& r, WriteWalk& w) {
 }
 
 template <class A, class R> void WriteField(Writer& out, const Unsigned<A>& f, R& r, WriteWalk& w) {
-    out.Unsigned(At(f.access, r, w));
+    out.Unsigned(f.access(r, w));
 }
 
 template <class A, class Words, class R>
 void WriteField(Writer& out, const Line<A, Words>& f, R& r, WriteWalk& w) {
     out.Raw(" ");
-    out.Raw(At(f.access, r, w));
+    out.Raw(f.access(r, w));
     out.Record();
 }
 
