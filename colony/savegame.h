@@ -47,6 +47,8 @@ inline constexpr std::string_view kSaveFormat = "olmara-colony";
 inline constexpr int kSaveVersion = 2;
 // Larger files are refused unread.
 inline constexpr std::int64_t kMaxSaveBytes = std::int64_t{256} << 20;
+// Why such a file is refused.
+inline constexpr std::string_view kTooLargeReason = "файл больше 256 МиБ";
 
 // What a save keeps beside the colony: the random numbers. The open panel is the colony's, and
 // the open dialog's cell is its selection.

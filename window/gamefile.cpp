@@ -1,5 +1,7 @@
 #include "gamefile.h"
 
+#include "qtvalues.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -53,7 +55,7 @@ RawRead ReadWhole(const QString& path) {
         r.problem = QStringLiteral("это не обычный файл, а канал или устройство");
     } else if (st.st_size > colony::kMaxSaveBytes) {
         r.regular = true;
-        r.problem = QStringLiteral("файл больше 256 МиБ");
+        r.problem = FromView(colony::kTooLargeReason);
     } else {
         r.regular = true;
         r.bytes.resize(static_cast<std::size_t>(st.st_size));

@@ -437,7 +437,7 @@ LoadResult Read(std::string_view text, Scanning scanning) {
         return result;
     }
     if (static_cast<std::int64_t>(text.size()) > kMaxSaveBytes) {
-        result.error = LoadError{1, "файл больше 256 МиБ"};
+        result.error = LoadError{1, std::string(kTooLargeReason)};
         return result;
     }
     int version = 0;
