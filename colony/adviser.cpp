@@ -306,8 +306,8 @@ void Homeless(const People& people, std::vector<Advice>& out) {
     if (people.homeless == 0) {
         return;
     }
-    const std::string theft = "от " + std::to_string(kTheftBase) + " до " +
-                              std::to_string(kTheftBase + kTheftSpread - 1) + " еды";
+    const std::string theft =
+        "от " + std::to_string(kTheftBase) + " до " + std::to_string(kHighestTheft) + " еды";
     std::string text = "БОМЖей " + std::to_string(people.homeless) + ": за год они съедят " +
                        Amount(people.homelessEat, Store::Food) +
                        ", работать не могут и дома не получат никогда";

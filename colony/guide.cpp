@@ -47,10 +47,6 @@ std::string Menu(std::string_view menu, std::string_view item) {
     return Quoted(menu) + " → " + Quoted(item);
 }
 
-std::int32_t HighestTheft() {
-    return kTheftBase + kTheftSpread - 1;
-}
-
 Section HowToPlay() {
     Section s{"Как играть", 1, bkNone, {}};
     s.blocks.emplace_back(Paragraph{"Вы — староста колонии на карте " + N(kMapSize) + " × " +
@@ -193,7 +189,7 @@ std::vector<Section> Year() {
         Years(kHungerLoss) + " меньше; журнал скажет " + Q(text::kHunger) +
         " Тот, кто идёт за ним с пайком поменьше, ещё может поесть.");
     steps.items.push_back("Кража. Если БОМЖей больше " + N(kThievesNeeded - 1) +
-                          ", они крадут от " + N(kTheftBase) + " до " + N(HighestTheft()) +
+                          ", они крадут от " + N(kTheftBase) + " до " + N(kHighestTheft) +
                           " еды, если столько есть; журнал скажет " + Q(text::kTheft));
     steps.items.push_back("Хранение. Еды остаётся не больше " + N(kFoodPerGranary) +
                           " на каждые закрома, остальное пропадает: " + Q(text::kSpoiled) +
