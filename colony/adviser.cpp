@@ -357,8 +357,8 @@ std::vector<Advice> Advise(const ColonyState& state, std::span<const std::int32_
 
 std::string AdviceHeading(bool colonyStarted, std::size_t warnings) {
     if (!colonyStarted) {
-        return "Колонии ещё нет: её основывает команда «" + std::string(caption::kGameMenu) +
-               "» → «" + std::string(caption::kNewColony) + "».";
+        return "Колонии ещё нет: её основывает команда " +
+               MenuPath(caption::kGameMenu, caption::kNewColony) + ".";
     }
     if (warnings == 0) {
         return "Сейчас колонии ничто не грозит.";

@@ -43,15 +43,11 @@ std::string Title(const BuildingEntry& entry) {
     return entry.title.Utf8();
 }
 
-std::string Menu(std::string_view menu, std::string_view item) {
-    return Quoted(menu) + " → " + Quoted(item);
-}
-
 Section HowToPlay() {
     Section s{"Как играть", 1, bkNone, {}};
     s.blocks.emplace_back(Paragraph{"Вы — староста колонии на карте " + N(kMapSize) + " × " +
                                     N(kMapSize) + " клеток. Колонию основывает команда " +
-                                    Menu(caption::kGameMenu, caption::kNewColony) +
+                                    MenuPath(caption::kGameMenu, caption::kNewColony) +
                                     "; она же в любой день начинает всё заново."});
     s.blocks.emplace_back(Paragraph{
         "Стройка идёт в два шага. Выберите постройку в меню " + Quoted(caption::kBuildMenu) +
