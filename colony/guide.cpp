@@ -30,7 +30,7 @@ std::string N(std::int64_t n) {
     return std::to_string(n);
 }
 
-// "от 50 до 299"
+// "50–299"
 std::string Range(std::int64_t low, std::int64_t high) {
     return N(low) + "–" + N(high);
 }
