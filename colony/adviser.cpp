@@ -14,6 +14,8 @@ namespace colony {
 namespace {
 
 using Amounts = std::array<std::int64_t, kStores.size()>;
+// A figure for each kind of the catalogue, by its code.
+template <typename T> using ByKind = std::array<T, kCatalogue.size()>;
 
 std::size_t Index(Store store) {
     return static_cast<std::size_t>(store);
@@ -64,8 +66,8 @@ People Survey(const ColonyState& state, std::span<const std::int32_t> slots) {
 struct Standing {
     std::int64_t foodYield = 0; // what the fields and lodges add to the food in a year
     std::int64_t granaries = 0;
-    std::array<std::int64_t, 7> kinds{};   // by kind, every building standing
-    std::array<std::int64_t, 7> lasting{}; // by kind, those that serve past the warning years
+    ByKind<std::int64_t> kinds{};   // every building standing
+    ByKind<std::int64_t> lasting{}; // those that serve past the warning years
 };
 
 Standing Look(const ColonyState& state) {
@@ -90,7 +92,7 @@ Standing Look(const ColonyState& state) {
     return s;
 }
 
-bool Filled(const std::array<std::int64_t, 7>& kinds, Store store) {
+bool Filled(const ByKind<std::int64_t>& kinds, Store store) {
     for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
         if (kinds[static_cast<std::size_t>(kind)] > 0 && Fills(kind, store)) {
             return true;
@@ -108,7 +110,7 @@ void StoresLost(const BuildingCatalogue& catalogue, const Amounts& have, const S
     for (const Store store : kStores) {
         filled[Index(store)] = Filled(standing.kinds, store);
     }
-    std::array<bool, 7> buildable{};
+    ByKind<bool> buildable{};
     for (bool grew = true; grew;) {
         grew = false;
         for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
@@ -306,8 +308,8 @@ void Homeless(const People& people, std::vector<Advice>& out) {
     if (people.homeless == 0) {
         return;
     }
-    const std::string theft = "от " + std::to_string(kTheftBase) + " до " +
-                              std::to_string(kTheftBase + kTheftSpread - 1) + " еды";
+    const std::string theft =
+        "от " + std::to_string(kTheftBase) + " до " + std::to_string(kHighestTheft) + " еды";
     std::string text = "БОМЖей " + std::to_string(people.homeless) + ": за год они съедят " +
                        Amount(people.homelessEat, Store::Food) +
                        ", работать не могут и дома не получат никогда";
@@ -357,8 +359,8 @@ std::vector<Advice> Advise(const ColonyState& state, std::span<const std::int32_
 
 std::string AdviceHeading(bool colonyStarted, std::size_t warnings) {
     if (!colonyStarted) {
-        return "Колонии ещё нет: её основывает команда «" + std::string(caption::kGameMenu) +
-               "» → «" + std::string(caption::kNewColony) + "».";
+        return "Колонии ещё нет: её основывает команда " +
+               MenuPath(caption::kGameMenu, caption::kNewColony) + ".";
     }
     if (warnings == 0) {
         return "Сейчас колонии ничто не грозит.";

@@ -1,5 +1,6 @@
 // Building and demolishing: the menu commands, the press on the map and the cell itself.
 #include "colony.h"
+#include "economy.h"
 
 namespace colony {
 
@@ -22,10 +23,9 @@ void Colony::PlaceBuilding(int col, int row) {
         // Intended: the stores were tested when the command was chosen, so a turn in between can
         // take them below zero.
         if (state_.setupMode == 0) {
-            SubWrapping(state_.counters.KDerevo, entry.cost.wood);
-            SubWrapping(state_.counters.KKamen, entry.cost.stone);
-            SubWrapping(state_.counters.KShkura, entry.cost.hides);
-            SubWrapping(state_.counters.KFood, entry.cost.food);
+            for (const Store store : kStores) {
+                SubWrapping(state_.counters.Ref(StoreCounter(store)), CostIn(entry.cost, store));
+            }
         }
     } else if (kind == cmdDemolish) {
         view_.DrawEmptyCell(col, row);
@@ -43,15 +43,10 @@ void Colony::SetPending(std::int32_t command, std::string_view prompt) {
 
 void Colony::BuildCommand(Kind kind) {
     const Cost& cost = Catalogue(kind).cost;
-    // Tested in this order; a resource that costs nothing is not tested.
-    const std::pair<std::int32_t, std::int32_t> tests[] = {
-        {state_.counters.KDerevo, cost.wood},
-        {state_.counters.KKamen, cost.stone},
-        {state_.counters.KShkura, cost.hides},
-        {state_.counters.KFood, cost.food},
-    };
-    for (const auto& [have, need] : tests) {
-        if (need != 0 && have < need) {
+    // A store that costs nothing is not tested.
+    for (const Store store : kStores) {
+        const std::int32_t need = CostIn(cost, store);
+        if (need != 0 && state_.counters.Get(StoreCounter(store)) < need) {
             ReportShortage();
             return;
         }

@@ -30,7 +30,7 @@ std::string N(std::int64_t n) {
     return std::to_string(n);
 }
 
-// "от 50 до 299"
+// "50–299"
 std::string Range(std::int64_t low, std::int64_t high) {
     return N(low) + "–" + N(high);
 }
@@ -43,19 +43,11 @@ std::string Title(const BuildingEntry& entry) {
     return entry.title.Utf8();
 }
 
-std::string Menu(std::string_view menu, std::string_view item) {
-    return Quoted(menu) + " → " + Quoted(item);
-}
-
-std::int32_t HighestTheft() {
-    return kTheftBase + kTheftSpread - 1;
-}
-
 Section HowToPlay() {
     Section s{"Как играть", 1, bkNone, {}};
     s.blocks.emplace_back(Paragraph{"Вы — староста колонии на карте " + N(kMapSize) + " × " +
                                     N(kMapSize) + " клеток. Колонию основывает команда " +
-                                    Menu(caption::kGameMenu, caption::kNewColony) +
+                                    MenuPath(caption::kGameMenu, caption::kNewColony) +
                                     "; она же в любой день начинает всё заново."});
     s.blocks.emplace_back(Paragraph{
         "Стройка идёт в два шага. Выберите постройку в меню " + Quoted(caption::kBuildMenu) +
@@ -193,7 +185,7 @@ std::vector<Section> Year() {
         Years(kHungerLoss) + " меньше; журнал скажет " + Q(text::kHunger) +
         " Тот, кто идёт за ним с пайком поменьше, ещё может поесть.");
     steps.items.push_back("Кража. Если БОМЖей больше " + N(kThievesNeeded - 1) +
-                          ", они крадут от " + N(kTheftBase) + " до " + N(HighestTheft()) +
+                          ", они крадут от " + N(kTheftBase) + " до " + N(kHighestTheft) +
                           " еды, если столько есть; журнал скажет " + Q(text::kTheft));
     steps.items.push_back("Хранение. Еды остаётся не больше " + N(kFoodPerGranary) +
                           " на каждые закрома, остальное пропадает: " + Q(text::kSpoiled) +

@@ -19,6 +19,8 @@ inline constexpr std::int32_t kHungerLoss = 10;
 inline constexpr std::int32_t kThievesNeeded = 21; // homeless for a theft
 inline constexpr std::int32_t kTheftSpread = 250;
 inline constexpr std::int32_t kTheftBase = 50;
+// A theft takes kTheftBase + Random(kTheftSpread), so at most this.
+inline constexpr std::int32_t kHighestTheft = kTheftBase + kTheftSpread - 1;
 inline constexpr std::int32_t kFoodPerGranary = 10000;
 
 struct BirthTier {

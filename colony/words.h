@@ -108,4 +108,9 @@ inline std::string Quoted(std::string_view text) {
     return "«" + std::string(text) + "»";
 }
 
+// A menu's item as the player finds it: the menu, an arrow, the item.
+inline std::string MenuPath(std::string_view menu, std::string_view item) {
+    return Quoted(menu) + " → " + Quoted(item);
+}
+
 } // namespace colony
