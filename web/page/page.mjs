@@ -34,13 +34,16 @@ async function LoadPictures(pictures) {
 
 // What start-up waits for goes at once, side by side: the store's lock and database, the fonts
 // (preloaded by the page's head) and the module; the pictures as soon as the module names them.
+// The window is shown once whole: a frame drawn before would lay out and paint a part of it.
+const frame = document.getElementById("window");
+frame.hidden = true;
 const store = OpenStore();
 const fontsLoading = Promise.all([...document.fonts].map((face) => face.load()));
 const module = await OlmaraModule();
 const pictures = module.layoutPictures();
 const picturesLoading = LoadPictures(pictures);
 const controls = BuildWindow(module.layoutWindow(), module.layoutControls(),
-                             document.getElementById("window"), document.getElementById("client"));
+                             frame, document.getElementById("client"));
 
 const seed = ChosenSeed();
 console.log(`seed ${seed}`);
@@ -56,6 +59,7 @@ const [images] = await Promise.all([picturesLoading, fontsLoading]);
 PaintLegends(pictures, controls, images);
 play = Play(module, colony, { controls, menus, menuTable, pictures, images, map, drawn: beside.Draw });
 await store.Start(colony, () => play.Draw());
+frame.hidden = false;
 play.Draw();
 // The game as the page plays it, for the browser's console and the tests.
 globalThis.olmara = { module, colony };

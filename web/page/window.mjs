@@ -101,6 +101,13 @@ function DrawGroupFrame(element, w, h, font) {
   element.prepend(canvas);
 }
 
+// One canvas to measure texts with, made at its first use.
+let measuring = null;
+export function Measuring() {
+  measuring ??= document.createElement("canvas").getContext("2d");
+  return measuring;
+}
+
 // Text set as Qt sets it: lines a rounded-up ascent and descent high, the first at the top or
 // centred in the height left inside a frame of `inset` pixels.
 // A framed label also keeps half an "x" off the edges its text is aligned to, as Qt's does.
@@ -112,7 +119,7 @@ function PlaceText(element, font, align, h, inset) {
   if (align === "centre") {
     element.style.paddingTop = `${inset + Math.round((h - 2 * inset - line) / 2)}px`;
   } else if (inset > 0) {
-    const measure = document.createElement("canvas").getContext("2d");
+    const measure = Measuring();
     measure.font = CssFont(font);
     element.style.paddingTop = `${inset + Math.floor(measure.measureText("x").width / 2)}px`;
   }
@@ -137,17 +144,19 @@ function Make(control) {
   }
 }
 
-// Every control of the table in `client`, by name, with the element that holds its text;
-// `window` gives the client area and the font of the window `frame`.
+// Every control of the table in `client`, by name, with the element that holds its text and its
+// size; `window` gives the client area and the font of the window `frame`. Nothing is read back
+// from the page while it is built: a read would lay out the half-built window, again and again.
 export function BuildWindow(window, controls, frame, client) {
   client.style.width = `${window.width}px`;
   client.style.height = `${window.height}px`;
   frame.style.font = CssFont(window.font);
-  const made = new Map();
+  const made = new Map([["", { w: window.width, h: window.height }]]);
   const looks = new Map([["", { font: window.font, background: 0xefefef }]]);
   let statusRight = 0; // where the status bar's next part may begin
   for (const c of controls) {
     const parent = c.parent === "" ? client : made.get(c.parent).element;
+    const parentWidth = made.get(c.parent).w;
     const inherited = looks.get(c.parent);
     const look = { font: c.font ?? inherited.font, background: c.background ?? inherited.background };
     looks.set(c.name, look);
@@ -159,7 +168,7 @@ export function BuildWindow(window, controls, frame, client) {
       // Qt's status bar lays out its parts: 2 pixels in, 3 down, 17 high, 6 apart.
       x = statusRight === 0 ? 2 : statusRight + 6;
       y = 3;
-      w = c.w > 0 ? c.w : parent.offsetWidth - x;
+      w = c.w > 0 ? c.w : parentWidth - x;
       h = 17;
       statusRight = x + w;
     }
@@ -213,8 +222,9 @@ export function BuildWindow(window, controls, frame, client) {
       }
     }
     parent.append(element);
-    made.set(c.name, { control: c, element, text });
+    made.set(c.name, { control: c, element, text, w, h });
   }
+  made.delete("");
   return made;
 }
 
