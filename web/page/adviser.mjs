@@ -1,7 +1,9 @@
 // The guide, "Справочник" (F1), and the adviser, "Советы старейшине" (F3), beside the window as on
 // the desktop, and the status bar's keys with the count of warnings. The guide's content, the
 // warnings and the keys' texts all come from the module; what is here is only how they look.
-import { CssFont, Element, kMetrics, Measuring } from "./window.mjs";
+import { CssFont, Element, kMetrics } from "./window.mjs";
+
+let measuring = null; // a canvas to measure the keys with, made at the first drawing
 
 // The keys in the status bar's part, as the desktop fits them: the largest font, from the part's
 // own down to the smallest allowed, in which the lines fit its inside whole; each line
@@ -9,7 +11,8 @@ import { CssFont, Element, kMetrics, Measuring } from "./window.mjs";
 export function ShowKeys(part, lines, font, keys) {
   // The part's size as built, not read back: a read would lay the page out at every drawing.
   const inside = { w: part.w - 2, h: part.h - 2 };
-  const measure = Measuring();
+  measuring ??= document.createElement("canvas").getContext("2d");
+  const measure = measuring;
   let chosen = null;
   for (let pixels = font.pixels; pixels >= keys.smallestPixels; --pixels) {
     const f = { ...font, pixels };

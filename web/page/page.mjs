@@ -18,28 +18,37 @@ function ChosenSeed() {
   return String(Date.now() % 86400000);
 }
 
-// The eleven pictures, served beside the page in Image/ under their own names.
+// The eleven pictures, served beside the page in Image/ under their own names. Loaded is enough
+// to draw them: decode() would wait for a frame to be drawn first.
 async function LoadPictures(pictures) {
   const files = new Set([pictures.men, ...pictures.buildings.filter((f) => f !== "")]);
   for (const legend of pictures.legends) legend.entries.forEach((e) => files.add(e.file));
   const images = new Map();
-  await Promise.all([...files].map(async (file) => {
+  await Promise.all([...files].map((file) => new Promise((loaded, failed) => {
     const image = new Image();
+    image.onload = loaded;
+    image.onerror = () => failed(new Error(`Image/${file} did not load`));
     image.src = `Image/${file}`;
-    await image.decode();
     images.set(file, image);
-  }));
+  })));
   return images;
 }
 
-// What start-up waits for goes at once, side by side: the store's lock and database, the fonts
-// (preloaded by the page's head) and the module; the pictures as soon as the module names them.
-// The window is shown once whole: a frame drawn before would lay out and paint a part of it.
+// What start-up waits for goes at once, side by side: the store's lock and database and the
+// module's compilation (asked for by the head's start), the fonts (preloaded by the head) and the
+// module; the pictures as soon as the module names them. The window is shown once whole: a frame
+// drawn before would lay out and paint a part of it.
+const start = globalThis.olmaraStart;
 const frame = document.getElementById("window");
 frame.hidden = true;
-const store = OpenStore();
+const store = OpenStore(start);
 const fontsLoading = Promise.all([...document.fonts].map((face) => face.load()));
-const module = await OlmaraModule();
+const module = await OlmaraModule({
+  instantiateWasm(imports, receive) {
+    start.compiling.then((compiled) => WebAssembly.instantiate(compiled, imports)).then((instance) => receive(instance));
+    return {}; // the exports come through receive
+  },
+});
 const pictures = module.layoutPictures();
 const picturesLoading = LoadPictures(pictures);
 const controls = BuildWindow(module.layoutWindow(), module.layoutControls(),
