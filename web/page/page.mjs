@@ -18,26 +18,22 @@ function ChosenSeed() {
   return String(Date.now() % 86400000);
 }
 
-// The eleven pictures, served beside the page in Image/ under their own names. Loaded is enough
-// to draw them: decode() would wait for a frame to be drawn first.
-async function LoadPictures(pictures) {
+// The eleven pictures, served beside the page in Image/ under their own names, as bitmaps that the
+// head's start began to fetch.
+async function LoadPictures(pictures, start) {
   const files = new Set([pictures.men, ...pictures.buildings.filter((f) => f !== "")]);
   for (const legend of pictures.legends) legend.entries.forEach((e) => files.add(e.file));
   const images = new Map();
-  await Promise.all([...files].map((file) => new Promise((loaded, failed) => {
-    const image = new Image();
-    image.onload = loaded;
-    image.onerror = () => failed(new Error(`Image/${file} did not load`));
-    image.src = `Image/${file}`;
-    images.set(file, image);
-  })));
+  await Promise.all([...files].map(async (file) => {
+    images.set(file, await start.picture(`Image/${file}`));
+  }));
   return images;
 }
 
-// What start-up waits for goes at once, side by side: the store's lock and database and the
-// module's compilation (asked for by the head's start), the fonts (preloaded by the head) and the
-// module; the pictures as soon as the module names them. The window is shown once whole: a frame
-// drawn before would lay out and paint a part of it.
+// What start-up waits for goes at once, side by side: the store's lock and database, the module's
+// compilation and the pictures (asked for by the head's start), the fonts (preloaded by the head)
+// and the module. The window is shown once whole: a frame drawn before would lay out and paint a
+// part of it.
 const start = globalThis.olmaraStart;
 const frame = document.getElementById("window");
 frame.hidden = true;
@@ -50,7 +46,7 @@ const module = await OlmaraModule({
   },
 });
 const pictures = module.layoutPictures();
-const picturesLoading = LoadPictures(pictures);
+const picturesLoading = LoadPictures(pictures, start);
 const controls = BuildWindow(module.layoutWindow(), module.layoutControls(),
                              frame, document.getElementById("client"));
 
@@ -68,6 +64,7 @@ const [images] = await Promise.all([picturesLoading, fontsLoading]);
 PaintLegends(pictures, controls, images);
 play = Play(module, colony, { controls, menus, menuTable, pictures, images, map, drawn: beside.Draw });
 await store.Start(colony, () => play.Draw());
+await start.loaded;
 frame.hidden = false;
 play.Draw();
 // The game as the page plays it, for the browser's console and the tests.
