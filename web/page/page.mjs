@@ -50,6 +50,10 @@ const picturesLoading = LoadPictures(pictures, start);
 const controls = BuildWindow(module.layoutWindow(), module.layoutControls(),
                              frame, document.getElementById("client"));
 
+// The pictures' bytes are read on this thread: a pause here lets that happen, and they decode while
+// the rest is made, rather than only once it is.
+await new Promise((resolve) => setTimeout(resolve));
+
 const seed = ChosenSeed();
 console.log(`seed ${seed}`);
 const colony = new module.Colony(seed, store.Keep);
