@@ -230,7 +230,7 @@ template <std::size_t K> TextTable<K> MakeTextTable(std::array<std::string, K> u
 struct GivenNames {
     static constexpr std::size_t kCapacity = NameString::capacity();
     static constexpr std::size_t kWomen = text::WomenNames.size();
-    using Table_ = TextTable<kWomen + text::MenNames.size()>;
+    using Table_ = TextTable<text::AllNames.size()>;
     static Table_ MakeTable();
     static const Table_& Table() {
         static const Table_ table = MakeTable();
@@ -238,8 +238,7 @@ struct GivenNames {
     }
     static int Hint(const TColonist&) { return -1; }
     [[gnu::always_inline]] static void Assign(NameString& name, int i) {
-        const auto k = static_cast<std::size_t>(i);
-        name = k < kWomen ? text::WomenNames[k] : text::MenNames[k - kWomen];
+        name = text::AllNames[static_cast<std::size_t>(i)];
     }
     static bool Allows(const TColonist& c, int i) {
         return i >= 0 && (static_cast<std::size_t>(i) >= kWomen) == (c.Sex == 1);
@@ -310,11 +309,11 @@ struct AliveByAge {
     template <class W>
     [[gnu::always_inline]] std::optional<std::string> operator()(const TColonist& c,
                                                                  const W&) const {
-        if (c.Alive == 1 && c.Age >= c.Lifespan) {
-            return std::string("живой колонист достиг срока жизни");
-        }
-        if (c.Alive == 0 && c.Age < c.Lifespan) {
-            return std::string("колонист умер, не достигнув срока жизни");
+        // Whether a colonist lives is as random as the colony: one test for both ways.
+        const bool pastLifespan = c.Age >= c.Lifespan;
+        if ((c.Alive == 1) == pastLifespan && c.Alive <= 1) [[unlikely]] {
+            return std::string(pastLifespan ? "живой колонист достиг срока жизни"
+                                            : "колонист умер, не достигнув срока жизни");
         }
         return std::nullopt;
     }

@@ -1,7 +1,7 @@
-// Reading a kept file's body record by record. Each field is scanned fast first, for the form the
-// game writes; only when that misses is it read again carefully, which either takes it after all
-// or names the fault. The fast scans take a subset of what the careful readings take, with the
-// same values, so the two ways cannot disagree.
+// Reading a kept file's body record by record. A record's fields are scanned fast first, for the
+// form the game writes; only when that misses is the record read again carefully, which either
+// takes it after all or names the fault. A record the fast scans take whole is one the careful
+// readings take, with the same values, so the two ways cannot disagree.
 #pragma once
 
 #include "colony/savegame.h"
@@ -13,10 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace colony::save {
 
@@ -93,7 +89,8 @@ template <std::size_t K> struct PackedTable {
 enum class Scanning : std::uint8_t { Fast, CarefulOnly };
 
 // ----- The fast scans: each reads one field after its blank at `p`, for the form the game
-// writes, and moves `p` past it; false, with `p` left where it was, when it does not suit. They
+// writes, and moves `p` past it; false, with `p` left where it was, when it does not suit. What
+// follows the field is not theirs to check: the next field's blank or the line's end is. They
 // may read up to kMaxScan bytes past `p`, which the reader makes sure it may.
 
 inline constexpr std::ptrdiff_t kMaxScan = 40;
@@ -161,7 +158,8 @@ inline constexpr std::ptrdiff_t kMaxScan = 40;
         v = negative ? -v : v;
         p += digits;
     }
-    if (!Delimits(*p) || v < limits.lo || v > limits.hi) {
+    // The blank or newline after it is the next field's, or the line's end's, to check.
+    if (v < limits.lo || v > limits.hi) {
         return false;
     }
     out = v;
@@ -170,72 +168,49 @@ inline constexpr std::ptrdiff_t kMaxScan = 40;
 }
 
 // A quoted text that is one of a table's, with no scan for its end: the entry `hint` (or the one
-// its hash names) is tried against the bytes that follow, masked to its length, and must be
-// followed by the quote. The entry's index, or -1.
-// The length of a quoted text, the bytes before the closing quote among the next 32, or -1.
-[[gnu::always_inline]] inline int QuotedLength(const char* text) {
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const auto at = [&](int k) __attribute__((always_inline)) {
-        return static_cast<std::uint32_t>(_mm_movemask_epi8(
-            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + k)), quote)));
-    };
-    const std::uint32_t quotes = at(0) | (at(16) << 16);
-    return quotes == 0 ? -1 : __builtin_ctz(quotes);
-#else
-    for (int k = 0; k < 32; ++k) {
-        if (text[k] == '"') {
-            return k;
-        }
-    }
-    return -1;
-#endif
-}
-
-// A quoted text that is one of a table's: its length from where its closing quote stands, first
-// tried where it stood in the field's last record (`last`, below 32), then the entry `hint` (or
-// the one its hash names) compared with it in three masked words. The entry's index, or -1.
+// its hash names, or each in turn) is compared with the bytes that follow in three masked words
+// and must be followed by the quote. As no entry holds a quote, that quote is the text's first.
+// The entry's index, or -1.
 template <std::size_t K>
-[[gnu::always_inline]] inline int ScanEntry(const char*& at, const PackedTable<K>& table, int hint,
-                                            int& last) {
+[[gnu::always_inline]] inline int ScanEntry(const char*& at, const PackedTable<K>& table, int hint) {
     const char* p = at;
     if (p[0] != ' ' || p[1] != '"') {
         return -1;
     }
     const char* text = p + 2;
-    // A quote there may not be the first: the entry's bytes, which hold none, tell.
-    int size = last;
-    if (text[size] != '"') [[unlikely]] {
-        size = QuotedLength(text);
-        last = size < 0 ? 0 : size;
-    }
     std::uint64_t words[3];
     std::memcpy(words, text, kPackedBytes);
     const auto same = [&](const PackedText& e) __attribute__((always_inline)) {
         const std::uint64_t differ = ((words[0] & e.masks[0]) ^ e.words[0]) |
                                      ((words[1] & e.masks[1]) ^ e.words[1]) |
                                      ((words[2] & e.masks[2]) ^ e.words[2]);
-        return differ == 0 && static_cast<int>(e.size) == size;
+        return differ == 0 && text[e.size] == '"';
     };
+    // The one entry it may be: the hinted one, or the one in its hash's slot (an empty slot's
+    // index is -1), or else the first that is the same.
+    const PackedText* entry = nullptr;
     int i = -1;
     if (hint >= 0) {
-        i = same(table.entries[static_cast<std::size_t>(hint)]) ? hint : -1;
+        entry = &table.entries[static_cast<std::size_t>(hint)];
+        i = hint;
     } else if (table.multiplier != 0) {
         const auto& slotted = table.bySlot[table.Slot(words[0])];
-        i = slotted.index >= 0 && same(slotted.text) ? slotted.index : -1;
+        entry = &slotted.text;
+        i = slotted.index;
     } else {
         for (std::size_t k = 0; k < K && i < 0; ++k) {
-            i = same(table.entries[k]) ? static_cast<int>(k) : -1;
+            entry = &table.entries[k];
+            i = same(*entry) ? static_cast<int>(k) : -1;
         }
     }
-    if (i < 0) {
+    if (i < 0 || !same(*entry)) {
         return -1;
     }
-    at = text + size + 1;
+    at = text + entry->size + 1;
     return i;
 }
 
-static_assert(kMaxScan >= 2 + 32, "a text's scan");
+static_assert(kMaxScan >= 2 + static_cast<std::ptrdiff_t>(kPackedBytes) + 1, "a text's scan");
 static_assert(kMaxScan >= 1 + 1 + 8 + 1, "a number's scan");
 
 // ----- The cursor over the records, with the careful readings.
