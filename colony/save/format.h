@@ -232,7 +232,7 @@ struct GivenNames {
     static constexpr std::size_t kWomen = text::WomenNames.size();
     using Table_ = TextTable<text::AllNames.size()>;
     static Table_ MakeTable();
-    static const Table_& Table() {
+    [[gnu::always_inline]] static const Table_& Table() {
         static const Table_ table = MakeTable();
         return table;
     }
@@ -250,7 +250,7 @@ struct Jobs {
     static constexpr std::size_t kCapacity = JobString::capacity();
     using Table_ = TextTable<kPeopleJobs.size()>;
     static Table_ MakeTable();
-    static const Table_& Table() {
+    [[gnu::always_inline]] static const Table_& Table() {
         static const Table_ table = MakeTable();
         return table;
     }
@@ -267,7 +267,7 @@ struct Titles {
     static constexpr std::size_t kCapacity = TitleString::capacity();
     using Table_ = TextTable<kCatalogue.size()>;
     static Table_ MakeTable();
-    static const Table_& Table() {
+    [[gnu::always_inline]] static const Table_& Table() {
         static const Table_ table = MakeTable();
         return table;
     }

@@ -107,7 +107,15 @@ inline constexpr std::ptrdiff_t kMaxScan = 40;
     }
     ++p;
     std::int64_t v = 0;
-    if (limits.lo >= 0 && limits.hi < 1000) {
+    if (limits.lo >= 0 && limits.hi < 10) {
+        // A flag or a digit: a second digit would be where the next field's blank must be.
+        const unsigned d0 = static_cast<unsigned>(static_cast<unsigned char>(p[0]) - '0');
+        if (d0 > 9) {
+            return false;
+        }
+        v = d0;
+        p += 1;
+    } else if (limits.lo >= 0 && limits.hi < 1000) {
         // Numbers of up to three digits, as most of a record's are, a digit at a time.
         auto digit = [](char c) {
             return static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
