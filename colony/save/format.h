@@ -204,6 +204,9 @@ template <class Fn> FileRule(std::string_view, Fn) -> FileRule<Fn>;
 
 // ----- The sets of texts
 
+// Each set's table is made as the program starts, before any file is read: read for every
+// record, it then costs no test of whether it is made yet.
+
 // The game's texts of a set in UTF-8, packed for the fast scan.
 template <std::size_t K> struct TextTable {
     std::array<std::string, K> utf8;
@@ -232,10 +235,8 @@ struct GivenNames {
     static constexpr std::size_t kWomen = text::WomenNames.size();
     using Table_ = TextTable<text::AllNames.size()>;
     static Table_ MakeTable();
-    [[gnu::always_inline]] static const Table_& Table() {
-        static const Table_ table = MakeTable();
-        return table;
-    }
+    static inline const Table_ kTable = MakeTable();
+    static const Table_& Table() { return kTable; }
     static int Hint(const TColonist&) { return -1; }
     [[gnu::always_inline]] static void Assign(NameString& name, int i) {
         name = text::AllNames[static_cast<std::size_t>(i)];
@@ -250,10 +251,8 @@ struct Jobs {
     static constexpr std::size_t kCapacity = JobString::capacity();
     using Table_ = TextTable<kPeopleJobs.size()>;
     static Table_ MakeTable();
-    [[gnu::always_inline]] static const Table_& Table() {
-        static const Table_ table = MakeTable();
-        return table;
-    }
+    static inline const Table_ kTable = MakeTable();
+    static const Table_& Table() { return kTable; }
     static int Hint(const TColonist&) { return -1; }
     [[gnu::always_inline]] static void Assign(JobString& job, int i) {
         job = kPeopleJobs[static_cast<std::size_t>(i)];
@@ -267,10 +266,8 @@ struct Titles {
     static constexpr std::size_t kCapacity = TitleString::capacity();
     using Table_ = TextTable<kCatalogue.size()>;
     static Table_ MakeTable();
-    [[gnu::always_inline]] static const Table_& Table() {
-        static const Table_ table = MakeTable();
-        return table;
-    }
+    static inline const Table_ kTable = MakeTable();
+    static const Table_& Table() { return kTable; }
     static int Hint(const TCell& cell) { return cell.Kind; }
     static void Assign(TitleString& title, int kind) { title = Catalogue(kind).title; }
     static bool Allows(const TCell& cell, int i) { return i == cell.Kind; }

@@ -237,9 +237,9 @@ struct Nothing {
 // that reading fails, it is forgotten and the fields are read again carefully, which alone takes
 // them or names the fault.
 template <class Rec, class R, class W, class AfterLine = Nothing>
-[[gnu::always_inline]] inline bool ReadRecord(Cursor& c, const Rec& record, R& r, W& w,
-                                              AfterLine afterLine = {}) {
-    if (!c.Begin(record.tag)) {
+[[gnu::always_inline]] inline bool ReadRecord(Cursor& c, const char*& at, const Rec& record, R& r,
+                                              W& w, AfterLine afterLine = {}) {
+    if (!c.Begin(at, record.tag)) {
         return false;
     }
     using Fields = std::remove_cvref_t<decltype(record.fields)>;
@@ -247,8 +247,8 @@ template <class Rec, class R, class W, class AfterLine = Nothing>
     typename SeenOfAll<Fields>::Type seen;
     constexpr std::ptrdiff_t width =
         std::apply([](const auto&... f) { return (ScanWidth(f) + ... + 0); }, Fields{});
-    const char* const first = c.Pos();
-    Fast fast{first, c.FastFor(width)};
+    const char* const first = at;
+    Fast fast{first, c.FastFor(first, width)};
     const auto readFields = [&]() OLMARA_INLINE {
         const bool read = [&]<std::size_t... I>(std::index_sequence<I...>) OLMARA_INLINE {
             return ((ReadField(c, fast, std::get<I>(record.fields), r, w, std::get<I>(seen)) &&
@@ -256,8 +256,19 @@ template <class Rec, class R, class W, class AfterLine = Nothing>
                     ...);
         }
         (std::make_index_sequence<n>{});
+        if (fast.on) {
+            if (!read || *fast.p != '\n') {
+                return false;
+            }
+            at = fast.p + 1;
+            return true;
+        }
         c.Seek(fast.p);
-        return read && c.End();
+        if (!read || !c.End()) {
+            return false;
+        }
+        at = c.Pos();
+        return true;
     };
     if (const bool scanned = fast.on; !readFields()) {
         if (!scanned) {
@@ -273,6 +284,7 @@ template <class Rec, class R, class W, class AfterLine = Nothing>
         return (CheckKnown(c, std::get<I>(record.fields), r, w, std::get<I>(seen)) && ...);
     }
     (std::make_index_sequence<n>{});
+    c.Seek(at);
     return known && afterLine() && CheckRelations<kAtEnd>(c, fast, record.checks, r, w);
 }
 
@@ -301,18 +313,20 @@ public:
     Reader(Cursor& c, ReadWalk& w, int version) : c_(c), w_(w), version_(version) {}
 
     template <class F, class C> [[gnu::always_inline]] bool Part(const Record<F, C>& record) {
-        const bool ok = ReadRecord(c_, record, w_, w_);
+        const char* at = c_.Pos();
+        const bool ok = ReadRecord(c_, at, record, w_, w_);
         lines_[record.tag] = c_.Line();
         return ok;
     }
 
     template <class R> [[gnu::always_inline]] bool Part(const Grid<R>& grid) {
+        const char* at = c_.Pos();
         for (int col = 1; col <= kMapSize; ++col) {
             for (int row = 1; row <= kMapSize; ++row) {
                 TCell& cell = w_.state.map[col][row];
                 cell = EmptyCell(col, row);
                 w_.cell = {col, row};
-                if (!ReadRecord(c_, grid.record, cell, w_)) {
+                if (!ReadRecord(c_, at, grid.record, cell, w_)) {
                     return false;
                 }
             }
@@ -337,7 +351,8 @@ public:
             }
             return true;
         };
-        if (!ReadRecord(c_, list.count, w_, w_, fits)) {
+        const char* at = c_.Pos();
+        if (!ReadRecord(c_, at, list.count, w_, w_, fits)) {
             return false;
         }
         const std::int64_t count = w_.count;
@@ -346,12 +361,12 @@ public:
         for (std::int64_t i = 0; i < count; ++i) {
             if constexpr (requires { S::At(w_.state, i); }) {
                 // Read where it is kept, not copied there.
-                if (!ReadRecord(c_, list.item, S::At(w_.state, i), w_)) {
+                if (!ReadRecord(c_, at, list.item, S::At(w_.state, i), w_)) {
                     return false;
                 }
             } else {
                 Item item{};
-                if (!ReadRecord(c_, list.item, item, w_)) {
+                if (!ReadRecord(c_, at, list.item, item, w_)) {
                     return false;
                 }
                 S::Keep(w_.state, item);

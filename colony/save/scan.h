@@ -182,7 +182,10 @@ inline constexpr std::ptrdiff_t kMaxScan = 40;
 template <std::size_t K>
 [[gnu::always_inline]] inline int ScanEntry(const char*& at, const PackedTable<K>& table, int hint) {
     const char* p = at;
-    if (p[0] != ' ' || p[1] != '"') {
+    std::uint16_t opening = 0;
+    std::memcpy(&opening, p, 2);
+    constexpr std::uint16_t kBlankQuote = ' ' | ('"' << 8);
+    if (opening != kBlankQuote) {
         return -1;
     }
     const char* text = p + 2;
@@ -253,25 +256,35 @@ public:
     // Where the reading is; a fast scan works on a copy and sets it back when it is done.
     const char* Pos() const { return p_; }
     void Seek(const char* p) { p_ = p; }
-    // Whether the fast scans may read the next `width` bytes of a record and a scan's reach.
-    bool FastFor(std::ptrdiff_t width) const { return fast_ && readable_ - p_ >= width + kMaxScan; }
+    // Whether the fast scans may read the `width` bytes of a record at `at` and a scan's reach.
+    bool FastFor(const char* at, std::ptrdiff_t width) const {
+        return fast_ && readable_ - at >= width + kMaxScan;
+    }
 
     // --- A record: its tag, its fields, the end of its line.
-    [[gnu::always_inline]] bool Begin(std::string_view tag) {
-        if (p_ == end_) {
+    // The record's tag at `at`, which it moves past it. The reader keeps the position of a list's
+    // records in a register of its own, and the cursor's only for the careful readings: through
+    // memory, each record would wait for the last one's position to be stored and loaded again.
+    [[gnu::always_inline]] bool Begin(const char*& at, std::string_view tag) {
+        p_ = at;
+        if (at == end_) {
             return FailAt(line_ + 1,
                           "файл кончается раньше времени: нет записи «" + std::string(tag) + "»");
         }
         ++line_;
-        start_ = p_;
+        start_ = at;
         lineEnd_ = nullptr;
         const std::size_t n = tag.size();
-        if (fast_ && static_cast<std::size_t>(readable_ - p_) > n &&
-            std::memcmp(p_, tag.data(), n) == 0 && Delimits(p_[n])) {
-            p_ += n;
+        if (fast_ && static_cast<std::size_t>(readable_ - at) > n &&
+            std::memcmp(at, tag.data(), n) == 0 && Delimits(at[n])) {
+            at += n;
             return true;
         }
-        return CarefulBegin(tag);
+        if (!CarefulBegin(tag)) {
+            return false;
+        }
+        at = p_;
+        return true;
     }
     [[gnu::always_inline]] bool End() {
         if (*p_ == '\n') {
