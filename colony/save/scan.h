@@ -115,8 +115,14 @@ inline constexpr std::ptrdiff_t kMaxScan = 40;
         }
         v = d0;
         p += 1;
-    } else if (limits.lo >= 0 && limits.hi < 1000) {
-        // Numbers of up to three digits, as most of a record's are, a digit at a time.
+    } else if (limits.lo > -1000 && limits.hi < 1000) {
+        // Numbers of up to three digits, as most of a record's are, a digit at a time: each
+        // test a branch, so that the next field's scan need not wait for this one's bytes. A
+        // sign, where the limits allow one, is rare.
+        const bool negative = limits.lo < 0 && *p == '-';
+        if (negative) [[unlikely]] {
+            ++p;
+        }
         auto digit = [](char c) {
             return static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
         };
@@ -138,6 +144,7 @@ inline constexpr std::ptrdiff_t kMaxScan = 40;
                 p += 3;
             }
         }
+        v = negative ? -v : v;
     } else {
         const bool negative = *p == '-';
         p += negative ? 1 : 0;
