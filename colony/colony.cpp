@@ -63,12 +63,16 @@ ColonyMap EmptyMap() {
 Colony::Colony(ColonyView& view, RandomSource& random) : view_(view), random_(random) {}
 
 void Colony::RebuildLiving() {
-    living_.clear();
-    for (std::int32_t slot = 1; slot <= state_.ColonistCount(); ++slot) {
-        if (state_.colonists[slot].Alive == 1) {
-            living_.push_back(slot);
-        }
+    // Every slot is written and the living ones kept: which colonists live is as random as the
+    // colony, and a branch on it would miss as often.
+    const std::int32_t count = state_.ColonistCount();
+    living_.resize(static_cast<std::size_t>(count));
+    std::size_t kept = 0;
+    for (std::int32_t slot = 1; slot <= count; ++slot) {
+        living_[kept] = slot;
+        kept += state_.colonists[static_cast<std::size_t>(slot)].Alive == 1 ? 1 : 0;
     }
+    living_.resize(kept);
 }
 
 void Colony::Restore(ColonyState&& state) {

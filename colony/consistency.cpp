@@ -70,14 +70,15 @@ constexpr int kChildJob = -3;
 constexpr int kDeadJob = -4;
 
 int JobCode(const JobString& job) {
+    // The dead first: a colony's census holds every colonist who ever lived, and most have died.
+    if (job == text::kDead) {
+        return kDeadJob;
+    }
     if (job == text::kIdle) {
         return kIdleJob;
     }
     if (job == text::kChild) {
         return kChildJob;
-    }
-    if (job == text::kDead) {
-        return kDeadJob;
     }
     for (int kind = bkField; kind <= bkQuarry; ++kind) {
         if (job == Catalogue(kind).trade) {

@@ -79,11 +79,7 @@ private:
 };
 
 const Ranks& NameRanks() {
-    static const Ranks ranks = [] {
-        std::vector<NameString> names(text::WomenNames.begin(), text::WomenNames.end());
-        names.insert(names.end(), text::MenNames.begin(), text::MenNames.end());
-        return Ranks(names);
-    }();
+    static const Ranks ranks(text::AllNames);
     return ranks;
 }
 

@@ -111,5 +111,16 @@ inline constexpr std::array<NameString, 8> MenNames{
     NameString{"Саша  "}, NameString{"Женя  "}, NameString{"Миша  "}, NameString{"Алёша "},
     NameString{"Андрей"}, NameString{"Рома  "}, NameString{"Ваня  "}, NameString{"Вова  "},
 };
+// Every given name, the women's first: a name's place tells its sex.
+inline constexpr std::array<NameString, WomenNames.size() + MenNames.size()> AllNames = [] {
+    std::array<NameString, WomenNames.size() + MenNames.size()> all{};
+    for (std::size_t i = 0; i < WomenNames.size(); ++i) {
+        all[i] = WomenNames[i];
+    }
+    for (std::size_t i = 0; i < MenNames.size(); ++i) {
+        all[WomenNames.size() + i] = MenNames[i];
+    }
+    return all;
+}();
 
 } // namespace colony::text

@@ -20,12 +20,7 @@ std::array<std::string, K> Utf8Of(const std::array<ShortString<N>, K>& texts) {
 } // namespace
 
 GivenNames::Table_ GivenNames::MakeTable() {
-    std::array<std::string, kWomen + text::MenNames.size()> utf8;
-    const auto women = Utf8Of(text::WomenNames);
-    const auto men = Utf8Of(text::MenNames);
-    std::copy(women.begin(), women.end(), utf8.begin());
-    std::copy(men.begin(), men.end(), utf8.begin() + kWomen);
-    return MakeTextTable(std::move(utf8));
+    return MakeTextTable(Utf8Of(text::AllNames));
 }
 
 std::string GivenNames::Refusal(std::string_view name, const TColonist& c) {

@@ -204,6 +204,9 @@ template <class Fn> FileRule(std::string_view, Fn) -> FileRule<Fn>;
 
 // ----- The sets of texts
 
+// Each set's table is made as the program starts, before any file is read: read for every
+// record, it then costs no test of whether it is made yet.
+
 // The game's texts of a set in UTF-8, packed for the fast scan.
 template <std::size_t K> struct TextTable {
     std::array<std::string, K> utf8;
@@ -230,16 +233,13 @@ template <std::size_t K> TextTable<K> MakeTextTable(std::array<std::string, K> u
 struct GivenNames {
     static constexpr std::size_t kCapacity = NameString::capacity();
     static constexpr std::size_t kWomen = text::WomenNames.size();
-    using Table_ = TextTable<kWomen + text::MenNames.size()>;
+    using Table_ = TextTable<text::AllNames.size()>;
     static Table_ MakeTable();
-    static const Table_& Table() {
-        static const Table_ table = MakeTable();
-        return table;
-    }
+    static inline const Table_ kTable = MakeTable();
+    static const Table_& Table() { return kTable; }
     static int Hint(const TColonist&) { return -1; }
     [[gnu::always_inline]] static void Assign(NameString& name, int i) {
-        const auto k = static_cast<std::size_t>(i);
-        name = k < kWomen ? text::WomenNames[k] : text::MenNames[k - kWomen];
+        name = text::AllNames[static_cast<std::size_t>(i)];
     }
     static bool Allows(const TColonist& c, int i) {
         return i >= 0 && (static_cast<std::size_t>(i) >= kWomen) == (c.Sex == 1);
@@ -251,10 +251,8 @@ struct Jobs {
     static constexpr std::size_t kCapacity = JobString::capacity();
     using Table_ = TextTable<kPeopleJobs.size()>;
     static Table_ MakeTable();
-    static const Table_& Table() {
-        static const Table_ table = MakeTable();
-        return table;
-    }
+    static inline const Table_ kTable = MakeTable();
+    static const Table_& Table() { return kTable; }
     static int Hint(const TColonist&) { return -1; }
     [[gnu::always_inline]] static void Assign(JobString& job, int i) {
         job = kPeopleJobs[static_cast<std::size_t>(i)];
@@ -268,10 +266,8 @@ struct Titles {
     static constexpr std::size_t kCapacity = TitleString::capacity();
     using Table_ = TextTable<kCatalogue.size()>;
     static Table_ MakeTable();
-    static const Table_& Table() {
-        static const Table_ table = MakeTable();
-        return table;
-    }
+    static inline const Table_ kTable = MakeTable();
+    static const Table_& Table() { return kTable; }
     static int Hint(const TCell& cell) { return cell.Kind; }
     static void Assign(TitleString& title, int kind) { title = Catalogue(kind).title; }
     static bool Allows(const TCell& cell, int i) { return i == cell.Kind; }
@@ -310,11 +306,11 @@ struct AliveByAge {
     template <class W>
     [[gnu::always_inline]] std::optional<std::string> operator()(const TColonist& c,
                                                                  const W&) const {
-        if (c.Alive == 1 && c.Age >= c.Lifespan) {
-            return std::string("живой колонист достиг срока жизни");
-        }
-        if (c.Alive == 0 && c.Age < c.Lifespan) {
-            return std::string("колонист умер, не достигнув срока жизни");
+        // Whether a colonist lives is as random as the colony: one test for both ways.
+        const bool pastLifespan = c.Age >= c.Lifespan;
+        if ((c.Alive == 1) == pastLifespan && c.Alive <= 1) [[unlikely]] {
+            return std::string(pastLifespan ? "живой колонист достиг срока жизни"
+                                            : "колонист умер, не достигнув срока жизни");
         }
         return std::nullopt;
     }

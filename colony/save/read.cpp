@@ -25,20 +25,6 @@ struct Seen {
     std::string_view text; // set only where it is read: when index is -1
 };
 struct Unseen {};
-// What a text field remembers from one record to the next of a list: where its closing quote was.
-struct TextMemo {
-    int last = 0;
-};
-struct NoMemo {};
-template <class F> struct MemoOf { using Type = NoMemo; };
-template <class A, class Words> struct MemoOf<Text<A, Words>> { using Type = TextMemo; };
-template <class Fields> struct MemoOfAll;
-template <class... F> struct MemoOfAll<std::tuple<F...>> {
-    using Type = std::tuple<typename MemoOf<F>::Type...>;
-};
-template <class Rec>
-using MemoOfRecord =
-    typename MemoOfAll<std::remove_cvref_t<decltype(std::declval<Rec>().fields)>>::Type;
 template <class F> struct SeenOf { using Type = Unseen; };
 template <class A, class Words> struct SeenOf<Text<A, Words>> { using Type = Seen; };
 template <class A, class Words> struct SeenOf<Line<A, Words>> { using Type = Seen; };
@@ -49,6 +35,8 @@ template <class... F> struct SeenOfAll<std::tuple<F...>> {
 
 // The fast scans' copy of the position within a record, kept in a register, and whether they may
 // still be used: not once a field was read carefully, which may have moved far along the line.
+// A fast scan that misses ends the record's first reading; the record is then read again,
+// carefully, from its first field (ReadRecord).
 struct Fast {
     const char* p;
     bool on;
@@ -75,13 +63,15 @@ template <class Read>
 
 template <class A, class B, class R, class W>
 [[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Int<A, B>& f, R& r, W& w,
-                                             Unseen&, NoMemo&) {
+                                             Unseen&) {
     const Limits limits = f.limits(r, w);
     auto& out = f.access(r, w);
     using T = std::remove_reference_t<decltype(out)>;
-    if (std::int64_t v; fast.on && ScanInt(fast.p, limits, v)) [[likely]] {
+    if (fast.on) {
+        std::int64_t v = 0;
+        const bool scanned = ScanInt(fast.p, limits, v);
         out = static_cast<T>(v);
-        return true;
+        return scanned;
     }
     // Read into a value of its own, so that the fast one stays out of memory.
     std::int64_t careful = 0;
@@ -94,13 +84,15 @@ template <class A, class B, class R, class W>
 
 template <class Run, class R, class W>
 [[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Ints<Run>&, R& r, W& w,
-                                             Unseen&, NoMemo&) {
+                                             Unseen&) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) OLMARA_INLINE {
         return ([&]() OLMARA_INLINE {
             const Limits limits = Run::LimitsOf(I, r, w);
-            if (std::int64_t v; fast.on && ScanInt(fast.p, limits, v)) [[likely]] {
+            if (fast.on) {
+                std::int64_t v = 0;
+                const bool scanned = ScanInt(fast.p, limits, v);
                 Run::At(r, w, I) = static_cast<std::int32_t>(v);
-                return true;
+                return scanned;
             }
             std::int64_t careful = 0;
             if (!Carefully(c, fast, [&] { return c.Int(Run::Name(I), limits, careful); })) {
@@ -115,10 +107,15 @@ template <class Run, class R, class W>
 
 template <class A, class Words, class R, class W>
 [[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Text<A, Words>& f, R& r,
-                                             W& w, Seen& seen, TextMemo& memo) {
+                                             W& w, Seen& seen) {
     const auto& table = Words::Table();
-    int i = fast.on ? ScanEntry(fast.p, table.packed, Words::Hint(r), memo.last) : -1;
-    if (i < 0) [[unlikely]] {
+    int i = -1;
+    if (fast.on) {
+        i = ScanEntry(fast.p, table.packed, Words::Hint(r));
+        if (i < 0) [[unlikely]] {
+            return false;
+        }
+    } else {
         if (!Carefully(c, fast, [&] { return c.Quoted({f.name}, seen.text); })) {
             return false;
         }
@@ -133,7 +130,7 @@ template <class A, class Words, class R, class W>
 
 // The kinds that stand once in a file are read carefully only.
 template <class A, class V, std::size_t N, class P, class R, class W>
-bool ReadField(Cursor& c, Fast& fast, const Word<A, V, N, P>& f, R& r, W& w, Unseen&, NoMemo&) {
+bool ReadField(Cursor& c, Fast& fast, const Word<A, V, N, P>& f, R& r, W& w, Unseen&) {
     if (!f.present(w)) {
         return true;
     }
@@ -155,12 +152,12 @@ bool ReadField(Cursor& c, Fast& fast, const Word<A, V, N, P>& f, R& r, W& w, Uns
 }
 
 template <class A, class R, class W>
-bool ReadField(Cursor& c, Fast& fast, const Unsigned<A>& f, R& r, W& w, Unseen&, NoMemo&) {
+bool ReadField(Cursor& c, Fast& fast, const Unsigned<A>& f, R& r, W& w, Unseen&) {
     return Carefully(c, fast, [&] { return c.Unsigned({f.name}, f.access(r, w)); });
 }
 
 template <class A, class Words, class R, class W>
-bool ReadField(Cursor& c, Fast& fast, const Line<A, Words>& f, R&, W&, Seen& seen, NoMemo&) {
+bool ReadField(Cursor& c, Fast& fast, const Line<A, Words>& f, R&, W&, Seen& seen) {
     return Carefully(c, fast, [&] { return c.Rest(f.missing, seen.text); });
 }
 
@@ -235,11 +232,14 @@ struct Nothing {
 };
 
 // One record: its tag, its fields in order, the end of its line, its texts against their sets,
-// `afterLine`, then its relations.
+// `afterLine`, then its relations. The fields are scanned fast first, and each scan leaves the
+// blank after its field to the next one's, and the newline to the line's end: when anything in
+// that reading fails, it is forgotten and the fields are read again carefully, which alone takes
+// them or names the fault.
 template <class Rec, class R, class W, class AfterLine = Nothing>
-[[gnu::always_inline]] inline bool ReadRecord(Cursor& c, const Rec& record, R& r, W& w,
-                                              MemoOfRecord<Rec>& memo, AfterLine afterLine = {}) {
-    if (!c.Begin(record.tag)) {
+[[gnu::always_inline]] inline bool ReadRecord(Cursor& c, const char*& at, const Rec& record, R& r,
+                                              W& w, AfterLine afterLine = {}) {
+    if (!c.Begin(at, record.tag)) {
         return false;
     }
     using Fields = std::remove_cvref_t<decltype(record.fields)>;
@@ -247,22 +247,44 @@ template <class Rec, class R, class W, class AfterLine = Nothing>
     typename SeenOfAll<Fields>::Type seen;
     constexpr std::ptrdiff_t width =
         std::apply([](const auto&... f) { return (ScanWidth(f) + ... + 0); }, Fields{});
-    Fast fast{c.Pos(), c.FastFor(width)};
-    const bool read = [&]<std::size_t... I>(std::index_sequence<I...>) OLMARA_INLINE {
-        return ((ReadField(c, fast, std::get<I>(record.fields), r, w, std::get<I>(seen),
-                           std::get<I>(memo)) &&
-                 CheckRelations<static_cast<int>(I) + 1>(c, fast, record.checks, r, w)) &&
-                ...);
-    }
-    (std::make_index_sequence<n>{});
-    c.Seek(fast.p);
-    if (!read || !c.End()) {
-        return false;
+    const char* const first = at;
+    Fast fast{first, c.FastFor(first, width)};
+    const auto readFields = [&]() OLMARA_INLINE {
+        const bool read = [&]<std::size_t... I>(std::index_sequence<I...>) OLMARA_INLINE {
+            return ((ReadField(c, fast, std::get<I>(record.fields), r, w, std::get<I>(seen)) &&
+                     CheckRelations<static_cast<int>(I) + 1>(c, fast, record.checks, r, w)) &&
+                    ...);
+        }
+        (std::make_index_sequence<n>{});
+        if (fast.on) {
+            if (!read || *fast.p != '\n') {
+                return false;
+            }
+            at = fast.p + 1;
+            return true;
+        }
+        c.Seek(fast.p);
+        if (!read || !c.End()) {
+            return false;
+        }
+        at = c.Pos();
+        return true;
+    };
+    if (const bool scanned = fast.on; !readFields()) {
+        if (!scanned) {
+            return false;
+        }
+        c.error.reset();
+        fast = {first, false};
+        if (!readFields()) {
+            return false;
+        }
     }
     const bool known = [&]<std::size_t... I>(std::index_sequence<I...>) OLMARA_INLINE {
         return (CheckKnown(c, std::get<I>(record.fields), r, w, std::get<I>(seen)) && ...);
     }
     (std::make_index_sequence<n>{});
+    c.Seek(at);
     return known && afterLine() && CheckRelations<kAtEnd>(c, fast, record.checks, r, w);
 }
 
@@ -291,20 +313,20 @@ public:
     Reader(Cursor& c, ReadWalk& w, int version) : c_(c), w_(w), version_(version) {}
 
     template <class F, class C> [[gnu::always_inline]] bool Part(const Record<F, C>& record) {
-        MemoOfRecord<Record<F, C>> memo;
-        const bool ok = ReadRecord(c_, record, w_, w_, memo);
+        const char* at = c_.Pos();
+        const bool ok = ReadRecord(c_, at, record, w_, w_);
         lines_[record.tag] = c_.Line();
         return ok;
     }
 
     template <class R> [[gnu::always_inline]] bool Part(const Grid<R>& grid) {
-        MemoOfRecord<R> memo;
+        const char* at = c_.Pos();
         for (int col = 1; col <= kMapSize; ++col) {
             for (int row = 1; row <= kMapSize; ++row) {
                 TCell& cell = w_.state.map[col][row];
                 cell = EmptyCell(col, row);
                 w_.cell = {col, row};
-                if (!ReadRecord(c_, grid.record, cell, w_, memo)) {
+                if (!ReadRecord(c_, at, grid.record, cell, w_)) {
                     return false;
                 }
             }
@@ -329,23 +351,22 @@ public:
             }
             return true;
         };
-        MemoOfRecord<N> countMemo;
-        if (!ReadRecord(c_, list.count, w_, w_, countMemo, fits)) {
+        const char* at = c_.Pos();
+        if (!ReadRecord(c_, at, list.count, w_, w_, fits)) {
             return false;
         }
         const std::int64_t count = w_.count;
         S::Prepare(w_.state, count);
         using Item = std::remove_cvref_t<decltype(*std::begin(S::Items(w_.state)))>;
-        MemoOfRecord<I> memo;
         for (std::int64_t i = 0; i < count; ++i) {
             if constexpr (requires { S::At(w_.state, i); }) {
                 // Read where it is kept, not copied there.
-                if (!ReadRecord(c_, list.item, S::At(w_.state, i), w_, memo)) {
+                if (!ReadRecord(c_, at, list.item, S::At(w_.state, i), w_)) {
                     return false;
                 }
             } else {
                 Item item{};
-                if (!ReadRecord(c_, list.item, item, w_, memo)) {
+                if (!ReadRecord(c_, at, list.item, item, w_)) {
                     return false;
                 }
                 S::Keep(w_.state, item);

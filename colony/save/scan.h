@@ -1,7 +1,7 @@
-// Reading a kept file's body record by record. Each field is scanned fast first, for the form the
-// game writes; only when that misses is it read again carefully, which either takes it after all
-// or names the fault. The fast scans take a subset of what the careful readings take, with the
-// same values, so the two ways cannot disagree.
+// Reading a kept file's body record by record. A record's fields are scanned fast first, for the
+// form the game writes; only when that misses is the record read again carefully, which either
+// takes it after all or names the fault. A record the fast scans take whole is one the careful
+// readings take, with the same values, so the two ways cannot disagree.
 #pragma once
 
 #include "colony/savegame.h"
@@ -13,10 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace colony::save {
 
@@ -93,7 +89,8 @@ template <std::size_t K> struct PackedTable {
 enum class Scanning : std::uint8_t { Fast, CarefulOnly };
 
 // ----- The fast scans: each reads one field after its blank at `p`, for the form the game
-// writes, and moves `p` past it; false, with `p` left where it was, when it does not suit. They
+// writes, and moves `p` past it; false, with `p` left where it was, when it does not suit. What
+// follows the field is not theirs to check: the next field's blank or the line's end is. They
 // may read up to kMaxScan bytes past `p`, which the reader makes sure it may.
 
 inline constexpr std::ptrdiff_t kMaxScan = 40;
@@ -110,8 +107,22 @@ inline constexpr std::ptrdiff_t kMaxScan = 40;
     }
     ++p;
     std::int64_t v = 0;
-    if (limits.lo >= 0 && limits.hi < 1000) {
-        // Numbers of up to three digits, as most of a record's are, a digit at a time.
+    if (limits.lo >= 0 && limits.hi < 10) {
+        // A flag or a digit: a second digit would be where the next field's blank must be.
+        const unsigned d0 = static_cast<unsigned>(static_cast<unsigned char>(p[0]) - '0');
+        if (d0 > 9) {
+            return false;
+        }
+        v = d0;
+        p += 1;
+    } else if (limits.lo > -1000 && limits.hi < 1000) {
+        // Numbers of up to three digits, as most of a record's are, a digit at a time: each
+        // test a branch, so that the next field's scan need not wait for this one's bytes. A
+        // sign, where the limits allow one, is rare.
+        const bool negative = limits.lo < 0 && *p == '-';
+        if (negative) [[unlikely]] {
+            ++p;
+        }
         auto digit = [](char c) {
             return static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
         };
@@ -133,6 +144,7 @@ inline constexpr std::ptrdiff_t kMaxScan = 40;
                 p += 3;
             }
         }
+        v = negative ? -v : v;
     } else {
         const bool negative = *p == '-';
         p += negative ? 1 : 0;
@@ -161,7 +173,8 @@ inline constexpr std::ptrdiff_t kMaxScan = 40;
         v = negative ? -v : v;
         p += digits;
     }
-    if (!Delimits(*p) || v < limits.lo || v > limits.hi) {
+    // The blank or newline after it is the next field's, or the line's end's, to check.
+    if (v < limits.lo || v > limits.hi) {
         return false;
     }
     out = v;
@@ -170,72 +183,52 @@ inline constexpr std::ptrdiff_t kMaxScan = 40;
 }
 
 // A quoted text that is one of a table's, with no scan for its end: the entry `hint` (or the one
-// its hash names) is tried against the bytes that follow, masked to its length, and must be
-// followed by the quote. The entry's index, or -1.
-// The length of a quoted text, the bytes before the closing quote among the next 32, or -1.
-[[gnu::always_inline]] inline int QuotedLength(const char* text) {
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const auto at = [&](int k) __attribute__((always_inline)) {
-        return static_cast<std::uint32_t>(_mm_movemask_epi8(
-            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + k)), quote)));
-    };
-    const std::uint32_t quotes = at(0) | (at(16) << 16);
-    return quotes == 0 ? -1 : __builtin_ctz(quotes);
-#else
-    for (int k = 0; k < 32; ++k) {
-        if (text[k] == '"') {
-            return k;
-        }
-    }
-    return -1;
-#endif
-}
-
-// A quoted text that is one of a table's: its length from where its closing quote stands, first
-// tried where it stood in the field's last record (`last`, below 32), then the entry `hint` (or
-// the one its hash names) compared with it in three masked words. The entry's index, or -1.
+// its hash names, or each in turn) is compared with the bytes that follow in three masked words
+// and must be followed by the quote. As no entry holds a quote, that quote is the text's first.
+// The entry's index, or -1.
 template <std::size_t K>
-[[gnu::always_inline]] inline int ScanEntry(const char*& at, const PackedTable<K>& table, int hint,
-                                            int& last) {
+[[gnu::always_inline]] inline int ScanEntry(const char*& at, const PackedTable<K>& table, int hint) {
     const char* p = at;
-    if (p[0] != ' ' || p[1] != '"') {
+    std::uint16_t opening = 0;
+    std::memcpy(&opening, p, 2);
+    constexpr std::uint16_t kBlankQuote = ' ' | ('"' << 8);
+    if (opening != kBlankQuote) {
         return -1;
     }
     const char* text = p + 2;
-    // A quote there may not be the first: the entry's bytes, which hold none, tell.
-    int size = last;
-    if (text[size] != '"') [[unlikely]] {
-        size = QuotedLength(text);
-        last = size < 0 ? 0 : size;
-    }
     std::uint64_t words[3];
     std::memcpy(words, text, kPackedBytes);
     const auto same = [&](const PackedText& e) __attribute__((always_inline)) {
         const std::uint64_t differ = ((words[0] & e.masks[0]) ^ e.words[0]) |
                                      ((words[1] & e.masks[1]) ^ e.words[1]) |
                                      ((words[2] & e.masks[2]) ^ e.words[2]);
-        return differ == 0 && static_cast<int>(e.size) == size;
+        return differ == 0 && text[e.size] == '"';
     };
+    // The one entry it may be: the hinted one, or the one in its hash's slot (an empty slot's
+    // index is -1), or else the first that is the same.
+    const PackedText* entry = nullptr;
     int i = -1;
     if (hint >= 0) {
-        i = same(table.entries[static_cast<std::size_t>(hint)]) ? hint : -1;
+        entry = &table.entries[static_cast<std::size_t>(hint)];
+        i = hint;
     } else if (table.multiplier != 0) {
         const auto& slotted = table.bySlot[table.Slot(words[0])];
-        i = slotted.index >= 0 && same(slotted.text) ? slotted.index : -1;
+        entry = &slotted.text;
+        i = slotted.index;
     } else {
         for (std::size_t k = 0; k < K && i < 0; ++k) {
-            i = same(table.entries[k]) ? static_cast<int>(k) : -1;
+            entry = &table.entries[k];
+            i = same(*entry) ? static_cast<int>(k) : -1;
         }
     }
-    if (i < 0) {
+    if (i < 0 || !same(*entry)) {
         return -1;
     }
-    at = text + size + 1;
+    at = text + entry->size + 1;
     return i;
 }
 
-static_assert(kMaxScan >= 2 + 32, "a text's scan");
+static_assert(kMaxScan >= 2 + static_cast<std::ptrdiff_t>(kPackedBytes) + 1, "a text's scan");
 static_assert(kMaxScan >= 1 + 1 + 8 + 1, "a number's scan");
 
 // ----- The cursor over the records, with the careful readings.
@@ -270,25 +263,35 @@ public:
     // Where the reading is; a fast scan works on a copy and sets it back when it is done.
     const char* Pos() const { return p_; }
     void Seek(const char* p) { p_ = p; }
-    // Whether the fast scans may read the next `width` bytes of a record and a scan's reach.
-    bool FastFor(std::ptrdiff_t width) const { return fast_ && readable_ - p_ >= width + kMaxScan; }
+    // Whether the fast scans may read the `width` bytes of a record at `at` and a scan's reach.
+    bool FastFor(const char* at, std::ptrdiff_t width) const {
+        return fast_ && readable_ - at >= width + kMaxScan;
+    }
 
     // --- A record: its tag, its fields, the end of its line.
-    [[gnu::always_inline]] bool Begin(std::string_view tag) {
-        if (p_ == end_) {
+    // The record's tag at `at`, which it moves past it. The reader keeps the position of a list's
+    // records in a register of its own, and the cursor's only for the careful readings: through
+    // memory, each record would wait for the last one's position to be stored and loaded again.
+    [[gnu::always_inline]] bool Begin(const char*& at, std::string_view tag) {
+        p_ = at;
+        if (at == end_) {
             return FailAt(line_ + 1,
                           "файл кончается раньше времени: нет записи «" + std::string(tag) + "»");
         }
         ++line_;
-        start_ = p_;
+        start_ = at;
         lineEnd_ = nullptr;
         const std::size_t n = tag.size();
-        if (fast_ && static_cast<std::size_t>(readable_ - p_) > n &&
-            std::memcmp(p_, tag.data(), n) == 0 && Delimits(p_[n])) {
-            p_ += n;
+        if (fast_ && static_cast<std::size_t>(readable_ - at) > n &&
+            std::memcmp(at, tag.data(), n) == 0 && Delimits(at[n])) {
+            at += n;
             return true;
         }
-        return CarefulBegin(tag);
+        if (!CarefulBegin(tag)) {
+            return false;
+        }
+        at = p_;
+        return true;
     }
     [[gnu::always_inline]] bool End() {
         if (*p_ == '\n') {
