@@ -221,13 +221,12 @@ public:
     }
     // How many error alerts the rules have asked for so far.
     int Alerts() const { return view_.Alerts(); }
-    // The kind drawn on each cell of the map, column by column from (1, 1).
+    // The kind drawn on each cell of the map, column by column from (1, 1): an Int32Array copied
+    // out of the module's memory at once, not an array pushed to cell by cell.
     emscripten::val MapCells() const {
-        emscripten::val cells = emscripten::val::array();
-        for (const int kind : view_.Drawn()) {
-            cells.call<void>("push", kind);
-        }
-        return cells;
+        const auto& drawn = view_.Drawn();
+        return emscripten::val(emscripten::typed_memory_view(drawn.size(), drawn.data()))
+            .call<emscripten::val>("slice");
     }
     // The colony as the desktop keeps it in its file, the open panel included.
     std::string SaveText() const {

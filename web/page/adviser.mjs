@@ -3,12 +3,16 @@
 // warnings and the keys' texts all come from the module; what is here is only how they look.
 import { CssFont, Element, kMetrics } from "./window.mjs";
 
+let measuring = null; // a canvas to measure the keys with, made at the first drawing
+
 // The keys in the status bar's part, as the desktop fits them: the largest font, from the part's
 // own down to the smallest allowed, in which the lines fit its inside whole; each line
 // `lineHeightPercent` of the font's line high, its baseline an ascent below the line's top.
 export function ShowKeys(part, lines, font, keys) {
-  const inside = { w: part.element.clientWidth - 2, h: part.element.clientHeight - 2 };
-  const measure = document.createElement("canvas").getContext("2d");
+  // The part's size as built, not read back: a read would lay the page out at every drawing.
+  const inside = { w: part.w - 2, h: part.h - 2 };
+  measuring ??= document.createElement("canvas").getContext("2d");
+  const measure = measuring;
   let chosen = null;
   for (let pixels = font.pixels; pixels >= keys.smallestPixels; --pixels) {
     const f = { ...font, pixels };

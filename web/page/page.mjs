@@ -18,29 +18,41 @@ function ChosenSeed() {
   return String(Date.now() % 86400000);
 }
 
-// The eleven pictures, served beside the page in Image/ under their own names.
-async function LoadPictures(pictures) {
+// The eleven pictures, served beside the page in Image/ under their own names, as bitmaps that the
+// head's start began to fetch.
+async function LoadPictures(pictures, start) {
   const files = new Set([pictures.men, ...pictures.buildings.filter((f) => f !== "")]);
   for (const legend of pictures.legends) legend.entries.forEach((e) => files.add(e.file));
   const images = new Map();
   await Promise.all([...files].map(async (file) => {
-    const image = new Image();
-    image.src = `Image/${file}`;
-    await image.decode();
-    images.set(file, image);
+    images.set(file, await start.picture(`Image/${file}`));
   }));
   return images;
 }
 
-// What start-up waits for goes at once, side by side: the store's lock and database, the fonts
-// (preloaded by the page's head) and the module; the pictures as soon as the module names them.
-const store = OpenStore();
+// What start-up waits for goes at once, side by side: the store's lock and database, the module's
+// compilation and the pictures (asked for by the head's start), the fonts (preloaded by the head)
+// and the module. The window is shown once whole: a frame drawn before would lay out and paint a
+// part of it.
+const start = globalThis.olmaraStart;
+const frame = document.getElementById("window");
+frame.hidden = true;
+const store = OpenStore(start);
 const fontsLoading = Promise.all([...document.fonts].map((face) => face.load()));
-const module = await OlmaraModule();
+const module = await OlmaraModule({
+  instantiateWasm(imports, receive) {
+    start.compiling.then((compiled) => WebAssembly.instantiate(compiled, imports)).then((instance) => receive(instance));
+    return {}; // the exports come through receive
+  },
+});
 const pictures = module.layoutPictures();
-const picturesLoading = LoadPictures(pictures);
+const picturesLoading = LoadPictures(pictures, start);
 const controls = BuildWindow(module.layoutWindow(), module.layoutControls(),
-                             document.getElementById("window"), document.getElementById("client"));
+                             frame, document.getElementById("client"));
+
+// The pictures' bytes are read on this thread: a pause here lets that happen, and they decode while
+// the rest is made, rather than only once it is.
+await new Promise((resolve) => setTimeout(resolve));
 
 const seed = ChosenSeed();
 console.log(`seed ${seed}`);
@@ -56,6 +68,8 @@ const [images] = await Promise.all([picturesLoading, fontsLoading]);
 PaintLegends(pictures, controls, images);
 play = Play(module, colony, { controls, menus, menuTable, pictures, images, map, drawn: beside.Draw });
 await store.Start(colony, () => play.Draw());
+await start.loaded;
+frame.hidden = false;
 play.Draw();
 // The game as the page plays it, for the browser's console and the tests.
 globalThis.olmara = { module, colony };

@@ -4,11 +4,9 @@
 // holds its file through a lock file; another tab says so and writes nothing. Nothing here
 // decides what is kept or when: the binding calls Keep at the save points.
 
-const kDatabase = "olmara";
-const kRecords = "colonies";
-const kKept = "colony";
+// The database, its store and the lock are the head's (start.js), which opens them first.
+const { records: kRecords, kept: kKept } = globalThis.olmaraStart.names;
 const kPutAside = "colony.unreadable"; // a kept text that could not be read, never written over
-const kLock = "olmara-colony";
 const kFileName = "colony.olmara";
 
 const kTexts = {
@@ -40,51 +38,11 @@ function Why(error) {
   }
 }
 
-// The lock on the colony: "held", "other" (another tab holds it) or "none" (no Web Locks here:
-// play on without one). A page being reloaded may still hold it for a moment, so a refused lock
-// is asked for once more, waiting a little.
-async function TakeLock() {
-  if (!navigator.locks) return "none";
-  const ask = (options) => new Promise((resolve, reject) => {
-    navigator.locks.request(kLock, options, (lock) => {
-      resolve(lock !== null);
-      // Held until the page goes away.
-      return lock === null ? undefined : new Promise(() => {});
-    }).catch(reject);
-  });
-  try {
-    if (await ask({ ifAvailable: true })) return "held";
-    return await ask({ signal: AbortSignal.timeout(1500) }) ? "held" : "other";
-  } catch (error) {
-    return error?.name === "TimeoutError" || error?.name === "AbortError" ? "other" : "none";
-  }
-}
-
-function Done(request) {
-  return new Promise((resolve, reject) => {
-    request.onsuccess = () => resolve(request.result);
-    request.onerror = () => reject(request.error);
-  });
-}
-
 function Committed(transaction) {
   return new Promise((resolve, reject) => {
     transaction.oncomplete = () => resolve();
     transaction.onabort = () => reject(transaction.error ?? new DOMException("aborted", "AbortError"));
   });
-}
-
-// The database and the kept text: none in a database made just now.
-async function OpenDatabase() {
-  if (typeof indexedDB === "undefined") throw new DOMException("no IndexedDB", "InvalidStateError");
-  const request = indexedDB.open(kDatabase, 1);
-  let made = false;
-  request.onupgradeneeded = () => {
-    made = true;
-    request.result.createObjectStore(kRecords);
-  };
-  const db = await Done(request);
-  return { db, text: made ? undefined : await Done(db.transaction(kRecords).objectStore(kRecords).get(kKept)) };
 }
 
 class Store {
@@ -249,11 +207,10 @@ class Store {
   }
 }
 
-// The lock, and the database with the kept text read, asked for at once; Start waits for them,
-// the lock first: a second tab must know it writes nothing before the game can save.
-export function OpenStore() {
-  const opening = OpenDatabase().catch((error) => ({ error }));
-  const store = new Store(TakeLock(), opening);
+// The lock, and the database with the kept text read, as the head asked for them; Start waits for
+// them, the lock first: a second tab must know it writes nothing before the game can save.
+export function OpenStore({ locking, opening }) {
+  const store = new Store(locking, opening);
   document.body.dataset.keeping = "0";
   return store;
 }

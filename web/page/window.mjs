@@ -8,10 +8,12 @@ const kDark = "#9f9f9f";
 const kShadow = "#767676";
 
 // The fonts' ascent, descent and line gap (hhea, per em): a Qt text line is the ascent rounded
-// and the descent rounded up; a rich text's line counts the gap too.
+// and the descent rounded up; a rich text's line counts the gap too. And the advance of an "x"
+// (hmtx, per em), regular and bold, as a canvas measures it: known here, not measured while the
+// window is built, where the first measure would wait for the font to be made ready.
 export const kMetrics = {
-  "Liberation Sans": { ascent: 1854 / 2048, descent: 434 / 2048, gap: 67 / 2048 },
-  "Liberation Serif": { ascent: 1825 / 2048, descent: 443 / 2048, gap: 87 / 2048 },
+  "Liberation Sans": { ascent: 1854 / 2048, descent: 434 / 2048, gap: 67 / 2048, x: [1024 / 2048, 1139 / 2048] },
+  "Liberation Serif": { ascent: 1825 / 2048, descent: 443 / 2048, gap: 87 / 2048, x: [1024 / 2048, 1024 / 2048] },
 };
 
 // A new element of a class, with a text, appended to a parent.
@@ -42,45 +44,60 @@ export function CssFont(font) {
   return `${font.bold ? 700 : 400} ${font.pixels}px "${font.family}"`;
 }
 
-// Qt's qDrawShadePanel, pixel for pixel: top and left in one colour, bottom and right over them
-// in the other.
-function ShadePanel(context, x, y, w, h, sunken, width) {
-  context.fillStyle = sunken ? kDark : kLight;
-  for (let i = 0; i < width; ++i) {
-    context.fillRect(x, y + i, w - 1 - i, 1);
-    context.fillRect(x + i, y + width - i, 1, h - 1 - width + i);
+// The rectangles of one colour that edges are drawn with, in the order they are drawn (a later
+// one over an earlier): plain elements, not a canvas, which would need its own panel-sized bitmap.
+class Strokes {
+  constructor(element) {
+    this.layer = document.createElement("div");
+    this.layer.className = "edges";
+    this.colour = "";
+    element.prepend(this.layer);
   }
-  context.fillStyle = sunken ? kLight : kDark;
-  for (let i = 0; i < width; ++i) {
-    context.fillRect(x + i, y + h - 1 - i, w - i, 1);
-    context.fillRect(x + w - 1 - i, y + i, 1, h - width - i);
+  Fill(x, y, w, h) {
+    if (w <= 0 || h <= 0) return;
+    const rect = document.createElement("div");
+    rect.style.cssText = `left:${x}px;top:${y}px;width:${w}px;height:${h}px;background:${this.colour}`;
+    this.layer.append(rect);
   }
 }
 
-// The edges of a panel or a framed label, drawn on a canvas under its children.
+// Qt's qDrawShadePanel, pixel for pixel: top and left in one colour, bottom and right over them
+// in the other.
+function ShadePanel(strokes, x, y, w, h, sunken, width) {
+  strokes.colour = sunken ? kDark : kLight;
+  for (let i = 0; i < width; ++i) {
+    strokes.Fill(x, y + i, w - 1 - i, 1);
+    strokes.Fill(x + i, y + width - i, 1, h - 1 - width + i);
+  }
+  strokes.colour = sunken ? kLight : kDark;
+  for (let i = 0; i < width; ++i) {
+    strokes.Fill(x + i, y + h - 1 - i, w - i, 1);
+    strokes.Fill(x + w - 1 - i, y + i, 1, h - width - i);
+  }
+}
+
+// The edges of a panel or a framed label, under its children.
 function DrawEdges(element, w, h, edges) {
-  const canvas = document.createElement("canvas");
-  canvas.className = "edges";
-  canvas.width = w;
-  canvas.height = h;
-  const context = canvas.getContext("2d");
+  const strokes = new Strokes(element);
   let [x, y, cw, ch] = [0, 0, w, h];
   if (edges.singleLine) {
-    context.strokeStyle = kShadow;
-    context.strokeRect(0.5, 0.5, w - 1, h - 1);
+    strokes.colour = kShadow;
+    strokes.Fill(0, 0, w, 1);
+    strokes.Fill(0, h - 1, w, 1);
+    strokes.Fill(0, 1, 1, h - 2);
+    strokes.Fill(w - 1, 1, 1, h - 2);
     [x, y, cw, ch] = [x + 1, y + 1, cw - 2, ch - 2];
   }
   if (edges.outer !== "none") {
-    ShadePanel(context, x, y, cw, ch, edges.outer === "lowered", edges.outerWidth);
+    ShadePanel(strokes, x, y, cw, ch, edges.outer === "lowered", edges.outerWidth);
     const o = edges.outerWidth;
     [x, y, cw, ch] = [x + o, y + o, cw - 2 * o, ch - 2 * o];
   }
   const b = edges.border;
   [x, y, cw, ch] = [x + b, y + b, cw - 2 * b, ch - 2 * b];
   if (edges.inner !== "none") {
-    ShadePanel(context, x, y, cw, ch, edges.inner === "lowered", edges.innerWidth);
+    ShadePanel(strokes, x, y, cw, ch, edges.inner === "lowered", edges.innerWidth);
   }
-  element.prepend(canvas);
 }
 
 // Fusion's group box frame: a faint rounded line and shade, below the title's line and a margin
@@ -112,9 +129,8 @@ function PlaceText(element, font, align, h, inset) {
   if (align === "centre") {
     element.style.paddingTop = `${inset + Math.round((h - 2 * inset - line) / 2)}px`;
   } else if (inset > 0) {
-    const measure = document.createElement("canvas").getContext("2d");
-    measure.font = CssFont(font);
-    element.style.paddingTop = `${inset + Math.floor(measure.measureText("x").width / 2)}px`;
+    const x = kMetrics[font.family].x[font.bold ? 1 : 0] * font.pixels;
+    element.style.paddingTop = `${inset + Math.floor(x / 2)}px`;
   }
 }
 
@@ -137,17 +153,19 @@ function Make(control) {
   }
 }
 
-// Every control of the table in `client`, by name, with the element that holds its text;
-// `window` gives the client area and the font of the window `frame`.
+// Every control of the table in `client`, by name, with the element that holds its text and its
+// size; `window` gives the client area and the font of the window `frame`. Nothing is read back
+// from the page while it is built: a read would lay out the half-built window, again and again.
 export function BuildWindow(window, controls, frame, client) {
   client.style.width = `${window.width}px`;
   client.style.height = `${window.height}px`;
   frame.style.font = CssFont(window.font);
-  const made = new Map();
+  const made = new Map([["", { w: window.width, h: window.height }]]);
   const looks = new Map([["", { font: window.font, background: 0xefefef }]]);
   let statusRight = 0; // where the status bar's next part may begin
   for (const c of controls) {
     const parent = c.parent === "" ? client : made.get(c.parent).element;
+    const parentWidth = made.get(c.parent).w;
     const inherited = looks.get(c.parent);
     const look = { font: c.font ?? inherited.font, background: c.background ?? inherited.background };
     looks.set(c.name, look);
@@ -159,7 +177,7 @@ export function BuildWindow(window, controls, frame, client) {
       // Qt's status bar lays out its parts: 2 pixels in, 3 down, 17 high, 6 apart.
       x = statusRight === 0 ? 2 : statusRight + 6;
       y = 3;
-      w = c.w > 0 ? c.w : parent.offsetWidth - x;
+      w = c.w > 0 ? c.w : parentWidth - x;
       h = 17;
       statusRight = x + w;
     }
@@ -213,8 +231,9 @@ export function BuildWindow(window, controls, frame, client) {
       }
     }
     parent.append(element);
-    made.set(c.name, { control: c, element, text });
+    made.set(c.name, { control: c, element, text, w, h });
   }
+  made.delete("");
   return made;
 }
 

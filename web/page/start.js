@@ -1,0 +1,76 @@
+// The start of the page, set in its head after the preloads and before anything else (a classic
+// script, not a module: it runs as soon as it is read). What start-up waits for longest is asked for here, before the
+// page's modules arrive: the module compiles while they come, and the colony's lock and its
+// database (which a new profile has to make, slower than all the rest) open alongside. The page
+// takes them from globalThis.olmaraStart.
+globalThis.olmaraStart = (() => {
+  "use strict";
+  const names = { database: "olmara", records: "colonies", kept: "colony", lock: "olmara-colony" };
+
+  // The lock on the colony: "held", "other" (another tab holds it) or "none" (no Web Locks here:
+  // play on without one). A page being reloaded may still hold it for a moment, so a refused lock
+  // is asked for once more, waiting a little.
+  async function TakeLock() {
+    if (!navigator.locks) return "none";
+    const ask = (options) => new Promise((resolve, reject) => {
+      navigator.locks.request(names.lock, options, (lock) => {
+        resolve(lock !== null);
+        // Held until the page goes away.
+        return lock === null ? undefined : new Promise(() => {});
+      }).catch(reject);
+    });
+    try {
+      if (await ask({ ifAvailable: true })) return "held";
+      return await ask({ signal: AbortSignal.timeout(1500) }) ? "held" : "other";
+    } catch (error) {
+      return error?.name === "TimeoutError" || error?.name === "AbortError" ? "other" : "none";
+    }
+  }
+
+  function Done(request) {
+    return new Promise((resolve, reject) => {
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+  }
+
+  // The database and the kept text: none in a database made just now.
+  async function OpenDatabase() {
+    if (typeof indexedDB === "undefined") throw new DOMException("no IndexedDB", "InvalidStateError");
+    const request = indexedDB.open(names.database, 1);
+    let made = false;
+    request.onupgradeneeded = () => {
+      made = true;
+      request.result.createObjectStore(names.records);
+    };
+    const db = await Done(request);
+    return { db, text: made ? undefined : await Done(db.transaction(names.records).objectStore(names.records).get(names.kept)) };
+  }
+
+  // As the module would compile itself: streamed, or from the bytes where the host's type for
+  // .wasm is not application/wasm.
+  const wasm = () => fetch("olmara.wasm", { credentials: "same-origin" });
+  const compiling = WebAssembly.compileStreaming(wasm())
+    .catch(() => wasm().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+
+  // The pictures as bitmaps, decoded away from the page's thread as they come: those the head
+  // preloads (it is read above this script) at once, any other when it is asked for.
+  const pictures = new Map();
+  const picture = (href) => {
+    if (!pictures.has(href)) {
+      pictures.set(href, fetch(href, { credentials: "same-origin" }).then((response) => {
+        if (!response.ok) throw new Error(`${href}: ${response.status}`);
+        return response.blob();
+      }).then((bytes) => createImageBitmap(bytes)));
+    }
+    return pictures.get(href);
+  };
+  document.querySelectorAll('link[rel="preload"][href^="Image/"]').forEach((link) => picture(link.getAttribute("href")));
+
+  // Just after the load event, which lays the page out once more: the window is shown after it,
+  // so that only the first frame lays the window out.
+  const loaded = new Promise((done) => addEventListener("load", () => setTimeout(done), { once: true }));
+
+  return { names, compiling, picture, loaded, locking: TakeLock(),
+           opening: OpenDatabase().catch((error) => ({ error })) };
+})();
