@@ -154,6 +154,15 @@ public:
         ShowPanel(); // a dialog or the census open when it was kept
         return emscripten::val::null();
     }
+    // A colony opened from a file: loaded as a kept one, then kept at once in place of the one
+    // kept before.
+    emscripten::val Open(const std::string& text) {
+        emscripten::val fault = Load(text);
+        if (fault.isNull()) {
+            game_.Save();
+        }
+        return fault;
+    }
 
     // A click as the command it gives: the verb, the kind to build and the picture pixel pressed,
     // as colony::Command holds them. What it did: whether it ran and whether a panel opened or
@@ -491,6 +500,7 @@ EMSCRIPTEN_BINDINGS(olmara) {
         .constructor<const std::string&>()
         .constructor<const std::string&, emscripten::val>()
         .function("load", &WebColony::Load)
+        .function("open", &WebColony::Open)
         .function("run", &WebColony::Run)
         .function("newColony", &WebColony::NewColony)
         .function("passYear", &WebColony::PassYear)

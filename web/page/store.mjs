@@ -184,13 +184,12 @@ class Store {
 
   // The file's bytes as they are, so that a damaged one is named as the desktop names it.
   async OpenFile(file) {
-    const fault = this.colony.load(new Uint8Array(await file.arrayBuffer()));
+    const fault = this.colony.open(new Uint8Array(await file.arrayBuffer()));
     if (fault !== null) {
       this.Tell(kTexts.badFile(file.name, fault));
       return;
     }
     this.redraw();
-    this.Keep(this.colony.saveText());
   }
 
   async StartAgain() {

@@ -41,6 +41,23 @@ async function Tab(page, index) {
 const DrawnRows = (page, which) => page.evaluate((which) => [...document.querySelectorAll(
   `#chronicle .${which} .body .row`)].map((row) => [...row.children].map((c) => c.textContent)), which);
 
+// Seed 5's page with the test build's long colony in place, on the chronicle's tab `tab`.
+async function OpenLongColony(years, records, tab) {
+  const opened = await OpenPage(session, "?seed=5");
+  await NewColony(opened.page);
+  await OpenChronicle(opened.page);
+  await GrowColony(opened.page, years, records);
+  await Tab(opened.page, tab);
+  return opened;
+}
+
+// A virtual list's drawn rows of a long colony: only a screenful of them.
+async function RowsInSight(page, which) {
+  const rows = await DrawnRows(page, which);
+  assert.ok(rows.length > 10 && rows.length < 60, `${rows.length} rows drawn`);
+  return rows;
+}
+
 test("the chronicle follows the turns and a new colony, in charts, headings and table", async () => {
   const { page, failures } = await OpenPage(session, "?seed=77");
   await NewColony(page);
@@ -145,13 +162,8 @@ test("the wheel zooms around the pointer, a drag pans, and the two buttons go ba
 });
 
 test("the table draws only the rows in sight, from the chronicle's figures", async () => {
-  const { page, failures } = await OpenPage(session, "?seed=5");
-  await NewColony(page);
-  await OpenChronicle(page);
-  await GrowColony(page, 5000, 10);
-  await Tab(page, 1);
-  let rows = await DrawnRows(page, "table");
-  assert.ok(rows.length > 10 && rows.length < 60, `${rows.length} rows drawn`);
+  const { page, failures } = await OpenLongColony(5000, 10, 1);
+  let rows = await RowsInSight(page, "table");
   assert.equal(rows.at(-1)[0], "4999");
   // Scrolled to the top: year 0 first, the header over the rows.
   await page.evaluate(() => { document.querySelector("#chronicle .table .rows").scrollTop = 0; });
@@ -171,16 +183,11 @@ test("the table draws only the rows in sight, from the chronicle's figures", asy
 });
 
 test("the people: one row each, sorted by a header's press, filtered, counted", async () => {
-  const { page, failures } = await OpenPage(session, "?seed=5");
-  await NewColony(page);
-  await OpenChronicle(page);
-  await GrowColony(page, 300, 20000);
-  await Tab(page, 2);
+  const { page, failures } = await OpenLongColony(300, 20000, 2);
   const counts = () => page.textContent("#peopleCounts");
   const homeless = Number((await counts()).match(/из них БОМЖей: (\d+)/)[1]);
   assert.equal(await counts(), `Всего жило: 20000 · живых: 60 · из них БОМЖей: ${homeless} · в списке: 20000`);
-  let rows = await DrawnRows(page, "people");
-  assert.ok(rows.length > 10 && rows.length < 60, `${rows.length} rows drawn`);
+  let rows = await RowsInSight(page, "people");
   assert.deepEqual(rows.slice(0, 3).map((r) => r[0]), ["1", "2", "3"]);
   // Age, up then down; equal ages in the census's order.
   const header = (c) => page.click(`#chronicle .people .header .cell >> nth=${c}`);
