@@ -59,6 +59,18 @@ private:
 
 std::map<std::string, double> gMicros; // per update, by figure and years
 
+// A figure's mean time per iteration over `total` seconds, and the points its charts drew.
+void Record(benchmark::State& state, const olmara::ChronicleCharts& charts, const char* figure,
+            std::size_t years, double total) {
+    std::size_t points = 0;
+    for (const olmara::ThinnedLine& line : charts.Lines()) {
+        points += static_cast<std::size_t>(line.Points().size());
+    }
+    state.counters["points_drawn"] = static_cast<double>(points);
+    gMicros[std::string(figure) + "/" + std::to_string(years)] =
+        total / static_cast<double>(state.iterations()) * 1e6;
+}
+
 // The window over a chronicle of `years` rows; each iteration appends a year and updates it. Every
 // 50 updates the chronicle goes back to `years` rows, so the figure stays the one at that length.
 void Update(benchmark::State& state, bool drawn) {
@@ -96,13 +108,7 @@ void Update(benchmark::State& state, bool drawn) {
         total += Seconds(t1 - t0);
         state.SetIterationTime(Seconds(t1 - t0));
     }
-    std::size_t points = 0;
-    for (const olmara::ThinnedLine& line : window.Charts()->Lines()) {
-        points += static_cast<std::size_t>(line.Points().size());
-    }
-    state.counters["points_drawn"] = static_cast<double>(points);
-    gMicros[std::string(drawn ? "drawn/" : "update/") + std::to_string(years)] =
-        total / static_cast<double>(state.iterations()) * 1e6;
+    Record(state, *window.Charts(), drawn ? "drawn" : "update", years, total);
 }
 
 void BM_ChartUpdate(benchmark::State& state) {
@@ -156,13 +162,7 @@ void Browse(benchmark::State& state, bool zoom) {
         total += Seconds(t1 - t0);
         state.SetIterationTime(Seconds(t1 - t0));
     }
-    std::size_t points = 0;
-    for (const olmara::ThinnedLine& line : charts.Lines()) {
-        points += static_cast<std::size_t>(line.Points().size());
-    }
-    state.counters["points_drawn"] = static_cast<double>(points);
-    gMicros[std::string(zoom ? "zoom/" : "pan/") + std::to_string(years)] =
-        total / static_cast<double>(state.iterations()) * 1e6;
+    Record(state, charts, zoom ? "zoom" : "pan", years, total);
 }
 
 void BM_ZoomDrawn(benchmark::State& state) {

@@ -87,6 +87,11 @@ void Record(benchmark::State& state, const std::string& figure, double total) {
     state.counters["records"] = static_cast<double>(TheWorld().Records().size());
 }
 
+// A record's sort key for the baselines: its age, then its place.
+std::uint64_t AgeKey(std::span<const TColonist> records, std::size_t i) {
+    return std::uint64_t{static_cast<std::uint32_t>(records[i].Age)} << 32 | i;
+}
+
 // What re-sorting the living after a turn needs at the least: a walk over every record that
 // reads whether it lives, and a sort of the living's keys.
 void BM_PlainWalkAndSortLiving(benchmark::State& state) {
@@ -98,7 +103,7 @@ void BM_PlainWalkAndSortLiving(benchmark::State& state) {
         keys.clear();
         for (std::size_t i = 0; i < records.size(); ++i) {
             if (records[i].Alive == 1) {
-                keys.push_back(std::uint64_t{static_cast<std::uint32_t>(records[i].Age)} << 32 | i);
+                keys.push_back(AgeKey(records, i));
             }
         }
         std::sort(keys.begin(), keys.end());
@@ -117,7 +122,7 @@ void BM_PlainSortAll(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = Clock::now();
         for (std::size_t i = 0; i < records.size(); ++i) {
-            keys[i] = std::uint64_t{static_cast<std::uint32_t>(records[i].Age)} << 32 | i;
+            keys[i] = AgeKey(records, i);
         }
         std::sort(keys.begin(), keys.end());
         benchmark::DoNotOptimize(keys.data());

@@ -1,5 +1,6 @@
 #include "colony/save/format.h"
 
+#include "colony/captions.h"
 #include "colony/consistency.h"
 
 #include <algorithm>
@@ -15,6 +16,10 @@ std::array<std::string, K> Utf8Of(const std::array<ShortString<N>, K>& texts) {
         utf8[i] = texts[i].Utf8();
     }
     return utf8;
+}
+
+std::string ArrowButtons() {
+    return "кнопки " + Quoted(caption::kLeftArrows) + " и " + Quoted(caption::kRightArrows);
 }
 
 } // namespace
@@ -176,7 +181,7 @@ std::optional<std::string> PanelProblem(const ColonyState& s) {
             return std::string("окно постройки открыто, а команда стройки ждёт");
         }
         if (s.arrowsEnabled != IsProducing(cell.Kind)) {
-            return std::string("кнопки «<<<» и «>>>» не по виду постройки");
+            return ArrowButtons() + " не по виду постройки";
         }
         const std::int32_t places = IsProducing(cell.Kind) ? cell.Places : 0;
         if (s.dialogOccupied < 0 || s.dialogOccupied > places) {
@@ -191,7 +196,7 @@ std::optional<std::string> PanelProblem(const ColonyState& s) {
                    std::to_string(income);
         }
     } else if (!s.arrowsEnabled) {
-        return std::string("кнопки «<<<» и «>>>» выключены без окна постройки");
+        return ArrowButtons() + " выключены без окна постройки";
     }
     return std::nullopt;
 }

@@ -431,12 +431,14 @@ bool CheckSum(std::string_view text, std::string_view& body, LoadError& error) {
     const std::size_t start = prev == std::string_view::npos ? 0 : prev + 1;
     const std::string_view last = text.substr(start, text.size() - 1 - start);
     std::uint32_t stored = 0;
-    const bool shaped = last.size() == 14 && last.starts_with("crc32 ") &&
-                        std::all_of(last.begin() + 6, last.end(), [](char c) {
+    const std::string_view digits = last.substr(std::min(last.size(), kChecksumTag.size()));
+    const bool shaped = last.starts_with(kChecksumTag) && digits.size() == kChecksumDigits &&
+                        std::all_of(digits.begin(), digits.end(), [](char c) {
                             return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
                         });
     if (!shaped ||
-        std::from_chars(last.data() + 6, last.data() + 14, stored, 16).ec != std::errc{}) {
+        std::from_chars(digits.data(), digits.data() + digits.size(), stored, 16).ec !=
+            std::errc{}) {
         error = {LineOf(text, start), "файл обрезан или испорчен: в конце нет контрольной суммы"};
         return false;
     }

@@ -2,6 +2,7 @@
 #include "colony/save/checksum.h"
 #include "colony/save/format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -144,15 +145,15 @@ public:
     // Everything written so far, then its checksum line.
     bool Finish() {
         Flush();
-        char line[32] = "crc32 ";
-        char* end = std::to_chars(line + 6, line + 30, crc_, 16).ptr;
-        const auto digits = static_cast<std::size_t>(end - (line + 6));
-        // Eight hex digits, with leading zeros.
-        std::memmove(line + 6 + (8 - digits), line + 6, digits);
-        std::memset(line + 6, '0', 8 - digits);
-        line[14] = '\n';
+        char line[kChecksumTag.size() + kChecksumDigits + 1];
+        char* const digits = std::copy(kChecksumTag.begin(), kChecksumTag.end(), line);
+        char hex[kChecksumDigits];
+        char* const end = std::to_chars(hex, hex + kChecksumDigits, crc_, 16).ptr;
+        // With leading zeros.
+        std::copy_backward(hex, end, std::fill_n(digits, kChecksumDigits, '0'));
+        line[sizeof line - 1] = '\n';
         if (ok_) {
-            ok_ = sink_({line, 15});
+            ok_ = sink_({line, sizeof line});
         }
         return ok_;
     }

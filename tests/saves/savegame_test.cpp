@@ -48,11 +48,6 @@ std::string Outcome(const LoadResult& r) {
            SaveText(r.game.state, r.game.extras);
 }
 
-// A copy of the loaded state, the result left whole for a second use.
-ColonyState LoadedState(const LoadResult& r) {
-    return r.game.state;
-}
-
 std::string WithChecksum(std::string body) {
     char line[16];
     std::snprintf(line, sizeof line, "crc32 %08lx\n",
@@ -584,7 +579,7 @@ TEST(SaveGame, MutatedFilesLoadSoundOrAreRefusedWithALine) {
             ScriptedRandom random;
             Colony colony(view, random);
             const SaveExtras extras = result.game.extras;
-            colony.Restore(LoadedState(result));
+            colony.Restore(ColonyState(result.game.state)); // a copy: the game is loaded again below
             const auto dialog = colony.OpenPanel() == Panel::Dialog
                                     ? std::optional<OpenDialog>({colony.SelCol(), colony.SelRow()})
                                     : std::nullopt;

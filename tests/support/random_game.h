@@ -3,6 +3,7 @@
 // action.
 #pragma once
 
+#include "colony/captions.h"
 #include "colony/game.h"
 #include "colony/savegame.h"
 #include "env.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace colony {
@@ -123,28 +125,22 @@ private:
         if (OpenPanel() == Panel::Dialog) {
             switch (Pick(game_.Enabled().arrows ? 5 : 1)) {
             case 0:
-                Run(Command::Of(Verb::ConfirmDialog));
-                return "Ок!";
+                return PressButton(Verb::ConfirmDialog, caption::kConfirm);
             case 1:
             case 2:
-                Run(Command::Of(Verb::PutWorkerOn));
-                return ">>>";
+                return PressButton(Verb::PutWorkerOn, caption::kRightArrows);
             default:
-                Run(Command::Of(Verb::TakeWorkerOff));
-                return "<<<";
+                return PressButton(Verb::TakeWorkerOff, caption::kLeftArrows);
             }
         }
         if (OpenPanel() == Panel::Census) {
             switch (Pick(4)) {
             case 0:
-                Run(Command::Of(Verb::CloseCensus));
-                return "ok";
+                return PressButton(Verb::CloseCensus, caption::kCensusClose);
             case 1:
-                Run(Command::Of(Verb::PreviousCensusRecord));
-                return "census <<<";
+                return PressButton(Verb::PreviousCensusRecord, caption::kLeftArrows, "census ");
             default:
-                Run(Command::Of(Verb::NextCensusRecord));
-                return "census >>>";
+                return PressButton(Verb::NextCensusRecord, caption::kRightArrows, "census ");
             }
         }
         if (!colony_.GameStarted()) {
@@ -177,6 +173,12 @@ private:
             return "census";
         }
         return Turn();
+    }
+
+    // A button of the open panel pressed, named by its caption.
+    std::string PressButton(Verb verb, std::string_view caption, std::string_view panel = {}) {
+        Run(Command::Of(verb));
+        return std::string(panel) + std::string(caption);
     }
 
     std::string NewColony() {
