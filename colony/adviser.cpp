@@ -46,8 +46,7 @@ People Survey(const ColonyState& state, std::span<const std::int32_t> slots) {
     for (const std::int32_t slot : slots) {
         const TColonist& c = state.colonists[static_cast<std::size_t>(slot)];
         const bool out = c.Homeless == 1;
-        const std::int64_t ration =
-            (c.Age >= kAdultAge ? kAdultRation : kChildRation) + (out ? kHomelessExtra : 0);
+        const std::int64_t ration = Ration(c.Age, out);
         ++living;
         eats += ration;
         homeless += out ? 1 : 0;

@@ -1,4 +1,5 @@
 #include "colony.h"
+#include "russian.h"
 
 #include <string>
 
@@ -24,16 +25,7 @@ std::int32_t& ColonyCounters::Ref(CounterId id) {
 }
 
 std::string_view YearsWord(std::int32_t years) {
-    const std::int64_t n = years < 0 ? -static_cast<std::int64_t>(years) : years;
-    const std::int64_t last = n % 10;
-    const std::int64_t lastTwo = n % 100;
-    if (last == 1 && lastTwo != 11) {
-        return text::kYearOne;
-    }
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) {
-        return text::kYearFew;
-    }
-    return text::kYearMany;
+    return Plural(years, text::kYearOne, text::kYearFew, text::kYearMany);
 }
 
 std::string CensusAgeText(std::int32_t age) {

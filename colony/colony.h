@@ -126,7 +126,6 @@ private:
     CellDialogTexts DialogTexts(const TCell& cell) const; // with the working copy
     void Append(std::string_view line);
     void ClearLog();
-    void BuildCommand(Kind kind);
     void SetPending(std::int32_t command, std::string_view prompt);
     std::int32_t& KindCounter(int kind);
     void RemoveWhatStands(const TCell& cell);

@@ -41,7 +41,7 @@ void Colony::SetPending(std::int32_t command, std::string_view prompt) {
     Append(prompt);
 }
 
-void Colony::BuildCommand(Kind kind) {
+void Colony::ChooseBuilding(Kind kind) {
     const Cost& cost = Catalogue(kind).cost;
     // A store that costs nothing is not tested.
     for (const Store store : kStores) {
@@ -52,10 +52,6 @@ void Colony::BuildCommand(Kind kind) {
         }
     }
     SetPending(kind, Catalogue(kind).prompt);
-}
-
-void Colony::ChooseBuilding(Kind kind) {
-    BuildCommand(kind);
 }
 
 void Colony::ChooseDemolish() {

@@ -36,7 +36,8 @@ std::string Range(std::int64_t low, std::int64_t high) {
 }
 
 std::string LifespanRange(const Lifespan& life) {
-    return Range(life.base, life.Longest()) + " " + S(Plural(life.Longest(), "год", "года", "лет"));
+    return Range(life.base, life.Longest()) +
+           S(Plural(life.Longest(), text::kYearOne, text::kYearFew, text::kYearMany));
 }
 
 std::string Title(const BuildingEntry& entry) {

@@ -13,6 +13,10 @@ inline constexpr std::int32_t kAdultAge = 16;
 inline constexpr std::int32_t kAdultRation = 100;
 inline constexpr std::int32_t kChildRation = 50;
 inline constexpr std::int32_t kHomelessExtra = 50; // on top of the ration
+// What a colonist eats in a year: by age, and more without a home.
+constexpr std::int32_t Ration(std::int32_t age, bool homeless) {
+    return (age >= kAdultAge ? kAdultRation : kChildRation) + (homeless ? kHomelessExtra : 0);
+}
 // A colonist left unfed lives this many years less.
 inline constexpr std::int32_t kHungerLoss = 10;
 

@@ -1,6 +1,8 @@
 // Numbers in Russian sentences: the form of a noun that goes with a number.
 #pragma once
 
+#include "texts.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,7 +29,8 @@ inline std::string Counted(std::int64_t n, std::string_view one, std::string_vie
 }
 
 inline std::string Years(std::int64_t n) {
-    return Counted(n, "год", "года", "лет");
+    return std::to_string(n) +
+           std::string(Plural(n, text::kYearOne, text::kYearFew, text::kYearMany));
 }
 
 // The text with its first letter a capital, for a Cyrillic small letter in UTF-8.

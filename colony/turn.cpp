@@ -51,9 +51,8 @@ void Colony::Feed(std::int32_t& homeless) {
     unfed_.clear();
     for (const std::int32_t slot : Living()) {
         TColonist& c = state_.colonists[slot];
-        std::int32_t ration = c.Age >= kAdultAge ? kAdultRation : kChildRation;
+        const std::int32_t ration = Ration(c.Age, c.Homeless == 1);
         if (c.Homeless == 1) {
-            ration += kHomelessExtra;
             ++homeless;
         }
         if (state_.counters.KFood >= ration) {
