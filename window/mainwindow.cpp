@@ -520,12 +520,9 @@ void TForm1::ShowChronicle() {
             }
             return;
         }
-        // The records where the colony keeps them, slot 1 first.
-        const ChronicleSource source{
-            game_.Rules().History(), [this] {
-                const std::vector<colony::TColonist>& all = game_.State().colonists;
-                return std::span<const colony::TColonist>(all).subspan(all.empty() ? 0 : 1);
-            }};
+        const ChronicleSource source{game_.Rules().History(), [this] {
+                                         return colony::SlotRecords(game_.State().colonists);
+                                     }};
         chronicle_ = make(source, this);
         chronicle_->PlaceBeside(*this, QRect(Button5->mapToGlobal(QPoint(0, 0)), Button5->size()));
     }
