@@ -22,10 +22,7 @@ emscripten::val Span(colony::YearSpan span) {
 } // namespace
 
 WebChronicle::WebChronicle(colony::Game& game)
-    : game_(game), people_([&game] {
-          const std::vector<colony::TColonist>& all = game.State().colonists;
-          return std::span<const colony::TColonist>(all).subspan(all.empty() ? 0 : 1);
-      }) {
+    : game_(game), people_([&game] { return colony::SlotRecords(game.State().colonists); }) {
     game_.AddListener(this);
 }
 

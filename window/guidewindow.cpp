@@ -26,7 +26,7 @@ QString Picture(colony::Kind kind) {
 }
 
 QString Anchor(std::size_t section) {
-    return QStringLiteral("part%1").arg(section);
+    return QStringLiteral("section%1").arg(section);
 }
 
 QString Block(const colony::guide::Block& block) {

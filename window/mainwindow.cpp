@@ -92,6 +92,15 @@ template <typename T> T* Control(const QHash<QString, QWidget*>& controls, std::
     return w;
 }
 
+// The colony and its random numbers as the game file holds them.
+GameFile::Writer SaveWriter(const colony::ColonyState& state, std::uint64_t randomState) {
+    colony::SaveExtras extras;
+    extras.randomState = randomState;
+    return [&state, extras](const colony::SaveSink& sink) {
+        return colony::WriteSave(state, extras, sink);
+    };
+}
+
 } // namespace
 
 TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* parent)
@@ -268,11 +277,7 @@ void TForm1::LoadGame() {
 }
 
 void TForm1::Save(const colony::ColonyState& state, std::uint64_t randomState) {
-    colony::SaveExtras extras;
-    extras.randomState = randomState;
-    const QString problem = file_->Save([&state, &extras](const colony::SaveSink& sink) {
-        return colony::WriteSave(state, extras, sink);
-    });
+    const QString problem = file_->Save(SaveWriter(state, randomState));
     if (!problem.isEmpty()) {
         saveProblem_ = problem;
     }
@@ -340,11 +345,7 @@ void TForm1::DrawWarnings() {
 }
 
 bool TForm1::KeepAside(const colony::ColonyState& state, std::uint64_t randomState) {
-    colony::SaveExtras extras;
-    extras.randomState = randomState;
-    const GameFile::Aside aside = file_->KeepAside([&state, &extras](const colony::SaveSink& sink) {
-        return colony::WriteSave(state, extras, sink);
-    });
+    const GameFile::Aside aside = file_->KeepAside(SaveWriter(state, randomState));
     if (aside.path.isEmpty()) {
         if (report_) {
             report_(QStringLiteral("Прежнюю колонию не удалось сохранить отдельно (%1), поэтому "
@@ -519,12 +520,9 @@ void TForm1::ShowChronicle() {
             }
             return;
         }
-        // The records where the colony keeps them, slot 1 first.
-        const ChronicleSource source{
-            game_.Rules().History(), [this] {
-                const std::vector<colony::TColonist>& all = game_.State().colonists;
-                return std::span<const colony::TColonist>(all).subspan(all.empty() ? 0 : 1);
-            }};
+        const ChronicleSource source{game_.Rules().History(), [this] {
+                                         return colony::SlotRecords(game_.State().colonists);
+                                     }};
         chronicle_ = make(source, this);
         chronicle_->PlaceBeside(*this, QRect(Button5->mapToGlobal(QPoint(0, 0)), Button5->size()));
     }

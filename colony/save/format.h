@@ -426,8 +426,7 @@ struct ColonistSlots {
         return s.colonists.empty() ? 0 : s.colonists.size() - 1;
     }
     static std::span<const TColonist> Items(const ColonyState& s) {
-        return s.colonists.empty() ? std::span<const TColonist>{}
-                                   : std::span<const TColonist>(s.colonists).subspan(1);
+        return SlotRecords(s.colonists);
     }
     // Slot 0 is there once there is a colonist; the records are read into their slots, in order.
     // Each slot is made as its record comes: resizing first would clear the whole list once more

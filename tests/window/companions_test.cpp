@@ -78,7 +78,7 @@ void CompanionsTest::guideTellsThePricesBeforeAnythingIsBuilt() {
     QVERIFY(text.contains("«Занято:»"));
     // Each building's picture is the one the map draws, and it is drawn in the guide's table of
     // buildings, the chapter after the first.
-    guide->Browser()->scrollToAnchor(QStringLiteral("part1"));
+    guide->Browser()->scrollToAnchor(QStringLiteral("section1"));
     const QImage shot = guide->Browser()->viewport()->grab().toImage();
     for (int kind = colony::bkHouse; kind <= colony::bkQuarry; ++kind) {
         const QString file = QString::fromUtf8(olmara::kBuildingPicture[kind].data());
@@ -97,7 +97,7 @@ void CompanionsTest::guideTellsThePricesBeforeAnythingIsBuilt() {
     }
     QVERIFY2(lodgeDrawn, "the lodge's picture is not in sight at the table of buildings");
     // The contents link to the chapters.
-    QVERIFY(olmara::GuideHtml(colony::guide::MakeGuide()).contains("<a href=\"#part"));
+    QVERIFY(olmara::GuideHtml(colony::guide::MakeGuide()).contains("<a href=\"#section"));
     QCOMPARE(game.Form().Chronicle(), nullptr);
 }
 

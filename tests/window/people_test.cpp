@@ -4,6 +4,7 @@
 #include "people.h"
 
 #include "colony/texts.h"
+#include "window/qtvalues.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -21,14 +22,11 @@
 using namespace olmara::test;
 using colony::TColonist;
 using olmara::ChronicleWindow;
+using olmara::FromView;
 using olmara::PeopleModel;
 using olmara::PeopleTab;
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 TColonist Person(const colony::NameString& name, int sex, int age, const colony::JobString& job,
                  bool homeless, int buried = 0) {
@@ -89,7 +87,7 @@ bool Before(const TColonist& a, int ia, const TColonist& b, int ib, int column,
         case PeopleModel::cJob:
             return QString::fromStdString(c.Job.Utf8());
         case PeopleModel::cHome:
-            return Text(c.Homeless == 0 ? colony::text::kHasHome : colony::text::kHomeless);
+            return FromView(c.Homeless == 0 ? colony::text::kHasHome : colony::text::kHomeless);
         default:
             return QString();
         }
@@ -189,15 +187,20 @@ void PeopleTest::oneRowPerRecord() {
                             "женщина",
                             "30",
                             "Пахарь",
-                            Text(colony::text::kHasHome),
-                            Text(colony::text::kAlive)};
-    const QStringList third{
-        "3", "Саша", "мужчина", "61", "мертвец", Text(colony::text::kHasHome), "похоронен в 12"};
+                            FromView(colony::text::kHasHome),
+                            FromView(colony::text::kAlive)};
+    const QStringList third{"3",
+                            "Саша",
+                            "мужчина",
+                            "61",
+                            "мертвец",
+                            FromView(colony::text::kHasHome),
+                            "похоронен в 12"};
     for (int c = 0; c < model.columnCount(); ++c) {
         QCOMPARE(Cell(model, 0, c), first[c]);
         QCOMPARE(Cell(model, 2, c), third[c]);
     }
-    QCOMPARE(Cell(model, 1, PeopleModel::cHome), Text(colony::text::kHomeless));
+    QCOMPARE(Cell(model, 1, PeopleModel::cHome), FromView(colony::text::kHomeless));
     QCOMPARE(Cell(model, 1, PeopleModel::cName), QString("Алёша"));
     QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
     // Read where they lie: a change of a record shows at once.
@@ -272,13 +275,13 @@ void PeopleTest::filtersAndCounts_data() {
                                 << QList<int>{1, 2, 4, 5, 7, 9, 10, 11, 12};
     QTest::newRow("the homeless, dead or alive") << false << true << "любое" << QList<int>{2, 5, 6};
     QTest::newRow("the living homeless") << true << true << "любое" << QList<int>{2, 5};
-    QTest::newRow("children") << false << false << Text(colony::text::kChild.Utf8())
+    QTest::newRow("children") << false << false << FromView(colony::text::kChild.Utf8())
                               << QList<int>{2, 4, 12};
     QTest::newRow("idle and homeless")
-        << false << true << Text(colony::text::kIdle.Utf8()) << QList<int>{5};
+        << false << true << FromView(colony::text::kIdle.Utf8()) << QList<int>{5};
     QTest::newRow("the living dead")
-        << true << false << Text(colony::text::kDead.Utf8()) << QList<int>{};
-    QTest::newRow("stonecutters") << false << false << Text(colony::text::kStonecutter.Utf8())
+        << true << false << FromView(colony::text::kDead.Utf8()) << QList<int>{};
+    QTest::newRow("stonecutters") << false << false << FromView(colony::text::kStonecutter.Utf8())
                                   << QList<int>{10};
 }
 
@@ -396,7 +399,7 @@ void PeopleTest::followsTheRealGame() {
     game.Click("Button5");
     QCOMPARE(tab->Model()->rowCount(), game.Rules().Counters().KChelovek);
     for (int row = 0; row < tab->Model()->rowCount(); ++row) {
-        QCOMPARE(Cell(*tab->Model(), row, PeopleModel::cLife), Text(colony::text::kAlive));
+        QCOMPARE(Cell(*tab->Model(), row, PeopleModel::cLife), FromView(colony::text::kAlive));
     }
     game.NewColony();
     QCOMPARE(tab->Model()->rowCount(), game.Rules().Counters().KChelovek);
@@ -412,7 +415,7 @@ void PeopleTest::followsAWorkerPutOn() {
     PeopleTab* tab = OpenPeople(game);
     QVERIFY(tab != nullptr);
     auto* jobs = tab->findChild<QComboBox*>("job");
-    jobs->setCurrentIndex(jobs->findText(Text(colony::text::kPloughman.Utf8())));
+    jobs->setCurrentIndex(jobs->findText(FromView(colony::text::kPloughman.Utf8())));
     QCOMPARE(tab->Model()->rowCount(), 0);
     game.PressCell(3, 2); // the starting field
     for (int worker = 1; worker <= 3; ++worker) {
