@@ -18,22 +18,26 @@ function ChosenSeed() {
   return String(Date.now() % 86400000);
 }
 
-// The eleven pictures, served beside the page in Image/ under their own names, as bitmaps that the
-// head's start began to fetch.
-async function LoadPictures(pictures, start) {
+// The eleven pictures as canvases, by file name, from the module, which carries them.
+function MakePictures(module, pictures) {
   const files = new Set([pictures.men, ...pictures.buildings.filter((f) => f !== "")]);
   for (const legend of pictures.legends) legend.entries.forEach((e) => files.add(e.file));
   const images = new Map();
-  await Promise.all([...files].map(async (file) => {
-    images.set(file, await start.picture(`Image/${file}`));
-  }));
+  for (const file of files) {
+    const picture = module.picture(file);
+    if (picture === null) throw new Error(`the module carries no picture ${file}`);
+    const canvas = document.createElement("canvas");
+    canvas.width = picture.width;
+    canvas.height = picture.height;
+    canvas.getContext("2d").putImageData(new ImageData(picture.pixels, picture.width, picture.height), 0, 0);
+    images.set(file, canvas);
+  }
   return images;
 }
 
 // What start-up waits for goes at once, side by side: the store's lock and database, the module's
-// compilation and the pictures (asked for by the head's start), the fonts (preloaded by the head)
-// and the module. The window is shown once whole: a frame drawn before would lay out and paint a
-// part of it.
+// compilation (asked for by the head's start), the fonts (preloaded by the head) and the module.
+// The window is shown once whole: a frame drawn before would lay out and paint a part of it.
 const start = globalThis.olmaraStart;
 const frame = document.getElementById("window");
 frame.hidden = true;
@@ -46,13 +50,8 @@ const module = await OlmaraModule({
   },
 });
 const pictures = module.layoutPictures();
-const picturesLoading = LoadPictures(pictures, start);
 const controls = BuildWindow(module.layoutWindow(), module.layoutControls(),
                              frame, document.getElementById("client"));
-
-// The pictures' bytes are read on this thread: a pause here lets that happen, and they decode while
-// the rest is made, rather than only once it is.
-await new Promise((resolve) => setTimeout(resolve));
 
 const seed = ChosenSeed();
 console.log(`seed ${seed}`);
@@ -64,11 +63,11 @@ const beside = AttachGuideAndAdviser(module, colony, { controls, pictures, map }
 const menuTable = module.layoutMenus();
 let play = null;
 const menus = BuildMenus(menuTable, document.getElementById("menubar"), (name) => play.Choose(name));
-const [images] = await Promise.all([picturesLoading, fontsLoading]);
+const images = MakePictures(module, pictures);
 PaintLegends(pictures, controls, images);
+await fontsLoading;
 play = Play(module, colony, { controls, menus, menuTable, pictures, images, map, drawn: beside.Draw });
 await store.Start(colony, () => play.Draw());
-await start.loaded;
 frame.hidden = false;
 play.Draw();
 // The game as the page plays it, for the browser's console and the tests.
