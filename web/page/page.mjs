@@ -2,7 +2,7 @@
 // the binding, and what the rules asked the view to show drawn into it. It keeps no state of its
 // own.
 import OlmaraModule from "./olmara.mjs";
-import { BuildMenus, BuildWindow, PaintLegends, Play } from "./window.mjs";
+import { BuildMenus, BuildWindow, PaintLegends, Pictures, Play } from "./window.mjs";
 import { OpenStore } from "./store.mjs";
 import { AttachChronicle } from "./chronicle.mjs";
 import { AttachGuideAndAdviser } from "./adviser.mjs";
@@ -16,23 +16,6 @@ function ChosenSeed() {
     return BigInt(text).toString();
   }
   return String(Date.now() % 86400000);
-}
-
-// The eleven pictures as canvases, by file name, from the module, which carries them.
-function MakePictures(module, pictures) {
-  const files = new Set([pictures.men, ...pictures.buildings.filter((f) => f !== "")]);
-  for (const legend of pictures.legends) legend.entries.forEach((e) => files.add(e.file));
-  const images = new Map();
-  for (const file of files) {
-    const picture = module.picture(file);
-    if (picture === null) throw new Error(`the module carries no picture ${file}`);
-    const canvas = document.createElement("canvas");
-    canvas.width = picture.width;
-    canvas.height = picture.height;
-    canvas.getContext("2d").putImageData(new ImageData(picture.pixels, picture.width, picture.height), 0, 0);
-    images.set(file, canvas);
-  }
-  return images;
 }
 
 // What start-up waits for goes at once, side by side: the store's lock and database, the module's
@@ -63,7 +46,7 @@ const beside = AttachGuideAndAdviser(module, colony, { controls, pictures, map }
 const menuTable = module.layoutMenus();
 let play = null;
 const menus = BuildMenus(menuTable, document.getElementById("menubar"), (name) => play.Choose(name));
-const images = MakePictures(module, pictures);
+const images = new Pictures((file) => module.picture(file)); // the module carries them
 PaintLegends(pictures, controls, images);
 await fontsLoading;
 play = Play(module, colony, { controls, menus, menuTable, pictures, images, map, drawn: beside.Draw });
