@@ -1,8 +1,8 @@
 // The start of the page, set in its head after the preloads and before anything else (a classic
 // script, not a module: it runs as soon as it is read). What start-up waits for longest is asked
-// for here, before the page's modules arrive: the module compiles while they come, and the colony's lock and its
-// database (which a new profile has to make, slower than all the rest) open alongside. The page
-// takes them from globalThis.olmaraStart.
+// for here, before the page's modules arrive: the module compiles while they come, and the
+// colony's lock and its database (which a new profile has to make, slower than all the rest) open
+// alongside. The page takes them from globalThis.olmaraStart.
 globalThis.olmaraStart = (() => {
   "use strict";
   const names = { database: "olmara", records: "colonies", kept: "colony", lock: "olmara-colony" };
