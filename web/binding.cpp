@@ -272,11 +272,6 @@ private:
 
 namespace layout = olmara::layout;
 
-// kParentColour becomes null: the page keeps the parent's colour, as the window does.
-emscripten::val Colour(layout::Rgb rgb) {
-    return rgb == layout::kParentColour ? emscripten::val::null() : emscripten::val(rgb);
-}
-
 const char* KindName(layout::Kind kind) {
     switch (kind) {
     case layout::Kind::Panel:
@@ -353,36 +348,117 @@ emscripten::val Window() {
     return w;
 }
 
+// Fields of a JSON object written in turn into `out`. The layout table crosses into the page as one
+// JSON text that the page's JSON.parse reads: built field by field as JavaScript objects, its
+// thousand-odd fields would each cost calls between the module and the page at start-up.
+class JsonFields {
+public:
+    explicit JsonFields(std::string& out) : out_(out) { out_ += '{'; }
+    JsonFields& Text(std::string_view key, std::string_view value) {
+        Key(key);
+        Quote(value);
+        return *this;
+    }
+    JsonFields& Number(std::string_view key, std::int64_t value) {
+        Key(key);
+        out_ += std::to_string(value);
+        return *this;
+    }
+    JsonFields& Bool(std::string_view key, bool value) {
+        Key(key);
+        out_ += value ? "true" : "false";
+        return *this;
+    }
+    JsonFields& Null(std::string_view key) {
+        Key(key);
+        out_ += "null";
+        return *this;
+    }
+    // A nested object: its fields go in until it ends.
+    JsonFields Object(std::string_view key) {
+        Key(key);
+        return JsonFields(out_);
+    }
+    void End() { out_ += '}'; }
+
+private:
+    void Key(std::string_view key) {
+        if (!first_) {
+            out_ += ',';
+        }
+        first_ = false;
+        Quote(key);
+        out_ += ':';
+    }
+    void Quote(std::string_view text) {
+        out_ += '"';
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                out_ += '\\';
+                out_ += c;
+            } else if (byte < 0x20) {
+                constexpr std::string_view kHex = "0123456789abcdef";
+                out_ += "\\u00";
+                out_ += kHex[byte >> 4];
+                out_ += kHex[byte & 0xF];
+            } else {
+                out_ += c; // UTF-8 as it is
+            }
+        }
+        out_ += '"';
+    }
+
+    std::string& out_;
+    bool first_ = true;
+};
+
+// kParentColour becomes null: the page keeps the parent's colour, as the window does.
+void ColourField(JsonFields& fields, std::string_view key, layout::Rgb rgb) {
+    if (rgb == layout::kParentColour) {
+        fields.Null(key);
+    } else {
+        fields.Number(key, rgb);
+    }
+}
+
 // Every control of the layout as a plain object, in the table's order.
 emscripten::val Controls() {
-    emscripten::val controls = emscripten::val::array();
+    std::string json = "[";
     for (const layout::Control& c : layout::Controls()) {
-        emscripten::val o = emscripten::val::object();
-        o.set("name", Text(c.name));
-        o.set("kind", KindName(c.kind));
-        o.set("parent", Text(c.parent));
-        o.set("x", c.x);
-        o.set("y", c.y);
-        o.set("w", c.w);
-        o.set("h", c.h);
-        o.set("text", Text(c.text));
-        o.set("font", Font(c.font));
-        o.set("colour", Colour(c.colour));
-        o.set("background", Colour(c.background));
-        o.set("align", AlignName(c.align));
-        emscripten::val edges = emscripten::val::object();
-        edges.set("outer", BevelName(c.edges.outer));
-        edges.set("outerWidth", c.edges.outerWidth);
-        edges.set("border", c.edges.border);
-        edges.set("inner", BevelName(c.edges.inner));
-        edges.set("innerWidth", c.edges.innerWidth);
-        edges.set("singleLine", c.edges.singleLine);
-        o.set("edges", edges);
-        o.set("hint", Text(c.hint));
-        o.set("hidden", c.hidden);
-        controls.call<void>("push", o);
+        if (json.size() > 1) {
+            json += ',';
+        }
+        JsonFields o(json);
+        o.Text("name", c.name).Text("kind", KindName(c.kind)).Text("parent", c.parent);
+        o.Number("x", c.x).Number("y", c.y).Number("w", c.w).Number("h", c.h);
+        o.Text("text", c.text);
+        if (c.font.face == layout::Face::Inherit) {
+            o.Null("font");
+        } else {
+            o.Object("font")
+                .Text("family", c.font.face == layout::Face::Sans ? layout::kSansFamily
+                                                                  : layout::kSerifStandIn)
+                .Number("pixels", c.font.pixels)
+                .Bool("bold", c.font.bold)
+                .End();
+        }
+        ColourField(o, "colour", c.colour);
+        ColourField(o, "background", c.background);
+        o.Text("align", AlignName(c.align));
+        o.Object("edges")
+            .Text("outer", BevelName(c.edges.outer))
+            .Number("outerWidth", c.edges.outerWidth)
+            .Number("border", c.edges.border)
+            .Text("inner", BevelName(c.edges.inner))
+            .Number("innerWidth", c.edges.innerWidth)
+            .Bool("singleLine", c.edges.singleLine)
+            .End();
+        o.Text("hint", c.hint).Bool("hidden", c.hidden);
+        o.End();
     }
-    return controls;
+    json += ']';
+    return emscripten::val::global("JSON").call<emscripten::val>("parse", json);
 }
 
 // The controls that show the counters, in the order of counterTexts().

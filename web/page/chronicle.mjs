@@ -106,14 +106,29 @@ function Header(parent, titles, widths, sticky) {
   });
 }
 
-// The chronicle's panel. `Follow()` after every command; F2 opens it.
+// The chronicle's panel, F2 opens it. Its inside is made at the first opening, not while the page
+// starts: it follows the years from the module when it is open, so it loses none made before.
 export function AttachChronicle(module, colony) {
-  const layout = module.chronicleLayout();
-  const kShown = module.Shown; // which years the axis shows
-  const chronicle = colony.chronicle();
   const panel = Element("section", "", document.body);
   panel.id = "chronicle";
   panel.hidden = true;
+  let made = null;
+  const Open = () => (made ??= MakeChronicle(module, colony, panel)).Open();
+  document.addEventListener("keydown", (event) => {
+    if (event.key === "F2") {
+      event.preventDefault();
+      Open();
+    }
+  });
+  colony.chronicle().onChange(() => made?.Follow());
+  return { Open, panel };
+}
+
+// The inside of the chronicle's `panel`: `Follow()` after every command.
+function MakeChronicle(module, colony, panel) {
+  const layout = module.chronicleLayout();
+  const kShown = module.Shown; // which years the axis shows
+  const chronicle = colony.chronicle();
   panel.setAttribute("aria-label", layout.caption);
   const title = Element("div", "caption", panel);
   Element("span", "", title, layout.caption);
@@ -425,12 +440,5 @@ export function AttachChronicle(module, colony) {
     panel.hidden = false;
     ShowTab(current);
   }
-  document.addEventListener("keydown", (event) => {
-    if (event.key === "F2") {
-      event.preventDefault();
-      Open();
-    }
-  });
-  chronicle.onChange(Follow);
-  return { Open, Follow, panel, table: tableRows, people: peopleRows };
+  return { Open, Follow };
 }

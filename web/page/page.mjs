@@ -2,7 +2,7 @@
 // the binding, and what the rules asked the view to show drawn into it. It keeps no state of its
 // own.
 import OlmaraModule from "./olmara.mjs";
-import { BuildMenus, BuildWindow, PaintLegends, Play } from "./window.mjs";
+import { BuildMenus, BuildWindow, PaintLegends, Pictures, Play } from "./window.mjs";
 import { OpenStore } from "./store.mjs";
 import { AttachChronicle } from "./chronicle.mjs";
 import { AttachGuideAndAdviser } from "./adviser.mjs";
@@ -18,22 +18,9 @@ function ChosenSeed() {
   return String(Date.now() % 86400000);
 }
 
-// The eleven pictures, served beside the page in Image/ under their own names, as bitmaps that the
-// head's start began to fetch.
-async function LoadPictures(pictures, start) {
-  const files = new Set([pictures.men, ...pictures.buildings.filter((f) => f !== "")]);
-  for (const legend of pictures.legends) legend.entries.forEach((e) => files.add(e.file));
-  const images = new Map();
-  await Promise.all([...files].map(async (file) => {
-    images.set(file, await start.picture(`Image/${file}`));
-  }));
-  return images;
-}
-
 // What start-up waits for goes at once, side by side: the store's lock and database, the module's
-// compilation and the pictures (asked for by the head's start), the fonts (preloaded by the head)
-// and the module. The window is shown once whole: a frame drawn before would lay out and paint a
-// part of it.
+// compilation (asked for by the head's start), the fonts (preloaded by the head) and the module.
+// The window is shown once whole: a frame drawn before would lay out and paint a part of it.
 const start = globalThis.olmaraStart;
 const frame = document.getElementById("window");
 frame.hidden = true;
@@ -46,13 +33,8 @@ const module = await OlmaraModule({
   },
 });
 const pictures = module.layoutPictures();
-const picturesLoading = LoadPictures(pictures, start);
 const controls = BuildWindow(module.layoutWindow(), module.layoutControls(),
                              frame, document.getElementById("client"));
-
-// The pictures' bytes are read on this thread: a pause here lets that happen, and they decode while
-// the rest is made, rather than only once it is.
-await new Promise((resolve) => setTimeout(resolve));
 
 const seed = ChosenSeed();
 console.log(`seed ${seed}`);
@@ -64,11 +46,11 @@ const beside = AttachGuideAndAdviser(module, colony, { controls, pictures, map }
 const menuTable = module.layoutMenus();
 let play = null;
 const menus = BuildMenus(menuTable, document.getElementById("menubar"), (name) => play.Choose(name));
-const [images] = await Promise.all([picturesLoading, fontsLoading]);
+const images = new Pictures((file) => module.picture(file)); // the module carries them
 PaintLegends(pictures, controls, images);
+await fontsLoading;
 play = Play(module, colony, { controls, menus, menuTable, pictures, images, map, drawn: beside.Draw });
 await store.Start(colony, () => play.Draw());
-await start.loaded;
 frame.hidden = false;
 play.Draw();
 // The game as the page plays it, for the browser's console and the tests.

@@ -1,8 +1,8 @@
 // The start of the page, set in its head after the preloads and before anything else (a classic
-// script, not a module: it runs as soon as it is read). What start-up waits for longest is asked for here, before the
-// page's modules arrive: the module compiles while they come, and the colony's lock and its
-// database (which a new profile has to make, slower than all the rest) open alongside. The page
-// takes them from globalThis.olmaraStart.
+// script, not a module: it runs as soon as it is read). What start-up waits for longest is asked
+// for here, before the page's modules arrive: the module compiles while they come, and the
+// colony's lock and its database (which a new profile has to make, slower than all the rest) open
+// alongside. The page takes them from globalThis.olmaraStart.
 globalThis.olmaraStart = (() => {
   "use strict";
   const names = { database: "olmara", records: "colonies", kept: "colony", lock: "olmara-colony" };
@@ -53,24 +53,6 @@ globalThis.olmaraStart = (() => {
   const compiling = WebAssembly.compileStreaming(wasm())
     .catch(() => wasm().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 
-  // The pictures as bitmaps, decoded away from the page's thread as they come: those the head
-  // preloads (it is read above this script) at once, any other when it is asked for.
-  const pictures = new Map();
-  const picture = (href) => {
-    if (!pictures.has(href)) {
-      pictures.set(href, fetch(href, { credentials: "same-origin" }).then((response) => {
-        if (!response.ok) throw new Error(`${href}: ${response.status}`);
-        return response.blob();
-      }).then((bytes) => createImageBitmap(bytes)));
-    }
-    return pictures.get(href);
-  };
-  document.querySelectorAll('link[rel="preload"][href^="Image/"]').forEach((link) => picture(link.getAttribute("href")));
-
-  // Just after the load event, which lays the page out once more: the window is shown after it,
-  // so that only the first frame lays the window out.
-  const loaded = new Promise((done) => addEventListener("load", () => setTimeout(done), { once: true }));
-
-  return { names, compiling, picture, loaded, locking: TakeLock(),
+  return { names, compiling, locking: TakeLock(),
            opening: OpenDatabase().catch((error) => ({ error })) };
 })();

@@ -291,6 +291,39 @@ export function BuildMenus(menus, bar, choose) {
   return made;
 }
 
+// The game's pictures by file name, as pixels that `picture(file)` gives ({ width, height,
+// pixels }), each read at its first drawing. They are opaque, so they are put in place as they
+// are; a stretched one is drawn from a canvas made at its first stretching.
+export class Pictures {
+  constructor(picture) {
+    this.picture = picture;
+    this.pixels = new Map();
+    this.canvases = new Map();
+  }
+  Pixels(file) {
+    if (!this.pixels.has(file)) {
+      const p = this.picture(file);
+      if (p === null) throw new Error(`no picture ${file}`);
+      this.pixels.set(file, new ImageData(p.pixels, p.width, p.height));
+    }
+    return this.pixels.get(file);
+  }
+  Put(context, file, x, y) {
+    context.putImageData(this.Pixels(file), x, y);
+  }
+  Stretch(canvas, file) {
+    if (!this.canvases.has(file)) {
+      const pixels = this.Pixels(file);
+      const source = document.createElement("canvas");
+      source.width = pixels.width;
+      source.height = pixels.height;
+      source.getContext("2d").putImageData(pixels, 0, 0);
+      this.canvases.set(file, source);
+    }
+    canvas.getContext("2d").drawImage(this.canvases.get(file), 0, 0, canvas.width, canvas.height);
+  }
+}
+
 // The legend pictures on their picture controls, on the legend's fill.
 export function PaintLegends(pictures, made, images) {
   for (const legend of pictures.legends) {
@@ -299,7 +332,7 @@ export function PaintLegends(pictures, made, images) {
     context.fillStyle = Hex(pictures.legendFill);
     context.fillRect(0, 0, canvas.width, canvas.height);
     for (const entry of legend.entries) {
-      context.drawImage(images.get(entry.file), entry.x, entry.y);
+      images.Put(context, entry.file, entry.x, entry.y);
     }
   }
 }
@@ -319,7 +352,7 @@ function PaintMap(map, canvas, cells, pictures, images) {
     if (kind === 0) return;
     const col = Math.floor(i / map.cells);
     const row = i % map.cells;
-    context.drawImage(images.get(pictures.buildings[kind]), map.first + map.pitch * col, map.first + map.pitch * row);
+    images.Put(context, pictures.buildings[kind], map.first + map.pitch * col, map.first + map.pitch * row);
   });
 }
 
@@ -397,12 +430,11 @@ export function Play(module, colony, { controls, menus, menuTable, pictures, ima
     if (panel === "dialog") {
       const { kind, ...texts } = colony.dialogTexts();
       for (const [name, text] of Object.entries(texts)) setText(name, text);
-      const picture = element("KImag");
       // Stretched to the picture control, whatever the picture's own size.
-      picture.getContext("2d").drawImage(images.get(pictures.buildings[kind]), 0, 0, picture.width, picture.height);
+      images.Stretch(element("KImag"), pictures.buildings[kind]);
     } else if (panel === "census") {
       for (const [name, text] of Object.entries(colony.censusTexts())) setText(name, text);
-      element("Image4").getContext("2d").drawImage(images.get(pictures.men), 0, 0);
+      images.Put(element("Image4").getContext("2d"), pictures.men, 0, 0);
     }
     element("Kletka").hidden = panel !== "dialog";
     element("GB1").hidden = panel !== "census";
