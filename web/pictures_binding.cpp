@@ -35,7 +35,7 @@ emscripten::val Picture(const std::string& name) {
         const std::uint32_t offset = Le(b + 10, 4);
         const auto width = static_cast<std::int32_t>(Le(b + 18, 4));
         const auto rows = static_cast<std::int32_t>(Le(b + 22, 4)); // below 0: stored top first
-        const std::uint32_t height = static_cast<std::uint32_t>(std::abs(rows));
+        const auto height = static_cast<std::uint32_t>(std::abs(static_cast<std::int64_t>(rows)));
         const std::uint32_t stride = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
         if (width <= 0 || width > 4096 || height == 0 || height > 4096 || offset > file.size ||
             (file.size - offset) / stride < height) {
