@@ -325,13 +325,17 @@ const char* BevelName(layout::Bevel bevel) {
 }
 
 // The family the page serves for a face: Liberation, as the desktop falls back to.
+// The family a font face stands for in the page.
+std::string_view Family(layout::Face face) {
+    return face == layout::Face::Sans ? layout::kSansFamily : layout::kSerifStandIn;
+}
+
 emscripten::val Font(const layout::Font& font) {
     if (font.face == layout::Face::Inherit) {
         return emscripten::val::null();
     }
     emscripten::val f = emscripten::val::object();
-    f.set("family",
-          Text(font.face == layout::Face::Sans ? layout::kSansFamily : layout::kSerifStandIn));
+    f.set("family", Text(Family(font.face)));
     f.set("pixels", font.pixels);
     f.set("bold", font.bold);
     return f;
@@ -437,8 +441,7 @@ emscripten::val Controls() {
             o.Null("font");
         } else {
             o.Object("font")
-                .Text("family", c.font.face == layout::Face::Sans ? layout::kSansFamily
-                                                                  : layout::kSerifStandIn)
+                .Text("family", Family(c.font.face))
                 .Number("pixels", c.font.pixels)
                 .Bool("bold", c.font.bold)
                 .End();
