@@ -6,11 +6,14 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QSysInfo>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,14 +21,37 @@ namespace olmara {
 
 namespace {
 
-QString Errno(int error) {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("нет прав на чтение файла");
-    default:
-        return QString::fromLocal8Bit(std::strerror(error));
+// What a failed call of the system did, in the player's words; never the C library's English.
+QString Errno(int error, bool writing = false) {
+    struct Reason {
+        int error;
+        const char* text;
+    };
+    static constexpr std::array<Reason, 15> kReasons{{
+        {ENOSPC, "на диске нет места"},
+        {EDQUOT, "исчерпана дисковая квота"},
+        {EFBIG, "файл больше разрешённого размера"},
+        {EROFS, "диск открыт только для чтения"},
+        {EIO, "ошибка ввода-вывода на диске"},
+        {ENOENT, "файла или папки нет"},
+        {ENOTDIR, "часть пути не папка"},
+        {EISDIR, "на месте файла папка"},
+        {ELOOP, "символьные ссылки ведут по кругу"},
+        {ENAMETOOLONG, "слишком длинное имя файла"},
+        {EMFILE, "открыто слишком много файлов"},
+        {ENFILE, "открыто слишком много файлов"},
+        {ENOMEM, "не хватает памяти"},
+        {ETXTBSY, "файл занят"},
+        {EBUSY, "файл занят"},
+    }};
+    if (error == EACCES || error == EPERM) {
+        return writing ? QStringLiteral("нет прав на запись в папку")
+                       : QStringLiteral("нет прав на чтение файла");
     }
+    const auto* reason = std::find_if(kReasons.begin(), kReasons.end(),
+                                      [error](const Reason& r) { return r.error == error; });
+    return reason != kReasons.end() ? QString::fromUtf8(reason->text)
+                                    : QStringLiteral("системная ошибка номер %1").arg(error);
 }
 
 struct RawRead {
@@ -80,23 +106,208 @@ RawRead ReadWhole(const QString& path) {
     return r;
 }
 
+// Pieces gathered and written through the descriptor, so that every failed write() is seen with
+// its errno. QFileDevice's own buffer is flushed inside QSaveFile::commit(), and Qt 6.4 renames
+// the file over the old one even when that flush fails.
+class DescriptorSink {
+public:
+    explicit DescriptorSink(int fd) : fd_(fd) { buffer_.reserve(kChunk); }
+    bool Put(std::string_view piece) {
+        if (buffer_.size() + piece.size() > kChunk && !Flush()) {
+            return false;
+        }
+        if (piece.size() >= kChunk) {
+            return WriteAll(piece);
+        }
+        buffer_.append(piece);
+        return true;
+    }
+    bool Flush() {
+        const bool written = WriteAll(buffer_);
+        buffer_.clear();
+        return written;
+    }
+    int Error() const { return error_; }
+
+private:
+    bool WriteAll(std::string_view bytes) {
+        while (!bytes.empty() && error_ == 0) {
+            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+            if (n < 0) {
+                error_ = errno == EINTR ? 0 : errno;
+            } else {
+                bytes.remove_prefix(static_cast<std::size_t>(n));
+            }
+        }
+        return error_ == 0;
+    }
+
+    static constexpr std::size_t kChunk = std::size_t{64} << 10;
+    int fd_;
+    std::string buffer_;
+    int error_ = 0;
+};
+
+// Writes the file anew through `write` and puts it in place of `name`, or says why not. Every
+// write and the flush to the disk are checked before the rename: a file cut short never takes
+// the place of a whole one.
+QString WriteFile(const QString& name, const GameFile::Writer& write) {
+    const QFileInfo old(name);
+    if (old.exists() && !old.isWritable()) {
+        return QStringLiteral("нет прав на запись в файл");
+    }
+    QSaveFile file(name);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        return errno != 0 ? Errno(errno, true) : QStringLiteral("временный файл не создаётся");
+    }
+    DescriptorSink sink(file.handle());
+    const bool written =
+        write([&sink](std::string_view piece) { return sink.Put(piece); }) && sink.Flush();
+    int error = sink.Error();
+    // A file system that cannot sync (EINVAL) has nothing more to tell.
+    if (written && ::fsync(file.handle()) != 0 && errno != EINVAL) {
+        error = errno;
+    }
+    if (!written || error != 0) {
+        file.cancelWriting(); // the temporary file goes with `file`
+        return error != 0 ? Errno(error, true) : QStringLiteral("запись не удалась");
+    }
+    if (!file.commit()) {
+        return QStringLiteral("новый файл не удалось поставить на место прежнего");
+    }
+    return {};
+}
+
+// One name for one file: links followed to the file they lead to and every folder by its own
+// name, so that each name of a colony's file locks and saves that one file. A file not there yet
+// keeps its name in the nearest folder that is; what is not a file keeps the name it was given,
+// to be told as it is and never written.
+QString OneName(const QString& given) {
+    const QString absolute = QDir::cleanPath(QFileInfo(given).absoluteFilePath());
+    QFileInfo info(absolute);
+    for (int hops = 0; hops < 40 && info.isSymLink(); ++hops) {
+        info.setFile(info.symLinkTarget());
+    }
+    if (info.exists()) {
+        return info.isFile() ? info.canonicalFilePath() : absolute;
+    }
+    QString rest = info.fileName();
+    QString folder = info.absolutePath();
+    for (;;) {
+        if (const QString real = QFileInfo(folder).canonicalFilePath(); !real.isEmpty()) {
+            return QDir(real).filePath(rest);
+        }
+        const QFileInfo up(folder);
+        if (up.absolutePath() == folder) {
+            return absolute;
+        }
+        rest = up.fileName() + QLatin1Char('/') + rest;
+        folder = up.absolutePath();
+    }
+}
+
+// Whoever wrote a lock file whole, as QLockFile writes it: the pid, the program, the host's name,
+// the machine's id and the boot's id, a line each.
+struct LockOwner {
+    bool known = false; // false: the file cannot be read as a lock
+    QString host;
+    bool elsewhere = false;
+};
+
+LockOwner ReadLockOwner(const QLockFile& lock) {
+    LockOwner owner;
+    qint64 pid = 0;
+    QString app;
+    owner.known = lock.getLockInfo(&pid, &owner.host, &app);
+    if (!owner.known) {
+        return owner;
+    }
+    // The machine's id decides over the host's name when both are written, as it does for
+    // QLockFile itself.
+    QByteArray machine;
+    QFile file(lock.fileName());
+    if (file.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = file.read(4096).split('\n');
+        machine = lines.size() > 3 ? lines[3] : QByteArray();
+    }
+    const QByteArray ours = QSysInfo::machineUniqueId();
+    owner.elsewhere = !machine.isEmpty() && !ours.isEmpty()
+                          ? machine != ours
+                          : !owner.host.isEmpty() && owner.host != QSysInfo::machineHostName();
+    return owner;
+}
+
+// A lock file no game wrote whole is removed, unless a program holds it: a game holds the native
+// lock on its file from before its first byte to its end. 0 when it was removed, else why not.
+int RemoveUnknownLock(const QString& name) {
+    const QByteArray path = QFile::encodeName(name);
+    const int fd = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == ENOENT ? 0 : errno;
+    }
+    int error = 0;
+    struct stat held {};
+    struct stat named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error = errno;
+    } else if (::fstat(fd, &held) != 0 || ::stat(path.constData(), &named) != 0 ||
+               held.st_ino != named.st_ino || held.st_dev != named.st_dev) {
+        error = 0; // another game took its place meanwhile: look again
+    } else if (::unlink(path.constData()) != 0) {
+        error = errno;
+    }
+    ::close(fd);
+    return error;
+}
+
 } // namespace
 
-GameFile::GameFile(QString path) : path_(QFileInfo(path).absoluteFilePath()) {}
+GameFile::GameFile(const QString& path) : path_(OneName(path)) {}
 
 GameFile::~GameFile() = default;
 
 GameFile::LockResult GameFile::Lock() {
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    lock_ = std::make_unique<QLockFile>(path_ + QStringLiteral(".lock"));
+    const QString name = path_ + QStringLiteral(".lock");
+    lock_ = std::make_unique<QLockFile>(name);
     // A game may run for days: a lock is stale only when its game is no longer running.
     lock_->setStaleLockTime(std::chrono::milliseconds(0));
-    if (lock_->tryLock(std::chrono::milliseconds(0))) {
-        return LockResult::Locked;
+    lockProblem_.clear();
+    const QString held = QStringLiteral("Колония в файле %1 уже открыта в другой игре.").arg(path_);
+    for (int attempt = 0; attempt < 3 && lockProblem_.isEmpty(); ++attempt) {
+        if (lock_->tryLock(std::chrono::milliseconds(0))) {
+            return LockResult::Locked;
+        }
+        if (lock_->error() != QLockFile::LockFailedError) {
+            lock_.reset();
+            return LockResult::NoLock;
+        }
+        const LockOwner owner = ReadLockOwner(*lock_);
+        if (owner.known && owner.elsewhere) {
+            lockProblem_ =
+                QStringLiteral("Колония в файле %1 уже открыта в игре на компьютере %2. Закройте "
+                               "игру там; если там её нет, удалите файл замка %3 и запустите "
+                               "игру снова.")
+                    .arg(path_, owner.host.isEmpty() ? QStringLiteral("(без имени)") : owner.host,
+                         name);
+        } else if (owner.known) {
+            lockProblem_ = held;
+        } else if (const int error = RemoveUnknownLock(name); error == EWOULDBLOCK) {
+            lockProblem_ = held; // its game is writing it at this very moment
+        } else if (error != 0) {
+            lockProblem_ = QStringLiteral("Файл замка %1 испорчен, а убрать его не удалось: %2. "
+                                          "Удалите его и запустите игру снова.")
+                               .arg(name, Errno(error, true));
+        }
     }
-    const QLockFile::LockError error = lock_->error();
+    if (lockProblem_.isEmpty()) {
+        lockProblem_ = QStringLiteral("Файл замка %1 испорчен и не убирается. Удалите его и "
+                                      "запустите игру снова.")
+                           .arg(name);
+    }
     lock_.reset();
-    return error == QLockFile::LockFailedError ? LockResult::HeldByAnother : LockResult::NoLock;
+    return LockResult::HeldByAnother;
 }
 
 bool GameFile::PutAside(QString& newName) {
@@ -126,6 +337,7 @@ GameFile::Loaded GameFile::Load() {
         raw.bytes.shrink_to_fit();
         if (!loaded.error) {
             result.game = std::move(loaded.game);
+            whole_ = true;
             return result;
         }
         where = QStringLiteral(", строка %1").arg(loaded.error->line);
@@ -149,43 +361,25 @@ GameFile::Loaded GameFile::Load() {
 
 QString GameFile::Save(const Writer& write) {
     QString problem;
-    QString newName;
-    bool failed = false;
     QDir().mkpath(QFileInfo(path_).absolutePath());
     if (unreadableInPlace_) {
+        QString newName;
         unreadableInPlace_ = !PutAside(newName);
     }
     const QFileInfo info(path_);
     if (unreadableInPlace_) {
         problem = QStringLiteral("прежний нечитаемый файл не удалось переименовать");
+    } else if (info.isSymLink() && !info.exists()) {
+        problem = Errno(ELOOP); // a link not followed to its end: never written over
     } else if (info.exists() && !info.isFile()) {
         problem = info.isDir() ? QStringLiteral("на месте файла папка")
                                : QStringLiteral("на месте файла не обычный файл");
     } else {
-        QSaveFile file(path_);
-        if (!file.open(QIODevice::WriteOnly)) {
-            failed = true;
-            problem = file.errorString();
-        } else {
-            const bool written = write([&file](std::string_view piece) {
-                return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
-                       static_cast<qint64>(piece.size());
-            });
-            if (!written) {
-                failed = true;
-                problem = file.errorString();
-                file.cancelWriting();
-            } else if (!file.commit()) {
-                failed = true;
-                problem = file.errorString();
-            }
-        }
-    }
-    if (problem.isEmpty() && failed) {
-        problem = QStringLiteral("запись не удалась");
+        problem = WriteFile(path_, write);
     }
     if (problem.isEmpty()) {
         failing_ = false;
+        whole_ = true;
         return {};
     }
     const bool tell = !failing_;
@@ -193,9 +387,15 @@ QString GameFile::Save(const Writer& write) {
     if (!tell) {
         return {};
     }
-    return QStringLiteral("Не удалось сохранить колонию в файл %1: %2. Игра идёт дальше, "
-                          "последний сохранённый файл цел; сохранение будет повторено.")
-        .arg(path_, problem);
+    const QString fate = KeptWhole()
+                             ? QStringLiteral("Игра идёт дальше, последний сохранённый файл цел")
+                             : QStringLiteral("Игра идёт дальше, но сохранённого файла колонии нет");
+    return QStringLiteral("Не удалось сохранить колонию в файл %1: %2. %3; сохранение будет повторено.")
+        .arg(path_, problem, fate);
+}
+
+bool GameFile::KeptWhole() const {
+    return whole_ && QFileInfo(path_).isFile();
 }
 
 QString ShellQuoted(const QString& path) {
@@ -217,36 +417,29 @@ GameFile::Aside GameFile::KeepAside(const Writer& write) {
     const QFileInfo info(path_);
     const QString stem = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    for (int n = 1; n < 100000 && aside.path.isEmpty(); ++n) {
+    for (int n = 1; n < 100000; ++n) {
         const QString name = stem + QLatin1Char('-') + QString::number(n) + suffix;
-        // Taken only when it is new: a file kept aside before is never written over.
-        QFile reserved(name);
-        if (QFileInfo(name).isSymLink() ||
-            !reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink()) {
-                aside.problem = reserved.errorString();
-                return aside;
-            }
+        // Taken only when it is new: a file kept aside before is never written over, nor is
+        // a link followed.
+        const int fd = ::open(QFile::encodeName(name).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) {
             continue;
         }
-        reserved.close();
-        QSaveFile file(name);
-        const bool written =
-            file.open(QIODevice::WriteOnly) && write([&file](std::string_view piece) {
-                return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
-                       static_cast<qint64>(piece.size());
-            });
-        if (!written || !file.commit()) {
-            aside.problem = file.errorString();
-            file.cancelWriting();
+        if (fd < 0) {
+            aside.problem = Errno(errno, true);
+            return aside;
+        }
+        ::close(fd);
+        aside.problem = WriteFile(name, write);
+        if (!aside.problem.isEmpty()) {
             QFile::remove(name);
             return aside;
         }
         aside.path = name;
+        return aside;
     }
-    if (aside.path.isEmpty() && aside.problem.isEmpty()) {
-        aside.problem = QStringLiteral("нет свободного имени файла");
-    }
+    aside.problem = QStringLiteral("нет свободного имени файла");
     return aside;
 }
 

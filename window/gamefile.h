@@ -17,7 +17,9 @@ namespace olmara {
 
 class GameFile {
 public:
-    explicit GameFile(QString path);
+    // The file by its one name, links followed and every folder by its own name: each name of
+    // one file locks and saves that file.
+    explicit GameFile(const QString& path);
     ~GameFile();
     GameFile(const GameFile&) = delete;
     GameFile& operator=(const GameFile&) = delete;
@@ -26,12 +28,15 @@ public:
 
     enum class LockResult : std::uint8_t {
         Locked,
-        HeldByAnother, // another game plays on this file
+        HeldByAnother, // another game plays on this file, or may: LockProblem() says which
         NoLock,        // the lock cannot be made here (a read-only folder): play on without it
     };
     // The lock FILE.lock beside the file, the folder made first when it is missing. A lock left
-    // by a game that is no longer running is taken over.
+    // by a game that is no longer running is taken over, and so is one no game wrote whole; one
+    // written on another computer is not.
     LockResult Lock();
+    // Why the lock was not taken, for an error box.
+    const QString& LockProblem() const { return lockProblem_; }
 
     struct Loaded {
         std::optional<colony::LoadedGame> game; // nothing: start as if no file had been given
@@ -46,6 +51,8 @@ public:
     using Writer = std::function<bool(const colony::SaveSink& sink)>;
     QString Save(const Writer& write);
     bool LastSaveFailed() const { return failing_; }
+    // Whether the file holds a colony this game read or wrote whole.
+    bool KeptWhole() const;
 
     // A colony about to be replaced, written through `write` into the first free numbered file
     // beside this one: colony-1.olmara, colony-2.olmara and so on for colony.olmara.
@@ -60,7 +67,9 @@ private:
 
     QString path_;
     std::unique_ptr<QLockFile> lock_;
+    QString lockProblem_;
     bool failing_ = false;
+    bool whole_ = false;
     bool unreadableInPlace_ = false; // could not be put aside yet: no save may replace it
 };
 

@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
         file = std::make_unique<olmara::GameFile>(
             QString::fromStdString(line.game ? *line.game : olmara::DefaultGameFile()));
         if (file->Lock() == olmara::GameFile::LockResult::HeldByAnother) {
-            box(QStringLiteral("Колония в файле %1 уже открыта в другой игре.").arg(file->Path()));
+            box(file->LockProblem());
             return EXIT_FAILURE;
         }
     }

@@ -348,9 +348,13 @@ bool TForm1::KeepAside(const colony::ColonyState& state, std::uint64_t randomSta
     const GameFile::Aside aside = file_->KeepAside(SaveWriter(state, randomState));
     if (aside.path.isEmpty()) {
         if (report_) {
+            const QString kept =
+                file_->KeptWhole()
+                    ? QStringLiteral("прежняя осталась в файле %1").arg(file_->Path())
+                    : QStringLiteral("прежняя игра идёт дальше, но в файле её нет");
             report_(QStringLiteral("Прежнюю колонию не удалось сохранить отдельно (%1), поэтому "
-                                   "новая не начата: прежняя осталась в файле %2.")
-                        .arg(aside.problem, file_->Path()));
+                                   "новая не начата: %2.")
+                        .arg(aside.problem, kept));
         }
         return false;
     }

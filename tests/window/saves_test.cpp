@@ -16,7 +16,13 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -71,6 +77,134 @@ private:
     bool root_;
 };
 
+// A folder where saves fail while the trouble is on: the folder made read-only, a limit on the
+// size of a file, a full disk, or a folder in the colony file's place. The full disk is a file
+// system of 64 KiB of its own, which only root may mount, and not on every machine.
+class Trouble {
+public:
+    explicit Trouble(QString how) : how_(std::move(how)) {
+        QFile::setPermissions(dir_.path(), QFile::Permissions(0x7755));
+        ::getrlimit(RLIMIT_FSIZE, &limit_);
+        // A write past the limit fails with EFBIG instead of ending the process, as in the game.
+        sigxfsz_ = std::signal(SIGXFSZ, SIG_IGN);
+        if (how_ != "full") {
+            return;
+        }
+        if (::geteuid() != 0) {
+            unavailable_ = "a full disk needs a file system of its own, which only root mounts";
+        } else if (::mount("olmara-test", QFile::encodeName(dir_.path()).constData(), "tmpfs",
+                           MS_NOSUID | MS_NODEV, "size=64k,mode=0755") != 0) {
+            unavailable_ = QString("this machine mounts no file system here: %1")
+                               .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        } else {
+            mounted_ = true;
+        }
+    }
+    ~Trouble() {
+        Set(false);
+        std::signal(SIGXFSZ, sigxfsz_);
+        if (mounted_) {
+            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+        }
+    }
+    Trouble(const Trouble&) = delete;
+    Trouble& operator=(const Trouble&) = delete;
+
+    // Why this trouble cannot be made here; empty when it can.
+    const QString& Unavailable() const { return unavailable_; }
+    QString File(const QString& name = QStringLiteral("colony.olmara")) const {
+        return dir_.path() + '/' + name;
+    }
+
+    void Set(bool on) {
+        if (on == on_) {
+            return;
+        }
+        on_ = on;
+        if (how_ == "readonly") {
+            QFile::setPermissions(dir_.path(), on ? QFile::Permissions(0x5555)
+                                                  : QFile::Permissions(0x7755));
+            if (on) {
+                nobody_.emplace(); // root writes into a read-only folder all the same
+            } else {
+                nobody_.reset();
+            }
+        } else if (how_ == "limit") {
+            rlimit small = limit_;
+            small.rlim_cur = on ? 1000 : limit_.rlim_cur;
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        } else if (how_ == "full") {
+            Fill(on);
+        } else if (on) {
+            QFile::remove(File());
+            QVERIFY(QDir().mkdir(File()));
+        } else {
+            QVERIFY(QDir().rmdir(File()));
+        }
+    }
+
+private:
+    // Every byte left taken by one file, or given back.
+    void Fill(bool full) {
+        const QByteArray name = QFile::encodeName(File("filler"));
+        if (!full) {
+            ::unlink(name.constData());
+            return;
+        }
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        const QByteArray block(4096, 'x');
+        while (::write(fd, block.constData(), block.size()) > 0) {
+        }
+        const int error = errno;
+        ::close(fd);
+        QCOMPARE(error, ENOSPC);
+    }
+
+    QString how_;
+    QTemporaryDir dir_;
+    QString unavailable_;
+    bool mounted_ = false;
+    bool on_ = false;
+    rlimit limit_{};
+    void (*sigxfsz_)(int) = SIG_DFL;
+    std::optional<AsNobody> nobody_;
+};
+
+// The boxes that tell where a colony was kept aside, still open.
+QList<QMessageBox*> AsideNotices(Game& game) {
+    QList<QMessageBox*> open;
+    for (QMessageBox* box : game.Form().findChildren<QMessageBox*>(QStringLiteral("KeptAside"))) {
+        if (box->isVisible()) {
+            open.append(box);
+        }
+    }
+    return open;
+}
+
+void CloseNotices(Game& game) {
+    for (QMessageBox* box : AsideNotices(game)) {
+        box->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::int32_t YearIn(const QString& path) {
+    const colony::LoadResult loaded = colony::ReadSave(Bytes(path).toStdString());
+    return loaded.error ? -100 : loaded.game.state.counters.God;
+}
+
+const QString kWhole = QStringLiteral("Игра идёт дальше, последний сохранённый файл цел");
+const QString kNoFile = QStringLiteral("Игра идёт дальше, но сохранённого файла колонии нет");
+
+// A failed save as the player is told of it: where, why, and whether a saved file is left.
+void CheckSaveFailure(const QString& box, const QString& file, const QString& reason, bool whole) {
+    QVERIFY2(box.startsWith(QString("Не удалось сохранить колонию в файл %1: %2. ").arg(file, reason)),
+             qPrintable(box));
+    QVERIFY2(box.contains(whole ? kWhole : kNoFile) && !box.contains(whole ? kNoFile : kWhole),
+             qPrintable(box));
+}
+
 } // namespace
 
 class SavesTest : public QObject {
@@ -86,7 +220,15 @@ private slots:
     void unreadableAsideIsNumbered();
     void failedSavesAreToldOnce_data();
     void failedSavesAreToldOnce();
+    void aWriteCutShortNeverTakesTheFilesPlace_data();
+    void aWriteCutShortNeverTakesTheFilesPlace();
     void oneGameAFile();
+    void everyNameOfAFileTakesItsOneLock_data();
+    void everyNameOfAFileTakesItsOneLock();
+    void aGameThroughALinkSavesWhereItLeads();
+    void aLockNoGameWroteIsTakenOver_data();
+    void aLockNoGameWroteIsTakenOver();
+    void aLockFromAnotherComputerIsNamed();
     void aLivedColonyIsKeptAsideBeforeANewOne();
     void aColonyOfYearZeroIsReplacedAsBefore();
     void aColonyThatCannotBeKeptAsideIsNotReplaced();
@@ -263,6 +405,8 @@ void SavesTest::unreadableFileIsToldAndPutAside_data() {
                                   << "канал или устройство" << false;
     QTest::newRow("a device") << "device"
                               << "канал или устройство" << false;
+    QTest::newRow("a link in a loop") << "loop"
+                                      << "символьные ссылки ведут по кругу" << false;
     QTest::newRow("not readable") << "unreadable"
                                   << "нет прав на чтение" << true;
 }
@@ -308,6 +452,9 @@ void SavesTest::unreadableFileIsToldAndPutAside() {
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
     } else if (how == "device") {
         QVERIFY(QFile::link("/dev/null", file));
+    } else if (how == "loop") {
+        QVERIFY(QFile::link("colony.olmara.other", file));
+        QVERIFY(QFile::link("colony.olmara", file + ".other"));
     } else {
         Write(file, bad);
         if (how == "huge") {
@@ -357,6 +504,8 @@ void SavesTest::unreadableFileIsToldAndPutAside() {
         QVERIFY(!QFileInfo(file).isFile());
         if (how == "device") {
             QCOMPARE(QFileInfo(file).symLinkTarget(), QString("/dev/null"));
+        } else if (how == "loop") {
+            QCOMPARE(QFileInfo(file).symLinkTarget(), file + ".other");
         }
     }
     game.Close();
@@ -379,18 +528,140 @@ void SavesTest::unreadableAsideIsNumbered() {
     game.Close();
 }
 
+void SavesTest::everyNameOfAFileTakesItsOneLock_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("a link to it") << "colony.olmara"
+                                  << "other.olmara";
+    QTest::newRow("a link to a link to it") << "colony.olmara"
+                                            << "again.olmara";
+    QTest::newRow("a link to its folder") << "colony.olmara"
+                                          << "here/colony.olmara";
+    QTest::newRow("a link to a file not there yet") << "later.olmara"
+                                                    << "soon.olmara";
+    QTest::newRow("not there yet, through a linked folder") << "fresh.olmara"
+                                                             << "here/fresh.olmara";
+}
+
+// Two names of one file never give two games: the second one finds the first one's lock.
+void SavesTest::everyNameOfAFileTakesItsOneLock() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QTemporaryDir dir;
+    const auto at = [&dir](const QString& name) { return dir.path() + '/' + name; };
+    Write(at("colony.olmara"), "a colony\n");
+    QVERIFY(QFile::link("colony.olmara", at("other.olmara")));
+    QVERIFY(QFile::link(at("other.olmara"), at("again.olmara")));
+    QVERIFY(QFile::link(".", at("here")));
+    QVERIFY(QFile::link("later.olmara", at("soon.olmara")));
+    GameFile one(at(first));
+    QCOMPARE(one.Lock(), GameFile::LockResult::Locked);
+    GameFile two(at(second));
+    QCOMPARE(two.Path(), one.Path());
+    QCOMPARE(two.Lock(), GameFile::LockResult::HeldByAnother);
+    QVERIFY2(two.LockProblem().contains(one.Path()), qPrintable(two.LockProblem()));
+}
+
+// A link to a file not there yet: the game starts as without a file and saves where it leads.
+void SavesTest::aGameThroughALinkSavesWhereItLeads() {
+    const QString link = File("link.olmara");
+    const QString target = File("target.olmara");
+    QVERIFY(QFile::link("target.olmara", link));
+    Game game(7);
+    game.KeepIn(link);
+    game.Open();
+    QVERIFY2(game.errors.isEmpty(), qPrintable(game.errors.join('\n')));
+    game.NewColony();
+    game.Click("Button5");
+    game.Close();
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    QCOMPARE(YearIn(target), 1);
+    QVERIFY(!QFileInfo::exists(target + ".lock") && !QFileInfo::exists(link + ".lock"));
+}
+
+void SavesTest::aLockNoGameWroteIsTakenOver_data() {
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<bool>("held"); // a program holds the file open and locked
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("not a lock") << QByteArray("\x89PNG\r\n") << false;
+    QTest::newRow("no number first") << QByteArray("olmara\n12\n") << false;
+    QTest::newRow("a pid of zero") << QByteArray("0\nolmara\nhost\n") << false;
+    // A game writes its lock after taking the file's native lock: caught in between, it is
+    // running, and its lock is left alone.
+    QTest::newRow("being written") << QByteArray() << true;
+}
+
+void SavesTest::aLockNoGameWroteIsTakenOver() {
+    QFETCH(QByteArray, lock);
+    QFETCH(bool, held);
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/colony.olmara";
+    const QString name = file + ".lock";
+    Write(name, lock);
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, held ? LOCK_EX : LOCK_UN), 0);
+    GameFile game(file);
+    const GameFile::LockResult result = game.Lock();
+    ::close(fd);
+    if (held) {
+        QCOMPARE(result, GameFile::LockResult::HeldByAnother);
+        QCOMPARE(game.LockProblem(),
+                 QString("Колония в файле %1 уже открыта в другой игре.").arg(file));
+        QCOMPARE(Bytes(name), lock);
+        return;
+    }
+    QCOMPARE(result, GameFile::LockResult::Locked);
+    qint64 pid = 0;
+    QVERIFY(QLockFile(name).getLockInfo(&pid, nullptr, nullptr));
+    QCOMPARE(pid, QCoreApplication::applicationPid());
+    GameFile second(file);
+    QCOMPARE(second.Lock(), GameFile::LockResult::HeldByAnother);
+}
+
+// A lock written on another computer is never taken over: its game may be playing there, on a
+// folder both share. The player is told where, and how to go on.
+void SavesTest::aLockFromAnotherComputerIsNamed() {
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/colony.olmara";
+    const QString name = file + ".lock";
+    const QByteArray lock = "4242\nolmara\nfaraway\nnot-this-machine\nsome-boot\n";
+    Write(name, lock);
+    GameFile game(file);
+    QCOMPARE(game.Lock(), GameFile::LockResult::HeldByAnother);
+    QCOMPARE(game.LockProblem(),
+             QString("Колония в файле %1 уже открыта в игре на компьютере faraway. Закройте игру "
+                     "там; если там её нет, удалите файл замка %2 и запустите игру снова.")
+                 .arg(file, name));
+    QCOMPARE(Bytes(name), lock);
+    // Once the player has deleted it, the game plays.
+    QVERIFY(QFile::remove(name));
+    QCOMPARE(game.Lock(), GameFile::LockResult::Locked);
+}
+
 void SavesTest::failedSavesAreToldOnce_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("a read-only folder") << "readonly";
-    QTest::newRow("a file size limit") << "limit";
-    QTest::newRow("a folder in the file's place") << "folder";
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("whole"); // the last saved file is still there
+    QTest::newRow("a read-only folder") << "readonly"
+                                        << "нет прав на запись в папку" << true;
+    QTest::newRow("a file size limit") << "limit"
+                                       << "файл больше разрешённого размера" << true;
+    QTest::newRow("a full disk") << "full"
+                                 << "на диске нет места" << true;
+    QTest::newRow("a folder in the file's place") << "folder"
+                                                  << "на месте файла папка" << false;
 }
 
 void SavesTest::failedSavesAreToldOnce() {
     QFETCH(QString, how);
-    QTemporaryDir dir;
-    QFile::setPermissions(dir.path(), QFile::Permissions(0x7755));
-    const QString file = dir.path() + "/colony.olmara";
+    QFETCH(QString, reason);
+    QFETCH(bool, whole);
+    Trouble trouble(how);
+    if (!trouble.Unavailable().isEmpty()) {
+        QSKIP(qPrintable(trouble.Unavailable()));
+    }
+    const QString file = trouble.File();
     Game game(9);
     game.KeepIn(file);
     game.Open();
@@ -398,34 +669,13 @@ void SavesTest::failedSavesAreToldOnce() {
     const QByteArray good = Bytes(file);
     QVERIFY(!colony::ReadSave(good.toStdString()).error);
 
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    const auto failing = [&](bool on) {
-        if (how == "readonly") {
-            QFile::setPermissions(dir.path(),
-                                  on ? QFile::Permissions(0x5555) : QFile::Permissions(0x7755));
-        } else if (how == "limit") {
-            rlimit small = before;
-            small.rlim_cur = on ? 1000 : before.rlim_cur;
-            ::setrlimit(RLIMIT_FSIZE, &small);
-        } else if (on) {
-            QFile::remove(file);
-            QVERIFY(QDir().mkdir(file));
-        } else {
-            QVERIFY(QDir().rmdir(file));
-        }
-    };
-    const auto sigxfsz = std::signal(SIGXFSZ, SIG_IGN);
-    failing(true);
-    {
-        AsNobody nobody; // root writes into a read-only folder all the same
-        game.Click("Button5");
-        QVERIFY(game.Build("Dom", 8, 8));
-        game.Click("Button5");
-    }
-    failing(false);
+    trouble.Set(true);
+    game.Click("Button5");
+    QVERIFY(game.Build("Dom", 8, 8));
+    game.Click("Button5");
+    trouble.Set(false);
     QCOMPARE(game.errors.size(), 1);
-    QVERIFY2(game.errors.front().contains(file), qPrintable(game.errors.front()));
+    CheckSaveFailure(game.errors.front(), file, reason, whole);
     if (how != "folder") {
         QCOMPARE(Bytes(file), good);
     }
@@ -435,14 +685,75 @@ void SavesTest::failedSavesAreToldOnce() {
     const colony::LoadResult saved = colony::ReadSave(Bytes(file).toStdString());
     QVERIFY(!saved.error);
     QCOMPARE(saved.game.state.counters.God, 3);
-    failing(true);
-    {
-        AsNobody nobody;
-        game.Click("Button5");
-    }
-    failing(false);
+    trouble.Set(true);
+    game.Click("Button5");
+    trouble.Set(false);
     QCOMPARE(game.errors.size(), 2);
-    std::signal(SIGXFSZ, sigxfsz);
+    game.Close();
+}
+
+void SavesTest::aWriteCutShortNeverTakesTheFilesPlace_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file size limit") << "limit"
+                                       << "файл больше разрешённого размера";
+    QTest::newRow("a full disk") << "full"
+                                 << "на диске нет места";
+}
+
+// Nothing is kept that was not written whole: not the first save, not the colony kept aside
+// before a new one, not the save at the close; and the file saved last opens as it was.
+void SavesTest::aWriteCutShortNeverTakesTheFilesPlace() {
+    QFETCH(QString, how);
+    QFETCH(QString, reason);
+    Trouble trouble(how);
+    if (!trouble.Unavailable().isEmpty()) {
+        QSKIP(qPrintable(trouble.Unavailable()));
+    }
+    const QString file = trouble.File();
+    const QString aside = trouble.File("colony-1.olmara");
+    const QString notKept = QString("Прежнюю колонию не удалось сохранить отдельно (%1), поэтому "
+                                    "новая не начата: ")
+                                .arg(reason);
+    Game game(3);
+    game.KeepIn(file);
+    game.Open();
+
+    // No file yet, and none made.
+    trouble.Set(true);
+    game.NewColony();
+    game.Click("Button5");
+    QCOMPARE(game.errors.size(), 1);
+    CheckSaveFailure(game.errors[0], file, reason, false);
+    game.NewColony();
+    QCOMPARE(game.errors.size(), 2);
+    QCOMPARE(game.errors[1], notKept + "прежняя игра идёт дальше, но в файле её нет.");
+    QCOMPARE(game.Rules().Counters().God, 1);
+    QVERIFY(!QFileInfo::exists(file) && !QFileInfo::exists(aside));
+
+    trouble.Set(false);
+    game.Click("Button5");
+    game.Click("Button5");
+    QCOMPARE(YearIn(file), 3);
+    const QByteArray good = Bytes(file);
+
+    trouble.Set(true);
+    game.NewColony();
+    QCOMPARE(game.errors.size(), 3);
+    QCOMPARE(game.errors[2], notKept + "прежняя осталась в файле " + file + ".");
+    QCOMPARE(game.Rules().Counters().God, 3);
+    QVERIFY(!QFileInfo::exists(aside));
+    QVERIFY(AsideNotices(game).isEmpty());
+    game.Close();
+    QCOMPARE(game.errors.size(), 4);
+    CheckSaveFailure(game.errors[3], file, reason, true);
+    trouble.Set(false);
+
+    QCOMPARE(Bytes(file), good);
+    game.Open();
+    QVERIFY(game.Form().LoadedFromFile());
+    QCOMPARE(game.Rules().Counters().God, 3);
+    QCOMPARE(game.errors.size(), 4);
     game.Close();
 }
 
@@ -476,32 +787,6 @@ void SavesTest::oneGameAFile() {
     QCOMPARE(next.Lock(), GameFile::LockResult::Locked);
 }
 
-namespace {
-
-// The boxes that tell where a colony was kept aside, still open.
-QList<QMessageBox*> AsideNotices(Game& game) {
-    QList<QMessageBox*> open;
-    for (QMessageBox* box : game.Form().findChildren<QMessageBox*>(QStringLiteral("KeptAside"))) {
-        if (box->isVisible()) {
-            open.append(box);
-        }
-    }
-    return open;
-}
-
-void CloseNotices(Game& game) {
-    for (QMessageBox* box : AsideNotices(game)) {
-        box->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-std::int32_t YearIn(const QString& path) {
-    const colony::LoadResult loaded = colony::ReadSave(Bytes(path).toStdString());
-    return loaded.error ? -100 : loaded.game.state.counters.God;
-}
-
-} // namespace
 
 // "Новая" over a colony that has lived a year keeps it in a numbered file beside its own, says
 // once where and how to open it again, and that file plays on where it was.
