@@ -239,26 +239,31 @@ LockOwner ReadLockOwner(const QLockFile& lock) {
 }
 
 // A lock file no game wrote whole is removed, unless a program holds it: a game holds the native
-// lock on its file from before its first byte to its end. 0 when it was removed, else why not.
-int RemoveUnknownLock(const QString& name) {
+// lock on its file from before its first byte to its end.
+enum class Removal : std::uint8_t { Removed, Held, Failed };
+
+Removal RemoveUnknownLock(const QString& name, QString& why) {
     const QByteArray path = QFile::encodeName(name);
-    const int fd = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return errno == ENOENT ? 0 : errno;
+        why = Errno(errno);
+        return errno == ENOENT ? Removal::Removed : Removal::Failed;
     }
-    int error = 0;
+    Removal removal = Removal::Removed;
     struct stat held {};
     struct stat named {};
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        error = errno;
+        removal = errno == EWOULDBLOCK ? Removal::Held : Removal::Failed;
+        why = Errno(errno, true);
     } else if (::fstat(fd, &held) != 0 || ::stat(path.constData(), &named) != 0 ||
                held.st_ino != named.st_ino || held.st_dev != named.st_dev) {
-        error = 0; // another game took its place meanwhile: look again
+        // Another game put its own lock in its place meanwhile: looked at again.
     } else if (::unlink(path.constData()) != 0) {
-        error = errno;
+        removal = Removal::Failed;
+        why = Errno(errno, true);
     }
     ::close(fd);
-    return error;
+    return removal;
 }
 
 } // namespace
@@ -275,7 +280,9 @@ GameFile::LockResult GameFile::Lock() {
     lock_->setStaleLockTime(std::chrono::milliseconds(0));
     lockProblem_.clear();
     const QString held = QStringLiteral("Колония в файле %1 уже открыта в другой игре.").arg(path_);
-    for (int attempt = 0; attempt < 3 && lockProblem_.isEmpty(); ++attempt) {
+    QString why = QStringLiteral("он появляется снова");
+    bool removable = true;
+    for (int attempt = 0; attempt < 3 && removable && lockProblem_.isEmpty(); ++attempt) {
         if (lock_->tryLock(std::chrono::milliseconds(0))) {
             return LockResult::Locked;
         }
@@ -293,18 +300,23 @@ GameFile::LockResult GameFile::Lock() {
                          name);
         } else if (owner.known) {
             lockProblem_ = held;
-        } else if (const int error = RemoveUnknownLock(name); error == EWOULDBLOCK) {
-            lockProblem_ = held; // its game is writing it at this very moment
-        } else if (error != 0) {
-            lockProblem_ = QStringLiteral("Файл замка %1 испорчен, а убрать его не удалось: %2. "
-                                          "Удалите его и запустите игру снова.")
-                               .arg(name, Errno(error, true));
+        } else {
+            switch (RemoveUnknownLock(name, why)) {
+            case Removal::Removed:
+                break;
+            case Removal::Held: // its game is writing it at this very moment
+                lockProblem_ = held;
+                break;
+            case Removal::Failed:
+                removable = false;
+                break;
+            }
         }
     }
     if (lockProblem_.isEmpty()) {
-        lockProblem_ = QStringLiteral("Файл замка %1 испорчен и не убирается. Удалите его и "
-                                      "запустите игру снова.")
-                           .arg(name);
+        lockProblem_ = QStringLiteral("Файл замка %1 не похож на замок игры, а убрать его не "
+                                      "удалось: %2. Удалите его и запустите игру снова.")
+                           .arg(name, why);
     }
     lock_.reset();
     return LockResult::HeldByAnother;

@@ -122,12 +122,11 @@ public:
         }
         on_ = on;
         if (how_ == "readonly") {
+            nobody_.reset();
             QFile::setPermissions(dir_.path(), on ? QFile::Permissions(0x5555)
                                                   : QFile::Permissions(0x7755));
             if (on) {
                 nobody_.emplace(); // root writes into a read-only folder all the same
-            } else {
-                nobody_.reset();
             }
         } else if (how_ == "limit") {
             rlimit small = limit_;
@@ -581,42 +580,55 @@ void SavesTest::aGameThroughALinkSavesWhereItLeads() {
 
 void SavesTest::aLockNoGameWroteIsTakenOver_data() {
     QTest::addColumn<QByteArray>("lock");
-    QTest::addColumn<bool>("held"); // a program holds the file open and locked
-    QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("not a lock") << QByteArray("\x89PNG\r\n") << false;
-    QTest::newRow("no number first") << QByteArray("olmara\n12\n") << false;
-    QTest::newRow("a pid of zero") << QByteArray("0\nolmara\nhost\n") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("empty") << QByteArray() << "taken";
+    QTest::newRow("not a lock") << QByteArray("\x89PNG\r\n") << "taken";
+    QTest::newRow("no number first") << QByteArray("olmara\n12\n") << "taken";
+    QTest::newRow("a pid of zero") << QByteArray("0\nolmara\nhost\n") << "taken";
     // A game writes its lock after taking the file's native lock: caught in between, it is
     // running, and its lock is left alone.
-    QTest::newRow("being written") << QByteArray() << true;
+    QTest::newRow("being written") << QByteArray() << "held";
+    QTest::newRow("in a read-only folder") << QByteArray("?") << "readonly";
 }
 
 void SavesTest::aLockNoGameWroteIsTakenOver() {
     QFETCH(QByteArray, lock);
-    QFETCH(bool, held);
+    QFETCH(QString, how);
     QTemporaryDir dir;
     const QString file = dir.path() + "/colony.olmara";
     const QString name = file + ".lock";
     Write(name, lock);
     const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(fd >= 0);
-    QCOMPARE(::flock(fd, held ? LOCK_EX : LOCK_UN), 0);
+    QCOMPARE(::flock(fd, how == "held" ? LOCK_EX : LOCK_UN), 0);
+    QFile::setPermissions(dir.path(), how == "readonly" ? QFile::Permissions(0x5555)
+                                                        : QFile::Permissions(0x7755));
     GameFile game(file);
+    std::optional<AsNobody> nobody;
+    if (how == "readonly") {
+        nobody.emplace(); // root writes into a read-only folder all the same
+    }
     const GameFile::LockResult result = game.Lock();
+    nobody.reset();
     ::close(fd);
-    if (held) {
-        QCOMPARE(result, GameFile::LockResult::HeldByAnother);
-        QCOMPARE(game.LockProblem(),
-                 QString("Колония в файле %1 уже открыта в другой игре.").arg(file));
-        QCOMPARE(Bytes(name), lock);
+    QFile::setPermissions(dir.path(), QFile::Permissions(0x7755));
+    if (how == "taken") {
+        QCOMPARE(result, GameFile::LockResult::Locked);
+        qint64 pid = 0;
+        QVERIFY(QLockFile(name).getLockInfo(&pid, nullptr, nullptr));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
+        GameFile second(file);
+        QCOMPARE(second.Lock(), GameFile::LockResult::HeldByAnother);
         return;
     }
-    QCOMPARE(result, GameFile::LockResult::Locked);
-    qint64 pid = 0;
-    QVERIFY(QLockFile(name).getLockInfo(&pid, nullptr, nullptr));
-    QCOMPARE(pid, QCoreApplication::applicationPid());
-    GameFile second(file);
-    QCOMPARE(second.Lock(), GameFile::LockResult::HeldByAnother);
+    QCOMPARE(result, GameFile::LockResult::HeldByAnother);
+    QCOMPARE(game.LockProblem(),
+             how == "held" ? QString("Колония в файле %1 уже открыта в другой игре.").arg(file)
+                           : QString("Файл замка %1 не похож на замок игры, а убрать его не "
+                                     "удалось: нет прав на запись в папку. Удалите его и "
+                                     "запустите игру снова.")
+                                 .arg(name));
+    QCOMPARE(Bytes(name), lock);
 }
 
 // A lock written on another computer is never taken over: its game may be playing there, on a
