@@ -294,8 +294,8 @@ GameFile::LockResult GameFile::Lock() {
         if (owner.known && owner.elsewhere) {
             lockProblem_ =
                 QStringLiteral("Колония в файле %1 уже открыта в игре на компьютере %2. Закройте "
-                               "игру там; если там её нет, удалите файл замка %3 и запустите "
-                               "игру снова.")
+                               "игру там; если там она не запущена, удалите файл замка %3 и "
+                               "запустите игру снова.")
                     .arg(path_, owner.host.isEmpty() ? QStringLiteral("(без имени)") : owner.host,
                          name);
         } else if (owner.known) {
@@ -399,10 +399,11 @@ QString GameFile::Save(const Writer& write) {
     if (!tell) {
         return {};
     }
-    const QString fate = KeptWhole()
-                             ? QStringLiteral("Игра идёт дальше, последний сохранённый файл цел")
-                             : QStringLiteral("Игра идёт дальше, но сохранённого файла колонии нет");
-    return QStringLiteral("Не удалось сохранить колонию в файл %1: %2. %3; сохранение будет повторено.")
+    const QString fate =
+        KeptWhole() ? QStringLiteral("Игра идёт дальше, последний сохранённый файл цел")
+                    : QStringLiteral("Игра идёт дальше, но сохранённого файла колонии нет");
+    return QStringLiteral(
+               "Не удалось сохранить колонию в файл %1: %2. %3; сохранение будет повторено.")
         .arg(path_, problem, fate);
 }
 

@@ -123,8 +123,8 @@ public:
         on_ = on;
         if (how_ == "readonly") {
             nobody_.reset();
-            QFile::setPermissions(dir_.path(), on ? QFile::Permissions(0x5555)
-                                                  : QFile::Permissions(0x7755));
+            QFile::setPermissions(dir_.path(),
+                                  on ? QFile::Permissions(0x5555) : QFile::Permissions(0x7755));
             if (on) {
                 nobody_.emplace(); // root writes into a read-only folder all the same
             }
@@ -198,8 +198,9 @@ const QString kNoFile = QStringLiteral("Игра идёт дальше, но с�
 
 // A failed save as the player is told of it: where, why, and whether a saved file is left.
 void CheckSaveFailure(const QString& box, const QString& file, const QString& reason, bool whole) {
-    QVERIFY2(box.startsWith(QString("Не удалось сохранить колонию в файл %1: %2. ").arg(file, reason)),
-             qPrintable(box));
+    QVERIFY2(
+        box.startsWith(QString("Не удалось сохранить колонию в файл %1: %2. ").arg(file, reason)),
+        qPrintable(box));
     QVERIFY2(box.contains(whole ? kWhole : kNoFile) && !box.contains(whole ? kNoFile : kWhole),
              qPrintable(box));
 }
@@ -539,7 +540,7 @@ void SavesTest::everyNameOfAFileTakesItsOneLock_data() {
     QTest::newRow("a link to a file not there yet") << "later.olmara"
                                                     << "soon.olmara";
     QTest::newRow("not there yet, through a linked folder") << "fresh.olmara"
-                                                             << "here/fresh.olmara";
+                                                            << "here/fresh.olmara";
 }
 
 // Two names of one file never give two games: the second one finds the first one's lock.
@@ -643,7 +644,7 @@ void SavesTest::aLockFromAnotherComputerIsNamed() {
     QCOMPARE(game.Lock(), GameFile::LockResult::HeldByAnother);
     QCOMPARE(game.LockProblem(),
              QString("Колония в файле %1 уже открыта в игре на компьютере faraway. Закройте игру "
-                     "там; если там её нет, удалите файл замка %2 и запустите игру снова.")
+                     "там; если там она не запущена, удалите файл замка %2 и запустите игру снова.")
                  .arg(file, name));
     QCOMPARE(Bytes(name), lock);
     // Once the player has deleted it, the game plays.
@@ -798,7 +799,6 @@ void SavesTest::oneGameAFile() {
     GameFile next(other);
     QCOMPARE(next.Lock(), GameFile::LockResult::Locked);
 }
-
 
 // "Новая" over a colony that has lived a year keeps it in a numbered file beside its own, says
 // once where and how to open it again, and that file plays on where it was.
