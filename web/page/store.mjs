@@ -43,7 +43,7 @@ const kTexts = {
            "страницы (так бывает, когда на диске мало места) или их очистили. Игра начинается без неё.",
   asides: "Отложенные колонии",
   aside: (aside) => `${aside.name} — прожила ${aside.years}, отложена ` +
-                    new Date(aside.at).toLocaleString("ru-RU", { dateStyle: "long", timeStyle: "short" }),
+                    new Date(aside.at).toLocaleString("ru-RU", { dateStyle: "short", timeStyle: "short" }),
   openAside: "Открыть",
   downloadAside: "Сохранить в файл",
   deleteAside: "Удалить",
@@ -71,8 +71,8 @@ function Why(error) {
     case "SecurityError":
     case "InvalidStateError": return "браузер не даёт хранить данные этой странице";
     // Chromium's answer when the settings block site data, and to a broken database alike.
-    case "UnknownError": return "браузер не открыл хранилище: данные сайтов запрещены в его " +
-                                "настройках, или хранилище повреждено";
+    case "UnknownError": return "данные сайтов запрещены в настройках браузера, или его " +
+                                "хранилище повреждено";
     case "VersionError": return "хранилище сделано более новой версией игры";
     case "AbortError": return "запись прервана";
     default: return "хранилище ответило ошибкой";
@@ -159,13 +159,19 @@ class Store {
   // it failed.
   Transact(fill, options) {
     this.Counting(1);
+    let transaction = null;
     let done;
     try {
-      const transaction = this.db.transaction(kRecords, "readwrite", options);
+      transaction = this.db.transaction(kRecords, "readwrite", options);
       done = Committed(transaction);
       fill(transaction.objectStore(kRecords));
       transaction.commit();
     } catch (error) {
+      // Nothing of it may land: a put that went before the one that failed is undone.
+      done?.catch(() => {});
+      try {
+        transaction?.abort();
+      } catch {}
       done = Promise.reject(error);
     }
     return done.finally(() => this.Counting(-1));
