@@ -60,8 +60,9 @@ Enabling Enabled(const ColonyState& state);
 // a panel that is not open.
 bool Allowed(const ColonyState& state, const Command& command);
 
-// Whether a command that ran is followed by a save. The presses inside an open panel are not:
-// they are kept with the next command that is.
+// Whether a command that ran is followed by a save: a save point. The presses inside an open
+// panel are not: they are kept with the next command that is, unless the store keeps after
+// every command (Keeping).
 bool SavesAfter(Verb verb);
 
 // A kept colony that has lived this many years is never lost to a new one or to one opened in
@@ -91,6 +92,7 @@ public:
     // A colony about to be replaced, to be kept apart from the game's own record; false when it
     // could not be, and nothing replaces it. Every store says what it does with it.
     virtual bool KeepAside(const ColonyState& state, std::uint64_t randomState) = 0;
+    // Asked at every command that ran.
     virtual Keeping When() const { return Keeping::AtSavePoints; }
 };
 
