@@ -443,7 +443,16 @@ test("storage that is refused or full is told once, and play goes on", async () 
     assert.deepEqual(await Notices(page), [told], what);
     assert.doesNotMatch(told, /[A-Za-z]|\.\./, "told in Russian alone");
     assert.equal(await Exported(page), Fixture("page-seed31.olmara"), `${what}: the game went on`);
-    if (what === "full") {
+    if (what !== "full") {
+      // Nowhere to keep it, a lived colony is held in the tab alone, and said so.
+      await NewColony(page);
+      assert.equal((await Notices(page)).at(-1), "Прежняя колония, прожившая 2 года, отложена под " +
+        "именем «colony-1.olmara» только в этой вкладке: хранилище браузера недоступно. Закрыв " +
+        "вкладку, её не вернуть; сохраните её в файл в списке «Отложенные колонии» под окном.", what);
+      const [download] = await Promise.all([page.waitForEvent("download"),
+                                            page.click(AsideButton("colony-1.olmara", "download"))]);
+      assert.equal(download.suggestedFilename(), "colony-1.olmara", what);
+    } else {
       // Room again: the next save point keeps the colony; full again, it is told again.
       await page.evaluate(() => { window.storageFull = false; });
       await PassYears(page, 1);
