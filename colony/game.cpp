@@ -114,9 +114,12 @@ bool SavesAfter(Verb verb) {
     return static_cast<std::size_t>(verb) < kVerbs.size() && RowOf(verb).saves;
 }
 
+bool LivedToKeepAside(const ColonyState& state) {
+    return state.GameStarted() && state.counters.God >= kYearsKeptAside;
+}
+
 bool KeepsAsideBefore(const ColonyState& state, const Command& command) {
-    return command.verb == Verb::NewColony && state.GameStarted() &&
-           state.counters.God >= kYearsKeptAside;
+    return command.verb == Verb::NewColony && LivedToKeepAside(state);
 }
 
 Game::Game(ColonyView& view, std::uint64_t seed, GameStore* store)
@@ -186,7 +189,8 @@ Outcome Game::Run(const Command& command) {
                 listener->YearAdded();
             }
         }
-        if (SavesAfter(command.verb)) {
+        if (SavesAfter(command.verb) ||
+            (store_ != nullptr && store_->When() == Keeping::AfterEveryCommand)) {
             Save();
             outcome.saved = store_ != nullptr;
         }
@@ -204,6 +208,16 @@ void Game::Load(ColonyState&& state, std::uint64_t randomState) {
     for (GameListener* listener : listeners_) {
         listener->ColonyReplaced();
     }
+}
+
+bool Game::Open(ColonyState&& state, std::uint64_t randomState) {
+    if (store_ != nullptr && LivedToKeepAside(colony_.State()) &&
+        !store_->KeepAside(colony_.State(), random_.State())) {
+        return false;
+    }
+    Load(std::move(state), randomState);
+    Save();
+    return true;
 }
 
 void Game::Save() {

@@ -60,13 +60,15 @@ Enabling Enabled(const ColonyState& state);
 // a panel that is not open.
 bool Allowed(const ColonyState& state, const Command& command);
 
-// Whether a command that ran is followed by a save. The presses inside an open panel are not:
-// they are kept with the next command that is.
+// Whether a command that ran is followed by a save: a save point. The presses inside an open
+// panel are not: they are kept with the next command that is, unless the store keeps after
+// every command (Keeping).
 bool SavesAfter(Verb verb);
 
-// A kept colony that has lived this many years is never lost to a new one: the store keeps it
-// aside first.
+// A kept colony that has lived this many years is never lost to a new one or to one opened in
+// its place: the store keeps it aside first.
 inline constexpr std::int32_t kYearsKeptAside = 1;
+bool LivedToKeepAside(const ColonyState& state);
 // Whether the store keeps the colony aside before the command runs.
 bool KeepsAsideBefore(const ColonyState& state, const Command& command);
 
@@ -77,17 +79,21 @@ struct Outcome {
     bool saved = false;        // handed to the store
 };
 
+// When a store keeps the game. A file written whole is kept at the save points; a store that
+// may be closed at any moment without a word (a browser's tab) keeps after every command that
+// ran, the presses inside a panel included.
+enum class Keeping : std::uint8_t { AtSavePoints, AfterEveryCommand };
+
 // Where a game is kept. The front end writes it and tells the player of a failure.
 class GameStore {
 public:
     virtual ~GameStore() = default;
     virtual void Save(const ColonyState& state, std::uint64_t randomState) = 0;
-    // A colony about to be replaced by a new one, to be kept apart from the game's own file;
-    // false when it could not be, and the new colony is not founded. A store that keeps only
-    // the game it plays lets the old colony go.
-    virtual bool KeepAside(const ColonyState& /*state*/, std::uint64_t /*randomState*/) {
-        return true;
-    }
+    // A colony about to be replaced, to be kept apart from the game's own record; false when it
+    // could not be, and nothing replaces it. Every store says what it does with it.
+    virtual bool KeepAside(const ColonyState& state, std::uint64_t randomState) = 0;
+    // Asked at every command that ran.
+    virtual Keeping When() const { return Keeping::AtSavePoints; }
 };
 
 // Told of what changed: of the colony and its years after the rules have run and before the
@@ -114,6 +120,9 @@ public:
     // A kept game in place of the whole state and the random numbers; the front end draws it
     // from the state.
     void Load(ColonyState&& state, std::uint64_t randomState);
+    // A game from elsewhere (a file) in place of this one, and kept at once. A lived colony is
+    // kept aside first; false when it could not be, and nothing has changed.
+    bool Open(ColonyState&& state, std::uint64_t randomState);
     // Keeps the game now, as a save point does.
     void Save();
     // Asks the view for every counter's text, as the rules do after a change.

@@ -6,6 +6,7 @@
 #include "chronicle_binding.h"
 #include "colony/catalogue.h"
 #include "colony/game.h"
+#include "colony/russian.h"
 #include "colony/savegame.h"
 #include "colony/view.h"
 #include "layout/controls.h"
@@ -86,19 +87,31 @@ std::uint64_t ParseSeed(const std::string& text) {
 
 // --- Kept colonies: the store the page writes to IndexedDB, and a kept text read back.
 
-// Hands the text of every save point to the page's keep(text), which writes it; without one
-// nothing is kept.
+// Hands the colony's text to the page's store: keep(text) after every command that ran, as the
+// tab may go at any moment; keepAside(text, years) for a lived colony about to be replaced, true
+// once the store holds it. Without a store nothing is kept, and an old colony goes as it would
+// without one.
 class PageStore final : public colony::GameStore {
 public:
-    explicit PageStore(emscripten::val keep) : keep_(std::move(keep)) {}
+    explicit PageStore(emscripten::val store) : store_(std::move(store)) {}
     void Save(const colony::ColonyState& state, std::uint64_t randomState) override {
-        if (!keep_.isNull() && !keep_.isUndefined()) {
-            keep_(colony::SaveText(state, colony::SaveExtras{.randomState = randomState}));
+        if (Present()) {
+            store_.call<void>("keep", KeptText(state, randomState));
         }
     }
+    bool KeepAside(const colony::ColonyState& state, std::uint64_t randomState) override {
+        return !Present() || store_.call<bool>("keepAside", KeptText(state, randomState),
+                                               colony::Years(state.counters.God));
+    }
+    colony::Keeping When() const override { return colony::Keeping::AfterEveryCommand; }
 
 private:
-    emscripten::val keep_;
+    bool Present() const { return !store_.isNull() && !store_.isUndefined(); }
+    static std::string KeptText(const colony::ColonyState& state, std::uint64_t randomState) {
+        return colony::SaveText(state, colony::SaveExtras{.randomState = randomState});
+    }
+
+    emscripten::val store_;
 };
 
 // The view drawn anew from a loaded state, as the desktop draws its window from a kept file:
@@ -136,33 +149,19 @@ const char* PanelName(colony::Panel panel) {
 class WebColony {
 public:
     explicit WebColony(const std::string& seed) : WebColony(seed, emscripten::val::null()) {}
-    // keep(text) is called with the colony's text at every save point.
-    WebColony(const std::string& seed, emscripten::val keep)
-        : store_(std::move(keep)), game_(view_, ParseSeed(seed), &store_) {
+    // The store's keep and keepAside (PageStore) are called with the colony's text.
+    WebColony(const std::string& seed, emscripten::val store)
+        : store_(std::move(store)), game_(view_, ParseSeed(seed), &store_) {
         game_.ShowCounters(); // the labels before the first colony
     }
 
     // A kept colony in place of this one, drawn from its state: null, or the fault that kept
     // it from being read, and then nothing has changed.
-    emscripten::val Load(const std::string& text) {
-        colony::LoadResult loaded = colony::ReadSave(text);
-        if (loaded.error) {
-            return LoadFault(*loaded.error);
-        }
-        game_.Load(std::move(loaded.game.state), loaded.game.extras.randomState);
-        DrawLoaded(view_, game_, view_.LogWritten());
-        ShowPanel(); // a dialog or the census open when it was kept
-        return emscripten::val::null();
-    }
-    // A colony opened from a file: loaded as a kept one, then kept at once in place of the one
-    // kept before.
-    emscripten::val Open(const std::string& text) {
-        emscripten::val fault = Load(text);
-        if (fault.isNull()) {
-            game_.Save();
-        }
-        return fault;
-    }
+    emscripten::val Load(const std::string& text) { return Replace(text, false); }
+    // A colony opened from a file or from those kept aside: as a kept one, then kept at once in
+    // place of the one kept before, which is kept aside first when it has lived. False when it
+    // could not be (the store has told why), and nothing has changed.
+    emscripten::val Open(const std::string& text) { return Replace(text, true); }
 
     // A click as the command it gives: the verb, the kind to build and the picture pixel pressed,
     // as colony::Command holds them. What it did: whether it ran and whether a panel opened or
@@ -244,6 +243,21 @@ public:
     }
 
 private:
+    emscripten::val Replace(const std::string& text, bool open) {
+        colony::LoadResult loaded = colony::ReadSave(text);
+        if (loaded.error) {
+            return LoadFault(*loaded.error);
+        }
+        if (!open) {
+            game_.Load(std::move(loaded.game.state), loaded.game.extras.randomState);
+        } else if (!game_.Open(std::move(loaded.game.state), loaded.game.extras.randomState)) {
+            return emscripten::val(false);
+        }
+        DrawLoaded(view_, game_, view_.LogWritten());
+        ShowPanel(); // a dialog or the census open when it was kept
+        return emscripten::val::null();
+    }
+
     // The panel that opened is filled from the state, as the window fills it.
     void ShowPanel() {
         switch (game_.State().panel) {

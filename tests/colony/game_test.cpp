@@ -36,7 +36,9 @@ public:
         events_.asides.push_back(SaveText(state, extras));
         return !failAside;
     }
+    Keeping When() const override { return keeping; }
     bool failAside = false;
+    Keeping keeping = Keeping::AtSavePoints;
 
 private:
     Events& events_;
@@ -154,28 +156,35 @@ constexpr const char* kSavePoints = "yyyyyynnyynnyy";
 
 class Guards : public GameTest, public ::testing::WithParamInterface<GuardRow> {};
 
+// A store that keeps after every command is handed every command that ran; the save points stay
+// the same for one that keeps at them.
 TEST_P(Guards, EachCommandRunsOrIsRefusedWithNothingChangedAndNothingSaved) {
     const GuardRow& g = GetParam();
-    for (std::size_t i = 0; i < kCommands.size(); ++i) {
-        SCOPED_TRACE("command " + std::to_string(i));
-        Reach(g.situation);
-        const std::string before = Kept();
-        const bool runs = g.runs[i] == 'y';
-        EXPECT_EQ(Allowed(game.State(), kCommands[i]), runs);
-        const Outcome outcome = game.Run(kCommands[i]);
-        EXPECT_EQ(outcome.ran, runs);
-        const bool saves = runs && kSavePoints[i] == 'y';
-        EXPECT_EQ(outcome.saved, saves);
-        ASSERT_EQ(events.saves.size(), saves ? 1U : 0U);
-        if (saves) {
-            EXPECT_EQ(events.saves.front(), Kept()); // the state after the command
+    for (const Keeping keeping : {Keeping::AtSavePoints, Keeping::AfterEveryCommand}) {
+        store.keeping = keeping;
+        for (std::size_t i = 0; i < kCommands.size(); ++i) {
+            SCOPED_TRACE("command " + std::to_string(i) + " keeping " +
+                         std::to_string(static_cast<int>(keeping)));
+            Reach(g.situation);
+            const std::string before = Kept();
+            const bool runs = g.runs[i] == 'y';
+            EXPECT_EQ(Allowed(game.State(), kCommands[i]), runs);
+            const Outcome outcome = game.Run(kCommands[i]);
+            EXPECT_EQ(outcome.ran, runs);
+            const bool saves =
+                runs && (keeping == Keeping::AfterEveryCommand || kSavePoints[i] == 'y');
+            EXPECT_EQ(outcome.saved, saves);
+            ASSERT_EQ(events.saves.size(), saves ? 1U : 0U);
+            if (saves) {
+                EXPECT_EQ(events.saves.front(), Kept()); // the state after the command
+            }
+            if (!runs) {
+                EXPECT_EQ(Kept(), before);
+                EXPECT_FALSE(outcome.panelChanged);
+            }
+            // A fresh game for the next command.
+            game.Load(ColonyState{}, 0);
         }
-        if (!runs) {
-            EXPECT_EQ(Kept(), before);
-            EXPECT_FALSE(outcome.panelChanged);
-        }
-        // A fresh game for the next command.
-        game.Load(ColonyState{}, 0);
     }
 }
 
@@ -401,6 +410,46 @@ TEST_F(GameTest, NoNewColonyOverOneThatCouldNotBeKeptAside) {
     EXPECT_FALSE(game.Run(Command::Of(Verb::NewColony)).ran);
     EXPECT_EQ(events.lines, (std::vector<std::string>{"aside", "command 0 refused"}));
     EXPECT_EQ(Kept(), before);
+}
+
+// A colony opened in place of this one is kept at once; a lived one is kept aside first, and one
+// that could not be stays as it was, unsaved.
+TEST_F(GameTest, AnOpenedColonyIsKeptAndALivedOneIsKeptAsideFirst) {
+    struct Case {
+        const char* name;
+        Situation situation;
+        bool failAside;
+        bool keptAside;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"before the first colony", Situation::BeforeFirstColony, false, false, true},
+        {"in its first year", Situation::InPlay, false, false, true},
+        {"a year on", Situation::AYearOn, false, true, true},
+        {"a year on, nowhere to keep it", Situation::AYearOn, true, true, false},
+    };
+    Events elsewhere;
+    RecordingStore otherStore{elsewhere};
+    RecordingView otherView;
+    Game other(otherView, 77, &otherStore);
+    other.Run(Command::Of(Verb::NewColony));
+    other.Run(Command::Of(Verb::PassYear));
+    const std::string opened = elsewhere.saves.back();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Load(ColonyState{}, 0);
+        Reach(c.situation);
+        store.failAside = c.failAside;
+        const std::string before = Kept();
+        LoadResult read = ReadSave(opened);
+        ASSERT_FALSE(read.error);
+        EXPECT_EQ(game.Open(std::move(read.game.state), read.game.extras.randomState), c.opened);
+        EXPECT_EQ(events.asides,
+                  c.keptAside ? std::vector<std::string>{before} : std::vector<std::string>{});
+        EXPECT_EQ(Kept(), c.opened ? opened : before);
+        EXPECT_EQ(events.saves,
+                  c.opened ? std::vector<std::string>{opened} : std::vector<std::string>{});
+    }
 }
 
 // The warnings follow every command that ran and every load, and are the adviser's own.

@@ -38,7 +38,7 @@ const controls = BuildWindow(module.layoutWindow(), module.layoutControls(),
 
 const seed = ChosenSeed();
 console.log(`seed ${seed}`);
-const colony = new module.Colony(seed, store.Keep);
+const colony = new module.Colony(seed, store);
 AttachChronicle(module, colony);
 
 const map = module.layoutMap();

@@ -5,7 +5,10 @@
 // alongside. The page takes them from globalThis.olmaraStart.
 globalThis.olmaraStart = (() => {
   "use strict";
-  const names = { database: "olmara", records: "colonies", kept: "colony", lock: "olmara-colony" };
+  // The colonies kept aside are "colony-1.olmara" and on, as the desktop names their files: the
+  // keys from asidePrefix up to asideEnd ("-" and "." stand next to each other).
+  const names = { database: "olmara", records: "colonies", kept: "colony", lock: "olmara-colony",
+                  asidePrefix: "colony-", asideEnd: "colony." };
 
   // The lock on the colony: "held", "other" (another tab holds it) or "none" (no Web Locks here:
   // play on without one). A page being reloaded may still hold it for a moment, so a refused lock
@@ -34,7 +37,8 @@ globalThis.olmaraStart = (() => {
     });
   }
 
-  // The database and the kept text: none in a database made just now.
+  // The database, the kept text (none in a database made just now), every record's key and the
+  // colonies kept aside, read together.
   async function OpenDatabase() {
     if (typeof indexedDB === "undefined") throw new DOMException("no IndexedDB", "InvalidStateError");
     const request = indexedDB.open(names.database, 1);
@@ -44,7 +48,12 @@ globalThis.olmaraStart = (() => {
       request.result.createObjectStore(names.records);
     };
     const db = await Done(request);
-    return { db, text: made ? undefined : await Done(db.transaction(names.records).objectStore(names.records).get(names.kept)) };
+    if (made) return { db, text: undefined, keys: [], asides: [] };
+    const records = db.transaction(names.records).objectStore(names.records);
+    const [text, keys, asides] = await Promise.all([
+      Done(records.get(names.kept)), Done(records.getAllKeys()),
+      Done(records.getAll(IDBKeyRange.bound(names.asidePrefix, names.asideEnd, false, true)))]);
+    return { db, text, keys, asides };
   }
 
   // As the module would compile itself: streamed, or from the bytes where the host's type for

@@ -1,13 +1,24 @@
-// The colony kept in the browser: the text of the desktop's file, written to IndexedDB at every
-// save point the rules make, read back at start-up; under the window, the colony kept as a file,
-// opened from one, or started again. One tab holds the colony through a Web Lock, as the desktop
-// holds its file through a lock file; another tab says so and writes nothing. Nothing here
-// decides what is kept or when: the binding calls Keep at the save points.
+// The colony kept in the browser: the text of the desktop's file, written to IndexedDB after every
+// command that ran (the tab may go at any moment, with no word of it), read back at start-up; under
+// the window, the colony kept as a file, opened from one, or started again, and the colonies kept
+// aside. One tab holds the colony through a Web Lock, as the desktop holds its file through a lock
+// file; another tab says so and writes nothing. Nothing here decides what is kept or when: the
+// binding calls keep and keepAside as the rules say.
+//
+// A colony kept aside is held here at once (listed under the window, to be saved as a file) and
+// written in the one transaction that writes the colony that replaced it: the browser's storage
+// has both or neither, so until that transaction lands the old colony is still the kept one. A
+// transaction that fails is told, and the next one carries the colony kept aside again.
 
 // The database, its store and the lock are the head's (start.js), which opens them first.
-const { records: kRecords, kept: kKept } = globalThis.olmaraStart.names;
-const kPutAside = "colony.unreadable"; // a kept text that could not be read, never written over
+const { records: kRecords, kept: kKept, asidePrefix: kAsidePrefix } = globalThis.olmaraStart.names;
+const kUnreadable = "colony.unreadable"; // then .1, .2 and on: never written over
 const kFileName = "colony.olmara";
+// Says that a colony was kept in this browser, beside the database: a database found empty under
+// it was evicted or cleared. Kept twice, as browsers evict storage differently: Chromium evicts
+// IndexedDB without localStorage, Firefox the whole origin's storage without its cookies.
+const kMarker = "olmara-kept";
+const kMarkerAge = 400 * 24 * 3600; // the longest a browser keeps a cookie
 
 const kTexts = {
   keepFile: "Сохранить колонию в файл",
@@ -22,19 +33,49 @@ const kTexts = {
                        "дальше, последняя сохранённая колония цела; сохранение будет повторено.",
   badFile: (name, fault) => `Не удалось прочитать колонию из файла ${name}, строка ${fault.line}: ` +
                             `${fault.reason}. Сохранённая колония не изменилась.`,
+  badAside: (name, fault) => `Не удалось прочитать отложенную колонию «${name}», строка ${fault.line}: ` +
+                             `${fault.reason}. Колония в игре не изменилась.`,
   badKept: (fault, fate) => "Не удалось прочитать колонию, сохранённую в браузере, строка " +
                             `${fault.line}: ${fault.reason}. ${fate}`,
-  putAside: `Она отложена в хранилище браузера под именем «${kPutAside}», игра начинается без неё.`,
+  putAside: (name) => `Она отложена в хранилище браузера под именем «${name}», игра начинается без неё.`,
   notPutAside: "Её не удалось отложить, и она не будет перезаписана; игра начинается без неё.",
+  evicted: "Колония, сохранённая в этом браузере, пропала из его хранилища: браузер удалил данные " +
+           "страницы (так бывает, когда на диске мало места) или их очистили. Игра начинается без неё.",
+  asides: "Отложенные колонии",
+  aside: (aside) => `${aside.name} — прожила ${aside.years}, отложена ` +
+                    new Date(aside.at).toLocaleString("ru-RU", { dateStyle: "short", timeStyle: "short" }),
+  openAside: "Открыть",
+  downloadAside: "Сохранить в файл",
+  deleteAside: "Удалить",
+  deleteInOtherTab: "Колония открыта в другой вкладке: удалить отложенную можно там.",
+  keptAside: (aside) => `Прежняя колония, прожившая ${aside.years}, отложена в хранилище браузера ` +
+                        `под именем «${aside.name}»: её можно открыть, сохранить в файл или удалить ` +
+                        `в списке «Отложенные колонии» под окном.`,
+  keptInTab: (aside, why) => `Прежняя колония, прожившая ${aside.years}, отложена под именем ` +
+                             `«${aside.name}» только в этой вкладке: ${why}. Закрыв вкладку, её не ` +
+                             "вернуть; сохраните её в файл в списке «Отложенные колонии» под окном.",
+  inOtherTab: "колония открыта в другой вкладке",
+  noStorageHere: "хранилище браузера недоступно",
+  notKeptAside: (why) => `Прежнюю колонию не удалось отложить (${why}), поэтому она не заменена ` +
+                         "и осталась в игре.",
+  confirmDelete: (name) => `Удалить отложенную колонию «${name}»? Вернуть её будет нельзя.`,
+  deleteFailed: (name, why) => `Не удалось удалить отложенную колонию «${name}»: ${why}. Она ` +
+                               "осталась в списке.",
 };
 
-// Why storage said no, in the player's words where we know them.
+// Why storage said no, in the player's words; the browser's own go to the console.
 function Why(error) {
+  console.warn("olmara: storage:", error);
   switch (error?.name) {
     case "QuotaExceededError": return "в хранилище нет места";
     case "SecurityError":
     case "InvalidStateError": return "браузер не даёт хранить данные этой странице";
-    default: return error?.message || error?.name || "запись не удалась";
+    // Chromium's answer when the settings block site data, and to a broken database alike.
+    case "UnknownError": return "данные сайтов запрещены в настройках браузера, или его " +
+                                "хранилище повреждено";
+    case "VersionError": return "хранилище сделано более новой версией игры";
+    case "AbortError": return "запись прервана";
+    default: return "хранилище ответило ошибкой";
   }
 }
 
@@ -43,6 +84,36 @@ function Committed(transaction) {
     transaction.oncomplete = () => resolve();
     transaction.onabort = () => reject(transaction.error ?? new DOMException("aborted", "AbortError"));
   });
+}
+
+// The number of a colony kept aside, from its name; 0 for any other key.
+function AsideNumber(name) {
+  const match = /^colony-([1-9][0-9]*)\.olmara$/.exec(name);
+  return match === null ? 0 : Number(match[1]);
+}
+
+const Download = (text, name) => {
+  const url = URL.createObjectURL(new Blob([text], { type: "application/octet-stream" }));
+  const a = document.createElement("a");
+  a.href = url;
+  a.download = name;
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(url), 0);
+};
+
+function Marked() {
+  try {
+    if (localStorage.getItem(kMarker) !== null) return true;
+  } catch {}
+  return document.cookie.split("; ").includes(`${kMarker}=1`);
+}
+
+function Mark(on) {
+  try {
+    if (on) localStorage.setItem(kMarker, "1");
+    else localStorage.removeItem(kMarker);
+  } catch {}
+  document.cookie = `${kMarker}=1; max-age=${on ? kMarkerAge : 0}; SameSite=Strict`;
 }
 
 class Store {
@@ -54,11 +125,18 @@ class Store {
     this.db = null;
     this.writable = false; // until the lock is known
     this.failing = false; // the last write failed: told once until one succeeds
+    this.marked = false; // the marker is set in this page's life
+    this.persisting = false; // the browser was asked to keep the storage
     this.inFlight = 0;
     this.notices = null;
+    this.list = null;
     this.colony = null;
     this.redraw = () => {};
-    this.Keep = this.Keep.bind(this);
+    this.keys = new Set(); // every record's key, as the database had them at start-up
+    this.asides = new Map(); // name: { name, text, years, at }
+    this.unlanded = new Set(); // kept aside here, not yet in the database
+    this.onlyHere = new Set(); // kept aside in a tab that writes nothing
+    this.lastAside = 0;
   }
 
   Tell(text) {
@@ -73,37 +151,100 @@ class Store {
     document.body.dataset.keeping = String(this.inFlight);
   }
 
-  // The binding's keep(text), at every save point. The write is not awaited by the game: the
-  // transaction is committed at once, so a reload or a crash of the tab loses at most this one.
-  Keep(text) {
-    if (!this.writable || this.db === null) return;
+  Stores() {
+    return this.writable && this.db !== null;
+  }
+
+  // One transaction: fill(records) puts and deletes, and it is committed at once. Its end, or why
+  // it failed.
+  Transact(fill, options) {
     this.Counting(1);
+    let transaction = null;
     let done;
     try {
-      const transaction = this.db.transaction(kRecords, "readwrite", { durability: "relaxed" });
+      transaction = this.db.transaction(kRecords, "readwrite", options);
       done = Committed(transaction);
-      transaction.objectStore(kRecords).put(text, kKept);
+      fill(transaction.objectStore(kRecords));
       transaction.commit();
     } catch (error) {
+      // Nothing of it may land: a put that went before the one that failed is undone.
+      done?.catch(() => {});
+      try {
+        transaction?.abort();
+      } catch {}
       done = Promise.reject(error);
     }
-    done.then(() => {
+    return done.finally(() => this.Counting(-1));
+  }
+
+  // The binding's keep(text), after every command that ran. The write is not awaited by the game:
+  // the transaction is committed at once, so a reload or a crash of the tab loses at most this
+  // one. The colonies kept aside that have not landed yet go with it.
+  keep(text) {
+    if (!this.Stores()) return;
+    const asides = [...this.unlanded];
+    this.Transact((records) => {
+      for (const name of asides) records.put(this.asides.get(name), name);
+      records.put(text, kKept);
+    }, { durability: "relaxed" }).then(() => {
       this.failing = false;
+      this.Landed();
+      for (const name of asides) {
+        if (this.unlanded.delete(name)) this.Tell(kTexts.keptAside(this.asides.get(name)));
+      }
     }, (error) => {
       if (!this.failing) this.Tell(kTexts.saveFailed(Why(error)));
       this.failing = true;
-    }).finally(() => this.Counting(-1));
+    });
+  }
+
+  // The binding's keepAside(text, years): a lived colony about to be replaced, held here under the
+  // next free name and written with the colony that replaces it. False when it is not held, and
+  // nothing replaces it.
+  keepAside(text, years) {
+    try {
+      this.lastAside = Math.max(this.lastAside, ...[...this.keys, ...this.asides.keys()].map(AsideNumber));
+      const aside = { name: `${kAsidePrefix}${this.lastAside + 1}.olmara`, text, years, at: Date.now() };
+      this.asides.set(aside.name, aside);
+      this.lastAside += 1;
+      if (this.Stores()) {
+        this.unlanded.add(aside.name);
+      } else {
+        this.onlyHere.add(aside.name);
+        this.Tell(kTexts.keptInTab(aside, this.lock === "other" ? kTexts.inOtherTab : kTexts.noStorageHere));
+      }
+      this.ShowAsides();
+      return true;
+    } catch (error) {
+      console.warn("olmara: keeping aside:", error);
+      this.Tell(kTexts.notKeptAside(error?.name === "RangeError" ? "не хватило памяти" : "ошибка страницы"));
+      return false;
+    }
+  }
+
+  // A colony is kept here: said beside the database, and the browser asked to keep it.
+  Landed() {
+    if (!this.marked) Mark(true);
+    this.marked = true;
+    this.Persist();
+  }
+
+  async Persist() {
+    if (this.persisting || !navigator.storage?.persist) return;
+    this.persisting = true;
+    try {
+      const granted = (await navigator.storage.persisted()) || (await navigator.storage.persist());
+      console.log(`olmara: persistent storage ${granted ? "granted" : "not granted"}`);
+    } catch (error) {
+      console.warn("olmara: persistent storage:", error);
+    }
   }
 
   async Write(key, text) {
-    const transaction = this.db.transaction(kRecords, "readwrite");
-    const done = Committed(transaction);
-    if (text === null) {
-      transaction.objectStore(kRecords).delete(key);
-    } else {
-      transaction.objectStore(kRecords).put(text, key);
-    }
-    await done;
+    await this.Transact((records) => {
+      if (text === null) records.delete(key);
+      else records.put(text, key);
+    });
   }
 
   // The kept colony into the game, before the page's first drawing.
@@ -120,14 +261,36 @@ class Store {
       return;
     }
     this.db = opened.db;
+    this.keys = new Set(opened.keys);
+    for (const aside of opened.asides) {
+      if (typeof aside?.text === "string" && AsideNumber(aside.name) > 0) this.asides.set(aside.name, aside);
+    }
+    this.ShowAsides();
     const text = opened.text;
-    if (typeof text !== "string") return; // made at the first save point
+    if (typeof text !== "string") {
+      // None kept: made at the first command, unless one was kept and is gone.
+      if (this.writable && Marked()) {
+        this.Tell(kTexts.evicted);
+        Mark(false);
+      }
+      return;
+    }
+    if (this.writable) this.Persist();
     const fault = colony.load(text);
     if (fault === null) return;
-    let fate = kTexts.putAside;
+    let fate = kTexts.notPutAside;
     if (this.writable) {
+      let name = kUnreadable;
+      for (let n = 1; this.keys.has(name); ++n) name = `${kUnreadable}.${n}`;
+      fate = kTexts.putAside(name);
       try {
-        await this.Write(kPutAside, text);
+        // Moved, not copied: a reload before the next keep finds nothing to put aside again.
+        await this.Transact((records) => {
+          records.put(text, name);
+          records.delete(kKept);
+        });
+        this.keys.add(name);
+        Mark(false);
       } catch {
         fate = kTexts.notPutAside;
         this.writable = false;
@@ -148,7 +311,7 @@ class Store {
       bar.append(b);
       return b;
     };
-    button("keepFile", kTexts.keepFile, () => this.KeepFile());
+    button("keepFile", kTexts.keepFile, () => Download(this.colony.saveText(), kFileName));
     const input = document.createElement("input");
     input.type = "file";
     input.id = "openFileInput";
@@ -167,34 +330,87 @@ class Store {
       again.disabled = true;
       again.title = kTexts.startAgainInOtherTab;
     }
+    this.list = document.createElement("section");
+    this.list.id = "asides";
+    this.list.hidden = true;
     this.notices = document.createElement("div");
     this.notices.id = "notices";
     this.notices.setAttribute("role", "status");
-    document.getElementById("window").after(bar, this.notices);
+    document.getElementById("window").after(bar, this.notices, this.list);
   }
 
-  KeepFile() {
-    const url = URL.createObjectURL(new Blob([this.colony.saveText()], { type: "application/octet-stream" }));
-    const a = document.createElement("a");
-    a.href = url;
-    a.download = kFileName;
-    a.click();
-    setTimeout(() => URL.revokeObjectURL(url), 0);
+  // The colonies kept aside, in the order they were, each to be opened, saved as a file or deleted.
+  ShowAsides() {
+    const heading = document.createElement("h2");
+    heading.textContent = kTexts.asides;
+    const rows = [...this.asides.values()].sort((a, b) => AsideNumber(a.name) - AsideNumber(b.name))
+      .map((aside) => {
+        const row = document.createElement("div");
+        row.className = "aside";
+        row.dataset.aside = aside.name;
+        const label = document.createElement("span");
+        label.textContent = kTexts.aside(aside);
+        row.append(label);
+        const button = (action, text, act) => {
+          const b = document.createElement("button");
+          b.type = "button";
+          b.dataset.action = action;
+          b.textContent = text;
+          b.addEventListener("click", act);
+          row.append(b);
+          return b;
+        };
+        button("open", kTexts.openAside, () => this.OpenAside(aside.name));
+        button("download", kTexts.downloadAside, () => Download(aside.text, aside.name));
+        const remove = button("delete", kTexts.deleteAside, () => this.DeleteAside(aside.name));
+        if (!this.Stores() && !this.onlyHere.has(aside.name) && this.db !== null) {
+          remove.disabled = true;
+          remove.title = kTexts.deleteInOtherTab;
+        }
+        return row;
+      });
+    this.list.replaceChildren(heading, ...rows);
+    this.list.hidden = rows.length === 0;
+  }
+
+  // A colony's text in place of the one in play; the binding keeps the one in play aside first
+  // when it has lived. Null once opened, or what kept it from being opened.
+  Open(text) {
+    const fault = this.colony.open(text);
+    if (fault === null) this.redraw();
+    return fault === false ? null : fault;
   }
 
   // The file's bytes as they are, so that a damaged one is named as the desktop names it.
   async OpenFile(file) {
-    const fault = this.colony.open(new Uint8Array(await file.arrayBuffer()));
-    if (fault !== null) {
-      this.Tell(kTexts.badFile(file.name, fault));
-      return;
+    const fault = this.Open(new Uint8Array(await file.arrayBuffer()));
+    if (fault !== null) this.Tell(kTexts.badFile(file.name, fault));
+  }
+
+  OpenAside(name) {
+    const fault = this.Open(this.asides.get(name).text);
+    if (fault !== null) this.Tell(kTexts.badAside(name, fault));
+  }
+
+  async DeleteAside(name) {
+    if (!confirm(kTexts.confirmDelete(name))) return;
+    if (this.Stores()) {
+      try {
+        await this.Write(name, null);
+      } catch (error) {
+        this.Tell(kTexts.deleteFailed(name, Why(error)));
+        return;
+      }
     }
-    this.redraw();
+    this.asides.delete(name);
+    this.unlanded.delete(name);
+    this.onlyHere.delete(name);
+    this.ShowAsides();
   }
 
   async StartAgain() {
     if (!confirm(kTexts.confirmStartAgain)) return;
-    if (this.writable && this.db !== null) {
+    if (this.Stores()) {
       try {
         await this.Write(kKept, null);
       } catch (error) {
@@ -202,6 +418,7 @@ class Store {
         return;
       }
     }
+    Mark(false); // cleared by the player: nothing was evicted
     location.reload();
   }
 }

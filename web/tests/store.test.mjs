@@ -1,7 +1,8 @@
 // The colony the page keeps in IndexedDB: a reload goes on where it stopped, a panel open
-// included; its files are the window's and play on as the window's (the window's side is
-// tests/window/pagefiles_test.cpp, on the same fixtures); damaged files, refused storage and a
-// second tab are told, and nothing kept is lost or written over.
+// included, with what was done in it; a lived colony is kept aside before it is replaced; its
+// files are the window's and play on as the window's (the window's side is
+// tests/window/pagefiles_test.cpp, on the same fixtures); damaged files, refused or evicted
+// storage and a second tab are told, and nothing kept is lost or written over.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -81,6 +82,26 @@ async function Import(page, name, text) {
 }
 
 const Notices = (page) => page.$$eval("#notices > p", (ps) => ps.map((p) => p.textContent));
+// The colonies kept aside as the list under the window shows them.
+const Asides = (page) => page.$$eval("#asides > .aside", (rows) => rows.map((r) => r.textContent));
+const AsideButton = (name, action) => `#asides > .aside[data-aside="${name}"] > button[data-action="${action}"]`;
+
+// A record written to the database behind the page's back, as a damaged or foreign browser left it.
+async function PutRecord(page, key, value) {
+  await page.evaluate(([key, value]) => new Promise((resolve, reject) => {
+    const open = indexedDB.open("olmara");
+    open.onsuccess = () => {
+      const transaction = open.result.transaction("colonies", "readwrite");
+      transaction.objectStore("colonies").put(value, key);
+      transaction.oncomplete = () => { open.result.close(); resolve(); };
+      transaction.onabort = () => reject(transaction.error);
+    };
+  }), [key, value]);
+}
+
+const KeptAsideNotice = (years, name) => `Прежняя колония, прожившая ${years}, отложена в хранилище ` +
+  `браузера под именем «${name}»: её можно открыть, сохранить в файл или удалить в списке ` +
+  "«Отложенные колонии» под окном.";
 const Year = (page) => page.textContent("#God");
 const PlayEnabled = (page) => page.evaluate(() => !document.getElementById("Button5").disabled);
 
@@ -215,29 +236,160 @@ test("a damaged or foreign file is named as the window names it, and the kept co
   await context.close();
 });
 
-test("a kept colony that cannot be read is put aside and the game starts without it", async () => {
+test("a kept colony that cannot be read is put aside under a name of its own and the game starts without it", async () => {
   const context = await session.browser.newContext();
   const page = await Seed31(context);
   const [name, line, reason] = DamagedFiles().find(([file]) => file === "truncated.olmara");
   const broken = Fixture(`damaged/${name}`);
-  await page.evaluate((text) => new Promise((resolve, reject) => {
-    const open = indexedDB.open("olmara");
-    open.onsuccess = () => {
-      const transaction = open.result.transaction("colonies", "readwrite");
-      transaction.objectStore("colonies").put(text, "colony");
-      transaction.oncomplete = () => { open.result.close(); resolve(); };
-      transaction.onabort = () => reject(transaction.error);
-    };
-  }), broken);
+  // A line shorter: put aside too, and not over the first.
+  const second = broken.slice(0, broken.lastIndexOf("\n", broken.lastIndexOf("\n") - 1) + 1) + "cel";
+  const aside = [];
+  for (const [text, key] of [[broken, "colony.unreadable"], [second, "colony.unreadable.1"]]) {
+    await PutRecord(page, "colony", text);
+    await Reload(page);
+    assert.deepEqual(await Notices(page), [
+      `Не удалось прочитать колонию, сохранённую в браузере, строка ${line - (text === second)}: ` +
+      `${reason}. Она отложена в хранилище браузера под именем «${key}», игра начинается без неё.`]);
+    aside.push([key, text]);
+    for (const [k, t] of aside) assert.equal(await Kept(page, k), t, `${k}: never written over`);
+    assert.equal(await Year(page), "прошло лет...");
+  }
   await Reload(page);
-  assert.deepEqual(await Notices(page), [
-    `Не удалось прочитать колонию, сохранённую в браузере, строка ${line}: ${reason}. Она ` +
-    "отложена в хранилище браузера под именем «colony.unreadable», игра начинается без неё."]);
-  assert.equal(await Kept(page, "colony.unreadable"), broken);
-  assert.equal(await Year(page), "прошло лет...");
+  assert.deepEqual(await Notices(page), [], "put aside once, not again at the next start");
   await NewColony(page);
-  assert.notEqual(await Kept(page), broken, "the next save point keeps the new colony");
-  assert.equal(await Kept(page, "colony.unreadable"), broken);
+  assert.notEqual(await Kept(page), broken, "the next command keeps the new colony");
+  for (const [k, t] of aside) assert.equal(await Kept(page, k), t);
+  assert.deepEqual(page.failures, []);
+  await context.close();
+});
+
+// A colony that has lived a year or more goes aside before anything replaces it: a new one, one
+// from a file or one kept aside before; it is told once, listed under the window, saved as a file
+// from there, opened again and deleted.
+test("a lived colony is kept aside before a new one, a file or a colony kept aside replaces it", async () => {
+  const context = await session.browser.newContext();
+  const page = await Seed31(context);
+  await PassYears(page, 3);
+  const lived = await Kept(page);
+  await NewColony(page);
+  assert.match(await Year(page), /^0 /, "a new colony");
+  assert.deepEqual(await Notices(page), [KeptAsideNotice("5 лет", "colony-1.olmara")]);
+  assert.equal((await Kept(page, "colony-1.olmara")).text, lived);
+  assert.notEqual(await Kept(page), lived);
+  const young = await Kept(page);
+  await NewColony(page);
+  assert.equal((await Notices(page)).length, 1, "a colony in its first year goes without a word");
+  assert.notEqual(await Kept(page), young);
+
+  await Reload(page);
+  assert.deepEqual(await Notices(page), []);
+  const [row] = await Asides(page);
+  assert.match(row, /^colony-1\.olmara — прожила 5 лет, отложена \d\d\.\d\d\.\d{4}, \d\d:\d\d/);
+  assert.ok(row.endsWith("ОткрытьСохранить в файлУдалить"), row);
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click(AsideButton("colony-1.olmara", "download"))]);
+  assert.equal(download.suggestedFilename(), "colony-1.olmara");
+  const chunks = [];
+  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+  assert.equal(Buffer.concat(chunks).toString("utf8"), lived);
+
+  // Over a colony of two years: it goes aside, and the one of five years plays on.
+  await PassYears(page, 2);
+  const twoYears = await Kept(page);
+  await page.click(AsideButton("colony-1.olmara", "open"));
+  await Settled(page);
+  assert.equal(await Kept(page), lived);
+  assert.equal(await Exported(page), lived);
+  assert.equal((await Kept(page, "colony-2.olmara")).text, twoYears);
+  assert.deepEqual(await Notices(page), [KeptAsideNotice("2 года", "colony-2.olmara")]);
+
+  // A file over it: the five years go aside once more, under the next name.
+  await Import(page, "desktop-seed77.olmara", Fixture("desktop-seed77.olmara"));
+  assert.equal(await Kept(page), Fixture("desktop-seed77.olmara"));
+  assert.equal((await Kept(page, "colony-3.olmara")).text, lived);
+  assert.equal((await Notices(page)).at(-1), KeptAsideNotice("5 лет", "colony-3.olmara"));
+  assert.equal((await Asides(page)).length, 3);
+
+  // Deleting asks first.
+  let asked = "";
+  page.once("dialog", (dialog) => {
+    asked = dialog.message();
+    dialog.dismiss();
+  });
+  await page.click(AsideButton("colony-2.olmara", "delete"));
+  assert.equal(asked, "Удалить отложенную колонию «colony-2.olmara»? Вернуть её будет нельзя.");
+  assert.equal((await Kept(page, "colony-2.olmara")).text, twoYears);
+  page.once("dialog", (dialog) => dialog.accept());
+  await page.click(AsideButton("colony-2.olmara", "delete"));
+  await page.waitForSelector('#asides > .aside[data-aside="colony-2.olmara"]', { state: "detached" });
+  assert.equal(await Kept(page, "colony-2.olmara"), null);
+  await Reload(page);
+  assert.deepEqual((await Asides(page)).map((r) => r.split(" ")[0]), ["colony-1.olmara", "colony-3.olmara"]);
+  assert.deepEqual(page.failures, []);
+  await context.close();
+});
+
+// The colony kept aside and the one that replaces it land in one transaction: a storage that
+// fails it keeps the old colony as the kept one, and the next command lands both.
+test("a colony kept aside lands with the one that replaced it, or neither does", async () => {
+  const context = await session.browser.newContext();
+  await context.addInitScript(() => {
+    const put = IDBObjectStore.prototype.put;
+    window.storageFull = false;
+    IDBObjectStore.prototype.put = function (value, key) {
+      if (window.storageFull && key === "colony") throw new DOMException("full", "QuotaExceededError");
+      return put.call(this, value, key);
+    };
+  });
+  const page = await Seed31(context);
+  const lived = await Kept(page);
+  await page.evaluate(() => { window.storageFull = true; });
+  await NewColony(page);
+  await Settled(page);
+  assert.deepEqual(await Notices(page), [
+    "Не удалось сохранить колонию в хранилище браузера: в хранилище нет места. Игра идёт " +
+    "дальше, последняя сохранённая колония цела; сохранение будет повторено."]);
+  assert.equal(await Kept(page), lived, "the old colony is still the kept one");
+  assert.equal(await Kept(page, "colony-1.olmara"), null, "and nothing landed without the new one");
+  assert.equal((await Asides(page)).length, 1, "held in the tab meanwhile");
+  await page.evaluate(() => { window.storageFull = false; });
+  await PassYears(page, 1);
+  assert.equal(await Kept(page), await Exported(page));
+  assert.equal((await Kept(page, "colony-1.olmara")).text, lived);
+  assert.equal((await Notices(page)).at(-1), KeptAsideNotice("2 года", "colony-1.olmara"));
+  assert.deepEqual(page.failures, []);
+  await context.close();
+});
+
+// The desktop keeps its file when it is closed; a tab can go without a word, so the page keeps
+// after every press, those inside a panel too.
+test("what was done inside an open dialog or census is there after a reload or a closed tab", async () => {
+  const context = await session.browser.newContext();
+  let page = await Open(context, "?seed=20240611");
+  await NewColony(page);
+  const State = (p) => p.evaluate(() => ({ counters: olmara.colony.counterTexts().join("|"),
+                                           occupied: document.getElementById("mest2").textContent,
+                                           record: document.getElementById("ee").textContent }));
+  await page.click("#Image3", { position: { x: 78, y: 47 } }); // the field
+  const opened = await State(page);
+  await page.click("#Button3");
+  await page.click("#Button3");
+  const pressed = await State(page);
+  assert.notEqual(pressed.occupied, opened.occupied);
+  assert.notEqual(pressed.counters, opened.counters, "two workers fewer free");
+  await Settled(page);
+  await Reload(page);
+  assert.deepEqual(await State(page), pressed);
+
+  await page.click("#Button1");
+  await page.click("#N2");
+  for (let i = 0; i < 3; ++i) await page.click("#Button9");
+  const census = await State(page);
+  assert.equal(census.record, "4");
+  await Settled(page);
+  await page.close();
+  page = await Open(context);
+  assert.deepEqual(await State(page), { ...census, occupied: "" }, "the dialog is closed");
+  assert.deepEqual(page.failures, []);
   await context.close();
 });
 
@@ -250,6 +402,22 @@ test("storage that is refused or full is told once, and play goes on", async () 
       },
       told: "Хранилище браузера недоступно: браузер не даёт хранить данные этой странице. Игра " +
             "идёт дальше, но колония не сохраняется; её можно сохранить в файл.",
+    },
+    {
+      // Chromium's answer when its settings block site data.
+      what: "denied",
+      script: () => {
+        indexedDB.open = () => {
+          const request = {};
+          setTimeout(() => {
+            request.error = new DOMException("The user denied permission to access the database.", "UnknownError");
+            request.onerror?.();
+          });
+          return request;
+        };
+      },
+      told: "Хранилище браузера недоступно: данные сайтов запрещены в настройках браузера, или его " +
+            "хранилище повреждено. Игра идёт дальше, но колония не сохраняется; её можно сохранить в файл.",
     },
     {
       what: "full",
@@ -273,8 +441,18 @@ test("storage that is refused or full is told once, and play goes on", async () 
     await PassYears(page, 2);
     await Settled(page);
     assert.deepEqual(await Notices(page), [told], what);
+    assert.doesNotMatch(told, /[A-Za-z]|\.\./, "told in Russian alone");
     assert.equal(await Exported(page), Fixture("page-seed31.olmara"), `${what}: the game went on`);
-    if (what === "full") {
+    if (what !== "full") {
+      // Nowhere to keep it, a lived colony is held in the tab alone, and said so.
+      await NewColony(page);
+      assert.equal((await Notices(page)).at(-1), "Прежняя колония, прожившая 2 года, отложена под " +
+        "именем «colony-1.olmara» только в этой вкладке: хранилище браузера недоступно. Закрыв " +
+        "вкладку, её не вернуть; сохраните её в файл в списке «Отложенные колонии» под окном.", what);
+      const [download] = await Promise.all([page.waitForEvent("download"),
+                                            page.click(AsideButton("colony-1.olmara", "download"))]);
+      assert.equal(download.suggestedFilename(), "colony-1.olmara", what);
+    } else {
       // Room again: the next save point keeps the colony; full again, it is told again.
       await page.evaluate(() => { window.storageFull = false; });
       await PassYears(page, 1);
@@ -308,8 +486,56 @@ test("a second tab on the colony says so and writes nothing", async () => {
 
   await PassYears(first, 1);
   assert.notEqual(await Kept(first), kept, "the first tab goes on keeping it");
+
+  // The lived colony the file replaced in the second tab is kept aside in the tab alone, and
+  // said so.
+  assert.equal((await Notices(second)).at(-1), "Прежняя колония, прожившая 3 года, отложена под " +
+    "именем «colony-1.olmara» только в этой вкладке: колония открыта в другой вкладке. Закрыв " +
+    "вкладку, её не вернуть; сохраните её в файл в списке «Отложенные колонии» под окном.");
+  assert.equal((await Asides(second)).length, 1);
+  assert.equal(await Kept(first, "colony-1.olmara"), null);
   assert.deepEqual([...first.failures, ...second.failures], []);
   await context.close();
+});
+
+// The browser is asked to keep the page's storage once a colony is kept; a kept colony that is
+// gone all the same is told, once, whichever of the two marks beside the database the browser
+// left.
+test("the browser is asked to keep the colony, and a colony it evicted is told", async () => {
+  const cases = [
+    { what: "the database alone", local: false },
+    { what: "all but the cookies", local: true },
+  ];
+  for (const { what, local } of cases) {
+    const context = await session.browser.newContext();
+    await context.addInitScript(() => {
+      window.persistAsked = 0;
+      navigator.storage.persisted = async () => false;
+      navigator.storage.persist = async () => { window.persistAsked += 1; return false; };
+    });
+    const page = await Seed31(context);
+    await Settled(page);
+    assert.equal(await page.evaluate(() => window.persistAsked), 1, what);
+    await page.close();
+    const blank = await context.newPage();
+    await blank.goto(`${session.origin}/icon.png`);
+    await blank.evaluate((local) => new Promise((resolve, reject) => {
+      if (local) localStorage.clear();
+      const deleting = indexedDB.deleteDatabase("olmara");
+      deleting.onsuccess = () => resolve();
+      deleting.onerror = () => reject(deleting.error);
+    }), local);
+    await blank.close();
+    const evicted = await Open(context, "?seed=31");
+    assert.deepEqual(await Notices(evicted), [
+      "Колония, сохранённая в этом браузере, пропала из его хранилища: браузер удалил данные " +
+      "страницы (так бывает, когда на диске мало места) или их очистили. Игра начинается без неё."], what);
+    assert.equal(await Year(evicted), "прошло лет...");
+    await Reload(evicted);
+    assert.deepEqual(await Notices(evicted), [], `${what}: told once`);
+    assert.deepEqual(evicted.failures, []);
+    await context.close();
+  }
 });
 
 test("starting again asks first, then clears the kept colony", async () => {
@@ -336,6 +562,7 @@ test("starting again asks first, then clears the kept colony", async () => {
   await NewColony(page);
   await PassYears(page, 2);
   assert.equal(await Kept(page), kept, "the same seed's colony anew");
+  assert.deepEqual(await Notices(page), [], "a colony cleared by the player is not told as evicted");
   assert.deepEqual(page.failures, []);
   await context.close();
 });
