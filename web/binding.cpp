@@ -92,8 +92,17 @@ class PageStore final : public colony::GameStore {
 public:
     explicit PageStore(emscripten::val keep) : keep_(std::move(keep)) {}
     void Save(const colony::ColonyState& state, std::uint64_t randomState) override {
-        if (!keep_.isNull() && !keep_.isUndefined()) {
-            keep_(colony::SaveText(state, colony::SaveExtras{.randomState = randomState}));
+        if (keep_.isNull() || keep_.isUndefined()) {
+            return;
+        }
+        // A colony the game refuses to write leaves the one kept before as it was.
+        std::string text;
+        const colony::SaveWritten written = colony::WriteSaveText(
+            state, colony::SaveExtras{.randomState = randomState}, text);
+        if (written.whole) {
+            keep_(text);
+        } else {
+            emscripten::val::global("console").call<void>("error", written.refusal);
         }
     }
 

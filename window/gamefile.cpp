@@ -167,13 +167,14 @@ QString GameFile::Save(const Writer& write) {
             failed = true;
             problem = file.errorString();
         } else {
-            const bool written = write([&file](std::string_view piece) {
+            const colony::SaveWritten written = write([&file](std::string_view piece) {
                 return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
                        static_cast<qint64>(piece.size());
             });
-            if (!written) {
+            if (!written.whole) {
                 failed = true;
-                problem = file.errorString();
+                problem = written.refusal.empty() ? file.errorString()
+                                                  : QString::fromStdString(written.refusal);
                 file.cancelWriting();
             } else if (!file.commit()) {
                 failed = true;
@@ -231,13 +232,16 @@ GameFile::Aside GameFile::KeepAside(const Writer& write) {
         }
         reserved.close();
         QSaveFile file(name);
-        const bool written =
-            file.open(QIODevice::WriteOnly) && write([&file](std::string_view piece) {
+        colony::SaveWritten written;
+        if (file.open(QIODevice::WriteOnly)) {
+            written = write([&file](std::string_view piece) {
                 return file.write(piece.data(), static_cast<qint64>(piece.size())) ==
                        static_cast<qint64>(piece.size());
             });
-        if (!written || !file.commit()) {
-            aside.problem = file.errorString();
+        }
+        if (!written.whole || !file.commit()) {
+            aside.problem = written.refusal.empty() ? file.errorString()
+                                                    : QString::fromStdString(written.refusal);
             file.cancelWriting();
             QFile::remove(name);
             return aside;
