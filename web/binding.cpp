@@ -97,8 +97,8 @@ public:
         }
         // A colony the game refuses to write leaves the one kept before as it was.
         std::string text;
-        const colony::SaveWritten written = colony::WriteSaveText(
-            state, colony::SaveExtras{.randomState = randomState}, text);
+        const colony::SaveWritten written =
+            colony::WriteSaveText(state, colony::SaveExtras{.randomState = randomState}, text);
         if (written.whole) {
             keep_(text);
         } else {
