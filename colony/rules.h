@@ -13,8 +13,9 @@ namespace colony {
 inline constexpr std::int32_t kLastYear = INT32_MAX;
 
 // The most lines the log keeps; a line beyond them drops the oldest. A year's turn writes far
-// fewer (turn.cpp), so only a long run of commands between two turns loses its first lines.
-inline constexpr std::size_t kLogLimit = 1000;
+// fewer (turn.cpp) and a command three at most: only thousands of commands between two turns
+// lose their first lines, and only as many make a file of an earlier version too long to read.
+inline constexpr std::size_t kLogLimit = 10000;
 
 // From this age a colonist eats as an adult, may work and counts among the parents.
 inline constexpr std::int32_t kAdultAge = 16;

@@ -274,7 +274,7 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
                       "l Команда отменена!");
              return std::string();
          },
-         LineOf(lines, "log "), "в журнале строк 1001, а игра хранит не больше 1000"},
+         LineOf(lines, "log "), "в журнале строк 10001, а игра хранит не больше 10000"},
         {"more years than the file holds", set(chronicle, "chronicle 2000000000"), chronicle,
          "места не больше"},
         {"more years than the colony's",
