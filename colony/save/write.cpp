@@ -267,8 +267,8 @@ void WritePart(Writer& out, const List<S, N, I, L>& list, WriteWalk& w) {
 namespace colony {
 
 std::string TooLargeToKeepReason() {
-    return "колония разрослась больше, чем игра может прочитать обратно (" +
-           std::string(kTooLargeReason) + ")";
+    return "колония разрослась: её файл был бы больше " + std::to_string(kMaxSaveBytes >> 20) +
+           " МиБ, а больший игра не прочитает";
 }
 
 SaveWritten WriteSave(const ColonyState& state, const SaveExtras& extras, const SaveSink& sink) {

@@ -386,9 +386,9 @@ TEST(SaveGame, NoTextLargerThanAStartReadsIsWritten) {
             return true;
         });
         EXPECT_EQ(written.whole, !tooLarge);
-        EXPECT_EQ(written.refusal, tooLarge ? "колония разрослась больше, чем игра может прочитать "
-                                              "обратно (файл больше 256 МиБ)"
-                                            : "");
+        const std::string reason =
+            "колония разрослась: её файл был бы больше 256 МиБ, а больший игра не прочитает";
+        EXPECT_EQ(written.refusal, tooLarge ? reason : "");
         EXPECT_LE(handed, kMaxSaveBytes);
         if (!tooLarge) {
             EXPECT_EQ(handed, kMaxSaveBytes);
