@@ -127,8 +127,9 @@ void BM_Save(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = Clock::now();
         int fd = OpenForWriting(saveFile);
-        const bool saved = WriteSave(w.colony.State(), w.extras,
-                                     [fd](std::string_view piece) { return WriteAll(fd, piece); });
+        const bool saved = WriteSave(w.colony.State(), w.extras, [fd](std::string_view piece) {
+                               return WriteAll(fd, piece);
+                           }).whole;
         ::close(fd);
         const auto t1 = Clock::now();
         fd = OpenForWriting(plainFile);

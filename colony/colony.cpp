@@ -80,6 +80,9 @@ ColonyState Colony::TakeState() {
 }
 
 void Colony::Append(std::string_view line) {
+    if (state_.log.size() >= kLogLimit) {
+        state_.log.erase(state_.log.begin());
+    }
     state_.log.emplace_back(line);
     view_.AppendLog(state_.log.back());
 }

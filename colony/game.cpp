@@ -88,11 +88,11 @@ bool Open(const ColonyState& state, Gate gate) {
 
 Enabling Enabled(const ColonyState& state) {
     // Before the first colony only a new one can be started; a panel over the map holds back
-    // everything but its own buttons.
+    // everything but its own buttons. The last year has no turn.
     const bool noPanel = state.panel == Panel::None;
     const bool started = state.GameStarted();
     Enabling e;
-    e.turn = started && noPanel;
+    e.turn = started && noPanel && state.counters.God < kLastYear;
     e.gameMenu = noPanel;
     e.buildMenu = started && noPanel;
     e.census = started && noPanel;

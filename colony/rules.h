@@ -3,9 +3,19 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace colony {
+
+// The last year the year counter can hold: there is no turn from it, so that the counter never
+// wraps to a year before the colony.
+inline constexpr std::int32_t kLastYear = INT32_MAX;
+
+// The most lines the log keeps; a line beyond them drops the oldest. A year's turn writes far
+// fewer (turn.cpp) and a command three at most: only thousands of commands between two turns
+// lose their first lines, and only as many make a file of an earlier version too long to read.
+inline constexpr std::size_t kLogLimit = 10000;
 
 // From this age a colonist eats as an adult, may work and counts among the parents.
 inline constexpr std::int32_t kAdultAge = 16;

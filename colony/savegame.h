@@ -45,10 +45,12 @@ namespace colony {
 
 inline constexpr std::string_view kSaveFormat = "olmara-colony";
 inline constexpr int kSaveVersion = 2;
-// Larger files are refused unread.
+// Larger files are refused unread, and the game writes none.
 inline constexpr std::int64_t kMaxSaveBytes = std::int64_t{256} << 20;
 // Why such a file is refused.
 inline constexpr std::string_view kTooLargeReason = "файл больше 256 МиБ";
+// Why the game writes no colony whose text would be larger.
+std::string TooLargeToKeepReason();
 
 // What a save keeps beside the colony: the random numbers. The open panel is the colony's, and
 // the open dialog's cell is its selection.
@@ -57,10 +59,20 @@ struct SaveExtras {
     bool operator==(const SaveExtras&) const = default;
 };
 
+// How a save ended: whole, stopped by its sink, or refused by the game.
+struct SaveWritten {
+    bool whole = false;  // every piece handed over, the checksum line last
+    std::string refusal; // why the game refused it, in the player's words; else empty
+};
+
 // Hands the text over in pieces of about a megabyte, in order; a false from the sink stops the
-// writing and makes WriteSave return false.
+// writing. A text that would pass kMaxSaveBytes is refused before the piece that would pass it:
+// what was handed over is to be thrown away, as after a sink's failure.
 using SaveSink = std::function<bool(std::string_view piece)>;
-bool WriteSave(const ColonyState& state, const SaveExtras& extras, const SaveSink& sink);
+SaveWritten WriteSave(const ColonyState& state, const SaveExtras& extras, const SaveSink& sink);
+// The whole text into `text`, or the refusal, and then `text` is empty.
+SaveWritten WriteSaveText(const ColonyState& state, const SaveExtras& extras, std::string& text);
+// The whole text; empty when the game refuses it.
 std::string SaveText(const ColonyState& state, const SaveExtras& extras);
 
 struct LoadError {

@@ -51,12 +51,14 @@ inline constexpr std::string_view kDeathsPrefix = "Умерших за год: "
 inline constexpr std::string_view kBirthsPrefix = "Родилось: ";
 inline constexpr std::string_view kPeopleSuffix = " чел";
 inline constexpr std::string_view kExtinct = "Наша колония вымерла...";
+inline constexpr std::string_view kLastYearLine =
+    "Колония дожила до последнего года, который может счесть игра: ходов больше не будет.";
 
 // Every line the rules write into the log but the building kinds' own (catalogue.h) and a year's
 // two counts: a new line of the log is added here too, or a kept game that holds it is refused.
-inline constexpr std::array<std::string_view, 12> kLogLines{
-    kSeparator,      kNewGame,    kGreeting1, kGreeting2, kShortage, kCancelled,
-    kDemolishPrompt, kDemolished, kHunger,    kTheft,     kSpoiled,  kExtinct,
+inline constexpr std::array<std::string_view, 13> kLogLines{
+    kSeparator,  kNewGame, kGreeting1, kGreeting2, kShortage, kCancelled,    kDemolishPrompt,
+    kDemolished, kHunger,  kTheft,     kSpoiled,   kExtinct,  kLastYearLine,
 };
 
 // A year's count in the log: the prefix, the number in plain decimal, kPeopleSuffix.

@@ -8,12 +8,18 @@ namespace colony {
 
 namespace {
 
+// The most lines a turn writes: hunger, theft and spoiled food, two for each building worn out,
+// the deaths, the births, the extinction and the last year.
+constexpr std::size_t kMostTurnLines = 3 + 2 * kMapSize * kMapSize + 4;
+static_assert(kMostTurnLines <= kLogLimit, "the log keeps every line of a year's turn");
+
 std::string PeopleLine(std::string_view prefix, std::int32_t count) {
     return std::string(prefix) + std::to_string(count) + std::string(text::kPeopleSuffix);
 }
 
 } // namespace
 
+// Never from the last year: the turn is not enabled there (game.cpp).
 void Colony::PassYear() {
     ClearLog();
     tally_ = YearTally{};
@@ -27,6 +33,9 @@ void Colony::PassYear() {
     const Survivors survivors = AgeAndDie();
     Births(survivors);
     ExtinctionCheck();
+    if (state_.counters.God == kLastYear) {
+        Append(text::kLastYearLine);
+    }
     RefreshCounters();
     state_.chronicle.Append(MakeChronicleRow(state_.counters, tally_));
 }

@@ -95,20 +95,37 @@ class PageStore final : public colony::GameStore {
 public:
     explicit PageStore(emscripten::val store) : store_(std::move(store)) {}
     void Save(const colony::ColonyState& state, std::uint64_t randomState) override {
-        if (Present()) {
-            store_.call<void>("keep", KeptText(state, randomState));
+        if (!Present()) {
+            return;
+        }
+        // A colony the game refuses to write leaves the one kept before as it was.
+        std::string text;
+        if (const std::string refusal = Written(state, randomState, text); refusal.empty()) {
+            store_.call<void>("keep", text);
+        } else {
+            store_.call<void>("refused", refusal, false);
         }
     }
     bool KeepAside(const colony::ColonyState& state, std::uint64_t randomState) override {
-        return !Present() || store_.call<bool>("keepAside", KeptText(state, randomState),
-                                               colony::Years(state.counters.God));
+        if (!Present()) {
+            return true;
+        }
+        std::string text;
+        if (const std::string refusal = Written(state, randomState, text); !refusal.empty()) {
+            store_.call<void>("refused", refusal, true);
+            return false;
+        }
+        return store_.call<bool>("keepAside", text, colony::Years(state.counters.God));
     }
     colony::Keeping When() const override { return colony::Keeping::AfterEveryCommand; }
 
 private:
     bool Present() const { return !store_.isNull() && !store_.isUndefined(); }
-    static std::string KeptText(const colony::ColonyState& state, std::uint64_t randomState) {
-        return colony::SaveText(state, colony::SaveExtras{.randomState = randomState});
+    // The colony's text, or why the game writes none.
+    static std::string Written(const colony::ColonyState& state, std::uint64_t randomState,
+                               std::string& text) {
+        return colony::WriteSaveText(state, colony::SaveExtras{.randomState = randomState}, text)
+            .refusal;
     }
 
     emscripten::val store_;

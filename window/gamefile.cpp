@@ -162,8 +162,13 @@ QString WriteFile(const QString& name, const GameFile::Writer& write) {
         return errno != 0 ? Errno(errno, true) : QStringLiteral("временный файл не создаётся");
     }
     DescriptorSink sink(file.handle());
-    const bool written =
-        write([&sink](std::string_view piece) { return sink.Put(piece); }) && sink.Flush();
+    const colony::SaveWritten whole =
+        write([&sink](std::string_view piece) { return sink.Put(piece); });
+    if (!whole.refusal.empty()) {
+        file.cancelWriting();
+        return QString::fromStdString(whole.refusal);
+    }
+    const bool written = whole.whole && sink.Flush();
     int error = sink.Error();
     // A file system that cannot sync (EINVAL) has nothing more to tell.
     if (written && ::fsync(file.handle()) != 0 && errno != EINVAL) {

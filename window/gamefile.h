@@ -47,8 +47,9 @@ public:
     Loaded Load();
 
     // Writes the game through `write`. Returns the text for an error box when the save failed
-    // and the last save did not: one box until a save succeeds again.
-    using Writer = std::function<bool(const colony::SaveSink& sink)>;
+    // and the last save did not: one box until a save succeeds again. A save the writer refuses
+    // is told with its reason.
+    using Writer = std::function<colony::SaveWritten(const colony::SaveSink& sink)>;
     QString Save(const Writer& write);
     bool LastSaveFailed() const { return failing_; }
     // Whether the file holds a colony this game read or wrote whole.

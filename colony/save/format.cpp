@@ -126,6 +126,10 @@ std::optional<std::string> LogOfTheYear(std::int32_t year, std::int64_t count) {
     if (year < 0 && count != 0) {
         return "до начала игры журнал пуст, а записано строк: " + std::to_string(count);
     }
+    if (count > static_cast<std::int64_t>(kLogLimit)) {
+        return "в журнале строк " + std::to_string(count) + ", а игра хранит не больше " +
+               std::to_string(kLogLimit);
+    }
     return std::nullopt;
 }
 

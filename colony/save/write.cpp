@@ -152,25 +152,33 @@ public:
         // With leading zeros.
         std::copy_backward(hex, end, std::fill_n(digits, kChecksumDigits, '0'));
         line[sizeof line - 1] = '\n';
-        if (ok_) {
+        if (ok_ && Counted(sizeof line)) {
             ok_ = sink_({line, sizeof line});
         }
         return ok_;
     }
+    // A start reads back no text larger than kMaxSaveBytes: none is handed over whole.
+    bool TooLarge() const { return bytes_ > kMaxSaveBytes; }
 
 private:
     void Emit(std::string_view s) {
-        if (s.empty() || !ok_) {
+        if (s.empty() || !ok_ || !Counted(s.size())) {
             return;
         }
         crc_ = Crc32(crc_, s);
         ok_ = sink_(s);
+    }
+    bool Counted(std::size_t size) {
+        bytes_ += static_cast<std::int64_t>(size);
+        ok_ = !TooLarge();
+        return ok_;
     }
 
     const SaveSink& sink_;
     std::unique_ptr<char[]> buffer_;
     char* p_;
     std::uint32_t crc_ = 0;
+    std::int64_t bytes_ = 0;
     bool ok_ = true;
     std::array<CachedUtf8, kCacheSlots> cache_{};
 };
@@ -258,7 +266,12 @@ void WritePart(Writer& out, const List<S, N, I, L>& list, WriteWalk& w) {
 
 namespace colony {
 
-bool WriteSave(const ColonyState& state, const SaveExtras& extras, const SaveSink& sink) {
+std::string TooLargeToKeepReason() {
+    return "колония разрослась: её файл был бы больше " + std::to_string(kMaxSaveBytes >> 20) +
+           " МиБ, а больший игра не прочитает";
+}
+
+SaveWritten WriteSave(const ColonyState& state, const SaveExtras& extras, const SaveSink& sink) {
     save::Writer out(sink);
     out.Record();
     out.Word(kSaveFormat);
@@ -266,15 +279,30 @@ bool WriteSave(const ColonyState& state, const SaveExtras& extras, const SaveSin
     out.EndLine();
     save::WriteWalk w{state, extras};
     std::apply([&](const auto&... part) { (save::WritePart(out, part, w), ...); }, save::kFile);
-    return out.Finish();
+    SaveWritten written;
+    written.whole = out.Finish();
+    if (out.TooLarge()) {
+        written.refusal = TooLargeToKeepReason();
+    }
+    return written;
+}
+
+SaveWritten WriteSaveText(const ColonyState& state, const SaveExtras& extras, std::string& text) {
+    text.clear();
+    SaveWritten written = WriteSave(state, extras, [&text](std::string_view piece) {
+        text.append(piece);
+        return true;
+    });
+    if (!written.whole) {
+        text.clear();
+        text.shrink_to_fit();
+    }
+    return written;
 }
 
 std::string SaveText(const ColonyState& state, const SaveExtras& extras) {
     std::string text;
-    WriteSave(state, extras, [&text](std::string_view piece) {
-        text.append(piece);
-        return true;
-    });
+    WriteSaveText(state, extras, text);
     return text;
 }
 

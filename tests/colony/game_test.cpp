@@ -68,6 +68,7 @@ enum class Situation {
     Census,
     AYearOn, // in play, a year after the colony was founded
     CensusAYearOn,
+    AtTheLastYear, // in play in the last year the counter holds
 };
 
 Command PressOn(int col, int row) {
@@ -99,10 +100,21 @@ protected:
             game.Run(Command::Of(Verb::PassYear));
             game.Run(Command::Of(Verb::OpenCensus));
             break;
+        case Situation::AtTheLastYear:
+            LoadInTheYear(kLastYear);
+            break;
         default:
             break;
         }
         events = Events{};
+    }
+    // The colony as it is, moved to another year with its chronicle.
+    void LoadInTheYear(std::int32_t year) {
+        ColonyState moved = game.State();
+        moved.counters.God = year;
+        moved.chronicle.Clear();
+        moved.chronicle.Append(MakeChronicleRow(moved.counters, YearTally{}));
+        game.Load(std::move(moved), game.RandomState());
     }
     std::string Kept() const {
         SaveExtras extras;
@@ -149,6 +161,7 @@ const GuardRow kGuards[] = {
     {"DialogOnField", Situation::DialogOnField, "nnnnnnyyynnnny"},
     {"DialogOnHouse", Situation::DialogOnHouse, "nnnnnnnnynnnny"},
     {"Census", Situation::Census, "nnnnnnnnnnyyyy"},
+    {"AtTheLastYear", Situation::AtTheLastYear, "yyyyynnnnynnny"},
 };
 
 // Saved once the command has run: y, or not: n. The presses inside a panel are not.
@@ -294,6 +307,20 @@ TEST_F(GameTest, AColonyThatDiedOutKeepsPlayEnabled) {
     game.Load(std::move(dead), game.RandomState());
     EXPECT_TRUE(game.Run(Command::Of(Verb::PassYear)).ran);
     EXPECT_EQ(game.Enabled(), kPlay);
+}
+
+TEST_F(GameTest, TheTurnIntoTheLastYearKeepsAFileThatLoadsAndIsTheLastTurn) {
+    Reach(Situation::InPlay);
+    LoadInTheYear(kLastYear - 1);
+    ASSERT_TRUE(game.Run(Command::Of(Verb::PassYear)).ran);
+    EXPECT_EQ(game.State().counters.God, kLastYear);
+    EXPECT_EQ(game.State().log.back(), "Колония дожила до последнего года, который может счесть "
+                                       "игра: ходов больше не будет.");
+    ASSERT_EQ(events.saves.size(), 1U);
+    const LoadResult loaded = ReadSave(events.saves.back());
+    ASSERT_FALSE(loaded.error) << loaded.error->line << ": " << LoadErrorReason(*loaded.error);
+    EXPECT_EQ(loaded.game.state.counters.God, kLastYear);
+    EXPECT_FALSE(game.Enabled().turn);
 }
 
 // --- What the listeners are told, and when.

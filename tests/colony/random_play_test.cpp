@@ -50,5 +50,31 @@ TEST(RandomPlay, SameSeedAndActionsReplayTheSameGame) {
     }
 }
 
+// Moved to the year before the last, a game played on takes its last turn and keeps its book
+// after it, the turn refused, and its year never wraps.
+TEST(RandomPlay, GoesOnIntoTheLastYearAndNeverWraps) {
+    for (const std::uint64_t seed : {7ULL, 1234ULL}) {
+        RandomGame played(seed);
+        ASSERT_TRUE(played.Play(200));
+        LoadedGame late{played.Rules().State(), played.Extras(), kSaveVersion};
+        late.state.counters.God = kLastYear - 1;
+        late.state.chronicle.Clear();
+        late.state.chronicle.Append(MakeChronicleRow(late.state.counters, YearTally{}));
+        RandomGame resumed(seed);
+        resumed.Load(std::move(late), played);
+        std::int32_t year = kLastYear - 1;
+        for (int i = 0; i < 100 && year != kLastYear; ++i) {
+            ASSERT_TRUE(resumed.Continue(1)) << "seed " << seed;
+            year = resumed.Rules().Counters().God;
+        }
+        ASSERT_EQ(year, kLastYear) << "seed " << seed << ": the last turn went untried";
+        // Until a new colony, if the player founds one.
+        for (int i = 0; i < 300; ++i) {
+            ASSERT_TRUE(resumed.Continue(1)) << "seed " << seed;
+            ASSERT_GE(resumed.Rules().Counters().God, 0) << "seed " << seed;
+        }
+    }
+}
+
 } // namespace
 } // namespace colony

@@ -1,5 +1,6 @@
 // The counters are 32-bit numbers that wrap as two's complement; driving one past its limit must
 // never be undefined behaviour (the sanitizer build runs this too).
+#include "colony/game.h"
 #include "rules_fixture.h"
 
 #include <gtest/gtest.h>
@@ -46,11 +47,16 @@ TEST_F(Wrap, CostsTakenFromTheBottomWrapToTheTop) {
     EXPECT_EQ(c.KFood, kMax);
 }
 
-TEST_F(Wrap, TheYearCounterWrapsAndThenReadsAsNoYear) {
-    peer.Counters().God = kMax;
+// The year alone stops at its top: a year before the colony would be no game at all.
+TEST_F(Wrap, TheYearCounterStopsAtItsTopAndSaysSo) {
+    peer.Counters().God = kMax - 1;
+    EXPECT_TRUE(Enabled(colony.State()).turn);
     Turn();
-    EXPECT_EQ(peer.Counters().God, kMin);
-    EXPECT_EQ(view.Counter(CounterId::God), "прошло лет...");
+    EXPECT_EQ(peer.Counters().God, kMax);
+    EXPECT_EQ(view.Counter(CounterId::God), "2147483647 год со дня основания колонии");
+    EXPECT_EQ(view.log.back(), "Колония дожила до последнего года, который может счесть игра: "
+                               "ходов больше не будет.");
+    EXPECT_FALSE(Enabled(colony.State()).turn);
 }
 
 TEST_F(Wrap, HungerAtTheBottomOfLifespanWrapsWithoutFault) {

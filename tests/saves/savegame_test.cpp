@@ -265,6 +265,16 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
          },
          10, "пустой клетке"},
         {"a line the game never logs", set(chronicle - 1, "l Привет!"), chronicle - 1, "не пишет"},
+        {"a log longer than the game keeps",
+         [&](auto& l) {
+             const auto at = static_cast<std::size_t>(LineOf(l, "log ") - 1);
+             const auto kept = static_cast<std::size_t>(std::stoul(l[at].substr(4)));
+             l[at] = "log " + std::to_string(kLogLimit + 1);
+             l.insert(l.begin() + static_cast<long>(at) + 1, kLogLimit + 1 - kept,
+                      "l Команда отменена!");
+             return std::string();
+         },
+         LineOf(lines, "log "), "в журнале строк 10001, а игра хранит не больше 10000"},
         {"more years than the file holds", set(chronicle, "chronicle 2000000000"), chronicle,
          "места не больше"},
         {"more years than the colony's",
@@ -334,6 +344,56 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
         EXPECT_NE(reason.find(f.reason), std::string::npos) << f.name << ": " << reason;
         // A broken rule is a code with its figures, in words only when it is shown.
         EXPECT_EQ(r.error->broken.has_value(), r.error->reason.empty()) << f.name;
+    }
+}
+
+// Commands between two turns write on without end: the log keeps their latest lines, no more
+// than a file may hold, and the next turn's are all its own.
+TEST(SaveGame, ALongRunOfCommandsKeepsTheLatestLogLinesAndLoads) {
+    RecordingView view;
+    Pcg32Random random(77);
+    Colony colony(view, random);
+    colony.NewColony();
+    for (std::size_t i = 0; i < kLogLimit; ++i) {
+        colony.CancelCommand(); // two lines each
+    }
+    const std::vector<std::string>& log = colony.Log();
+    ASSERT_EQ(log.size(), kLogLimit);
+    EXPECT_EQ(log.front(), "Команда отменена!");
+    EXPECT_EQ(log.back(), std::string(36, '-'));
+    SaveExtras extras;
+    extras.randomState = random.State();
+    const LoadResult loaded = ReadSave(SaveText(colony.State(), extras));
+    ASSERT_FALSE(loaded.error) << loaded.error->line << ": " << LoadErrorReason(*loaded.error);
+    EXPECT_EQ(loaded.game.state.log, log);
+    colony.PassYear();
+    EXPECT_EQ(log.front(), "Умерших за год: 0 чел");
+}
+
+// No text is written that a start would refuse as too large: one at the limit is handed over
+// whole, one a byte larger is refused with its reason before the piece that passes the limit.
+// The bytes are counted, not kept.
+TEST(SaveGame, NoTextLargerThanAStartReadsIsWritten) {
+    ColonyState state;
+    state.log = {std::string()};
+    const auto fixed = static_cast<std::int64_t>(SaveText(state, {}).size());
+    state.log.front().assign(static_cast<std::size_t>(kMaxSaveBytes - fixed + 1), 'x');
+    for (const bool tooLarge : {true, false}) {
+        SCOPED_TRACE(tooLarge ? "a byte too large" : "at the limit");
+        std::int64_t handed = 0;
+        const SaveWritten written = WriteSave(state, {}, [&handed](std::string_view piece) {
+            handed += static_cast<std::int64_t>(piece.size());
+            return true;
+        });
+        EXPECT_EQ(written.whole, !tooLarge);
+        const std::string reason =
+            "колония разрослась: её файл был бы больше 256 МиБ, а больший игра не прочитает";
+        EXPECT_EQ(written.refusal, tooLarge ? reason : "");
+        EXPECT_LE(handed, kMaxSaveBytes);
+        if (!tooLarge) {
+            EXPECT_EQ(handed, kMaxSaveBytes);
+        }
+        state.log.front().pop_back();
     }
 }
 

@@ -199,6 +199,10 @@ private:
     }
 
     std::string Turn() {
+        if (colony_.Counters().God == kLastYear) { // no turn from it: nothing changes
+            Run(Command::Of(Verb::PassYear));
+            return "no turn from the last year";
+        }
         // What the log of this year must say, worked out from the state before it.
         std::int64_t wornOut = 0;
         for (int col = 1; col <= kMapSize; ++col) {
@@ -247,6 +251,9 @@ private:
         expected.push_back(Count(text::kBirthsPrefix, births));
         if (!anyAlive) {
             expected.emplace_back(text::kExtinct);
+        }
+        if (colony_.Counters().God == kLastYear) {
+            expected.emplace_back(text::kLastYearLine);
         }
         turnLogOk_ = log == expected && view_.log == log;
         return "year turn";

@@ -232,6 +232,7 @@ private slots:
     void aLivedColonyIsKeptAsideBeforeANewOne();
     void aColonyOfYearZeroIsReplacedAsBefore();
     void aColonyThatCannotBeKeptAsideIsNotReplaced();
+    void aSaveTheWriterRefusesIsToldWithItsReason();
 
 private:
     QTemporaryDir dir_;
@@ -888,6 +889,28 @@ void SavesTest::aColonyThatCannotBeKeptAsideIsNotReplaced() {
     QVERIFY(!QFile::exists(dir.path() + "/colony-1.olmara"));
     QVERIFY(AsideNotices(game).isEmpty());
     game.Close();
+}
+
+// A colony the game will not write, as one grown past what a start reads back: told with the
+// writer's reason, the last file whole, nothing kept aside. What was handed over is dropped.
+void SavesTest::aSaveTheWriterRefusesIsToldWithItsReason() {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/colony.olmara";
+    const QByteArray good = "kept before\n";
+    Write(path, good);
+    GameFile file(path);
+    const GameFile::Writer refusing = [](const colony::SaveSink& sink) {
+        sink("olmara-colony 2\n");
+        return colony::SaveWritten{false, colony::TooLargeToKeepReason()};
+    };
+    const QString reason = QString::fromStdString(colony::TooLargeToKeepReason());
+    const QString told = file.Save(refusing);
+    QVERIFY2(told.contains(path + ": " + reason + "."), qPrintable(told));
+    QCOMPARE(Bytes(path), good);
+    const GameFile::Aside aside = file.KeepAside(refusing);
+    QVERIFY(aside.path.isEmpty());
+    QCOMPARE(aside.problem, reason);
+    QVERIFY(!QFile::exists(dir.path() + "/colony-1.olmara"));
 }
 
 QTEST_MAIN(SavesTest)

@@ -198,6 +198,17 @@ class Store {
     });
   }
 
+  // The binding's refused(why, aside): the game writes no text of this colony (it grew larger
+  // than a start reads back); what was kept before stays as it was.
+  refused(why, aside) {
+    if (aside) {
+      this.Tell(kTexts.notKeptAside(why));
+      return;
+    }
+    if (!this.failing) this.Tell(kTexts.saveFailed(why));
+    this.failing = true;
+  }
+
   // The binding's keepAside(text, years): a lived colony about to be replaced, held here under the
   // next free name and written with the colony that replaces it. False when it is not held, and
   // nothing replaces it.
