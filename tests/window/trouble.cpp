@@ -59,8 +59,9 @@ Trouble::~Trouble() {
 }
 
 QStringList Trouble::Entries() const {
-    QStringList entries = QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries |
-                                                      QDir::Hidden | QDir::System);
+    QStringList entries =
+        QDir(dir_.path())
+            .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
     entries.removeAll(kFiller);
     return entries;
 }
