@@ -1,17 +1,15 @@
 #include "gamefile.h"
 
+#include "checkedfile.h"
 #include "qtvalues.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QSysInfo>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,39 +18,6 @@
 namespace olmara {
 
 namespace {
-
-// What a failed call of the system did, in the player's words; never the C library's English.
-QString Errno(int error, bool writing = false) {
-    struct Reason {
-        int error;
-        const char* text;
-    };
-    static constexpr std::array<Reason, 15> kReasons{{
-        {ENOSPC, "на диске нет места"},
-        {EDQUOT, "исчерпана дисковая квота"},
-        {EFBIG, "файл больше разрешённого размера"},
-        {EROFS, "диск открыт только для чтения"},
-        {EIO, "ошибка ввода-вывода на диске"},
-        {ENOENT, "файла или папки нет"},
-        {ENOTDIR, "часть пути не папка"},
-        {EISDIR, "на месте файла папка"},
-        {ELOOP, "символьные ссылки ведут по кругу"},
-        {ENAMETOOLONG, "слишком длинное имя файла"},
-        {EMFILE, "открыто слишком много файлов"},
-        {ENFILE, "открыто слишком много файлов"},
-        {ENOMEM, "не хватает памяти"},
-        {ETXTBSY, "файл занят"},
-        {EBUSY, "файл занят"},
-    }};
-    if (error == EACCES || error == EPERM) {
-        return writing ? QStringLiteral("нет прав на запись в папку")
-                       : QStringLiteral("нет прав на чтение файла");
-    }
-    const auto* reason = std::find_if(kReasons.begin(), kReasons.end(),
-                                      [error](const Reason& r) { return r.error == error; });
-    return reason != kReasons.end() ? QString::fromUtf8(reason->text)
-                                    : QStringLiteral("системная ошибка номер %1").arg(error);
-}
 
 struct RawRead {
     std::string bytes;
@@ -104,84 +69,6 @@ RawRead ReadWhole(const QString& path) {
     }
     ::close(fd);
     return r;
-}
-
-// Pieces gathered and written through the descriptor, so that every failed write() is seen with
-// its errno. QFileDevice's own buffer is flushed inside QSaveFile::commit(), and Qt 6.4 renames
-// the file over the old one even when that flush fails.
-class DescriptorSink {
-public:
-    explicit DescriptorSink(int fd) : fd_(fd) { buffer_.reserve(kChunk); }
-    bool Put(std::string_view piece) {
-        if (buffer_.size() + piece.size() > kChunk && !Flush()) {
-            return false;
-        }
-        if (piece.size() >= kChunk) {
-            return WriteAll(piece);
-        }
-        buffer_.append(piece);
-        return true;
-    }
-    bool Flush() {
-        const bool written = WriteAll(buffer_);
-        buffer_.clear();
-        return written;
-    }
-    int Error() const { return error_; }
-
-private:
-    bool WriteAll(std::string_view bytes) {
-        while (!bytes.empty() && error_ == 0) {
-            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-            if (n < 0) {
-                error_ = errno == EINTR ? 0 : errno;
-            } else {
-                bytes.remove_prefix(static_cast<std::size_t>(n));
-            }
-        }
-        return error_ == 0;
-    }
-
-    static constexpr std::size_t kChunk = std::size_t{64} << 10;
-    int fd_;
-    std::string buffer_;
-    int error_ = 0;
-};
-
-// Writes the file anew through `write` and puts it in place of `name`, or says why not. Every
-// write and the flush to the disk are checked before the rename: a file cut short never takes
-// the place of a whole one.
-QString WriteFile(const QString& name, const GameFile::Writer& write) {
-    const QFileInfo old(name);
-    if (old.exists() && !old.isWritable()) {
-        return QStringLiteral("нет прав на запись в файл");
-    }
-    QSaveFile file(name);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        return errno != 0 ? Errno(errno, true) : QStringLiteral("временный файл не создаётся");
-    }
-    DescriptorSink sink(file.handle());
-    const colony::SaveWritten whole =
-        write([&sink](std::string_view piece) { return sink.Put(piece); });
-    if (!whole.refusal.empty()) {
-        file.cancelWriting();
-        return QString::fromStdString(whole.refusal);
-    }
-    const bool written = whole.whole && sink.Flush();
-    int error = sink.Error();
-    // A file system that cannot sync (EINVAL) has nothing more to tell.
-    if (written && ::fsync(file.handle()) != 0 && errno != EINVAL) {
-        error = errno;
-    }
-    if (!written || error != 0) {
-        file.cancelWriting(); // the temporary file goes with `file`
-        return error != 0 ? Errno(error, true) : QStringLiteral("запись не удалась");
-    }
-    if (!file.commit()) {
-        return QStringLiteral("новый файл не удалось поставить на место прежнего");
-    }
-    return {};
 }
 
 // One name for one file: links followed to the file they lead to and every folder by its own
@@ -377,23 +264,14 @@ GameFile::Loaded GameFile::Load() {
 }
 
 QString GameFile::Save(const Writer& write) {
-    QString problem;
     QDir().mkpath(QFileInfo(path_).absolutePath());
     if (unreadableInPlace_) {
         QString newName;
         unreadableInPlace_ = !PutAside(newName);
     }
-    const QFileInfo info(path_);
-    if (unreadableInPlace_) {
-        problem = QStringLiteral("прежний нечитаемый файл не удалось переименовать");
-    } else if (info.isSymLink() && !info.exists()) {
-        problem = Errno(ELOOP); // a link not followed to its end: never written over
-    } else if (info.exists() && !info.isFile()) {
-        problem = info.isDir() ? QStringLiteral("на месте файла папка")
-                               : QStringLiteral("на месте файла не обычный файл");
-    } else {
-        problem = WriteFile(path_, write);
-    }
+    const QString problem = unreadableInPlace_
+                                ? QStringLiteral("прежний нечитаемый файл не удалось переименовать")
+                                : WriteFile(path_, write);
     if (problem.isEmpty()) {
         failing_ = false;
         whole_ = true;

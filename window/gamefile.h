@@ -3,6 +3,7 @@
 // crash at any moment leaves the old file or the new one, whole.
 #pragma once
 
+#include "checkedfile.h"
 #include "colony/savegame.h"
 
 #include <QString>
@@ -49,7 +50,7 @@ public:
     // Writes the game through `write`. Returns the text for an error box when the save failed
     // and the last save did not: one box until a save succeeds again. A save the writer refuses
     // is told with its reason.
-    using Writer = std::function<colony::SaveWritten(const colony::SaveSink& sink)>;
+    using Writer = FileWriter;
     QString Save(const Writer& write);
     bool LastSaveFailed() const { return failing_; }
     // Whether the file holds a colony this game read or wrote whole.

@@ -3,6 +3,7 @@
 #include "chronicletable.h"
 #include "chroniclewindow.h"
 #include "harness.h"
+#include "trouble.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QXYSeries>
 
 #include <limits>
+#include <utility>
 
 using namespace olmara::test;
 using colony::ChronicleRow;
@@ -153,6 +155,8 @@ private slots:
     void csvAsThePageWritesIt();
     void failingExportGivesOneBox_data();
     void failingExportGivesOneBox();
+    void csvCutShortIsNeverKept_data();
+    void csvCutShortIsNeverKept();
     void hoverShowsAYear();
     void thinsWhatIsDrawnOnly();
     void opensOnAnyStart_data();
@@ -417,12 +421,16 @@ void ChronicleWindowTest::csvAsThePageWritesIt() {
 
 void ChronicleWindowTest::failingExportGivesOneBox_data() {
     QTest::addColumn<QString>("where"); // under a temporary folder
-    QTest::newRow("a missing folder") << "no/such/folder/летопись.csv";
-    QTest::newRow("a folder") << "";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a missing folder") << "no/such/folder/летопись.csv"
+                                      << "файла или папки нет";
+    QTest::newRow("a folder") << ""
+                              << "на месте файла папка";
 }
 
 void ChronicleWindowTest::failingExportGivesOneBox() {
     QFETCH(QString, where);
+    QFETCH(QString, reason);
     Game game;
     game.Open();
     game.NewColony();
@@ -434,11 +442,68 @@ void ChronicleWindowTest::failingExportGivesOneBox() {
     QVERIFY(!window->ExportCsv(path));
     QCOMPARE(VisibleBoxes(window), 1);
     const QMessageBox* box = window->findChild<QMessageBox*>();
-    QVERIFY(box->text().contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(box->text(), QString("Не удалось сохранить таблицу в файл %1: %2. Прежний файл с "
+                                  "этим именем, если он был, не тронут.")
+                              .arg(QDir::toNativeSeparators(path), reason));
     QVERIFY(!QFile::exists(dir.filePath("no")));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     // The game goes on behind the box.
     QVERIFY(game.ButtonEnabled("Button5"));
+}
+
+void ChronicleWindowTest::csvCutShortIsNeverKept_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("before"); // a file of that name was there
+    const std::pair<const char*, const char*> troubles[] = {
+        {"readonly", "нет прав на запись в папку"},
+        {"limit", "файл больше разрешённого размера"},
+        {"full", "на диске нет места"},
+    };
+    for (const auto& [how, reason] : troubles) {
+        for (const bool before : {false, true}) {
+            QTest::addRow("%s, %s", how, before ? "over an old file" : "a new file")
+                << how << reason << before;
+        }
+    }
+}
+
+// A file the disk takes only in part, or not at all, is told in the player's words, and leaves
+// the old file as it was or no file.
+void ChronicleWindowTest::csvCutShortIsNeverKept() {
+    QFETCH(QString, how);
+    QFETCH(QString, reason);
+    QFETCH(bool, before);
+    Trouble trouble(how);
+    if (!trouble.Unavailable().isEmpty()) {
+        QSKIP(qPrintable(trouble.Unavailable()));
+    }
+    colony::Chronicle chronicle;
+    Fill(chronicle, 200); // past every limit, in one piece that Qt would keep in its buffer
+    const QString path = trouble.File("летопись.csv");
+    const QByteArray old = "Год\n1\n";
+    if (before) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+    }
+    trouble.Set(true);
+    const QString error = olmara::WriteChronicleCsv(chronicle, path);
+    trouble.Set(false);
+    QCOMPARE(error, reason);
+    if (before) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(trouble.Entries(), QStringList{"летопись.csv"});
+    } else {
+        QCOMPARE(trouble.Entries(), QStringList());
+    }
+    // Once the trouble is gone, the whole file.
+    QCOMPARE(olmara::WriteChronicleCsv(chronicle, path), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray::fromStdString(colony::ChronicleCsv(chronicle)));
 }
 
 // The pointer over a year marks it on the three charts and tells its figures in their titles.

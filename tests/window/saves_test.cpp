@@ -2,6 +2,7 @@
 // screen and plays on alike; files that cannot be read are told once and put aside; saves that
 // fail are told once while the last good file stays whole; two games never share a file.
 #include "harness.h"
+#include "trouble.h"
 
 #include "colony/savegame.h"
 
@@ -16,14 +17,9 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,117 +54,6 @@ QList<QImage> Screen(const Game& game) {
     }
     return shots;
 }
-
-// Plays as a nobody for a while when run as root, to whom no permission bit says no.
-class AsNobody {
-public:
-    AsNobody() : root_(::geteuid() == 0) {
-        if (root_ && ::seteuid(65534) != 0) {
-            root_ = false;
-        }
-    }
-    ~AsNobody() {
-        if (root_ && ::seteuid(0) != 0) {
-            std::abort();
-        }
-    }
-
-private:
-    bool root_;
-};
-
-// A folder where saves fail while the trouble is on: the folder made read-only, a limit on the
-// size of a file, a full disk, or a folder in the colony file's place. The full disk is a file
-// system of 64 KiB of its own, which only root may mount, and not on every machine.
-class Trouble {
-public:
-    explicit Trouble(QString how) : how_(std::move(how)) {
-        QFile::setPermissions(dir_.path(), QFile::Permissions(0x7755));
-        ::getrlimit(RLIMIT_FSIZE, &limit_);
-        // A write past the limit fails with EFBIG instead of ending the process, as in the game.
-        sigxfsz_ = std::signal(SIGXFSZ, SIG_IGN);
-        if (how_ != "full") {
-            return;
-        }
-        if (::geteuid() != 0) {
-            unavailable_ = "a full disk needs a file system of its own, which only root mounts";
-        } else if (::mount("olmara-test", QFile::encodeName(dir_.path()).constData(), "tmpfs",
-                           MS_NOSUID | MS_NODEV, "size=64k,mode=0755") != 0) {
-            unavailable_ = QString("this machine mounts no file system here: %1")
-                               .arg(QString::fromLocal8Bit(std::strerror(errno)));
-        } else {
-            mounted_ = true;
-        }
-    }
-    ~Trouble() {
-        Set(false);
-        std::signal(SIGXFSZ, sigxfsz_);
-        if (mounted_) {
-            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
-        }
-    }
-    Trouble(const Trouble&) = delete;
-    Trouble& operator=(const Trouble&) = delete;
-
-    // Why this trouble cannot be made here; empty when it can.
-    const QString& Unavailable() const { return unavailable_; }
-    QString File(const QString& name = QStringLiteral("colony.olmara")) const {
-        return dir_.path() + '/' + name;
-    }
-
-    void Set(bool on) {
-        if (on == on_) {
-            return;
-        }
-        on_ = on;
-        if (how_ == "readonly") {
-            nobody_.reset();
-            QFile::setPermissions(dir_.path(),
-                                  on ? QFile::Permissions(0x5555) : QFile::Permissions(0x7755));
-            if (on) {
-                nobody_.emplace(); // root writes into a read-only folder all the same
-            }
-        } else if (how_ == "limit") {
-            rlimit small = limit_;
-            small.rlim_cur = on ? 1000 : limit_.rlim_cur;
-            ::setrlimit(RLIMIT_FSIZE, &small);
-        } else if (how_ == "full") {
-            Fill(on);
-        } else if (on) {
-            QFile::remove(File());
-            QVERIFY(QDir().mkdir(File()));
-        } else {
-            QVERIFY(QDir().rmdir(File()));
-        }
-    }
-
-private:
-    // Every byte left taken by one file, or given back.
-    void Fill(bool full) {
-        const QByteArray name = QFile::encodeName(File("filler"));
-        if (!full) {
-            ::unlink(name.constData());
-            return;
-        }
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-        QVERIFY(fd >= 0);
-        const QByteArray block(4096, 'x');
-        while (::write(fd, block.constData(), block.size()) > 0) {
-        }
-        const int error = errno;
-        ::close(fd);
-        QCOMPARE(error, ENOSPC);
-    }
-
-    QString how_;
-    QTemporaryDir dir_;
-    QString unavailable_;
-    bool mounted_ = false;
-    bool on_ = false;
-    rlimit limit_{};
-    void (*sigxfsz_)(int) = SIG_DFL;
-    std::optional<AsNobody> nobody_;
-};
 
 // The boxes that tell where a colony was kept aside, still open.
 QList<QMessageBox*> AsideNotices(Game& game) {

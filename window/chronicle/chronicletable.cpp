@@ -1,8 +1,7 @@
 #include "chronicletable.h"
 
+#include "window/checkedfile.h"
 #include "window/qtvalues.h"
-
-#include <QSaveFile>
 
 namespace olmara {
 
@@ -60,18 +59,11 @@ void ChronicleModel::Reset() {
 }
 
 QString WriteChronicleCsv(const colony::Chronicle& chronicle, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    const bool written = colony::WriteChronicleCsv(chronicle, [&file](std::string_view piece) {
-        const auto size = static_cast<qint64>(piece.size());
-        return file.write(piece.data(), size) == size;
+    return WriteFile(path, [&chronicle](const colony::SaveSink& sink) {
+        colony::SaveWritten written;
+        written.whole = colony::WriteChronicleCsv(chronicle, sink);
+        return written;
     });
-    if (!written || !file.commit()) {
-        return file.errorString();
-    }
-    return {};
 }
 
 } // namespace olmara

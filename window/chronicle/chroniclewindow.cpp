@@ -199,10 +199,11 @@ bool ChronicleWindow::ExportCsv(const QString& path) {
     if (error.isEmpty()) {
         return true;
     }
+    const QString text = QStringLiteral("Не удалось сохранить таблицу в файл %1: %2. Прежний файл "
+                                        "с этим именем, если он был, не тронут.")
+                             .arg(QDir::toNativeSeparators(path), error);
     // Not exec(): the game goes on behind the box as it does behind this window.
-    auto* box = new QMessageBox(QMessageBox::Warning, FromView(colony::kChronicleCaption),
-                                QStringLiteral("Не удалось сохранить таблицу в файл %1:\n%2")
-                                    .arg(QDir::toNativeSeparators(path), error),
+    auto* box = new QMessageBox(QMessageBox::Warning, FromView(colony::kChronicleCaption), text,
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
