@@ -16,23 +16,13 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 using namespace olmara::test;
 using olmara::KeptWindow;
 
 namespace {
-
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // The year and the people a file holds, -100 when it cannot be read.
 std::pair<int, int> Held(const QString& path) {
@@ -78,14 +68,9 @@ QString Hint(const KeptWindow& kept) {
     return kept.findChild<QLabel*>(QStringLiteral("KeptHint"))->text();
 }
 
-QList<QMessageBox*> AsideBoxes(Game& game) {
-    QList<QMessageBox*> open;
-    for (QMessageBox* box : game.Form().findChildren<QMessageBox*>(QStringLiteral("KeptAside"))) {
-        if (box->isVisible()) {
-            open.append(box);
-        }
-    }
-    return open;
+KeptWindow* Listed(Game& game) {
+    game.Form().ShowKept();
+    return game.Form().Kept();
 }
 
 void Pass(Game& game, int years) {
@@ -127,8 +112,8 @@ private slots:
     void theBoxAfterNewListsEveryKeptColony();
     void aColonyIsOpenedAndTheOneInPlayKeptAside();
     void openingFollowsTheGameMenu();
-    void aColonyThatCannotBeKeptAsideIsNotReplaced();
-    void aFileSpoiltSinceListedIsNotOpened();
+    void aColonyNotOpenedChangesNothing_data();
+    void aColonyNotOpenedChangesNothing();
     void aYoungColonyIsReplacedAsByNew();
     void aGameThatKeepsNothingHasNoList();
 
@@ -163,15 +148,15 @@ void KeptTest::Play(Game& game) {
 void KeptTest::theBoxAfterNewListsEveryKeptColony() {
     Game game(4);
     Play(game);
-    QCOMPARE(AsideBoxes(game).size(), 1);
-    QMessageBox* box = AsideBoxes(game).front();
+    QCOMPARE(AsideNotices(game).size(), 1);
+    QMessageBox* box = AsideNotices(game).front();
     QVERIFY2(box->text().contains("в окне «Сохранённые колонии» (кнопка ниже или клавиша F4)"),
              qPrintable(box->text()));
     QVERIFY(game.Form().Kept() == nullptr);
     auto* list = box->findChild<QPushButton*>(QStringLiteral("KeptAsideList"));
     QCOMPARE(list->text(), QString("Сохранённые колонии…"));
     QTest::mouseClick(list, Qt::LeftButton);
-    QVERIFY(AsideBoxes(game).isEmpty());
+    QVERIFY(AsideNotices(game).isEmpty());
     KeptWindow* kept = game.Form().Kept();
     QVERIFY(kept != nullptr && kept->isVisible());
     QCOMPARE(kept->windowTitle(), QString("Сохранённые колонии"));
@@ -219,7 +204,7 @@ void KeptTest::aColonyIsOpenedAndTheOneInPlayKeptAside() {
     QCOMPARE(Bytes(File("colony-1.olmara")), opened);
     // The next free number: the spoilt file and the folder are never written over.
     QCOMPARE(Bytes(File("colony-4.olmara")), inPlay);
-    QVERIFY(AsideBoxes(game).isEmpty());
+    QVERIFY(AsideNotices(game).isEmpty());
     QCOMPARE(kept->Notice(),
              QString("Открыта колония из файла colony-1.olmara (год 2, %1 жителей). Теперь она "
                      "сохраняется в файле colony.olmara, а файл colony-1.olmara остался как был. "
@@ -241,8 +226,7 @@ void KeptTest::aColonyIsOpenedAndTheOneInPlayKeptAside() {
 void KeptTest::openingFollowsTheGameMenu() {
     Game game(4);
     Play(game);
-    game.Form().ShowKept();
-    KeptWindow* kept = game.Form().Kept();
+    KeptWindow* kept = Listed(game);
     QPushButton* open = OpenButton(*kept, "colony-1.olmara");
     QVERIFY(game.Choose("N2"));
     QVERIFY(!game.MenuEnabled("Game"));
@@ -261,49 +245,49 @@ void KeptTest::openingFollowsTheGameMenu() {
     game.Close();
 }
 
-void KeptTest::aColonyThatCannotBeKeptAsideIsNotReplaced() {
+void KeptTest::aColonyNotOpenedChangesNothing_data() {
+    QTest::addColumn<bool>("spoil");
+    QTest::addColumn<QString>("told"); // %1 the file to open, %2 the game's
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("the colony in play cannot be kept aside")
+        << false
+        << "Прежнюю колонию не удалось сохранить отдельно (файл больше разрешённого размера), "
+           "поэтому колония из файла %1 не открыта: прежняя осталась в файле %2."
+        << "Открыть";
+    QTest::newRow("the file spoilt since it was listed")
+        << true
+        << "Не удалось прочитать колонию из файла %1, строка 2: файл обрезан или испорчен: в "
+           "конце нет контрольной суммы. Колония в игре не изменилась."
+        << "не читается, строка 2: файл обрезан или испорчен: в конце нет контрольной суммы";
+}
+
+// Told in a box; the colony in play, its file and the list stay as they were, nothing is kept
+// aside, and the list shows the file as it is now.
+void KeptTest::aColonyNotOpenedChangesNothing() {
+    QFETCH(bool, spoil);
+    QFETCH(QString, told);
+    QFETCH(QString, listed);
     Game game(4);
     Play(game);
-    game.Form().ShowKept();
-    KeptWindow* kept = game.Form().Kept();
+    KeptWindow* kept = Listed(game);
     const QByteArray inPlay = Bytes(File());
+    if (spoil) {
+        Write(File("colony-1.olmara"), "olmara-colony 2\nnot a colony\n");
+    }
     {
-        SizeLimit limit;
+        std::optional<SizeLimit> limit;
+        if (!spoil) {
+            limit.emplace();
+        }
         QTest::mouseClick(OpenButton(*kept, "colony-1.olmara"), Qt::LeftButton);
     }
-    QCOMPARE(game.errors,
-             QStringList{QString("Прежнюю колонию не удалось сохранить отдельно (файл больше "
-                                 "разрешённого размера), поэтому колония из файла %1 не открыта: "
-                                 "прежняя осталась в файле %2.")
-                             .arg(File("colony-1.olmara"), File())});
+    QCOMPARE(game.errors, QStringList{told.arg(File("colony-1.olmara"), File())});
     QCOMPARE(game.Rules().Counters().God, 1);
     QCOMPARE(Bytes(File()), inPlay);
     QVERIFY(!QFile::exists(File("colony-4.olmara")));
     QVERIFY(kept->Notice().isEmpty());
     QCOMPARE(Rows(*kept).size(), 4);
-    game.Close();
-}
-
-void KeptTest::aFileSpoiltSinceListedIsNotOpened() {
-    Game game(4);
-    Play(game);
-    game.Form().ShowKept();
-    KeptWindow* kept = game.Form().Kept();
-    const QByteArray inPlay = Bytes(File());
-    QByteArray spoilt = Bytes(File("colony-1.olmara"));
-    spoilt.insert(spoilt.indexOf("random "), "spoilt\n");
-    Write(File("colony-1.olmara"), spoilt);
-    QTest::mouseClick(OpenButton(*kept, "colony-1.olmara"), Qt::LeftButton);
-    QCOMPARE(game.errors.size(), 1);
-    QVERIFY2(game.errors[0].startsWith(QString("Не удалось прочитать колонию из файла %1, строка ")
-                                           .arg(File("colony-1.olmara"))) &&
-                 game.errors[0].endsWith(". Колония в игре не изменилась."),
-             qPrintable(game.errors[0]));
-    QCOMPARE(game.Rules().Counters().God, 1);
-    QCOMPARE(Bytes(File()), inPlay);
-    QVERIFY(!QFile::exists(File("colony-4.olmara")));
-    QVERIFY(Row(*kept, 1)[3].startsWith("не читается, строка "));
-    QVERIFY(OpenButton(*kept, "colony-1.olmara") == nullptr);
+    QCOMPARE(Row(*kept, 1).back(), listed);
     game.Close();
 }
 
@@ -312,9 +296,8 @@ void KeptTest::aYoungColonyIsReplacedAsByNew() {
     Game game(4);
     Play(game);
     game.NewColony();
-    QCOMPARE(AsideBoxes(game).size(), 2);
-    game.Form().ShowKept();
-    KeptWindow* kept = game.Form().Kept();
+    QCOMPARE(AsideNotices(game).size(), 2);
+    KeptWindow* kept = Listed(game);
     QCOMPARE(Rows(*kept).size(), 5);
     QTest::mouseClick(OpenButton(*kept, "colony-1.olmara"), Qt::LeftButton);
     QVERIFY(game.errors.isEmpty());
