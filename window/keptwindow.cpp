@@ -4,23 +4,24 @@
 #include "gamefile.h"
 
 #include <QFileInfo>
-#include <QHeaderView>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace olmara {
 
 namespace {
 
+// Labels and buttons in a grid rather than a table's cells: assistive technology sees no button
+// inside a table.
 enum Column : int { kFile, kYear, kPeople, kAction, kColumns };
 
-QTableWidgetItem* Cell(const QString& text, const QString& tip = {}) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled);
-    item->setToolTip(tip.isEmpty() ? text : tip);
-    return item;
+QLabel* Text(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
 }
 
 } // namespace
@@ -41,22 +42,25 @@ KeptWindow::KeptWindow(const GameFile* file, QWidget* game)
     heading_->setWordWrap(true);
     heading_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(heading_);
-    table_ = new QTableWidget(0, kColumns, this);
-    table_->setObjectName(QStringLiteral("KeptList"));
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Файл"), QStringLiteral("Год"), QStringLiteral("Жителей"), QString()});
-    table_->verticalHeader()->hide();
-    table_->setSelectionMode(QAbstractItemView::NoSelection);
-    table_->setWordWrap(true);
-    for (const int c : {kFile, kYear, kPeople}) {
-        table_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    list_ = new QScrollArea(this);
+    list_->setObjectName(QStringLiteral("KeptList"));
+    list_->setWidgetResizable(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* rows = new QWidget(list_);
+    grid_ = new QGridLayout(rows);
+    grid_->setColumnStretch(kAction, 1);
+    grid_->setRowStretch(1000, 1); // the rows at the top, however few
+    const QStringList headings{QStringLiteral("Файл"), QStringLiteral("Год"),
+                               QStringLiteral("Жителей"), QString()};
+    for (int c = 0; c < kColumns; ++c) {
+        QLabel* heading = Text(headings[c], rows);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        grid_->addWidget(heading, 0, c);
     }
-    table_->horizontalHeader()->setSectionResizeMode(kAction, QHeaderView::Stretch);
-    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table_->setFocusPolicy(Qt::NoFocus); // the buttons take the keyboard, not the cells
-    // A reason wraps to the column's width, which is known once the table is laid out.
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    layout->addWidget(table_, 1);
+    list_->setWidget(rows);
+    layout->addWidget(list_, 1);
     hint_ = new QLabel(this);
     hint_->setObjectName(QStringLiteral("KeptHint"));
     hint_->setWordWrap(true);
@@ -71,8 +75,10 @@ KeptWindow::KeptWindow(const GameFile* file, QWidget* game)
 }
 
 void KeptWindow::Fill() {
-    table_->setRowCount(0);
-    table_->setVisible(file_ != nullptr);
+    while (rows_ > 0) {
+        ClearRow(rows_--);
+    }
+    list_->setVisible(file_ != nullptr);
     hint_->setVisible(file_ != nullptr);
     if (file_ == nullptr) {
         heading_->setText(QStringLiteral(
@@ -87,25 +93,38 @@ void KeptWindow::Fill() {
                           .arg(info.fileName(), info.absolutePath()));
     const QStringList paths = QStringList{file_->Path()} + file_->KeptAside();
     for (const QString& path : paths) {
-        table_->insertRow(table_->rowCount());
-        FillRow(table_->rowCount() - 1, path);
+        FillRow(++rows_, path);
     }
     SetOpening(opening_);
 }
 
 void KeptWindow::FillInPlay() {
-    if (file_ != nullptr && table_->rowCount() > 0) {
-        table_->removeRow(0);
-        table_->insertRow(0);
-        FillRow(0, file_->Path());
+    if (file_ != nullptr && rows_ > 0) {
+        ClearRow(1);
+        FillRow(1, file_->Path());
+    }
+}
+
+// A button pressed may be the one that asked for this: it goes once its click is over.
+void KeptWindow::ClearRow(int row) {
+    for (int c = 0; c < kColumns; ++c) {
+        if (QLayoutItem* item = grid_->itemAtPosition(row, c)) {
+            QWidget* w = item->widget();
+            grid_->removeWidget(w);
+            w->hide();
+            w->deleteLater();
+        }
     }
 }
 
 // The game's own file is the first row: it is in play, never to be opened.
 void KeptWindow::FillRow(int row, const QString& path) {
-    const bool inPlay = row == 0;
+    QWidget* rows = grid_->parentWidget();
+    const bool inPlay = row == 1;
     const QFileInfo info(path);
-    table_->setItem(row, kFile, Cell(info.fileName(), path));
+    QLabel* name = Text(info.fileName(), rows);
+    name->setToolTip(path);
+    grid_->addWidget(name, row, kFile);
     QString about;
     if (inPlay && !info.exists() && !info.isSymLink()) {
         about = QStringLiteral("файла ещё нет: он появится, когда колония будет основана");
@@ -114,28 +133,34 @@ void KeptWindow::FillRow(int row, const QString& path) {
     } else if (const colony::ColonyCounters& c = read.game->state.counters; c.God < 0) {
         about = QStringLiteral("колонии в файле ещё нет");
     } else {
-        table_->setItem(row, kYear, Cell(QString::number(c.God)));
-        table_->setItem(row, kPeople, Cell(QString::number(c.KChelovek)));
+        grid_->addWidget(Text(QString::number(c.God), rows), row, kYear, Qt::AlignRight);
+        grid_->addWidget(Text(QString::number(c.KChelovek), rows), row, kPeople, Qt::AlignRight);
         if (inPlay) {
-            table_->setItem(row, kAction, Cell(QStringLiteral("в игре")));
+            about = QStringLiteral("в игре");
         } else {
-            auto* open = new QPushButton(QStringLiteral("Открыть"), table_);
-            open->setObjectName(QStringLiteral("KeptOpen"));
+            auto* open = new QPushButton(QStringLiteral("Открыть"), rows);
             open->setAccessibleName(QStringLiteral("Открыть %1").arg(info.fileName()));
             open->setEnabled(opening_);
             connect(open, &QPushButton::clicked, this, [this, path] { emit OpenRequested(path); });
-            table_->setCellWidget(row, kAction, open);
+            grid_->addWidget(open, row, kAction, Qt::AlignLeft);
         }
     }
     if (!about.isEmpty()) {
-        table_->setItem(row, kAction, Cell(about));
+        QLabel* label = Text(about, rows);
+        label->setWordWrap(true);
+        grid_->addWidget(label, row, kAction);
+    }
+    for (int c = 0; c < kColumns; ++c) {
+        if (QLayoutItem* item = grid_->itemAtPosition(row, c)) {
+            item->widget()->show();
+        }
     }
 }
 
 void KeptWindow::SetOpening(bool enabled) {
     opening_ = enabled;
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        if (QWidget* open = table_->cellWidget(row, kAction)) {
+    for (int row = 1; row <= rows_; ++row) {
+        if (QPushButton* open = OpenButton(row - 1)) {
             open->setEnabled(enabled);
         }
     }
@@ -150,6 +175,43 @@ void KeptWindow::SetOpening(bool enabled) {
 void KeptWindow::Tell(const QString& notice) {
     notice_->setText(notice);
     notice_->setVisible(!notice.isEmpty());
+}
+
+int KeptWindow::Rows() const {
+    return rows_;
+}
+
+QStringList KeptWindow::Row(int row) const {
+    QStringList texts;
+    for (int c = 0; c < kColumns; ++c) {
+        const QLayoutItem* item = grid_->itemAtPosition(row + 1, c);
+        const QWidget* w = item != nullptr ? item->widget() : nullptr;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            texts.append(label->text());
+        } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+            texts.append(button->text());
+        } else {
+            texts.append(QString());
+        }
+    }
+    return texts;
+}
+
+QPushButton* KeptWindow::OpenButton(int row) const {
+    const QLayoutItem* item = grid_->itemAtPosition(row + 1, kAction);
+    return item != nullptr ? qobject_cast<QPushButton*>(item->widget()) : nullptr;
+}
+
+bool KeptWindow::Listed() const {
+    return !list_->isHidden();
+}
+
+QString KeptWindow::Heading() const {
+    return heading_->text();
+}
+
+QString KeptWindow::Hint() const {
+    return hint_->text();
 }
 
 QString KeptWindow::Notice() const {

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 
+class QGridLayout;
 class QLabel;
-class QTableWidget;
+class QPushButton;
+class QScrollArea;
 
 namespace olmara {
 
@@ -29,7 +31,14 @@ public:
     // What the last opening did; empty to say nothing.
     void Tell(const QString& notice);
 
-    QTableWidget* Table() const { return table_; }
+    // The files listed, the game's first; each row's texts as the player reads them, "Открыть"
+    // where a colony can be opened.
+    int Rows() const;
+    QStringList Row(int row) const;
+    QPushButton* OpenButton(int row) const; // none where nothing can be opened
+    bool Listed() const;                    // false: the game keeps nothing
+    QString Heading() const;
+    QString Hint() const;
     QString Notice() const;
 
 signals:
@@ -37,10 +46,13 @@ signals:
 
 private:
     void FillRow(int row, const QString& path);
+    void ClearRow(int row);
 
     const GameFile* file_;
     QLabel* heading_ = nullptr;
-    QTableWidget* table_ = nullptr;
+    QScrollArea* list_ = nullptr;
+    QGridLayout* grid_ = nullptr; // a row of headings, then a row for each file
+    int rows_ = 0;
     QLabel* hint_ = nullptr;
     QLabel* notice_ = nullptr;
     bool opening_ = true;

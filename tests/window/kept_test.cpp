@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,40 +31,21 @@ std::pair<int, int> Held(const QString& path) {
                : std::pair{loaded.game.state.counters.God, loaded.game.state.counters.KChelovek};
 }
 
-// A row of the list as the player reads it: the file, then the other cells, with "Открыть"
-// where a colony can be opened.
-QStringList Row(const KeptWindow& kept, int row) {
-    const QTableWidget* table = kept.Table();
-    QStringList cells;
-    for (int c = 0; c < table->columnCount(); ++c) {
-        if (const auto* open = qobject_cast<const QPushButton*>(table->cellWidget(row, c))) {
-            cells.append(open->text());
-        } else {
-            cells.append(table->item(row, c) != nullptr ? table->item(row, c)->text() : QString());
-        }
-    }
-    return cells;
-}
-
 QList<QStringList> Rows(const KeptWindow& kept) {
     QList<QStringList> rows;
-    for (int r = 0; r < kept.Table()->rowCount(); ++r) {
-        rows.append(Row(kept, r));
+    for (int r = 0; r < kept.Rows(); ++r) {
+        rows.append(kept.Row(r));
     }
     return rows;
 }
 
 QPushButton* OpenButton(const KeptWindow& kept, const QString& fileName) {
-    for (int r = 0; r < kept.Table()->rowCount(); ++r) {
-        if (kept.Table()->item(r, 0)->text() == fileName) {
-            return qobject_cast<QPushButton*>(kept.Table()->cellWidget(r, 3));
+    for (int r = 0; r < kept.Rows(); ++r) {
+        if (kept.Row(r).front() == fileName) {
+            return kept.OpenButton(r);
         }
     }
     return nullptr;
-}
-
-QString Hint(const KeptWindow& kept) {
-    return kept.findChild<QLabel*>(QStringLiteral("KeptHint"))->text();
 }
 
 KeptWindow* Listed(Game& game) {
@@ -174,12 +154,12 @@ void KeptTest::theBoxAfterNewListsEveryKeptColony() {
     QCOMPARE(Rows(*kept), expected);
     QCOMPARE(OpenButton(*kept, "colony-1.olmara")->accessibleName(),
              QString("Открыть colony-1.olmara"));
-    QCOMPARE(Hint(*kept), kHintOpen);
+    QCOMPARE(kept->Hint(), kHintOpen);
     QVERIFY(kept->Notice().isEmpty());
 
     // The game's own row follows its saves while the list is open.
     Pass(game, 1);
-    QCOMPARE(Row(*kept, 0),
+    QCOMPARE(kept->Row(0),
              (QStringList{"colony.olmara", "2", QString::number(Held(File()).second), "в игре"}));
     game.Close();
 }
@@ -211,8 +191,8 @@ void KeptTest::aColonyIsOpenedAndTheOneInPlayKeptAside() {
                      "Прежняя колония, прожившая 1 год, отложена в файл colony-4.olmara.")
                  .arg(people));
     QCOMPARE(Rows(*kept).size(), 5);
-    QCOMPARE(Row(*kept, 0).mid(0, 2), (QStringList{"colony.olmara", "2"}));
-    QCOMPARE(Row(*kept, 4),
+    QCOMPARE(kept->Row(0).mid(0, 2), (QStringList{"colony.olmara", "2"}));
+    QCOMPARE(kept->Row(4),
              (QStringList{"colony-4.olmara", "1",
                           QString::number(Held(File("colony-4.olmara")).second), "Открыть"}));
 
@@ -231,8 +211,8 @@ void KeptTest::openingFollowsTheGameMenu() {
     QVERIFY(game.Choose("N2"));
     QVERIFY(!game.MenuEnabled("Game"));
     QVERIFY(!open->isEnabled());
-    QCOMPARE(Hint(*kept), QString("Над картой открыто окно постройки или перепись: закройте его, "
-                                  "чтобы открыть колонию."));
+    QCOMPARE(kept->Hint(), QString("Над картой открыто окно постройки или перепись: закройте его, "
+                                   "чтобы открыть колонию."));
     QTest::mouseClick(open, Qt::LeftButton);
     QCOMPARE(game.Rules().Counters().God, 1);
     // Read again, the list keeps to it.
@@ -241,7 +221,7 @@ void KeptTest::openingFollowsTheGameMenu() {
     game.Click("ok");
     QVERIFY(game.MenuEnabled("Game"));
     QVERIFY(OpenButton(*kept, "colony-1.olmara")->isEnabled());
-    QCOMPARE(Hint(*kept), kHintOpen);
+    QCOMPARE(kept->Hint(), kHintOpen);
     game.Close();
 }
 
@@ -287,7 +267,7 @@ void KeptTest::aColonyNotOpenedChangesNothing() {
     QVERIFY(!QFile::exists(File("colony-4.olmara")));
     QVERIFY(kept->Notice().isEmpty());
     QCOMPARE(Rows(*kept).size(), 4);
-    QCOMPARE(Row(*kept, 1).back(), listed);
+    QCOMPARE(kept->Row(1).back(), listed);
     game.Close();
 }
 
@@ -317,8 +297,8 @@ void KeptTest::aGameThatKeepsNothingHasNoList() {
     QTest::keyClick(&game.Form(), Qt::Key_F4);
     KeptWindow* kept = game.Form().Kept();
     QVERIFY(kept != nullptr && kept->isVisible());
-    QVERIFY(!kept->Table()->isVisible());
-    QCOMPARE(kept->findChild<QLabel*>(QStringLiteral("KeptHeading"))->text(),
+    QVERIFY(!kept->Listed());
+    QCOMPARE(kept->Heading(),
              QString("Эта игра ничего не сохраняет, поэтому сохранённых колоний у неё нет. Колонии "
                      "сохраняются и откладываются, когда игра запущена как «Ольмара» (olmara "
                      "--continue) или с файлом (olmara --game ФАЙЛ), а не как «Игра без "
