@@ -370,11 +370,11 @@ bool TForm1::KeepAside(const colony::ColonyState& state, std::uint64_t randomSta
         return false;
     }
     keptAsideTo_ = aside.path;
-    if (kept_ != nullptr) {
-        kept_->Fill();
-    }
     if (!openingFrom_.isEmpty()) {
         return true; // the list tells where it went
+    }
+    if (kept_ != nullptr && kept_->isVisible()) {
+        kept_->Fill();
     }
     // Said once, in a box that waits for no answer: the new colony is founded meanwhile.
     const QString years = QString::fromStdString(colony::Years(state.counters.God));
@@ -422,8 +422,11 @@ void TForm1::OpenKept(const QString& path) {
         DrawPanel();
         DrawWarnings();
         QString notice =
-            QStringLiteral("Открыта колония из файла %1 (%2). Теперь она "
-                           "сохраняется в файле %3, а файл %1 остался как был.")
+            (file_->LastSaveFailed()
+                 ? QStringLiteral("Открыта колония из файла %1 (%2). Сохранить её в файл %3 "
+                                  "пока не удалось, а файл %1 остался как был.")
+                 : QStringLiteral("Открыта колония из файла %1 (%2). Теперь она сохраняется в "
+                                  "файле %3, а файл %1 остался как был."))
                 .arg(QFileInfo(path).fileName(), KeptYearAndPeople(opened.God, opened.KChelovek),
                      QFileInfo(file_->Path()).fileName());
         if (!keptAsideTo_.isEmpty()) {

@@ -94,6 +94,7 @@ private slots:
     void openingFollowsTheGameMenu();
     void aColonyNotOpenedChangesNothing_data();
     void aColonyNotOpenedChangesNothing();
+    void anOpenedColonyNotSavedIsToldSo();
     void aYoungColonyIsReplacedAsByNew();
     void aGameThatKeepsNothingHasNoList();
 
@@ -268,6 +269,28 @@ void KeptTest::aColonyNotOpenedChangesNothing() {
     QVERIFY(kept->Notice().isEmpty());
     QCOMPARE(Rows(*kept).size(), 4);
     QCOMPARE(kept->Row(1).back(), listed);
+    game.Close();
+}
+
+// Opened and played, with the failed save told in its box and in the list.
+void KeptTest::anOpenedColonyNotSavedIsToldSo() {
+    Game game(4);
+    Play(game);
+    KeptWindow* kept = Listed(game);
+    QVERIFY(QFile::remove(File()) && QDir().mkdir(File()));
+    QTest::mouseClick(OpenButton(*kept, "colony-1.olmara"), Qt::LeftButton);
+    QCOMPARE(game.Rules().Counters().God, 2);
+    QCOMPARE(game.errors.size(), 1);
+    QVERIFY2(
+        game.errors[0].startsWith(
+            QString("Не удалось сохранить колонию в файл %1: на месте файла папка.").arg(File())),
+        qPrintable(game.errors[0]));
+    QCOMPARE(kept->Notice(),
+             QString("Открыта колония из файла colony-1.olmara (год 2, 18 жителей). Сохранить её "
+                     "в файл colony.olmara пока не удалось, а файл colony-1.olmara остался как "
+                     "был. Прежняя колония, прожившая 1 год, отложена в файл colony-4.olmara."));
+    QCOMPARE(kept->Row(0).back(), QString("не читается: на месте файла папка"));
+    QVERIFY(QDir().rmdir(File()));
     game.Close();
 }
 
