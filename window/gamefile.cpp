@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace olmara {
 
@@ -226,29 +227,40 @@ bool GameFile::PutAside(QString& newName) {
     return false;
 }
 
+ColonyFile ReadColonyFile(const QString& path) {
+    ColonyFile file;
+    RawRead raw = ReadWhole(path);
+    file.regular = raw.regular;
+    file.reason = raw.problem;
+    if (!file.reason.isEmpty()) {
+        return file;
+    }
+    colony::LoadResult loaded = colony::ReadSave(raw.bytes);
+    raw.bytes.clear();
+    raw.bytes.shrink_to_fit();
+    if (!loaded.error) {
+        file.game = std::move(loaded.game);
+        return file;
+    }
+    file.where = QStringLiteral(", строка %1").arg(loaded.error->line);
+    file.reason = QString::fromStdString(colony::LoadErrorReason(*loaded.error));
+    return file;
+}
+
 GameFile::Loaded GameFile::Load() {
     Loaded result;
     const QFileInfo info(path_);
     if (!info.exists() && !info.isSymLink()) {
         return result; // made at the first save
     }
-    RawRead raw = ReadWhole(path_);
-    QString where;
-    QString reason = raw.problem;
-    if (reason.isEmpty()) {
-        colony::LoadResult loaded = colony::ReadSave(raw.bytes);
-        raw.bytes.clear();
-        raw.bytes.shrink_to_fit();
-        if (!loaded.error) {
-            result.game = std::move(loaded.game);
-            whole_ = true;
-            return result;
-        }
-        where = QStringLiteral(", строка %1").arg(loaded.error->line);
-        reason = QString::fromStdString(colony::LoadErrorReason(*loaded.error));
+    ColonyFile read = ReadColonyFile(path_);
+    if (read.game) {
+        result.game = std::move(read.game);
+        whole_ = true;
+        return result;
     }
     QString fate = QStringLiteral("Игра начинается без него.");
-    if (raw.regular) {
+    if (read.regular) {
         QString newName;
         if (PutAside(newName)) {
             fate = QStringLiteral("Файл переименован в %1, игра начинается без него.").arg(newName);
@@ -259,7 +271,7 @@ GameFile::Loaded GameFile::Load() {
         }
     }
     result.error = QStringLiteral("Не удалось прочитать колонию из файла %1%2: %3. %4")
-                       .arg(path_, where, reason, fate);
+                       .arg(path_, read.where, read.reason, fate);
     return result;
 }
 
@@ -308,13 +320,44 @@ QString ShellQuoted(const QString& path) {
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
+namespace {
+
+// The names of the colonies kept aside beside a file: FOLDER/BASE-N.SUFFIX.
+struct AsideNaming {
+    explicit AsideNaming(const QString& path) : info(path) {
+        suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+        head = info.completeBaseName() + QLatin1Char('-');
+    }
+    QString Name(int n) const {
+        return info.absolutePath() + QLatin1Char('/') + head + QString::number(n) + suffix;
+    }
+    // The number in a name of the folder, or 0 when it is no such name.
+    int Number(const QString& fileName) const {
+        if (!fileName.startsWith(head) || !fileName.endsWith(suffix) ||
+            fileName.size() <= head.size() + suffix.size()) {
+            return 0;
+        }
+        const QString digits =
+            fileName.mid(head.size(), fileName.size() - head.size() - suffix.size());
+        bool number = false;
+        const int n = digits.toInt(&number);
+        return number && n > 0 && digits == QString::number(n) ? n : 0;
+    }
+
+    QFileInfo info;
+    QString head;
+    QString suffix;
+};
+
+constexpr int kMostAside = 100000;
+
+} // namespace
+
 GameFile::Aside GameFile::KeepAside(const Writer& write) {
     Aside aside;
-    const QFileInfo info(path_);
-    const QString stem = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    for (int n = 1; n < 100000; ++n) {
-        const QString name = stem + QLatin1Char('-') + QString::number(n) + suffix;
+    const AsideNaming naming(path_);
+    for (int n = 1; n < kMostAside; ++n) {
+        const QString name = naming.Name(n);
         // Taken only when it is new: a file kept aside before is never written over, nor is
         // a link followed.
         const int fd = ::open(QFile::encodeName(name).constData(),
@@ -337,6 +380,24 @@ GameFile::Aside GameFile::KeepAside(const Writer& write) {
     }
     aside.problem = QStringLiteral("нет свободного имени файла");
     return aside;
+}
+
+QStringList GameFile::KeptAside() const {
+    const AsideNaming naming(path_);
+    std::vector<int> numbers;
+    const QStringList names = naming.info.absoluteDir().entryList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& fileName : names) {
+        if (const int n = naming.Number(fileName); n > 0 && n < kMostAside) {
+            numbers.push_back(n);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    QStringList kept;
+    for (const int n : numbers) {
+        kept.append(naming.Name(n));
+    }
+    return kept;
 }
 
 } // namespace olmara

@@ -7,6 +7,7 @@
 #include "colony/savegame.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -63,6 +64,9 @@ public:
         QString problem; // why not, for an error box
     };
     Aside KeepAside(const Writer& write);
+    // The files KeepAside has made beside this one, or any of their names that is there, in the
+    // order of their numbers.
+    QStringList KeptAside() const;
 
 private:
     bool PutAside(QString& newName); // the unreadable file, renamed beside itself
@@ -74,6 +78,15 @@ private:
     bool whole_ = false;
     bool unreadableInPlace_ = false; // could not be put aside yet: no save may replace it
 };
+
+// A colony's file read whole and sound, or why it was not.
+struct ColonyFile {
+    std::optional<colony::LoadedGame> game; // nothing: see `reason`
+    QString where;                          // ", строка N" when the text is at fault
+    QString reason;                         // in the player's words
+    bool regular = false;                   // a file, not a folder, pipe or device
+};
+ColonyFile ReadColonyFile(const QString& path);
 
 // A path as a shell takes it: as it is when it holds nothing a shell reads, else in single quotes.
 QString ShellQuoted(const QString& path);

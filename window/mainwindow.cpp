@@ -8,6 +8,7 @@
 #include "gamefile.h"
 #include "guidewindow.h"
 #include "icon.h"
+#include "keptwindow.h"
 #include "layout.h"
 #include "qtvalues.h"
 #include "version.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -166,6 +168,8 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
             &TForm1::ShowGuide);
     connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
             &TForm1::ShowAdviser);
+    connect(new QShortcut(QKeySequence(Qt::Key_F4), this), &QShortcut::activated, this,
+            &TForm1::ShowKept);
 
     // A single border: fixed size, minimise and close but no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -281,6 +285,9 @@ void TForm1::Save(const colony::ColonyState& state, std::uint64_t randomState) {
     if (!problem.isEmpty()) {
         saveProblem_ = problem;
     }
+    if (kept_ != nullptr && kept_->isVisible()) {
+        kept_->FillInPlay();
+    }
 }
 
 void TForm1::ReportSaveProblem() {
@@ -352,25 +359,100 @@ bool TForm1::KeepAside(const colony::ColonyState& state, std::uint64_t randomSta
                 file_->KeptWhole()
                     ? QStringLiteral("прежняя осталась в файле %1").arg(file_->Path())
                     : QStringLiteral("прежняя игра идёт дальше, но в файле её нет");
+            const QString notDone =
+                openingFrom_.isEmpty()
+                    ? QStringLiteral("новая не начата")
+                    : QStringLiteral("колония из файла %1 не открыта").arg(openingFrom_);
             report_(QStringLiteral("Прежнюю колонию не удалось сохранить отдельно (%1), поэтому "
-                                   "новая не начата: %2.")
-                        .arg(aside.problem, kept));
+                                   "%2: %3.")
+                        .arg(aside.problem, notDone, kept));
         }
         return false;
+    }
+    keptAsideTo_ = aside.path;
+    if (!openingFrom_.isEmpty()) {
+        return true; // the list tells where it went
+    }
+    if (kept_ != nullptr && kept_->isVisible()) {
+        kept_->Fill();
     }
     // Said once, in a box that waits for no answer: the new colony is founded meanwhile.
     const QString years = QString::fromStdString(colony::Years(state.counters.God));
     auto* box = new QMessageBox(
         QMessageBox::Information, windowTitle(),
-        QStringLiteral("Прежняя колония, прожившая %1, сохранена в файле %2.\n\nЧтобы вернуться к "
-                       "ней, запустите игру так:\nolmara --game %3")
+        QStringLiteral("Прежняя колония, прожившая %1, сохранена в файле %2.\n\nВернуться к ней "
+                       "можно в окне «Сохранённые колонии» (кнопка ниже или клавиша F4) или "
+                       "запустив игру так:\nolmara --game %3")
             .arg(years, aside.path, ShellQuoted(aside.path)),
         QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("KeptAside"));
+    QPushButton* list =
+        box->addButton(QStringLiteral("Сохранённые колонии…"), QMessageBox::ActionRole);
+    list->setObjectName(QStringLiteral("KeptAsideList"));
+    connect(list, &QPushButton::clicked, this, &TForm1::ShowKept);
+    box->setEscapeButton(QMessageBox::Ok); // with two buttons none is, and the box never closed
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();
     return true;
+}
+
+void TForm1::OpenKept(const QString& path) {
+    ColonyFile read = ReadColonyFile(path);
+    if (!read.game) {
+        if (report_) {
+            report_(QStringLiteral("Не удалось прочитать колонию из файла %1%2: %3. Колония в "
+                                   "игре не изменилась.")
+                        .arg(path, read.where, read.reason));
+        }
+        kept_->Fill();
+        return;
+    }
+    const colony::ColonyCounters opened = read.game->state.counters;
+    const bool hadColony = game_.State().GameStarted();
+    const std::int32_t hadYears = game_.State().counters.God;
+    keptAsideTo_.clear();
+    openingFrom_ = path;
+    const bool done = game_.Open(std::move(read.game->state), read.game->extras.randomState);
+    openingFrom_.clear();
+    kept_->Tell({});
+    if (done) {
+        game_.ShowState();
+        DrawEnabling();
+        DrawPanel();
+        DrawWarnings();
+        QString notice =
+            (file_->LastSaveFailed()
+                 ? QStringLiteral("Открыта колония из файла %1 (%2). Сохранить её в файл %3 "
+                                  "пока не удалось, а файл %1 остался как был.")
+                 : QStringLiteral("Открыта колония из файла %1 (%2). Теперь она сохраняется в "
+                                  "файле %3, а файл %1 остался как был."))
+                .arg(QFileInfo(path).fileName(), KeptYearAndPeople(opened.God, opened.KChelovek),
+                     QFileInfo(file_->Path()).fileName());
+        if (!keptAsideTo_.isEmpty()) {
+            notice += QStringLiteral(" Прежняя колония, прожившая %1, отложена в файл %2.")
+                          .arg(QString::fromStdString(colony::Years(hadYears)),
+                               QFileInfo(keptAsideTo_).fileName());
+        } else if (hadColony) {
+            notice += QStringLiteral(" Прежняя колония не прожила и года и не отложена.");
+        }
+        kept_->Tell(notice);
+    }
+    kept_->Fill();
+    ReportSaveProblem();
+}
+
+void TForm1::ShowKept() {
+    if (kept_ == nullptr) {
+        kept_ = new KeptWindow(file_, this);
+        connect(kept_, &KeptWindow::OpenRequested, this, &TForm1::OpenKept);
+        PlaceBeside(*kept_, *this, Side::Right);
+    }
+    kept_->SetOpening(game_.Enabled().gameMenu);
+    kept_->Fill();
+    kept_->show();
+    kept_->raise();
+    kept_->activateWindow();
 }
 
 void TForm1::InitMapView() {
@@ -389,6 +471,9 @@ void TForm1::DrawEnabling() {
     N2->setEnabled(enabled.census);
     Button2->setEnabled(enabled.arrows);
     Button3->setEnabled(enabled.arrows);
+    if (kept_ != nullptr) {
+        kept_->SetOpening(enabled.gameMenu);
+    }
 }
 
 void TForm1::DrawPanel() {

@@ -24,6 +24,7 @@ class AdviserWindow;
 class GameFile;
 class ChronicleView;
 class GuideWindow;
+class KeptWindow;
 class PictureBox;
 
 class TForm1 final : public QMainWindow,
@@ -55,6 +56,10 @@ public:
     void ShowAdviser();
     GuideWindow* Guide() const { return guide_; }       // none before the first opening
     AdviserWindow* Adviser() const { return adviser_; } // none before the first opening
+    // F4 and the box after a colony was kept aside: the game's file and the colonies kept aside
+    // beside it, read anew, to open one of them in place of the one in play.
+    void ShowKept();
+    KeptWindow* Kept() const { return kept_; } // none before the first opening
 
     // --- colony::ColonyView
     void PaintEmptyMap() override;
@@ -100,6 +105,9 @@ private:
     void YearAdded() override;
     void CommandRun(const colony::Command& command, const colony::Outcome& outcome) override;
 
+    // A colony from its file in place of the one in play, which is kept aside first when it has
+    // lived; the file stays as it was.
+    void OpenKept(const QString& path);
     // Hands a command to the game, then draws what it changed.
     void Run(const colony::Command& command);
     void ReportSaveProblem();
@@ -126,6 +134,9 @@ private:
     ChronicleView* chronicle_ = nullptr;     // a window of its own, owned by this one
     GuideWindow* guide_ = nullptr;           // so are these two
     AdviserWindow* adviser_ = nullptr;
+    KeptWindow* kept_ = nullptr;
+    QString openingFrom_; // while a colony is opened from this file
+    QString keptAsideTo_; // where the last colony kept aside went
 
     // Controls of the layout, by their names.
     PictureBox* Image1 = nullptr;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -38,6 +39,18 @@ QColor PictureColour(const QString& file) {
     return QColor(40 + 20 * i, 10 * i, 200 - 15 * i);
 }
 
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll()
+                                       : QByteArray("<unreadable " + path.toUtf8() + ">");
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
 PictureFolder::PictureFolder(bool withPictures) : previous_(QDir::currentPath()) {
     if (withPictures) {
         QDir(dir_.path()).mkdir(QStringLiteral("Image"));
@@ -61,9 +74,7 @@ void PictureFolder::Remove(const QString& file) {
 }
 
 void PictureFolder::WriteBytes(const QString& file, const QByteArray& bytes) {
-    QFile f(ImageDir() + '/' + file);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
+    Write(ImageDir() + '/' + file, bytes);
 }
 
 void PictureFolder::WritePng(const QString& file) {
@@ -107,6 +118,16 @@ TForm1& Game::Open() {
         qWarning("the window was not exposed");
     }
     return *form_;
+}
+
+QList<QMessageBox*> AsideNotices(Game& game) {
+    QList<QMessageBox*> open;
+    for (QMessageBox* box : game.Form().findChildren<QMessageBox*>(QStringLiteral("KeptAside"))) {
+        if (box->isVisible()) {
+            open.append(box);
+        }
+    }
+    return open;
 }
 
 QString Game::Text(const char* label) const {

@@ -14,9 +14,15 @@
 #include <memory>
 
 class QAction;
+class QMessageBox;
 class QPushButton;
 
 namespace olmara::test {
+
+// A file's bytes, or a marker that it could not be read.
+QByteArray Bytes(const QString& path);
+// The file written anew with `bytes`.
+void Write(const QString& path, const QByteArray& bytes);
 
 // Every picture file, each filled with a colour of its own so a pixel tells which one it is.
 QColor PictureColour(const QString& file);
@@ -86,6 +92,9 @@ private:
     std::unique_ptr<GameFile> file_;
     std::unique_ptr<TForm1> form_;
 };
+
+// The boxes that tell where a colony was kept aside, still open.
+QList<QMessageBox*> AsideNotices(Game& game);
 
 // The top-left pixel of a cell's ground.
 inline QPoint CellCorner(int col, int row) {

@@ -19,11 +19,6 @@ namespace {
 
 const QString kFixtures = QStringLiteral(OLMARA_SOURCE_DIR "/web/tests/fixtures");
 
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable " + path.toUtf8() + ">");
-}
-
 void PassYears(Game& game, int years) {
     for (int i = 0; i < years; ++i) {
         game.Click("Button5");

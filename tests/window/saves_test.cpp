@@ -33,17 +33,6 @@ bool Shown(const Game& game, const char* box) {
     return game.Find<QWidget>(box)->isVisible();
 }
 
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 // What a player sees of the game: the map, every counter, the log and the year.
 QList<QImage> Screen(const Game& game) {
     QList<QImage> shots;
@@ -55,16 +44,6 @@ QList<QImage> Screen(const Game& game) {
     return shots;
 }
 
-// The boxes that tell where a colony was kept aside, still open.
-QList<QMessageBox*> AsideNotices(Game& game) {
-    QList<QMessageBox*> open;
-    for (QMessageBox* box : game.Form().findChildren<QMessageBox*>(QStringLiteral("KeptAside"))) {
-        if (box->isVisible()) {
-            open.append(box);
-        }
-    }
-    return open;
-}
 
 void CloseNotices(Game& game) {
     for (QMessageBox* box : AsideNotices(game)) {
