@@ -208,9 +208,10 @@ test("the people: one row each, sorted by a header's press, filtered, counted", 
   rows = await DrawnRows(page, "people");
   assert.ok(rows.length > 10 && rows.length < 60, `${rows.length} rows drawn`);
   assert.ok(rows.every((r) => r[6] === "живой человек"));
+  assert.ok(rows.every((r) => r[5] === "есть" || r[5] === "нет"), String(rows.map((r) => r[5])));
   await page.check("#homelessOnly");
   rows = await DrawnRows(page, "people");
-  assert.ok(rows.every((r) => r[5] === "Увы, я БОМЖ... :("));
+  assert.ok(rows.every((r) => r[5] === "нет"));
   await page.selectOption("#job", { label: "мертвец" });
   assert.match(await counts(), /· в списке: 0$/);
   await page.uncheck("#livingOnly");
