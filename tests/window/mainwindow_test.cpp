@@ -20,8 +20,10 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace olmara::test;
@@ -481,16 +483,29 @@ void MainWindowTest::logWrapsAndFollowsTheNewestLine() {
     QVERIFY(greeting.layout()->lineCount() > 1);
     QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
 
+    QScrollBar* bar = memo->verticalScrollBar();
+    const QTextDocument* doc = memo->document();
+    // Line after line, at every height the log then has, the top line shown starts at the top
+    // of the view: none is cut in half.
     for (int i = 0; i < 20; ++i) {
         QVERIFY(game.Choose("Stroyka", "N1"));
+        QCOMPARE(bar->value(), bar->maximum());
+        bool whole = bar->value() == 0;
+        for (QTextBlock b = doc->firstBlock(); b.isValid() && !whole; b = b.next()) {
+            const qreal top = doc->documentLayout()->blockBoundingRect(b).top();
+            for (int l = 0; l < b.layout()->lineCount(); ++l) {
+                whole = whole || std::abs(top + b.layout()->lineAt(l).y() - bar->value()) < 0.5;
+            }
+        }
+        QVERIFY2(whole, qPrintable(QString("scrolled by %1 after %2 refusals")
+                                       .arg(bar->value())
+                                       .arg(i + 1)));
     }
     QCOMPARE(game.LogLines().last(), QString(36, '-'));
-    QScrollBar* bar = memo->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
-    QCOMPARE(bar->value(), bar->maximum());
     // The newest line is inside the visible part of the log.
-    const QTextBlock last = memo->document()->lastBlock();
-    const QRectF lastRect = memo->document()->documentLayout()->blockBoundingRect(last);
+    const QTextBlock last = doc->lastBlock();
+    const QRectF lastRect = doc->documentLayout()->blockBoundingRect(last);
     QVERIFY(lastRect.bottom() - bar->value() <= memo->viewport()->height());
     QVERIFY(lastRect.top() - bar->value() >= 0);
 }
