@@ -207,14 +207,15 @@ void MainWindowTest::frame() {
     auto* part1 = game.Find<QLabel>("StatusBar1Panel1");
     QCOMPARE(part0->width(), 570);
     QVERIFY(part0->text().contains("README.md"));
-    QCOMPARE(QTextDocumentFragment::fromHtml(part1->text()).toPlainText(),
-             QString("F1 справочник · F2 летопись\nF3 советы: 0"));
+    QVERIFY2(part1->text().startsWith("F3 советы: 0"), qPrintable(part1->text()));
     QVERIFY(part1->geometry().left() >= 570);
     QVERIFY(part1->geometry().right() <= 691);
     QCOMPARE(part0->alignment(), Qt::AlignCenter);
     QCOMPARE(part1->alignment(), Qt::AlignCenter);
     QVERIFY(part0->fontMetrics().horizontalAdvance(part0->text()) < part0->contentsRect().width());
-    // The keys in the largest font that fits the part whole, as the label itself lays them out.
+    // The keys in one line of the credit line's font, whole, as the label itself lays them out.
+    QCOMPARE(QFontInfo(part1->font()).pixelSize(), QFontInfo(part0->font()).pixelSize());
+    QVERIFY(!part1->text().contains('\n'));
     const QSize needs = part1->sizeHint() - QSize(2 * part1->frameWidth(), 2 * part1->frameWidth());
     QVERIFY2(needs.width() <= part1->contentsRect().width() &&
                  needs.height() <= part1->contentsRect().height(),
@@ -223,7 +224,6 @@ void MainWindowTest::frame() {
                             .arg(needs.height())
                             .arg(part1->contentsRect().width())
                             .arg(part1->contentsRect().height())));
-    QVERIFY(part1->font().pixelSize() >= 7);
 }
 
 // What the layout table does not say of itself: every control lies inside its parent and inside

@@ -231,7 +231,7 @@ export function BuildWindow(window, controls, frame, client) {
       }
     }
     parent.append(element);
-    made.set(c.name, { control: c, element, text, w, h });
+    made.set(c.name, { control: c, element, text, w, h, font: look.font });
   }
   made.delete("");
   return made;

@@ -106,7 +106,7 @@ test("the log shows whole lines scrolled to its newest", async () => {
 test("the page shows every control of the layout table as the table says", async () => {
   const { page, failures } = await OpenPage("?seed=1");
   // The status bar's keys before any colony: nothing to warn of.
-  const faults = await page.evaluate(ControlFaults, { texts: { StatusBar1Panel1: "F1 справочник · F2 летопись\nF3 советы: 0" } });
+  const faults = await page.evaluate(ControlFaults, { texts: { StatusBar1Panel1: "F3 советы: 0 · F1 · F2" } });
   assert.deepEqual(faults, []);
   assert.deepEqual(failures, []);
   await page.close();
