@@ -158,6 +158,7 @@ private slots:
     void opensOnAnyStart_data();
     void opensOnAnyStart();
     void wheelZoomsAroundThePointer();
+    void zoomStaysOnTheYearsLived();
     void dragPansAndTheButtonsGoBack();
     void lastHundredYearsFollowTheTurns();
     void placedWhereItCoversLeast_data();
@@ -679,6 +680,68 @@ void ChronicleWindowTest::wheelZoomsAroundThePointer() {
     QCOMPARE(redraws, 1);
     width = charts->ShownYears().last - charts->ShownYears().first;
     QVERIFY2(std::abs(width - 0.512 * all) <= 1, qPrintable(QString::number(width)));
+}
+
+// A colony alive in years 0 to 101 of 20 061, its first years the richest: as the wheel narrows
+// the years around year 60, the scales shrink with the figures in view and the plot moves under
+// the pointer. The year under the pointer stays under it all the same, so the zoom never slides
+// off to the years of zeros; the headings name a year in view, under the pointer or not.
+void ChronicleWindowTest::zoomStaysOnTheYearsLived() {
+    colony::Chronicle chronicle;
+    for (int year = 0; year <= 20061; ++year) {
+        ChronicleRow row;
+        row.year = year;
+        if (year <= 101) {
+            row = YearRow(year, year <= 40 ? 15000 : 500);
+            row.living = year <= 40 ? 180 : 30;
+        }
+        chronicle.Append(row);
+    }
+    ChronicleWindow window(chronicle);
+    window.resize(960, 720);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ChronicleCharts* charts = window.Charts();
+    olmara::ChronicleChartView* view = charts->Views()[0];
+    QTRY_VERIFY(!view->chart()->plotArea().isEmpty());
+    const QPoint at = PixelOf(view, 60).toPoint();
+    const auto yearAt = [view, at] {
+        QChart* chart = view->chart();
+        return chart->mapToValue(chart->mapFromScene(view->mapToScene(at)), chart->series().front())
+            .x();
+    };
+    QTest::mouseMove(view->viewport(), at);
+    const int hovered = qRound(yearAt());
+    QVERIFY2(std::abs(hovered - 60) <= 30, qPrintable(QString::number(hovered)));
+    QCOMPARE(charts->MarkedYear(), std::optional<int>(hovered));
+    for (int notch = 0; notch < 40; ++notch) {
+        const qreal before = yearAt();
+        Wheel(view, at, 1);
+        const olmara::YearSpan span = charts->ShownYears();
+        const QString where = QString("notch %1: years %2–%3, %4 under the pointer, %5 before")
+                                  .arg(notch + 1)
+                                  .arg(span.first)
+                                  .arg(span.last)
+                                  .arg(yearAt())
+                                  .arg(before);
+        // To within the rounding of the span's ends to whole years.
+        QVERIFY2(std::abs(yearAt() - before) <= 0.51, qPrintable(where));
+        QVERIFY2(span.first <= hovered && hovered <= span.last, qPrintable(where));
+        QCOMPARE(charts->MarkedYear(), std::optional<int>(qRound(yearAt())));
+        QVERIFY2(charts->Readout().startsWith(QString("Люди — год %1: ").arg(qRound(yearAt()))),
+                 qPrintable(where + ": " + charts->Readout()));
+    }
+    QCOMPARE(charts->ShownYears().last - charts->ShownYears().first, ChronicleCharts::kLeastYears);
+
+    // The pointer gone, the headings tell the last year in view, not the chronicle's last.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view, &leave);
+    QCOMPARE(charts->MarkedYear(), std::nullopt);
+    const int last = charts->ShownYears().last;
+    QVERIFY(charts->Readout().startsWith(QString("Люди — год %1: ").arg(last)));
+    for (const QString& line : charts->Readout().split('\n')) {
+        QVERIFY2(line.contains(QString(" — год %1: ").arg(last)), qPrintable(line));
+    }
 }
 
 // A drag moves the years with the pointer and stops at either end of the chronicle; with all
