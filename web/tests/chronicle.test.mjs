@@ -146,6 +146,11 @@ test("the wheel zooms around the pointer, a drag pans, and the two buttons go ba
   const panned = await Span(page);
   assert.equal(panned.last - panned.first, width);
   assert.ok(Math.abs(span.first - panned.first - width / 4) <= 2, `${JSON.stringify(span)} → ${JSON.stringify(panned)}`);
+  // The pointer away from the charts, the headings tell the last year in view.
+  await page.mouse.move(middle, box.y - 60);
+  assert.ok(panned.last < 1999, JSON.stringify(panned));
+  assert.match(await page.textContent("#peopleFigures"), new RegExp(`^Люди — год ${panned.last}: `));
+  await page.mouse.move(at.x, at.y);
   // Zoomed out past every year: all of them.
   for (let i = 0; i < 40; ++i) await page.mouse.wheel(0, 100);
   assert.deepEqual(await Span(page), { first: 0, last: 1999,
