@@ -25,6 +25,7 @@
 #include <QWheelEvent>
 #include <QXYSeries>
 
+#include <algorithm>
 #include <limits>
 
 using namespace olmara::test;
@@ -116,6 +117,19 @@ void Wheel(olmara::ChronicleChartView* view, QPointF at, int notches) {
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view->viewport(), &event);
     QCoreApplication::processEvents(); // the notches that came together are told
+}
+
+// The window shown at 960 x 720 and its charts laid out; none if they never are.
+ChronicleCharts* ShownCharts(ChronicleWindow& window) {
+    window.resize(960, 720);
+    window.show();
+    ChronicleCharts* charts = window.Charts();
+    const auto laidOut = [charts] {
+        const std::vector<olmara::ChronicleChartView*> views = charts->Views();
+        return std::none_of(views.begin(), views.end(),
+                            [](const auto* v) { return v->chart()->plotArea().isEmpty(); });
+    };
+    return QTest::qWaitForWindowExposed(&window) && QTest::qWaitFor(laidOut) ? charts : nullptr;
 }
 
 // Every point drawn lies in the span or is the one year beyond each end, and every year of the
@@ -608,12 +622,9 @@ void ChronicleWindowTest::wheelZoomsAroundThePointer() {
     colony::Chronicle chronicle;
     Fill(chronicle, 20000, 40);
     ChronicleWindow window(chronicle);
-    window.resize(960, 720);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    ChronicleCharts* charts = window.Charts();
+    ChronicleCharts* charts = ShownCharts(window);
+    QVERIFY(charts != nullptr);
     olmara::ChronicleChartView* view = charts->Views()[1];
-    QTRY_VERIFY(!view->chart()->plotArea().isEmpty());
     QCOMPARE(charts->Showing(), ChronicleCharts::Shown::All);
     QCOMPARE(charts->ShownYears(), (olmara::YearSpan{40, 20039}));
 
@@ -698,12 +709,9 @@ void ChronicleWindowTest::zoomStaysOnTheYearsLived() {
         chronicle.Append(row);
     }
     ChronicleWindow window(chronicle);
-    window.resize(960, 720);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    ChronicleCharts* charts = window.Charts();
+    ChronicleCharts* charts = ShownCharts(window);
+    QVERIFY(charts != nullptr);
     olmara::ChronicleChartView* view = charts->Views()[0];
-    QTRY_VERIFY(!view->chart()->plotArea().isEmpty());
     const QPoint at = PixelOf(view, 60).toPoint();
     const auto yearAt = [view, at] {
         QChart* chart = view->chart();
@@ -750,12 +758,9 @@ void ChronicleWindowTest::dragPansAndTheButtonsGoBack() {
     colony::Chronicle chronicle;
     Fill(chronicle, 3000);
     ChronicleWindow window(chronicle);
-    window.resize(960, 720);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    ChronicleCharts* charts = window.Charts();
+    ChronicleCharts* charts = ShownCharts(window);
+    QVERIFY(charts != nullptr);
     olmara::ChronicleChartView* view = charts->Views()[0];
-    QTRY_VERIFY(!view->chart()->plotArea().isEmpty());
     auto* all = charts->findChild<QPushButton*>("allYears");
     auto* last = charts->findChild<QPushButton*>("lastYears");
     QVERIFY(all != nullptr && last != nullptr);
