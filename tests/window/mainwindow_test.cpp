@@ -497,9 +497,9 @@ void MainWindowTest::logWrapsAndFollowsTheNewestLine() {
                 whole = whole || std::abs(top + b.layout()->lineAt(l).y() - bar->value()) < 0.5;
             }
         }
-        QVERIFY2(whole, qPrintable(QString("scrolled by %1 after %2 refusals")
-                                       .arg(bar->value())
-                                       .arg(i + 1)));
+        QVERIFY2(
+            whole,
+            qPrintable(QString("scrolled by %1 after %2 refusals").arg(bar->value()).arg(i + 1)));
     }
     QCOMPARE(game.LogLines().last(), QString(36, '-'));
     QVERIFY(bar->maximum() > 0);

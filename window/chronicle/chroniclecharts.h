@@ -178,7 +178,7 @@ private:
     void Widen(Axis& axis, const colony::ChronicleRow& row);
     void Redraw(); // the lines, the scales and the axis of years for what is shown
     void ApplyRanges();
-    void ShowSpan(); // the text above the charts and its buttons
+    void ShowSpan();   // the text above the charts and its buttons
     void FollowSpan(); // the mark and the headings, after the span changed
     void KeepUnder(qreal year, qreal x);
     const colony::ChronicleRow* LastShown() const;
