@@ -750,6 +750,14 @@ void ChronicleWindowTest::zoomStaysOnTheYearsLived() {
     for (const QString& line : charts->Readout().split('\n')) {
         QVERIFY2(line.contains(QString(" — год %1: ").arg(last)), qPrintable(line));
     }
+
+    // Moved on to years of zeros, the plot keeps its room; back to the last years, zeros too,
+    // the room kept for the zoom goes.
+    charts->ShowYears({10000, 10010});
+    const qreal zoomedLeft = view->chart()->plotArea().left();
+    QVERIFY(zoomedLeft > 45);
+    charts->ShowLastYears();
+    QTRY_VERIFY(view->chart()->plotArea().left() < zoomedLeft - 5);
 }
 
 // A drag moves the years with the pointer and stops at either end of the chronicle; with all

@@ -522,6 +522,7 @@ void ChronicleCharts::Redraw() {
     for (ThinnedLine& line : lines_) {
         line.Rebuild(rows, begin, shown_ == Shown::All ? ThinnedLine::kToTheEnd : end);
     }
+    AlignPlotAreas(); // back from chosen years, the room kept for them may be more than needed
 }
 
 YearSpan ChronicleCharts::ShownYears() const {
