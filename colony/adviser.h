@@ -43,12 +43,9 @@ std::vector<Advice> Advise(const ColonyState& state, std::span<const std::int32_
 // The heading over the warnings: no colony yet, nothing threatens, or how many warnings stand.
 std::string AdviceHeading(bool colonyStarted, std::size_t warnings);
 
-// The keys in the status bar's second part, a line each, so that the part's narrow width takes
-// them; the smallest font they are set in to fit it, and their lines set close, so that both fit
-// the part's height in a font that can be read.
-std::string KeysFirstLine();
-std::string KeysSecondLine(std::size_t warnings);
-inline constexpr int kSmallestKeysPixels = 7;
-inline constexpr int kKeysLineHeightPercent = 70;
+// The keys in the status bar's second part, in one line of the window's own font: from the
+// fullest to the shortest, the count of warnings first, so that the part shows the fullest that
+// fits its width and never the keys without the count.
+std::vector<std::string> KeysTexts(std::size_t warnings);
 
 } // namespace colony

@@ -35,9 +35,12 @@ std::optional<YearSpan> Zoomed(double low, double high, double year, double step
     if (wanted == width) {
         return std::nullopt;
     }
-    const double first = year - (year - low) * wanted / width;
-    const auto begin = static_cast<int>(std::lround(first));
-    return YearSpan{begin, begin + static_cast<int>(wanted)};
+    return Placed(year, (year - low) / width, static_cast<int>(wanted));
+}
+
+YearSpan Placed(double year, double fraction, int width) {
+    const auto begin = static_cast<int>(std::lround(year - fraction * width));
+    return {begin, begin + width};
 }
 
 YearSpan Dragged(YearSpan from, double dx, double width) {

@@ -92,6 +92,10 @@ std::optional<YearSpan> KeptWithin(YearSpan wanted, YearSpan all);
 // where it is, a step in is a fifth, and at least a year a step. None when nothing changes.
 std::optional<YearSpan> Zoomed(double low, double high, double year, double steps);
 
+// `width` years with `year` at `fraction` of the way across, to within the rounding of the ends
+// to whole years.
+YearSpan Placed(double year, double fraction, int width);
+
 // A drag by `dx` pixels across a plot `width` pixels wide, from the span it began on.
 YearSpan Dragged(YearSpan from, double dx, double width);
 

@@ -107,7 +107,7 @@ std::string PeopleCell(const TColonist& c, std::int32_t index, int column) {
     case pcJob:
         return c.Job.Utf8();
     case pcHome:
-        return std::string(c.Homeless == 0 ? text::kHasHome : text::kHomeless);
+        return std::string(c.Homeless == 0 ? kHasHomeCell : kNoHomeCell);
     case pcLife:
         if (c.Alive == 1) {
             return std::string(text::kAlive);
@@ -132,7 +132,7 @@ std::string PeopleWidest(int column) {
     case pcJob:
         return text::kIdle.Utf8();
     case pcHome:
-        return std::string(text::kHasHome);
+        return std::string(kHasHomeCell);
     case pcLife:
         return std::string(text::kBuriedPrefix) + "99999";
     default:

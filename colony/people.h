@@ -27,6 +27,11 @@ inline constexpr std::array<std::string_view, kPeopleColumns> kPeopleTitles{
 inline constexpr std::string_view kWoman = "женщина";
 inline constexpr std::string_view kMan = "мужчина";
 
+// The census card's sentence about a home would be the same long line on nearly every row: the
+// table says it in a word.
+inline constexpr std::string_view kHasHomeCell = "есть";
+inline constexpr std::string_view kNoHomeCell = "нет";
+
 // Every occupation a record can hold, as the rules write it, in the order the filter lists them.
 inline constexpr std::array<JobString, 7> kPeopleJobs{
     text::kIdle,        text::kPloughman, text::kHunter, text::kWoodcutter,

@@ -37,8 +37,6 @@ constexpr Font kCensusNameFont{Face::Serif, 19, true};
 constexpr Font kStarsFont{Face::Serif, 7, true};
 constexpr Font kYearFont{Face::Serif, 16, true};
 constexpr Font kLogFont{Face::Sans, 11, true};
-// A pixel smaller than the window's font: at 11 pixels the text is wider than the part.
-constexpr Font kStatusHintFont{Face::Sans, 10, false};
 
 constexpr Align kLeftTop = Align::LeftTop;
 constexpr Align kRightTop = Align::RightTop;
@@ -66,7 +64,7 @@ constexpr std::array kControls{
         "Ольмара, версия " OLMARA_LAYOUT_VERSION " — колония на 12 x 12 клеток; подробности в README.md",
                                                                                           kInherit,         kNone,    kNone,     Align::Centre},
     Row{"StatusBar1Panel1", C::StatusPart,    "StatusBar1", 570,  0,   0,  22, "F2 — летопись колонии",
-                                                                                          kStatusHintFont,  kNone,    kNone,     Align::Centre},
+                                                                                          kInherit,         kNone,    kNone,     Align::Centre},
 
     Row{"Panel2",           C::Panel,         "",            0,   0, 692, 403, {},           kInherit,         kNone,    kNone,     kLeftTop, kFrame},
 

@@ -65,12 +65,9 @@ emscripten::val Guide() {
     return g;
 }
 
-// How the status bar's keys are set: the smallest font they may take, and their lines' spacing
-// as a share of a line's height.
+// What the page's adviser beside the window is called.
 emscripten::val KeysLayout() {
     emscripten::val k = emscripten::val::object();
-    k.set("smallestPixels", colony::kSmallestKeysPixels);
-    k.set("lineHeightPercent", colony::kKeysLineHeightPercent);
     k.set("adviserCaption", Text(colony::caption::kAdviserTitle));
     return k;
 }
@@ -87,8 +84,9 @@ emscripten::val AdviserShown(const colony::Game& game) {
     }
     a.set("warnings", texts);
     emscripten::val keys = emscripten::val::array();
-    keys.call<void>("push", colony::KeysFirstLine());
-    keys.call<void>("push", colony::KeysSecondLine(warnings.size()));
+    for (const std::string& text : colony::KeysTexts(warnings.size())) {
+        keys.call<void>("push", text);
+    }
     a.set("keys", keys);
     return a;
 }

@@ -6,6 +6,6 @@
 
 #include <emscripten/val.h>
 
-// The adviser's heading, its warnings' texts and the status bar's two lines of keys, for the
+// The adviser's heading, its warnings' texts and the status bar's keys, fullest first, for the
 // game as it stands.
 emscripten::val AdviserShown(const colony::Game& game);

@@ -7,17 +7,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QTextBrowser>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace olmara {
-
-namespace {
-
-using colony::kKeysLineHeightPercent;
-using colony::kSmallestKeysPixels;
-
-} // namespace
 
 AdviserWindow::AdviserWindow(QWidget* game) : QWidget(game, Qt::Window) {
     setObjectName(QStringLiteral("Adviser"));
@@ -52,51 +44,28 @@ QString AdviserWindow::Text() const {
     return body.isEmpty() ? heading_->text() : heading_->text() + QLatin1Char('\n') + body;
 }
 
-QString KeysText(std::size_t warnings) {
-    return QString::fromStdString(colony::KeysFirstLine()) + QLatin1Char('\n') +
-           QString::fromStdString(colony::KeysSecondLine(warnings));
-}
-
 namespace {
 
-constexpr const char* kLargestProperty = "olmaraKeysLargestPixels";
+constexpr const char* kWarningsProperty = "olmaraWarnings";
 
-QString KeysHtml(const QString& text) {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines) {
-        line = line.toHtmlEscaped();
-    }
-    return QStringLiteral("<p style=\"margin:0; line-height:%1%\">%2</p>")
-        .arg(kKeysLineHeightPercent)
-        .arg(lines.join(QStringLiteral("<br>")));
-}
-
-QSizeF Needs(const QFont& font, const QString& html) {
-    QTextDocument doc;
-    doc.setDocumentMargin(0);
-    doc.setDefaultFont(font);
-    doc.setHtml(html);
-    return {doc.idealWidth(), doc.size().height()};
-}
-
-// The largest font, up to the part's own as laid out, in which its text fits it whole.
+// The fullest text whose line fits the part; the shortest, cut, where none does.
 void FitKeys(QLabel* part) {
-    const int largest = part->property(kLargestProperty).toInt();
-    const QSizeF room = part->contentsRect().size();
-    QFont font = part->font();
-    for (int pixels = largest; pixels >= kSmallestKeysPixels; --pixels) {
-        font.setPixelSize(pixels);
-        const QSizeF needs = Needs(font, part->text());
-        if (needs.width() <= room.width() && needs.height() <= room.height()) {
+    const std::vector<std::string> texts =
+        colony::KeysTexts(part->property(kWarningsProperty).toULongLong());
+    const int room = part->contentsRect().width() - 2 * part->margin();
+    QString shown;
+    for (const std::string& text : texts) {
+        shown = QString::fromStdString(text);
+        if (part->fontMetrics().horizontalAdvance(shown) <= room) {
             break;
         }
     }
-    if (font != part->font()) {
-        part->setFont(font);
+    if (part->text() != shown) {
+        part->setText(shown);
     }
 }
 
-// The status bar gives the part its size once it is laid out: the font is fitted again then.
+// The status bar gives the part its width once it is laid out: the text is chosen again then.
 class KeysFitter final : public QObject {
 public:
     explicit KeysFitter(QLabel* part) : QObject(part), part_(part) {}
@@ -114,12 +83,10 @@ private:
 } // namespace
 
 void ShowKeys(QLabel* part, std::size_t warnings) {
-    if (!part->property(kLargestProperty).isValid()) {
-        part->setProperty(kLargestProperty, part->font().pixelSize());
-        part->setTextFormat(Qt::RichText);
+    if (!part->property(kWarningsProperty).isValid()) {
         part->installEventFilter(new KeysFitter(part));
     }
-    part->setText(KeysHtml(KeysText(warnings)));
+    part->setProperty(kWarningsProperty, qulonglong{warnings});
     FitKeys(part);
 }
 

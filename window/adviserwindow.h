@@ -27,9 +27,8 @@ private:
     QTextBrowser* text_ = nullptr;
 };
 
-// The status bar's second part: the keys of the three windows and how many warnings stand.
-QString KeysText(std::size_t warnings);
-// Shows the text in the part in the largest font, up to the part's own, that fits it whole.
+// The status bar's second part: how many warnings stand and the keys of the three windows, as
+// much of them as its width takes in its own font.
 void ShowKeys(QLabel* part, std::size_t warnings);
 
 } // namespace olmara

@@ -1,11 +1,14 @@
 #include "widgets.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QTextLayout>
 #include <qdrawutil.h>
 
 namespace olmara {
@@ -75,6 +78,42 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
+namespace {
+
+// Scrolled to its end, a log whose lines do not fill its height exactly would show its top line
+// cut in half. The room under the last line is made up to the rest of the height instead, so
+// that the top line is whole too.
+void EndOnWholeLines(QTextEdit* memo) {
+    QTextDocument* doc = memo->document();
+    const QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    const qreal height = memo->viewport()->height();
+    const QTextBlock last = doc->lastBlock();
+    const qreal end = layout->blockBoundingRect(last).bottom();
+    qreal bottom = doc->documentMargin();
+    if (end + bottom > height) {
+        // The first line whose top lies low enough for the last one to be seen whole.
+        qreal top = end;
+        bool above = false;
+        for (QTextBlock b = last; b.isValid() && !above; b = b.previous()) {
+            const qreal blockTop = layout->blockBoundingRect(b).top();
+            const QTextLayout* lines = b.layout();
+            for (int i = lines->lineCount() - 1; i >= 0 && !above; --i) {
+                const qreal lineTop = blockTop + lines->lineAt(i).y();
+                above = lineTop < end - height;
+                top = above ? top : lineTop;
+            }
+        }
+        bottom = top + height - end;
+    }
+    QTextFrameFormat format = doc->rootFrame()->frameFormat();
+    if (format.bottomMargin() != bottom) {
+        format.setBottomMargin(bottom);
+        doc->rootFrame()->setFrameFormat(format);
+    }
+}
+
+} // namespace
+
 void AppendCentredLine(QTextEdit* memo, const QString& line) {
     QTextDocument* doc = memo->document();
     QTextCursor cursor(doc);
@@ -89,6 +128,7 @@ void AppendCentredLine(QTextEdit* memo, const QString& line) {
         cursor.insertBlock(format);
     }
     cursor.insertText(line);
+    EndOnWholeLines(memo);
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
 }
 

@@ -26,6 +26,7 @@
 #include <QWheelEvent>
 #include <QXYSeries>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -120,6 +121,19 @@ void Wheel(olmara::ChronicleChartView* view, QPointF at, int notches) {
     QCoreApplication::processEvents(); // the notches that came together are told
 }
 
+// The window shown at 960 x 720 and its charts laid out; none if they never are.
+ChronicleCharts* ShownCharts(ChronicleWindow& window) {
+    window.resize(960, 720);
+    window.show();
+    ChronicleCharts* charts = window.Charts();
+    const auto laidOut = [charts] {
+        const std::vector<olmara::ChronicleChartView*> views = charts->Views();
+        return std::none_of(views.begin(), views.end(),
+                            [](const auto* v) { return v->chart()->plotArea().isEmpty(); });
+    };
+    return QTest::qWaitForWindowExposed(&window) && QTest::qWaitFor(laidOut) ? charts : nullptr;
+}
+
 // Every point drawn lies in the span or is the one year beyond each end, and every year of the
 // span is drawn when it is narrower than the pixels.
 void CheckDrawnSpan(const ChronicleCharts& charts, const colony::Chronicle& chronicle) {
@@ -162,6 +176,7 @@ private slots:
     void opensOnAnyStart_data();
     void opensOnAnyStart();
     void wheelZoomsAroundThePointer();
+    void zoomStaysOnTheYearsLived();
     void dragPansAndTheButtonsGoBack();
     void lastHundredYearsFollowTheTurns();
     void placedWhereItCoversLeast_data();
@@ -672,12 +687,9 @@ void ChronicleWindowTest::wheelZoomsAroundThePointer() {
     colony::Chronicle chronicle;
     Fill(chronicle, 20000, 40);
     ChronicleWindow window(chronicle);
-    window.resize(960, 720);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    ChronicleCharts* charts = window.Charts();
+    ChronicleCharts* charts = ShownCharts(window);
+    QVERIFY(charts != nullptr);
     olmara::ChronicleChartView* view = charts->Views()[1];
-    QTRY_VERIFY(!view->chart()->plotArea().isEmpty());
     QCOMPARE(charts->Showing(), ChronicleCharts::Shown::All);
     QCOMPARE(charts->ShownYears(), (olmara::YearSpan{40, 20039}));
 
@@ -746,18 +758,82 @@ void ChronicleWindowTest::wheelZoomsAroundThePointer() {
     QVERIFY2(std::abs(width - 0.512 * all) <= 1, qPrintable(QString::number(width)));
 }
 
+// A colony alive in years 0 to 101 of 20 061, its first years the richest: as the wheel narrows
+// the years around year 60, the scales shrink with the figures in view and the plot moves under
+// the pointer. The year under the pointer stays under it all the same, so the zoom never slides
+// off to the years of zeros; the headings name a year in view, under the pointer or not.
+void ChronicleWindowTest::zoomStaysOnTheYearsLived() {
+    colony::Chronicle chronicle;
+    for (int year = 0; year <= 20061; ++year) {
+        ChronicleRow row;
+        row.year = year;
+        if (year <= 101) {
+            row = YearRow(year, year <= 40 ? 15000 : 500);
+            row.living = year <= 40 ? 180 : 30;
+        }
+        chronicle.Append(row);
+    }
+    ChronicleWindow window(chronicle);
+    ChronicleCharts* charts = ShownCharts(window);
+    QVERIFY(charts != nullptr);
+    olmara::ChronicleChartView* view = charts->Views()[0];
+    const QPoint at = PixelOf(view, 60).toPoint();
+    const auto yearAt = [view, at] {
+        QChart* chart = view->chart();
+        return chart->mapToValue(chart->mapFromScene(view->mapToScene(at)), chart->series().front())
+            .x();
+    };
+    QTest::mouseMove(view->viewport(), at);
+    const int hovered = qRound(yearAt());
+    QVERIFY2(std::abs(hovered - 60) <= 30, qPrintable(QString::number(hovered)));
+    QCOMPARE(charts->MarkedYear(), std::optional<int>(hovered));
+    for (int notch = 0; notch < 40; ++notch) {
+        const qreal before = yearAt();
+        Wheel(view, at, 1);
+        const olmara::YearSpan span = charts->ShownYears();
+        const QString where = QString("notch %1: years %2–%3, %4 under the pointer, %5 before")
+                                  .arg(notch + 1)
+                                  .arg(span.first)
+                                  .arg(span.last)
+                                  .arg(yearAt())
+                                  .arg(before);
+        // To within the rounding of the span's ends to whole years.
+        QVERIFY2(std::abs(yearAt() - before) <= 0.51, qPrintable(where));
+        QVERIFY2(span.first <= hovered && hovered <= span.last, qPrintable(where));
+        QCOMPARE(charts->MarkedYear(), std::optional<int>(qRound(yearAt())));
+        QVERIFY2(charts->Readout().startsWith(QString("Люди — год %1: ").arg(qRound(yearAt()))),
+                 qPrintable(where + ": " + charts->Readout()));
+    }
+    QCOMPARE(charts->ShownYears().last - charts->ShownYears().first, ChronicleCharts::kLeastYears);
+
+    // The pointer gone, the headings tell the last year in view, not the chronicle's last.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view, &leave);
+    QCOMPARE(charts->MarkedYear(), std::nullopt);
+    const int last = charts->ShownYears().last;
+    QVERIFY(charts->Readout().startsWith(QString("Люди — год %1: ").arg(last)));
+    for (const QString& line : charts->Readout().split('\n')) {
+        QVERIFY2(line.contains(QString(" — год %1: ").arg(last)), qPrintable(line));
+    }
+
+    // Moved on to years of zeros, the plot keeps its room; back to the last years, zeros too,
+    // the room kept for the zoom goes.
+    charts->ShowYears({10000, 10010});
+    const qreal zoomedLeft = view->chart()->plotArea().left();
+    QVERIFY(zoomedLeft > 45);
+    charts->ShowLastYears();
+    QTRY_VERIFY(view->chart()->plotArea().left() < zoomedLeft - 5);
+}
+
 // A drag moves the years with the pointer and stops at either end of the chronicle; with all
 // years shown there is nothing to move. "Все годы" goes back and is then of no use.
 void ChronicleWindowTest::dragPansAndTheButtonsGoBack() {
     colony::Chronicle chronicle;
     Fill(chronicle, 3000);
     ChronicleWindow window(chronicle);
-    window.resize(960, 720);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    ChronicleCharts* charts = window.Charts();
+    ChronicleCharts* charts = ShownCharts(window);
+    QVERIFY(charts != nullptr);
     olmara::ChronicleChartView* view = charts->Views()[0];
-    QTRY_VERIFY(!view->chart()->plotArea().isEmpty());
     auto* all = charts->findChild<QPushButton*>("allYears");
     auto* last = charts->findChild<QPushButton*>("lastYears");
     QVERIFY(all != nullptr && last != nullptr);

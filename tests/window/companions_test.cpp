@@ -25,13 +25,13 @@ void Press(Game& game, Qt::Key key) {
     QTest::keyClick(&game.Form(), key);
 }
 
+// The count of warnings in the status bar, which comes first whatever else its width takes.
 QString Keys(const Game& game) {
-    return QTextDocumentFragment::fromHtml(game.Find<QLabel>("StatusBar1Panel1")->text())
-        .toPlainText();
+    return game.Find<QLabel>("StatusBar1Panel1")->text().section(QStringLiteral(" · "), 0, 0);
 }
 
 QString ExpectedKeys(std::size_t warnings) {
-    return QStringLiteral("F1 справочник · F2 летопись\nF3 советы: %1").arg(warnings);
+    return QStringLiteral("F3 советы: %1").arg(warnings);
 }
 
 // The adviser's own sentences, one a line, as the window shows them under its heading.
@@ -61,6 +61,8 @@ private slots:
     void guideTellsThePricesBeforeAnythingIsBuilt();
     void adviserFollowsEveryCommand();
     void bothOpenOverAPanelAndOnlyOnce();
+    void keysSayLessWhereNarrow_data();
+    void keysSayLessWhereNarrow();
 };
 
 void CompanionsTest::guideTellsThePricesBeforeAnythingIsBuilt() {
@@ -164,6 +166,42 @@ void CompanionsTest::bothOpenOverAPanelAndOnlyOnce() {
     QVERIFY(guide->isVisible());
     QCOMPARE(game.Form().findChildren<GuideWindow*>().size(), 1);
     QCOMPARE(game.Form().findChildren<AdviserWindow*>().size(), 1);
+}
+
+void CompanionsTest::keysSayLessWhereNarrow_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("all three keys") << "F3 советы: 2 · F1 справочник · F2 летопись" << 2;
+    QTest::newRow("the keys without their words") << "F3 советы: 2 · F1 · F2" << 2;
+    QTest::newRow("the count alone") << "F3 советы: 2" << 2;
+    QTest::newRow("a long count alone") << "F3 советы: 1234" << 1234;
+}
+
+// The part shows the fullest text whose one line fits it, in the part's own font whatever its
+// width: the count of warnings is the last thing left. Too narrow even for that, it shows the
+// count cut, never the keys.
+void CompanionsTest::keysSayLessWhereNarrow() {
+    QFETCH(QString, text);
+    QFETCH(int, warnings);
+    QLabel part;
+    part.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QFont font = part.font();
+    font.setPixelSize(11);
+    part.setFont(font);
+    part.show();
+    const int width = part.fontMetrics().horizontalAdvance(text) + 2 * part.frameWidth();
+    for (const int w : {width, width + 3}) {
+        part.resize(w, 17);
+        olmara::ShowKeys(&part, static_cast<std::size_t>(warnings));
+        QCOMPARE(part.text(), text);
+        QCOMPARE(part.font().pixelSize(), 11);
+    }
+    // A turn's new count is fitted too, and so is a resize.
+    part.resize(width - 1, 17);
+    QVERIFY(part.text() != text || text == QString("F3 советы: %1").arg(warnings));
+    QVERIFY(part.text().startsWith(QString("F3 советы: %1").arg(warnings)));
+    olmara::ShowKeys(&part, 0);
+    QVERIFY(part.text().startsWith("F3 советы: 0"));
 }
 
 QTEST_MAIN(CompanionsTest)

@@ -20,8 +20,10 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace olmara::test;
@@ -205,14 +207,15 @@ void MainWindowTest::frame() {
     auto* part1 = game.Find<QLabel>("StatusBar1Panel1");
     QCOMPARE(part0->width(), 570);
     QVERIFY(part0->text().contains("README.md"));
-    QCOMPARE(QTextDocumentFragment::fromHtml(part1->text()).toPlainText(),
-             QString("F1 справочник · F2 летопись\nF3 советы: 0"));
+    QVERIFY2(part1->text().startsWith("F3 советы: 0"), qPrintable(part1->text()));
     QVERIFY(part1->geometry().left() >= 570);
     QVERIFY(part1->geometry().right() <= 691);
     QCOMPARE(part0->alignment(), Qt::AlignCenter);
     QCOMPARE(part1->alignment(), Qt::AlignCenter);
     QVERIFY(part0->fontMetrics().horizontalAdvance(part0->text()) < part0->contentsRect().width());
-    // The keys in the largest font that fits the part whole, as the label itself lays them out.
+    // The keys in one line of the credit line's font, whole, as the label itself lays them out.
+    QCOMPARE(QFontInfo(part1->font()).pixelSize(), QFontInfo(part0->font()).pixelSize());
+    QVERIFY(!part1->text().contains('\n'));
     const QSize needs = part1->sizeHint() - QSize(2 * part1->frameWidth(), 2 * part1->frameWidth());
     QVERIFY2(needs.width() <= part1->contentsRect().width() &&
                  needs.height() <= part1->contentsRect().height(),
@@ -221,7 +224,6 @@ void MainWindowTest::frame() {
                             .arg(needs.height())
                             .arg(part1->contentsRect().width())
                             .arg(part1->contentsRect().height())));
-    QVERIFY(part1->font().pixelSize() >= 7);
 }
 
 // What the layout table does not say of itself: every control lies inside its parent and inside
@@ -481,16 +483,29 @@ void MainWindowTest::logWrapsAndFollowsTheNewestLine() {
     QVERIFY(greeting.layout()->lineCount() > 1);
     QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
 
+    QScrollBar* bar = memo->verticalScrollBar();
+    const QTextDocument* doc = memo->document();
+    // Line after line, at every height the log then has, the top line shown starts at the top
+    // of the view: none is cut in half.
     for (int i = 0; i < 20; ++i) {
         QVERIFY(game.Choose("Stroyka", "N1"));
+        QCOMPARE(bar->value(), bar->maximum());
+        bool whole = bar->value() == 0;
+        for (QTextBlock b = doc->firstBlock(); b.isValid() && !whole; b = b.next()) {
+            const qreal top = doc->documentLayout()->blockBoundingRect(b).top();
+            for (int l = 0; l < b.layout()->lineCount(); ++l) {
+                whole = whole || std::abs(top + b.layout()->lineAt(l).y() - bar->value()) < 0.5;
+            }
+        }
+        QVERIFY2(
+            whole,
+            qPrintable(QString("scrolled by %1 after %2 refusals").arg(bar->value()).arg(i + 1)));
     }
     QCOMPARE(game.LogLines().last(), QString(36, '-'));
-    QScrollBar* bar = memo->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
-    QCOMPARE(bar->value(), bar->maximum());
     // The newest line is inside the visible part of the log.
-    const QTextBlock last = memo->document()->lastBlock();
-    const QRectF lastRect = memo->document()->documentLayout()->blockBoundingRect(last);
+    const QTextBlock last = doc->lastBlock();
+    const QRectF lastRect = doc->documentLayout()->blockBoundingRect(last);
     QVERIFY(lastRect.bottom() - bar->value() <= memo->viewport()->height());
     QVERIFY(lastRect.top() - bar->value() >= 0);
 }

@@ -87,7 +87,7 @@ bool Before(const TColonist& a, int ia, const TColonist& b, int ib, int column,
         case PeopleModel::cJob:
             return QString::fromStdString(c.Job.Utf8());
         case PeopleModel::cHome:
-            return FromView(c.Homeless == 0 ? colony::text::kHasHome : colony::text::kHomeless);
+            return c.Homeless == 0 ? QString("есть") : QString("нет");
         default:
             return QString();
         }
@@ -168,8 +168,9 @@ private slots:
     void followsAWorkerPutOn();
 };
 
-// Each record is a row with its own texts, the game's own words for the occupation, the home and
-// the life; the model reads them where they lie.
+// Each record is a row with its own texts, the game's own words for the occupation and the life,
+// and a word for the home (the census card's sentence would stand on every row); the model reads
+// them where they lie.
 void PeopleTest::oneRowPerRecord() {
     Records records{Fixture()};
     PeopleModel model(records.Reader());
@@ -187,20 +188,20 @@ void PeopleTest::oneRowPerRecord() {
                             "женщина",
                             "30",
                             "Пахарь",
-                            FromView(colony::text::kHasHome),
+                            QString("есть"),
                             FromView(colony::text::kAlive)};
     const QStringList third{"3",
                             "Саша",
                             "мужчина",
                             "61",
                             "мертвец",
-                            FromView(colony::text::kHasHome),
+                            QString("есть"),
                             "похоронен в 12"};
     for (int c = 0; c < model.columnCount(); ++c) {
         QCOMPARE(Cell(model, 0, c), first[c]);
         QCOMPARE(Cell(model, 2, c), third[c]);
     }
-    QCOMPARE(Cell(model, 1, PeopleModel::cHome), FromView(colony::text::kHomeless));
+    QCOMPARE(Cell(model, 1, PeopleModel::cHome), QString("нет"));
     QCOMPARE(Cell(model, 1, PeopleModel::cName), QString("Алёша"));
     QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
     // Read where they lie: a change of a record shows at once.

@@ -1,41 +1,19 @@
 // The guide, "Справочник" (F1), and the adviser, "Советы старейшине" (F3), beside the window as on
 // the desktop, and the status bar's keys with the count of warnings. The guide's content, the
 // warnings and the keys' texts all come from the module; what is here is only how they look.
-import { CssFont, Element, kMetrics } from "./window.mjs";
+import { CssFont, Element } from "./window.mjs";
 
 let measuring = null; // a canvas to measure the keys with, made at the first drawing
 
-// The keys in the status bar's part, as the desktop fits them: the largest font, from the part's
-// own down to the smallest allowed, in which the lines fit its inside whole; each line
-// `lineHeightPercent` of the font's line high, its baseline an ascent below the line's top.
-export function ShowKeys(part, lines, font, keys) {
+// The keys in the status bar's part, as the desktop chooses them: the fullest text whose line
+// fits the part's inside in its own font, else the shortest.
+export function ShowKeys(part, texts) {
   // The part's size as built, not read back: a read would lay the page out at every drawing.
-  const inside = { w: part.w - 2, h: part.h - 2 };
+  const room = part.w - 2;
   measuring ??= document.createElement("canvas").getContext("2d");
-  const measure = measuring;
-  let chosen = null;
-  for (let pixels = font.pixels; pixels >= keys.smallestPixels; --pixels) {
-    const f = { ...font, pixels };
-    measure.font = CssFont(f);
-    const width = Math.max(...lines.map((line) => measure.measureText(line).width));
-    const metrics = kMetrics[f.family];
-    const a = metrics.ascent * pixels;
-    const d = metrics.descent * pixels;
-    const line = Math.ceil(a + d + metrics.gap * pixels) * keys.lineHeightPercent / 100;
-    chosen = { pixels, line, a, d, height: line * lines.length };
-    if (width <= inside.w && chosen.height <= inside.h) break;
-  }
-  const text = part.text;
-  text.replaceChildren(...lines.map((line) => Element("div", "", null, line)));
-  Object.assign(text.style, {
-    display: "block",
-    fontSize: `${chosen.pixels}px`,
-    lineHeight: `${chosen.line}px`,
-    // A CSS line centres the font's height in it; Qt's puts the baseline an ascent down.
-    top: `${Math.floor((inside.h - chosen.height) / 2) + (chosen.a + chosen.d - chosen.line) / 2}px`,
-  });
-  part.element.style.paddingTop = "1px";
-  part.element.dataset.pixels = String(chosen.pixels);
+  measuring.font = CssFont(part.font);
+  const shown = texts.find((text) => measuring.measureText(text).width <= room) ?? texts.at(-1);
+  if (part.text.textContent !== shown) part.text.textContent = shown;
 }
 
 // A panel beside the window with its caption and close button; the panels open beside one
@@ -121,7 +99,6 @@ function GuideBody(guide, body, pictureOf, side) {
 export function AttachGuideAndAdviser(module, colony, { controls, pictures, map }) {
   const keys = module.keysLayout();
   const part = controls.get("StatusBar1Panel1");
-  const font = part.control.font;
 
   const guide = Panel("guide", "");
   let guideMade = false;
@@ -142,7 +119,7 @@ export function AttachGuideAndAdviser(module, colony, { controls, pictures, map 
 
   function Draw() {
     const shown = colony.warnings();
-    ShowKeys(part, shown.keys, font, keys);
+    ShowKeys(part, shown.keys);
     if (adviser.panel.hidden) return;
     heading.textContent = shown.heading;
     list.replaceChildren(...shown.warnings.map((text) => Element("p", "warning", null, `• ${text}`)));

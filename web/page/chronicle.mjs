@@ -284,6 +284,8 @@ function MakeChronicle(module, colony, panel) {
     charts.classList.toggle("draggable", shown !== kShown.All);
     panel.dataset.first = String(span.first);
     panel.dataset.last = String(span.last);
+    if (hovered !== null && (hovered < span.first || hovered > span.last)) hovered = null;
+    ShowHeadings();
   }
   lastButton.addEventListener("click", () => {
     shown = shown === kShown.Last ? kShown.All : kShown.Last;
@@ -294,9 +296,20 @@ function MakeChronicle(module, colony, panel) {
     ApplySpan();
   });
 
-  // The figures of the year under the pointer, else of the last year.
+  // The last year in view, as the desktop's headings tell it with the pointer away.
+  function LastShown() {
+    const last = ShownYears().last;
+    let low = 0; // then the first year past it
+    for (let high = years.length; low < high;) {
+      const middle = (low + high) >> 1;
+      if (years.buffer[middle] <= last) low = middle + 1; else high = middle;
+    }
+    return low === 0 ? null : years.buffer[low - 1];
+  }
+
+  // The figures of the year under the pointer, else of the last year in view.
   function ShowHeadings() {
-    const year = hovered ?? (years.length > 0 ? years.buffer[years.length - 1] : null);
+    const year = hovered ?? LastShown();
     const headings = year === null ? null : chronicle.headings(year);
     panel.dataset.year = hovered === null ? "" : String(hovered);
     plots.forEach((p, i) => {

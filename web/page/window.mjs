@@ -231,7 +231,7 @@ export function BuildWindow(window, controls, frame, client) {
       }
     }
     parent.append(element);
-    made.set(c.name, { control: c, element, text, w, h });
+    made.set(c.name, { control: c, element, text, w, h, font: look.font });
   }
   made.delete("");
   return made;
@@ -372,6 +372,22 @@ const kClicks = {
   ok: "CloseCensus",
 };
 
+// As on the desktop: scrolled to its end, a log whose lines do not fill its height exactly would
+// show its top line cut in half, so the room under the last line is made up to the rest.
+function EndOnWholeLines(memo) {
+  const style = getComputedStyle(memo);
+  const line = parseFloat(style.lineHeight);
+  const top = parseFloat(style.paddingTop);
+  const end = memo.scrollHeight - parseFloat(style.paddingBottom); // the last line's bottom
+  const height = memo.clientHeight;
+  let bottom = top; // as the sides have it
+  if (end + bottom > height) {
+    // The first line whose top lies low enough for the last one to be seen whole.
+    bottom = top + Math.ceil((end - height - top) / line) * line + height - end;
+  }
+  memo.style.paddingBottom = `${bottom}px`;
+}
+
 // The error alert: a short, low beep, as the desktop's.
 let audio = null;
 function Beep() {
@@ -416,6 +432,7 @@ export function Play(module, colony, { controls, menus, menuTable, pictures, ima
     if (log !== null) {
       const memo = element("Memo1");
       memo.textContent = log.join("\n");
+      EndOnWholeLines(memo);
       memo.scrollTop = memo.scrollHeight;
     }
     PaintMap(map, element("Image3"), colony.mapCells(), pictures, images);

@@ -1,6 +1,7 @@
 // Beside the window, as on the desktop: the guide (F1) drawn from the rules' guide, the adviser
 // (F3) following the colony after every command, and the status bar's keys with the count of
-// warnings, set in a font in which they fit the part. Needs OLMARA_WEB_SITE and playwright-core.
+// warnings, as much of them as fits the part in its own font. Needs OLMARA_WEB_SITE and
+// playwright-core.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 
@@ -90,26 +91,25 @@ test("F1, F2 and F3 open their panels beside the window and one another, whateve
   await page.close();
 });
 
-// The adviser's heading and warnings, the status bar's keys and whether its lines fit the part,
+// The adviser's heading and warnings, the status bar's keys and whether their line fits the part,
 // and the warnings as the binding gives them.
 function Shown(page) {
   return page.evaluate(() => {
     const part = document.getElementById("StatusBar1Panel1");
     const inside = part.getBoundingClientRect();
-    // Each line's text across, and the lines' box up and down, inside the part's frame.
-    const block = part.querySelector("span").getBoundingClientRect();
-    const lines = [...part.querySelectorAll("span > div")].map((line) => {
-      const range = document.createRange();
-      range.selectNodeContents(line);
-      const b = range.getBoundingClientRect();
-      return b.left >= inside.left + 1 && b.right <= inside.right - 1 &&
-             block.top >= inside.top + 1 && block.bottom <= inside.bottom - 1;
-    });
+    // The keys' one line across and up and down inside the part's frame, in the part's own font.
+    const range = document.createRange();
+    range.selectNodeContents(part.querySelector("span"));
+    const b = range.getBoundingClientRect();
+    const fit = range.getClientRects().length === 1 && b.left >= inside.left + 1 &&
+                b.right <= inside.right - 1 && b.top >= inside.top + 1 && b.bottom <= inside.bottom - 1 &&
+                getComputedStyle(part.querySelector("span")).fontSize ===
+                  getComputedStyle(document.getElementById("StatusBar1Panel0")).fontSize;
     return {
       heading: document.querySelector("#adviser .heading").textContent,
       warnings: [...document.querySelectorAll("#adviser .warning")].map((p) => p.textContent),
       keys: part.innerText,
-      fit: lines,
+      fit,
       bound: globalThis.olmara.colony.warnings().warnings.map((text) => `• ${text}`),
     };
   });
@@ -121,8 +121,8 @@ test("a warning comes and goes with the colony, in the adviser and in the status
   const none = await Shown(page);
   assert.match(none.heading, /^Колонии ещё нет/);
   assert.deepEqual(none.warnings, []);
-  assert.equal(none.keys, "F1 справочник · F2 летопись\nF3 советы: 0");
-  assert.deepEqual(none.fit, [true, true]);
+  assert.equal(none.keys, "F3 советы: 0 · F1 · F2");
+  assert.ok(none.fit);
 
   // The colony's field at (3, 2) has nobody on it: what the fields give falls short.
   await page.click("#Game");
@@ -132,8 +132,8 @@ test("a warning comes and goes with the colony, in the adviser and in the status
   assert.equal(founded.warnings.length, 1);
   assert.match(founded.warnings[0], /^• Еды добывается меньше, чем съедается/);
   assert.deepEqual(founded.warnings, founded.bound);
-  assert.equal(founded.keys, "F1 справочник · F2 летопись\nF3 советы: 1");
-  assert.deepEqual(founded.fit, [true, true]);
+  assert.equal(founded.keys, "F3 советы: 1 · F1 · F2");
+  assert.ok(founded.fit);
 
   // Workers on the field, one press at a time, until nobody is left free to bear children.
   await page.click("#Image3", { position: { x: 78, y: 47 } });
@@ -148,7 +148,7 @@ test("a warning comes and goes with the colony, in the adviser and in the status
   assert.equal(barren.heading, "Стоит 2 совета:");
   assert.equal(barren.warnings[0], founded.warnings[0]);
   assert.match(barren.warnings[1], /^• Никто не родится/);
-  assert.equal(barren.keys, "F1 справочник · F2 летопись\nF3 советы: 2");
+  assert.equal(barren.keys, "F3 советы: 2 · F1 · F2");
 
   // Workers off again, one at a time, until a woman is free: the second warning goes.
   let back = null;
@@ -161,8 +161,8 @@ test("a warning comes and goes with the colony, in the adviser and in the status
   assert.ok(back, "the second warning went");
   assert.equal(back.warnings.length, 1);
   assert.match(back.warnings[0], /^• Еды добывается меньше/);
-  assert.equal(back.keys, "F1 справочник · F2 летопись\nF3 советы: 1");
-  assert.deepEqual(back.fit, [true, true]);
+  assert.equal(back.keys, "F3 советы: 1 · F1 · F2");
+  assert.ok(back.fit);
   assert.deepEqual(failures, []);
   await page.close();
 });

@@ -112,8 +112,10 @@ export async function ControlFaults({ texts = {}, shown = [], enabled = {} }) {
     if (c.background !== null) check(`${c.name}'s background`, style.backgroundColor, rgb(c.background));
     check(`${c.name}'s hint`, element.title, c.hint);
     const keys = c.name === "StatusBar1Panel1";
+    // The keys: whichever of the binding's texts the part's width takes.
+    const bound = keys ? globalThis.olmara.colony.warnings().keys : [];
     const text = c.name in texts ? texts[c.name]
-      : keys ? globalThis.olmara.colony.warnings().keys.join("\n") : c.text;
+      : keys ? bound.find((k) => k === element.innerText) ?? bound.join(" | ") : c.text;
     if (text !== null && c.kind === "groupBox") {
       check(`${c.name}'s caption`, element.querySelector(".title")?.textContent, text);
     } else if (text !== null && (c.name in texts || !counters.has(c.name)) &&

@@ -146,6 +146,11 @@ test("the wheel zooms around the pointer, a drag pans, and the two buttons go ba
   const panned = await Span(page);
   assert.equal(panned.last - panned.first, width);
   assert.ok(Math.abs(span.first - panned.first - width / 4) <= 2, `${JSON.stringify(span)} → ${JSON.stringify(panned)}`);
+  // The pointer away from the charts, the headings tell the last year in view.
+  await page.mouse.move(middle, box.y - 60);
+  assert.ok(panned.last < 1999, JSON.stringify(panned));
+  assert.match(await page.textContent("#peopleFigures"), new RegExp(`^Люди — год ${panned.last}: `));
+  await page.mouse.move(at.x, at.y);
   // Zoomed out past every year: all of them.
   for (let i = 0; i < 40; ++i) await page.mouse.wheel(0, 100);
   assert.deepEqual(await Span(page), { first: 0, last: 1999,
@@ -208,9 +213,10 @@ test("the people: one row each, sorted by a header's press, filtered, counted", 
   rows = await DrawnRows(page, "people");
   assert.ok(rows.length > 10 && rows.length < 60, `${rows.length} rows drawn`);
   assert.ok(rows.every((r) => r[6] === "живой человек"));
+  assert.ok(rows.every((r) => r[5] === "есть" || r[5] === "нет"), String(rows.map((r) => r[5])));
   await page.check("#homelessOnly");
   rows = await DrawnRows(page, "people");
-  assert.ok(rows.every((r) => r[5] === "Увы, я БОМЖ... :("));
+  assert.ok(rows.every((r) => r[5] === "нет"));
   await page.selectOption("#job", { label: "мертвец" });
   assert.match(await counts(), /· в списке: 0$/);
   await page.uncheck("#livingOnly");

@@ -77,12 +77,36 @@ test("a new colony shows its counters and enables play, and a year changes them"
   await page.close();
 });
 
+// Line after line, at every height the log then has, it is scrolled to its end and its top line
+// starts at the top of its inside: none is cut in half, as on the desktop.
+test("the log shows whole lines scrolled to its newest", async () => {
+  const { page, failures } = await OpenPage("?seed=42");
+  await NewColony(page);
+  const scrolls = [];
+  for (let refusal = 1; refusal <= 20; ++refusal) {
+    await page.click("#Stroyka");
+    await page.click("#N1");
+    const memo = await page.evaluate(() => {
+      const m = document.getElementById("Memo1");
+      const style = getComputedStyle(m);
+      return { top: m.scrollTop, end: m.scrollHeight - m.clientHeight,
+               padding: parseFloat(style.paddingTop), line: parseFloat(style.lineHeight) };
+    });
+    assert.equal(memo.top, memo.end, `scrolled to the end after ${refusal} refusals`);
+    if (memo.top > 0) assert.equal((memo.top - memo.padding) % memo.line, 0, `a line cut after ${refusal} refusals`);
+    scrolls.push(memo.top);
+  }
+  assert.ok(scrolls.at(-1) > 0, "the log outgrew its height");
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
 // Every control read back from the page: its place in its parent, size, text, font, colours,
 // hint and visibility, against the layout table the module carries; the menus against their table.
 test("the page shows every control of the layout table as the table says", async () => {
   const { page, failures } = await OpenPage("?seed=1");
   // The status bar's keys before any colony: nothing to warn of.
-  const faults = await page.evaluate(ControlFaults, { texts: { StatusBar1Panel1: "F1 справочник · F2 летопись\nF3 советы: 0" } });
+  const faults = await page.evaluate(ControlFaults, { texts: { StatusBar1Panel1: "F3 советы: 0 · F1 · F2" } });
   assert.deepEqual(faults, []);
   assert.deepEqual(failures, []);
   await page.close();

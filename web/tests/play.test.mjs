@@ -77,7 +77,7 @@ test("every control's place, text, enabling and visibility in each state of the 
     states.push([name, await page.evaluate(ControlFaults, wanted)]);
   };
   const inPlay = { Memo1: null };
-  await at("start", { texts: { StatusBar1Panel1: "F1 справочник · F2 летопись\nF3 советы: 0" },
+  await at("start", { texts: { StatusBar1Panel1: "F3 советы: 0 · F1 · F2" },
                       enabled: { ...kAllEnabled, Button5: false, Stroyka: false, N2: false } });
   // A disabled menu does not open: its items stay out of reach.
   await page.click("#Stroyka", { force: true });

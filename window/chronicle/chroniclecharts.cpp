@@ -257,12 +257,17 @@ void ChronicleChartView::TellLater() {
                     emit Wheeled(*year, steps);
                 }
             }
+            // Other years lie under the pointer now that did not move.
+            if (const std::optional<qreal> year = pointer_ ? YearAt(*pointer_) : std::nullopt) {
+                emit YearHovered(qRound(*year));
+            }
         });
     }
 }
 
 void ChronicleChartView::mouseMoveEvent(QMouseEvent* event) {
     QChartView::mouseMoveEvent(event);
+    pointer_ = event->position();
     if (dragging_) {
         dragTo_ = event->position().x();
         TellLater();
@@ -290,6 +295,7 @@ void ChronicleChartView::wheelEvent(QWheelEvent* event) {
     const int turn = delta.y() != 0 ? delta.y() : delta.x();
     if (turn != 0 && YearAt(event->position())) {
         wheelAt_ = event->position();
+        pointer_ = wheelAt_;
         wheelSteps_ += turn / 120.0; // 120 for a notch of most wheels
         TellLater();
     }
@@ -298,6 +304,7 @@ void ChronicleChartView::wheelEvent(QWheelEvent* event) {
 
 void ChronicleChartView::leaveEvent(QEvent* event) {
     QChartView::leaveEvent(event);
+    pointer_.reset();
     emit Left();
 }
 
@@ -467,11 +474,7 @@ void ChronicleCharts::YearAdded() {
         break;
     }
     ShowSpan();
-    if (marked_) {
-        PlaceMarks();
-    } else {
-        ShowLast();
-    }
+    FollowSpan();
 }
 
 std::size_t ChronicleCharts::IndexOf(int year) const {
@@ -519,6 +522,7 @@ void ChronicleCharts::Redraw() {
     for (ThinnedLine& line : lines_) {
         line.Rebuild(rows, begin, shown_ == Shown::All ? ThinnedLine::kToTheEnd : end);
     }
+    AlignPlotAreas(); // back from chosen years, the room kept for them may be more than needed
 }
 
 YearSpan ChronicleCharts::ShownYears() const {
@@ -542,14 +546,14 @@ void ChronicleCharts::ShowAll() {
     shown_ = Shown::All;
     Redraw();
     ShowSpan();
-    PlaceMarks();
+    FollowSpan();
 }
 
 void ChronicleCharts::ShowLastYears() {
     shown_ = Shown::Last;
     Redraw();
     ShowSpan();
-    PlaceMarks();
+    FollowSpan();
 }
 
 void ChronicleCharts::ShowYears(YearSpan span) {
@@ -567,7 +571,7 @@ void ChronicleCharts::ShowYears(YearSpan span) {
     chosen_ = *kept;
     Redraw();
     ShowSpan();
-    PlaceMarks();
+    FollowSpan();
 }
 
 // The span of the axis as drawn, so that the year under the pointer stays under it.
@@ -576,9 +580,35 @@ void ChronicleCharts::Zoom(qreal year, qreal steps) {
         return;
     }
     const QValueAxis* axis = plots_.front().years;
+    const QRectF area = plots_.front().chart->plotArea();
     if (const std::optional<YearSpan> span =
             colony::Zoomed(axis->min(), axis->max(), year, steps)) {
+        const qreal x =
+            area.left() + (year - axis->min()) / (axis->max() - axis->min()) * area.width();
         ShowYears(*span);
+        KeepUnder(year, x);
+    }
+}
+
+// The scales of other figures may be wider or narrower than before and move the plot under the
+// pointer at `x`: then other years would lie under it, and the next turn of the wheel would zoom
+// on them. The span is moved until `year` is at `x` again; that may change the scales once more.
+void ChronicleCharts::KeepUnder(qreal year, qreal x) {
+    for (int round = 0; round < 4 && shown_ == Shown::Chosen; ++round) {
+        const QRectF area = plots_.front().chart->plotArea();
+        const YearSpan now = ShownYears();
+        if (area.width() <= 0) {
+            return;
+        }
+        const qreal fraction = std::clamp<qreal>((x - area.left()) / area.width(), 0, 1);
+        const YearSpan wanted = colony::Placed(year, fraction, now.last - now.first);
+        if (wanted == now) {
+            return;
+        }
+        ShowYears(wanted);
+        if (ShownYears() == now) {
+            return; // at an end of the chronicle
+        }
     }
 }
 
@@ -605,6 +635,21 @@ QString ChronicleCharts::SpanText() const {
     const std::vector<ChronicleRow>& rows = chronicle_.Rows();
     const YearSpan all = rows.empty() ? YearSpan{} : YearSpan{rows.front().year, rows.back().year};
     return QString::fromStdString(colony::SpanText(shown_, ShownYears(), all, rows.empty()));
+}
+
+// A year marked is kept while it is shown; else the headings tell the last year shown.
+void ChronicleCharts::FollowSpan() {
+    const YearSpan span = ShownYears();
+    if (marked_ && span.first <= *marked_ && *marked_ <= span.last) {
+        PlaceMarks();
+    } else {
+        ShowLast();
+    }
+}
+
+const ChronicleRow* ChronicleCharts::LastShown() const {
+    const std::size_t end = IndexOf(ShownYears().last + 1);
+    return end == 0 ? nullptr : &chronicle_.Rows()[end - 1];
 }
 
 void ChronicleCharts::ShowSpan() {
@@ -742,7 +787,10 @@ void ChronicleCharts::AlignPlotAreas() {
     if (aligning_ || alignments_ >= kMostAlignments) {
         return;
     }
-    Room widest;
+    // Over years chosen by the wheel or a drag, the room only grows: a plot that moved to the
+    // left as the scales shrank would slide other years under a pointer that stayed, and the
+    // next turn of the wheel would zoom on them.
+    Room widest = shown_ == Shown::Chosen ? kept_ : Room{};
     for (const Plot& p : plots_) {
         if (!p.room) {
             return; // not laid out yet
@@ -750,6 +798,7 @@ void ChronicleCharts::AlignPlotAreas() {
         widest.left = std::max(widest.left, p.room->left);
         widest.right = std::max(widest.right, p.room->right);
     }
+    kept_ = widest;
     aligning_ = true;
     bool changed = false;
     for (const Plot& p : plots_) {
@@ -802,10 +851,11 @@ void ChronicleCharts::ShowYear(int year) {
 void ChronicleCharts::ShowLast() {
     marked_.reset();
     PlaceMarks();
-    ShowFigures(chronicle_.Empty() ? nullptr : &chronicle_.Last());
+    ShowFigures(LastShown());
 }
 
-// A chart's heading tells its figures in the year: the one under the pointer, else the last.
+// A chart's heading tells its figures in the year: the one under the pointer, else the last
+// shown.
 void ChronicleCharts::ShowFigures(const ChronicleRow* row) {
     for (Plot& p : plots_) {
         auto [rich, plain] = Heading(p, row, false);

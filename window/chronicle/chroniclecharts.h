@@ -97,6 +97,7 @@ private:
     std::optional<qreal> YearAt(QPointF viewPosition) const; // none off the plot
     void TellLater();
 
+    std::optional<QPointF> pointer_; // where the pointer is over the view, none once it left
     bool dragging_ = false;
     bool told_ = false; // the wheel and the drag are to be told
     std::optional<qreal> dragTo_;
@@ -130,10 +131,10 @@ public:
     YearSpan ShownYears() const; // the rows' years from the first shown to the last
     QString SpanText() const;    // the line above the charts that tells it
 
-    // The figures of a year above the charts, and a mark at it on every chart; the last
+    // The figures of a year above the charts, and a mark at it on every chart; the last shown
     // year's for a year the chronicle does not hold.
     void ShowYear(int year);
-    void ShowLast(); // the last year, without a mark
+    void ShowLast(); // the last year shown, without a mark
 
     QString Readout() const; // the three headings, a line each
     const std::vector<ThinnedLine>& Lines() const { return lines_; }
@@ -177,7 +178,10 @@ private:
     void Widen(Axis& axis, const colony::ChronicleRow& row);
     void Redraw(); // the lines, the scales and the axis of years for what is shown
     void ApplyRanges();
-    void ShowSpan(); // the text above the charts and its buttons
+    void ShowSpan();   // the text above the charts and its buttons
+    void FollowSpan(); // the mark and the headings, after the span changed
+    void KeepUnder(qreal year, qreal x);
+    const colony::ChronicleRow* LastShown() const;
     void StartDrag(qreal x, qreal plotWidth);
     void Drag(qreal x);
     void LaidOut(std::size_t plot);
@@ -211,6 +215,7 @@ private:
     std::vector<QString> colours_; // of each line, as #rrggbb
     std::vector<Axis> axes_;
     std::vector<Plot> plots_;
+    Room kept_; // the room the scales took when the plots were last aligned
     std::optional<int> marked_;
     std::int64_t yearsEnd_ = 0; // the right end of the axis of years
     bool aligning_ = false;
