@@ -9,7 +9,6 @@
 #include <functional>
 #include <span>
 
-class QRect;
 class QWidget;
 
 namespace olmara {
@@ -26,8 +25,6 @@ class ChronicleView {
 public:
     virtual ~ChronicleView() = default;
     virtual QWidget* Window() = 0;
-    // Before it is first shown; `keepClear`, on the screen, is never covered: the turn button.
-    virtual void PlaceBeside(const QWidget& game, const QRect& keepClear) = 0;
     virtual void YearAdded() = 0; // after a year turn
     // After an action that may have changed the colonists between turns: a worker put on or
     // taken off, a building pulled down.
