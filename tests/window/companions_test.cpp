@@ -273,7 +273,7 @@ void CompanionsTest::placedClearOfTheGame() {
                          f.height() >= Framed(c.least).height(),
                      qPrintable(where));
             // Opened as named, they all have room where the player put the game.
-            QVERIFY2(order != QList<int>{0, 1, 2} || r.game.topLeft() == start,
+            QVERIFY2(order != QList<int>({0, 1, 2}) || r.game.topLeft() == start,
                      qPrintable(where + ": moved the game with room to spare"));
         } else {
             // Of some use still: a third of a small screen at the least.
