@@ -339,8 +339,9 @@ void CompanionsTest::keysFromEveryWindow() {
     };
     const auto fKey = [](int k) { return static_cast<Qt::Key>(Qt::Key_F1 + k - 1); };
     const auto pressIn = [](QWidget* w, Qt::Key k) {
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        // Offscreen, a window of the game's own is made active only by hand.
+        QApplication::setActiveWindow(w);
+        QCOMPARE(QApplication::activeWindow(), w);
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus != nullptr ? focus : w, k);
     };
