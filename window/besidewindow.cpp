@@ -12,8 +12,10 @@ namespace olmara {
 
 namespace {
 
-// No window is made smaller than this to keep clear of the others; it had better cover one.
+// No window is made smaller than this to keep clear of the others: it had better cover one.
 constexpr QSize kSmallest(300, 240);
+// Nor smaller than this to keep clear of the game's content, on a screen hardly larger than it.
+constexpr QSize kTiny(120, 100);
 // The least a window of ours is of use at, whatever its layout would take.
 constexpr QSize kUseful(320, 240);
 
@@ -22,10 +24,11 @@ qint64 Covered(const QRect& a, const QRect& b) {
     return both.isEmpty() ? 0 : qint64{both.width()} * both.height();
 }
 
-// The game's content covered, the rest of the game and our windows covered, how much of its
+// The game's content covered, smaller than kSmallest, the rest of the game and our windows
+// covered, how much of its
 // least size it lacks (negated), not to the left or right of the game, -area, below the screen's
 // top (so that the next window finds its room whole beneath), off the game's right.
-using Score = std::tuple<qint64, qint64, qint64, bool, qint64, int, int>;
+using Score = std::tuple<qint64, bool, qint64, qint64, bool, qint64, int, int>;
 
 struct Best {
     QRect frame;
@@ -58,9 +61,9 @@ Best Search(const Room& room, QSize wanted, QSize least) {
         ys.insert(ys.end(), {o.top(), o.bottom() + 1});
     }
     const std::vector<int> widths =
-        Lengths(xs, wanted.width(), least.width(), std::min(kSmallest.width(), least.width()));
+        Lengths(xs, wanted.width(), least.width(), std::min(kTiny.width(), least.width()));
     const std::vector<int> heights =
-        Lengths(ys, wanted.height(), least.height(), std::min(kSmallest.height(), least.height()));
+        Lengths(ys, wanted.height(), least.height(), std::min(kTiny.height(), least.height()));
     const QRect& free = room.free;
     const QRect& game = room.game;
     Best best{{}, {}};
@@ -80,6 +83,8 @@ Best Search(const Room& room, QSize wanted, QSize least) {
                             }
                             const Score score{
                                 Covered(frame, room.content),
+                                w < std::min(kSmallest.width(), least.width()) ||
+                                    h < std::min(kSmallest.height(), least.height()),
                                 others,
                                 -qint64{std::min(w, least.width())} *
                                     std::min(h, least.height()),
@@ -102,7 +107,7 @@ Best Search(const Room& room, QSize wanted, QSize least) {
 
 // What a place costs before its looks: covering, then the lack of size.
 auto Cost(const Score& s) {
-    return std::make_tuple(std::get<0>(s), std::get<1>(s), std::get<2>(s));
+    return std::make_tuple(std::get<0>(s), std::get<1>(s), std::get<2>(s), std::get<3>(s));
 }
 
 } // namespace
@@ -112,7 +117,7 @@ Placement PlaceFrame(const Room& room, QSize wanted, QSize least) {
     least = least.boundedTo(wanted);
     Best best = Search(room, wanted, least);
     QPoint at = room.game.topLeft();
-    const auto whole = std::make_tuple(qint64{0}, qint64{0},
+    const auto whole = std::make_tuple(qint64{0}, false, qint64{0},
                                        -qint64{least.width()} * least.height());
     if (Cost(best.score) == whole || room.game.width() > room.free.width() ||
         room.game.height() > room.free.height()) {

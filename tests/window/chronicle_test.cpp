@@ -431,6 +431,8 @@ void ChronicleWindowTest::hoverShowsAYear() {
     }
     PressF2(game);
     ChronicleWindow* window = Opened(game);
+    // The offscreen screen has no room beside the game: as large as on a screen that has.
+    window->resize(960, 720);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     ChronicleCharts* charts = window->Charts();
     olmara::ChronicleChartView* view = charts->Views().front();
