@@ -35,13 +35,21 @@ struct Best {
     Score score;
 };
 
-// The lengths worth trying: as wanted, the least, and each gap between two edges in between.
-std::vector<int> Lengths(const std::vector<int>& edges, int wanted, int least, int smallest) {
+// The lengths worth trying: as wanted, the least, each gap between two edges in between, and
+// each such gap less the room a later window needs beside it.
+std::vector<int> Lengths(const std::vector<int>& edges, const std::vector<int>& later, int wanted,
+                         int least, int smallest) {
     std::vector<int> lengths{wanted, least};
+    const auto add = [&](int length) {
+        if (length >= smallest && length < wanted) {
+            lengths.push_back(length);
+        }
+    };
     for (const int a : edges) {
         for (const int b : edges) {
-            if (b - a >= smallest && b - a < wanted) {
-                lengths.push_back(b - a);
+            add(b - a);
+            for (const int keep : later) {
+                add(b - a - keep);
             }
         }
     }
@@ -50,24 +58,31 @@ std::vector<int> Lengths(const std::vector<int>& edges, int wanted, int least, i
     return lengths;
 }
 
-// The best place lies where an edge meets an edge of the screen, the game or a window.
-Best Search(const Room& room, QSize wanted, QSize least) {
-    std::vector<int> xs{room.free.left(),    room.free.right() + 1,    room.game.left(),
-                        room.game.right() + 1, room.content.left(), room.content.right() + 1};
-    std::vector<int> ys{room.free.top(),      room.free.bottom() + 1,    room.game.top(),
-                        room.game.bottom() + 1, room.content.top(), room.content.bottom() + 1};
+// Every place worth trying, with its score: where an edge meets an edge of the screen, the game
+// or a window.
+template <typename Take>
+void EachPlace(const Room& room, QSize wanted, QSize least, const QList<QSize>& later,
+               Take take) {
+    std::vector<int> xs{room.free.left(),      room.free.right() + 1, room.game.left(),
+                        room.game.right() + 1, room.content.left(),   room.content.right() + 1};
+    std::vector<int> ys{room.free.top(),        room.free.bottom() + 1, room.game.top(),
+                        room.game.bottom() + 1, room.content.top(),     room.content.bottom() + 1};
     for (const QRect& o : room.open) {
         xs.insert(xs.end(), {o.left(), o.right() + 1});
         ys.insert(ys.end(), {o.top(), o.bottom() + 1});
     }
-    const std::vector<int> widths =
-        Lengths(xs, wanted.width(), least.width(), std::min(kTiny.width(), least.width()));
-    const std::vector<int> heights =
-        Lengths(ys, wanted.height(), least.height(), std::min(kTiny.height(), least.height()));
+    std::vector<int> laterWidths;
+    std::vector<int> laterHeights;
+    for (const QSize& l : later) {
+        laterWidths.push_back(l.width());
+        laterHeights.push_back(l.height());
+    }
+    const std::vector<int> widths = Lengths(xs, laterWidths, wanted.width(), least.width(),
+                                            std::min(kTiny.width(), least.width()));
+    const std::vector<int> heights = Lengths(ys, laterHeights, wanted.height(), least.height(),
+                                             std::min(kTiny.height(), least.height()));
     const QRect& free = room.free;
     const QRect& game = room.game;
-    Best best{{}, {}};
-    bool found = false;
     for (const int w : widths) {
         for (const int h : heights) {
             for (const int x : xs) {
@@ -81,27 +96,33 @@ Best Search(const Room& room, QSize wanted, QSize least) {
                             for (const QRect& o : room.open) {
                                 others += Covered(frame, o);
                             }
-                            const Score score{
-                                Covered(frame, room.content),
-                                w < std::min(kSmallest.width(), least.width()) ||
-                                    h < std::min(kSmallest.height(), least.height()),
-                                others,
-                                -qint64{std::min(w, least.width())} *
-                                    std::min(h, least.height()),
-                                frame.left() <= game.right() && frame.right() >= game.left(),
-                                -qint64{w} * h,
-                                frame.top() - free.top(),
-                                std::abs(frame.left() - (game.right() + 1))};
-                            if (!found || score < best.score) {
-                                best = {frame, score};
-                                found = true;
-                            }
+                            take(Best{frame,
+                                      {Covered(frame, room.content),
+                                       w < std::min(kSmallest.width(), least.width()) ||
+                                           h < std::min(kSmallest.height(), least.height()),
+                                       others,
+                                       -qint64{std::min(w, least.width())} *
+                                           std::min(h, least.height()),
+                                       frame.left() <= game.right() && frame.right() >= game.left(),
+                                       -qint64{w} * h, frame.top() - free.top(),
+                                       std::abs(frame.left() - (game.right() + 1))}});
                         }
                     }
                 }
             }
         }
     }
+}
+
+Best Search(const Room& room, QSize wanted, QSize least, const QList<QSize>& later = {}) {
+    Best best{{}, {}};
+    bool found = false;
+    EachPlace(room, wanted, least, later, [&](const Best& b) {
+        if (!found || b.score < best.score) {
+            best = b;
+            found = true;
+        }
+    });
     return best;
 }
 
@@ -110,21 +131,100 @@ auto Cost(const Score& s) {
     return std::make_tuple(std::get<0>(s), std::get<1>(s), std::get<2>(s), std::get<3>(s));
 }
 
+auto Whole(QSize least) {
+    return std::make_tuple(qint64{0}, false, qint64{0}, -qint64{least.width()} * least.height());
+}
+
+using Price = decltype(Cost(Score{}));
+
+// What the windows still to open come to, one after another, in the room as it is, and where.
+struct Fates {
+    std::vector<Price> costs;
+    QList<QRect> frames;
+};
+Fates Fated(Room room, const QList<QSize>& later) {
+    Fates fates;
+    for (const QSize& l : later) {
+        const Best b = Search(room, l, l);
+        fates.costs.push_back(Cost(b.score));
+        fates.frames.append(b.frame);
+        room.open.append(b.frame);
+    }
+    return fates;
+}
+
+// With this one at `frame`, no window still to open comes to less than it would without it.
+bool LeavesRoom(Room room, const QRect& frame, const QList<QSize>& later,
+                const std::vector<Price>& without) {
+    room.open.append(frame);
+    for (qsizetype i = 0; i < later.size(); ++i) {
+        const Best b = Search(room, later[i], later[i]);
+        if (Cost(b.score) > without[static_cast<std::size_t>(i)]) {
+            return false;
+        }
+        room.open.append(b.frame);
+    }
+    return true;
+}
+
+struct Choice {
+    Best best;
+    bool leavesRoom;
+};
+
+// The best place that takes no room from the windows still to open, among those as good for
+// this one; else the best.
+Choice Choose(const Room& room, QSize wanted, QSize least, const QList<QSize>& later) {
+    constexpr std::size_t kTries = 50; // each a search per later window
+    const Best best = Search(room, wanted, least, later);
+    const Fates without = Fated(room, later);
+    if (LeavesRoom(room, best.frame, later, without.costs)) {
+        return {best, true};
+    }
+    std::vector<Best> alike;
+    EachPlace(room, wanted, least, later, [&](const Best& b) {
+        if (Cost(b.score) == Cost(best.score)) {
+            alike.push_back(b);
+        }
+    });
+    std::stable_sort(alike.begin(), alike.end(),
+                     [](const Best& a, const Best& b) { return a.score < b.score; });
+    alike.erase(std::unique(alike.begin(), alike.end(),
+                            [](const Best& a, const Best& b) { return a.frame == b.frame; }),
+                alike.end());
+    // Those clear of where the later ones would go are tried first: they mostly leave it so.
+    std::stable_partition(alike.begin(), alike.end(), [&without](const Best& b) {
+        return std::none_of(without.frames.begin(), without.frames.end(),
+                            [&b](const QRect& f) { return f.intersects(b.frame); });
+    });
+    for (std::size_t i = 0; i < alike.size() && i < kTries; ++i) {
+        if (LeavesRoom(room, alike[i].frame, later, without.costs)) {
+            return {alike[i], true};
+        }
+    }
+    return {best, false};
+}
+
 } // namespace
 
-Placement PlaceFrame(const Room& room, QSize wanted, QSize least) {
+Placement PlaceFrame(const Room& room, QSize wanted, QSize least, QList<QSize> later) {
     wanted = wanted.boundedTo(room.free.size());
     least = least.boundedTo(wanted);
-    Best best = Search(room, wanted, least);
+    for (QSize& l : later) {
+        l = l.boundedTo(room.free.size());
+    }
+    // The largest first, as they are hardest to fit.
+    std::stable_sort(later.begin(), later.end(), [](QSize a, QSize b) {
+        return qint64{a.width()} * a.height() > qint64{b.width()} * b.height();
+    });
+    Choice here = Choose(room, wanted, least, later);
     QPoint at = room.game.topLeft();
-    const auto whole = std::make_tuple(qint64{0}, false, qint64{0},
-                                       -qint64{least.width()} * least.height());
-    if (Cost(best.score) == whole || room.game.width() > room.free.width() ||
-        room.game.height() > room.free.height()) {
-        return {best.frame, at};
+    if ((Cost(here.best.score) == Whole(least) && here.leavesRoom) ||
+        room.game.width() > room.free.width() || room.game.height() > room.free.height()) {
+        return {here.best.frame, at};
     }
     // The nearest corner that has it whole, or the one that comes nearest to that.
-    auto cost = std::tuple_cat(Cost(best.score), std::make_tuple(0));
+    auto cost = std::tuple_cat(Cost(here.best.score), std::make_tuple(!here.leavesRoom, 0));
     const QRect& free = room.free;
     for (const int x : {free.left(), free.right() + 1 - room.game.width()}) {
         for (const int y : {free.top(), free.bottom() + 1 - room.game.height()}) {
@@ -136,22 +236,23 @@ Placement PlaceFrame(const Room& room, QSize wanted, QSize least) {
                             [&](const QRect& o) { return o.intersects(moved.game); })) {
                 continue;
             }
-            const Best there = Search(moved, wanted, least);
-            const auto thereCost = std::tuple_cat(Cost(there.score),
-                                                  std::make_tuple(by.manhattanLength()));
+            const Choice there = Choose(moved, wanted, least, later);
+            const auto thereCost =
+                std::tuple_cat(Cost(there.best.score),
+                               std::make_tuple(!there.leavesRoom, by.manhattanLength()));
             if (thereCost < cost) {
-                best = there;
+                here = there;
                 cost = thereCost;
                 at = moved.game.topLeft();
             }
         }
     }
-    return {best.frame, at};
+    return {here.best.frame, at};
 }
 
 // Worked out for the frames, taking this one's decoration to be the game's.
 void PlaceBeside(QWidget& window, QWidget& game, const QWidget& content,
-                 const QList<const QWidget*>& open) {
+                 const QList<const QWidget*>& open, const QList<QSize>& later) {
     const QRect frame = game.frameGeometry();
     const QSize decoration = frame.size() - game.size();
     const QPoint clientOffset = game.geometry().topLeft() - frame.topLeft();
@@ -165,9 +266,13 @@ void PlaceBeside(QWidget& window, QWidget& game, const QWidget& content,
             room.open.append(w->frameGeometry());
         }
     }
+    QList<QSize> laterFrames;
+    for (const QSize& l : later) {
+        laterFrames.append(l.expandedTo(kUseful) + decoration);
+    }
     const QSize layoutLeast = window.minimumSizeHint();
     const Placement placed = PlaceFrame(room, window.size() + decoration,
-                                        layoutLeast.expandedTo(kUseful) + decoration);
+                                        layoutLeast.expandedTo(kUseful) + decoration, laterFrames);
     if (placed.game != frame.topLeft()) {
         game.move(placed.game);
     }

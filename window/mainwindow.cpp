@@ -565,7 +565,19 @@ void TForm1::Reveal(QWidget& window, bool first) {
     const QRect content(Panel2->mapToGlobal(QPoint(0, 0)), Panel2->size());
     if (first || (!window.isVisible() && (window.frameGeometry().intersects(content) ||
                                           std::any_of(open.begin(), open.end(), covers)))) {
-        PlaceBeside(window, *this, *Panel2, open);
+        // Room is kept for those of ours not open: as their layouts ask once made, before that
+        // the least of use, and the chronicle's before its library is loaded.
+        QList<QSize> later;
+        if (chronicle_ == nullptr) {
+            later.append(kChronicleLeast);
+        }
+        for (const QWidget* w : open) {
+            if (w != nullptr && w != &window && !w->isVisible()) {
+                later.append(w->minimumSizeHint());
+            }
+        }
+        later.append(QList<QSize>((guide_ == nullptr) + (adviser_ == nullptr), QSize()));
+        PlaceBeside(window, *this, *Panel2, open, later);
     }
     window.show();
     window.raise();

@@ -216,13 +216,17 @@ void CompanionsTest::placedClearOfTheGame_data() {
     QTest::addColumn<QList<int>>("order");
     QTest::addColumn<bool>("room"); // for all three clear of the game and of each other
     const QList<int> asNamed{0, 1, 2};
-    const QList<int> guideFirst{2, 0, 1};
+    const QList<int> guideFirst{2, 0, 1}; // and the chronicle last, the hardest to fit
+    const QList<int> chronicleFirst{1, 2, 0};
     QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << asNamed << false;
     QTest::newRow("1024x768, guide first") << QRect(0, 0, 1024, 768) << guideFirst << false;
     QTest::newRow("1024x768 under a top panel") << QRect(0, 28, 1024, 740) << asNamed << false;
+    QTest::newRow("1024x768, chronicle first") << QRect(0, 0, 1024, 768) << chronicleFirst << false;
     QTest::newRow("1366x768") << QRect(0, 0, 1366, 768) << asNamed << false;
+    QTest::newRow("1366x768, guide first") << QRect(0, 0, 1366, 768) << guideFirst << false;
     QTest::newRow("1600x1200") << QRect(0, 0, 1600, 1200) << asNamed << true;
     QTest::newRow("1600x1200, guide first") << QRect(0, 0, 1600, 1200) << guideFirst << true;
+    QTest::newRow("1600x1200, chronicle first") << QRect(0, 0, 1600, 1200) << chronicleFirst << true;
     QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << asNamed << true;
     QTest::newRow("1920x1080 over a taskbar") << QRect(0, 0, 1920, 1040) << guideFirst << true;
     QTest::newRow("2560x1440") << QRect(0, 0, 2560, 1440) << asNamed << true;
@@ -250,10 +254,14 @@ void CompanionsTest::placedClearOfTheGame() {
         return QRect(game.topLeft() + QPoint(kBorder + panel->x, kTitle + kMenuBar + panel->y),
                      QSize(panel->w, panel->h));
     };
-    for (const int i : order) {
-        const Companion& c = kCompanions[static_cast<std::size_t>(i)];
+    for (qsizetype k = 0; k < order.size(); ++k) {
+        const Companion& c = kCompanions[static_cast<std::size_t>(order[k])];
+        QList<QSize> later;
+        for (qsizetype j = k + 1; j < order.size(); ++j) {
+            later.append(Framed(kCompanions[static_cast<std::size_t>(order[j])].least));
+        }
         r.content = content(r.game);
-        const Placement placed = PlaceFrame(r, Framed(c.wanted), Framed(c.least));
+        const Placement placed = PlaceFrame(r, Framed(c.wanted), Framed(c.least), later);
         r.game.moveTopLeft(placed.game);
         const QRect& f = placed.frame;
         const QString where = QStringLiteral("%1 at %2, the game at %3")
@@ -272,8 +280,7 @@ void CompanionsTest::placedClearOfTheGame() {
             QVERIFY2(f.width() >= Framed(c.least).width() &&
                          f.height() >= Framed(c.least).height(),
                      qPrintable(where));
-            // Opened as named, they all have room where the player put the game.
-            QVERIFY2(order != QList<int>({0, 1, 2}) || r.game.topLeft() == start,
+            QVERIFY2(r.game.topLeft() == start,
                      qPrintable(where + ": moved the game with room to spare"));
         } else {
             // Of some use still: a third of a small screen at the least.

@@ -6,6 +6,8 @@
 #include "colony/people.h"
 #include "colony/types.h"
 
+#include <QSize>
+
 #include <functional>
 #include <span>
 
@@ -36,6 +38,10 @@ public:
 // The library's one entry point: a chronicle window over the rows and the records, a window of
 // its own that belongs to `game`.
 using MakeChronicleView = ChronicleView* (*)(const ChronicleSource& source, QWidget* game);
+// The least the chronicle's window shows its charts at with nothing cut short: the room kept
+// for it beside the game before it has opened.
+inline constexpr QSize kChronicleLeast(420, 620);
+
 inline constexpr const char* kChronicleLibrary = "libolmara_chronicle.so";
 inline constexpr const char* kMakeChronicleView = "olmara_make_chronicle_view";
 
