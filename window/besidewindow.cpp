@@ -1,5 +1,6 @@
 #include "besidewindow.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -61,8 +62,7 @@ std::vector<int> Lengths(const std::vector<int>& edges, const std::vector<int>& 
 // Every place worth trying, with its score: where an edge meets an edge of the screen, the game
 // or a window.
 template <typename Take>
-void EachPlace(const Room& room, QSize wanted, QSize least, const QList<QSize>& later,
-               Take take) {
+void EachPlace(const Room& room, QSize wanted, QSize least, const QList<QSize>& later, Take take) {
     std::vector<int> xs{room.free.left(),      room.free.right() + 1, room.game.left(),
                         room.game.right() + 1, room.content.left(),   room.content.right() + 1};
     std::vector<int> ys{room.free.top(),        room.free.bottom() + 1, room.game.top(),
@@ -90,22 +90,22 @@ void EachPlace(const Room& room, QSize wanted, QSize least, const QList<QSize>& 
                     for (const int y : ys) {
                         for (const int top : {y, y - h}) {
                             const QRect frame(std::clamp(left, free.left(), free.right() + 1 - w),
-                                              std::clamp(top, free.top(), free.bottom() + 1 - h),
-                                              w, h);
+                                              std::clamp(top, free.top(), free.bottom() + 1 - h), w,
+                                              h);
                             qint64 others = Covered(frame, game);
                             for (const QRect& o : room.open) {
                                 others += Covered(frame, o);
                             }
-                            take(Best{frame,
-                                      {Covered(frame, room.content),
-                                       w < std::min(kSmallest.width(), least.width()) ||
-                                           h < std::min(kSmallest.height(), least.height()),
-                                       others,
-                                       -qint64{std::min(w, least.width())} *
-                                           std::min(h, least.height()),
-                                       frame.left() <= game.right() && frame.right() >= game.left(),
-                                       -qint64{w} * h, frame.top() - free.top(),
-                                       std::abs(frame.left() - (game.right() + 1))}});
+                            take(Best{
+                                frame,
+                                {Covered(frame, room.content),
+                                 w < std::min(kSmallest.width(), least.width()) ||
+                                     h < std::min(kSmallest.height(), least.height()),
+                                 others,
+                                 -qint64{std::min(w, least.width())} * std::min(h, least.height()),
+                                 frame.left() <= game.right() && frame.right() >= game.left(),
+                                 -qint64{w} * h, frame.top() - free.top(),
+                                 std::abs(frame.left() - (game.right() + 1))}});
                         }
                     }
                 }
@@ -237,9 +237,8 @@ Placement PlaceFrame(const Room& room, QSize wanted, QSize least, QList<QSize> l
                 continue;
             }
             const Choice there = Choose(moved, wanted, least, later);
-            const auto thereCost =
-                std::tuple_cat(Cost(there.best.score),
-                               std::make_tuple(!there.leavesRoom, by.manhattanLength()));
+            const auto thereCost = std::tuple_cat(
+                Cost(there.best.score), std::make_tuple(!there.leavesRoom, by.manhattanLength()));
             if (thereCost < cost) {
                 here = there;
                 cost = thereCost;
@@ -250,14 +249,49 @@ Placement PlaceFrame(const Room& room, QSize wanted, QSize least, QList<QSize> l
     return {here.best.frame, at};
 }
 
+// The window manager may frame our windows otherwise than the game's (a grip to resize by, say):
+// once it has, the frame is put where it was meant to go, as large as meant.
+class FrameKeeper final : public QObject {
+public:
+    FrameKeeper(QWidget& window, const QRect& frame)
+        : QObject(&window), window_(window), frame_(frame), client_(window.geometry()) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The manager frames a window before it makes it active.
+        if (watched != &window_ || event->type() != QEvent::WindowActivate) {
+            return false;
+        }
+        const QRect frame = window_.frameGeometry();
+        const QRect client = window_.geometry();
+        if (frame == client) {
+            return false; // not framed yet
+        }
+        window_.removeEventFilter(this);
+        // Not once the player has moved or resized it.
+        if (frame != frame_ && client == client_) {
+            const QSize decoration = frame.size() - client.size();
+            window_.setGeometry(QRect(frame_.topLeft() + (client.topLeft() - frame.topLeft()),
+                                      frame_.size() - decoration));
+        }
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QRect frame_;
+    QRect client_; // as placed
+};
+
 // Worked out for the frames, taking this one's decoration to be the game's.
 void PlaceBeside(QWidget& window, QWidget& game, const QWidget& content,
                  const QList<const QWidget*>& open, const QList<QSize>& later) {
     const QRect frame = game.frameGeometry();
     const QSize decoration = frame.size() - game.size();
     const QPoint clientOffset = game.geometry().topLeft() - frame.topLeft();
-    Room room{QRect(frame.topLeft(), window.size() + decoration), frame,
-              QRect(content.mapToGlobal(QPoint(0, 0)), content.size()), {}};
+    Room room{QRect(frame.topLeft(), window.size() + decoration),
+              frame,
+              QRect(content.mapToGlobal(QPoint(0, 0)), content.size()),
+              {}};
     if (const QScreen* screen = game.screen()) {
         room.free = screen->availableGeometry();
     }
@@ -283,6 +317,7 @@ void PlaceBeside(QWidget& window, QWidget& game, const QWidget& content,
     }
     // Placed by its client area, as the game's is known even before its frame is.
     window.setGeometry(QRect(placed.frame.topLeft() + clientOffset, client));
+    window.installEventFilter(new FrameKeeper(window, placed.frame));
 }
 
 } // namespace olmara

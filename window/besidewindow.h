@@ -14,10 +14,10 @@ namespace olmara {
 
 // All by frames, in the screen's coordinates.
 struct Room {
-    QRect free;          // the screen's available part
-    QRect game;          // the game's frame
-    QRect content;       // its counters, map, log and turn button
-    QList<QRect> open;   // our windows already open
+    QRect free;        // the screen's available part
+    QRect game;        // the game's frame
+    QRect content;     // its counters, map, log and turn button
+    QList<QRect> open; // our windows already open
 };
 
 struct Placement {
