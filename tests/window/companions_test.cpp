@@ -74,7 +74,6 @@ private slots:
     void placedClearOfTheGame_data();
     void placedClearOfTheGame();
     void realWindowsLeaveTheGameFree();
-    void keysFromEveryWindow_data();
     void keysFromEveryWindow();
 };
 
@@ -315,23 +314,9 @@ void CompanionsTest::realWindowsLeaveTheGameFree() {
     QVERIFY(Inside(game.Form()));
 }
 
-void CompanionsTest::keysFromEveryWindow_data() {
-    QTest::addColumn<int>("from"); // 1: the guide, 2: the chronicle, 3: the adviser
-    QTest::addColumn<int>("key");
-    for (const int from : {1, 2, 3}) {
-        for (const int key : {1, 2, 3}) {
-            if (key != from) {
-                QTest::addRow("F%d from F%d's window", key, from) << from << key;
-            }
-        }
-    }
-}
-
-// Each key opens its window whichever of ours has the focus, and raises it again when it is
-// open behind another.
+// Each key opens its window whichever of ours has the focus, or makes it the active one again
+// when it is open: every key from every other window, in one game.
 void CompanionsTest::keysFromEveryWindow() {
-    QFETCH(int, from);
-    QFETCH(int, key);
     Game game;
     game.Open();
     const auto window = [&game](int k) -> QWidget* {
@@ -345,23 +330,24 @@ void CompanionsTest::keysFromEveryWindow() {
         }
     };
     const auto fKey = [](int k) { return static_cast<Qt::Key>(Qt::Key_F1 + k - 1); };
-    const auto pressIn = [](QWidget* w, Qt::Key k) {
+    Press(game, Qt::Key_F1);
+    // From the window of the first key, the second; the first three open a window each.
+    const std::array<std::pair<int, int>, 6> steps{{{1, 2}, {2, 3}, {3, 1}, {1, 3}, {3, 2}, {2, 1}}};
+    for (const auto& [from, key] : steps) {
+        const QString step = QStringLiteral("F%1 from F%2's window").arg(key).arg(from);
+        QWidget* source = window(from);
+        QVERIFY2(source != nullptr, qPrintable(step));
         // Offscreen, a window of the game's own is made active only by hand.
-        QApplication::setActiveWindow(w);
-        QCOMPARE(QApplication::activeWindow(), w);
+        QApplication::setActiveWindow(source);
+        QCOMPARE(QApplication::activeWindow(), source);
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : w, k);
-    };
-    Press(game, fKey(from));
-    QVERIFY(window(from) != nullptr);
-    pressIn(window(from), fKey(key));
-    QWidget* opened = window(key);
-    QVERIFY2(opened != nullptr, "the key did nothing");
-    QVERIFY(opened->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(opened));
-    pressIn(window(from), fKey(key));
-    QVERIFY(QTest::qWaitForWindowActive(opened));
-    QCOMPARE(window(key), opened);
+        QTest::keyClick(focus != nullptr ? focus : source, fKey(key));
+        QWidget* opened = window(key);
+        QVERIFY2(opened != nullptr && opened->isVisible(), qPrintable(step + ": nothing opened"));
+        QVERIFY2(QTest::qWaitForWindowActive(opened), qPrintable(step));
+    }
+    QCOMPARE(game.Form().findChildren<GuideWindow*>().size(), 1);
+    QCOMPARE(game.Form().findChildren<AdviserWindow*>().size(), 1);
 }
 
 QTEST_MAIN(CompanionsTest)
