@@ -153,23 +153,25 @@ Fates Fated(Room room, const QList<QSize>& later) {
     return fates;
 }
 
-// With this one at `frame`, no window still to open comes to less than it would without it.
-bool LeavesRoom(Room room, const QRect& frame, const QList<QSize>& later,
-                const std::vector<Price>& without) {
+// What the windows still to open come to, one after another, with this one at `frame`.
+std::vector<Price> After(Room room, const QRect& frame, const QList<QSize>& later) {
     room.open.append(frame);
-    for (qsizetype i = 0; i < later.size(); ++i) {
-        const Best b = Search(room, later[i], later[i]);
-        if (Cost(b.score) > without[static_cast<std::size_t>(i)]) {
+    return Fated(room, later).costs;
+}
+
+// None of them comes to less than it would without this one.
+bool NoWorse(const std::vector<Price>& after, const std::vector<Price>& without) {
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] > without[i]) {
             return false;
         }
-        room.open.append(b.frame);
     }
     return true;
 }
 
 struct Choice {
     Best best;
-    bool leavesRoom;
+    std::vector<Price> later; // what the windows still to open come to after it
 };
 
 // The best place that takes no room from the windows still to open, among those as good for
@@ -178,8 +180,9 @@ Choice Choose(const Room& room, QSize wanted, QSize least, const QList<QSize>& l
     constexpr std::size_t kTries = 50; // each a search per later window
     const Best best = Search(room, wanted, least, later);
     const Fates without = Fated(room, later);
-    if (LeavesRoom(room, best.frame, later, without.costs)) {
-        return {best, true};
+    Choice choice{best, After(room, best.frame, later)};
+    if (NoWorse(choice.later, without.costs)) {
+        return choice;
     }
     std::vector<Best> alike;
     EachPlace(room, wanted, least, later, [&](const Best& b) {
@@ -198,11 +201,12 @@ Choice Choose(const Room& room, QSize wanted, QSize least, const QList<QSize>& l
                             [&b](const QRect& f) { return f.intersects(b.frame); });
     });
     for (std::size_t i = 0; i < alike.size() && i < kTries; ++i) {
-        if (LeavesRoom(room, alike[i].frame, later, without.costs)) {
-            return {alike[i], true};
+        std::vector<Price> after = After(room, alike[i].frame, later);
+        if (NoWorse(after, without.costs)) {
+            return {alike[i], std::move(after)};
         }
     }
-    return {best, false};
+    return choice;
 }
 
 } // namespace
@@ -219,12 +223,17 @@ Placement PlaceFrame(const Room& room, QSize wanted, QSize least, QList<QSize> l
     });
     Choice here = Choose(room, wanted, least, later);
     QPoint at = room.game.topLeft();
-    if ((Cost(here.best.score) == Whole(least) && here.leavesRoom) ||
+    std::vector<Price> whole;
+    for (const QSize& l : later) {
+        whole.push_back(Whole(l));
+    }
+    if ((Cost(here.best.score) == Whole(least) && here.later == whole) ||
         room.game.width() > room.free.width() || room.game.height() > room.free.height()) {
         return {here.best.frame, at};
     }
-    // The nearest corner that has it whole, or the one that comes nearest to that.
-    auto cost = std::tuple_cat(Cost(here.best.score), std::make_tuple(!here.leavesRoom, 0));
+    // The nearest corner that has them all whole, or the one that comes nearest to that: this
+    // one first.
+    auto cost = std::make_tuple(Cost(here.best.score), here.later, 0);
     const QRect& free = room.free;
     for (const int x : {free.left(), free.right() + 1 - room.game.width()}) {
         for (const int y : {free.top(), free.bottom() + 1 - room.game.height()}) {
@@ -237,11 +246,11 @@ Placement PlaceFrame(const Room& room, QSize wanted, QSize least, QList<QSize> l
                 continue;
             }
             const Choice there = Choose(moved, wanted, least, later);
-            const auto thereCost = std::tuple_cat(
-                Cost(there.best.score), std::make_tuple(!there.leavesRoom, by.manhattanLength()));
+            auto thereCost =
+                std::make_tuple(Cost(there.best.score), there.later, by.manhattanLength());
             if (thereCost < cost) {
                 here = there;
-                cost = thereCost;
+                cost = std::move(thereCost);
                 at = moved.game.topLeft();
             }
         }
