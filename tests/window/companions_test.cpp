@@ -282,8 +282,11 @@ void CompanionsTest::placedClearOfTheGame() {
             QVERIFY2(r.game.topLeft() == start,
                      qPrintable(where + ": moved the game with room to spare"));
         } else {
-            // Of some use still: a third of a small screen at the least.
+            // Of some use still: a third of a small screen at the least; the chronicle, whose
+            // charts need it most, with its height whatever order they open in.
             QVERIFY2(f.width() >= 300 && f.height() >= 240, qPrintable(where));
+            QVERIFY2(QByteArray(c.name) != "chronicle" || f.height() >= Framed(c.least).height(),
+                     qPrintable(where));
         }
         r.open.append(f);
     }
