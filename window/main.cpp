@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <csignal>
 #include <cstdlib>
@@ -71,8 +72,17 @@ int main(int argc, char* argv[]) {
     }
     Form1.show();
     if (line.chronicle) {
-        // Once the event loop runs, when the game's window has its frame to be placed beside.
-        QTimer::singleShot(0, &Form1, &olmara::TForm1::ShowChronicle);
+        // Once the window manager has framed the game's window and made it active, so that the
+        // chronicle is placed by that frame; where no manager ever does, a moment later.
+        const auto open = [&Form1, opened = std::make_shared<bool>(false)] {
+            if (!*opened) {
+                *opened = true;
+                Form1.ShowChronicle();
+            }
+        };
+        QObject::connect(Form1.windowHandle(), &QWindow::activeChanged, &Form1, open,
+                         Qt::SingleShotConnection);
+        QTimer::singleShot(1000, &Form1, open);
     }
     return QApplication::exec();
 }

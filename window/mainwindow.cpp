@@ -128,6 +128,7 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     for (std::size_t i = 0; i < layout::kCounterControls.size(); ++i) {
         counters_[i] = Control<QLabel>(controls, layout::kCounterControls[i]);
     }
+    Panel2 = Control<QWidget>(controls, "Panel2");
     Memo1 = Control<QTextEdit>(controls, "Memo1");
     StatusBar1Panel1 = Control<QLabel>(controls, "StatusBar1Panel1");
     Button1 = Control<QPushButton>(controls, "Button1");
@@ -160,16 +161,16 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
     connect(ok, &QPushButton::clicked, this, &TForm1::okClick);
     BuildMenus();
-    // A shortcut of the window rather than of a menu item: the menus stay as they are, and F2
-    // works while a panel has disabled them.
-    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this,
-            &TForm1::ShowChronicle);
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            &TForm1::ShowGuide);
-    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
-            &TForm1::ShowAdviser);
-    connect(new QShortcut(QKeySequence(Qt::Key_F4), this), &QShortcut::activated, this,
-            &TForm1::ShowKept);
+    // Shortcuts of the game rather than of menu items: the menus stay as they are, the keys work
+    // while a panel has disabled them, and from each of our windows as from this one.
+    for (const auto& [key, show] : {std::pair{Qt::Key_F1, &TForm1::ShowGuide},
+                                    std::pair{Qt::Key_F2, &TForm1::ShowChronicle},
+                                    std::pair{Qt::Key_F3, &TForm1::ShowAdviser},
+                                    std::pair{Qt::Key_F4, &TForm1::ShowKept}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, this, show);
+    }
 
     // A single border: fixed size, minimise and close but no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -443,16 +444,14 @@ void TForm1::OpenKept(const QString& path) {
 }
 
 void TForm1::ShowKept() {
-    if (kept_ == nullptr) {
+    const bool first = kept_ == nullptr;
+    if (first) {
         kept_ = new KeptWindow(file_, this);
         connect(kept_, &KeptWindow::OpenRequested, this, &TForm1::OpenKept);
-        PlaceBeside(*kept_, *this, Side::Right);
     }
     kept_->SetOpening(game_.Enabled().gameMenu);
     kept_->Fill();
-    kept_->show();
-    kept_->raise();
-    kept_->activateWindow();
+    Reveal(*kept_, first);
 }
 
 void TForm1::InitMapView() {
@@ -613,33 +612,58 @@ void TForm1::ShowChronicle() {
                                          return colony::SlotRecords(game_.State().colonists);
                                      }};
         chronicle_ = make(source, this);
-        chronicle_->PlaceBeside(*this, QRect(Button5->mapToGlobal(QPoint(0, 0)), Button5->size()));
+        Reveal(*chronicle_->Window(), true);
+        return;
     }
-    QWidget* window = chronicle_->Window();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    Reveal(*chronicle_->Window(), false);
 }
 
 void TForm1::ShowGuide() {
-    if (guide_ == nullptr) {
+    const bool first = guide_ == nullptr;
+    if (first) {
         guide_ = new GuideWindow(buildingPictures_, this);
-        PlaceBeside(*guide_, *this, Side::Left);
     }
-    guide_->show();
-    guide_->raise();
-    guide_->activateWindow();
+    Reveal(*guide_, first);
 }
 
 void TForm1::ShowAdviser() {
-    if (adviser_ == nullptr) {
+    const bool first = adviser_ == nullptr;
+    if (first) {
         adviser_ = new AdviserWindow(this);
         adviser_->Show(game_.Warnings(), game_.Rules().GameStarted());
-        PlaceBeside(*adviser_, *this, Side::Right);
     }
-    adviser_->show();
-    adviser_->raise();
-    adviser_->activateWindow();
+    Reveal(*adviser_, first);
+}
+
+// A window closed and opened again keeps the place it had, the player's own, unless something
+// has opened there since.
+void TForm1::Reveal(QWidget& window, bool first) {
+    const QList<const QWidget*> open{chronicle_ != nullptr ? chronicle_->Window() : nullptr,
+                                     guide_, adviser_, kept_};
+    const auto covers = [&window](const QWidget* w) {
+        return w != nullptr && w != &window && w->isVisible() &&
+               w->frameGeometry().intersects(window.frameGeometry());
+    };
+    const QRect content(Panel2->mapToGlobal(QPoint(0, 0)), Panel2->size());
+    if (first || (!window.isVisible() && (window.frameGeometry().intersects(content) ||
+                                          std::any_of(open.begin(), open.end(), covers)))) {
+        // Room is kept for those of ours not open: as their layouts ask once made, before that
+        // the least of use, and the chronicle's before its library is loaded.
+        QList<QSize> later;
+        if (chronicle_ == nullptr) {
+            later.append(kChronicleLeast);
+        }
+        for (const QWidget* w : open) {
+            if (w != nullptr && w != &window && !w->isVisible()) {
+                later.append(w->minimumSizeHint());
+            }
+        }
+        later.append(QList<QSize>((guide_ == nullptr) + (adviser_ == nullptr), QSize()));
+        PlaceBeside(window, *this, *Panel2, open, later);
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void TForm1::Image3MouseDown(int x, int y) {

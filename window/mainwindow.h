@@ -112,6 +112,8 @@ private:
     void Run(const colony::Command& command);
     void ReportSaveProblem();
     void DrawWarnings(); // the count in the status bar and the adviser's window
+    // Shows one of our windows, placed beside the game at its first opening, and raises it.
+    void Reveal(QWidget& window, bool first);
     void FormCreate();
     void LoadGame();
     void DrawPanel();    // the panel the state says is open, filled from the state
@@ -145,6 +147,7 @@ private:
     PictureBox* Image4 = nullptr;
     PictureBox* KImag = nullptr;
     std::array<QLabel*, colony::kCounterCount> counters_{}; // by CounterId
+    QWidget* Panel2 = nullptr; // the counters, the map, the log and the turn button
     QTextEdit* Memo1 = nullptr;
     QLabel* StatusBar1Panel1 = nullptr;
     QPushButton* Button1 = nullptr;

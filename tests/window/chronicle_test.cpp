@@ -161,7 +161,6 @@ class ChronicleWindowTest : public QObject {
 private slots:
     void f2OpensOrRaises_data();
     void f2OpensOrRaises();
-    void placedBesideTheGame();
     void followsEveryTurn();
     void keptColonyBringsItsYears_data();
     void keptColonyBringsItsYears();
@@ -179,9 +178,6 @@ private slots:
     void zoomStaysOnTheYearsLived();
     void dragPansAndTheButtonsGoBack();
     void lastHundredYearsFollowTheTurns();
-    void placedWhereItCoversLeast_data();
-    void placedWhereItCoversLeast();
-    void neverOverTheTurnButton();
     void nothingCutShort_data();
     void nothingCutShort();
     void yearColumnStaysInView();
@@ -230,22 +226,6 @@ void ChronicleWindowTest::f2OpensOrRaises() {
     PressF2(game);
     QCOMPARE(Opened(game), window);
     QVERIFY(window->isVisible());
-}
-
-// Where the screen has room beside the game, the chronicle lies there, level with it, whole.
-void ChronicleWindowTest::placedBesideTheGame() {
-    QWidget game;
-    game.setGeometry(10, 50, 200, 150);
-    game.show();
-    colony::Chronicle chronicle;
-    ChronicleWindow window(chronicle, &game);
-    window.PlaceBeside(game, QRect());
-    const QRect screen = game.screen()->availableGeometry();
-    QVERIFY(screen.width() - 210 >= 560); // room on the right, none on the left
-    QVERIFY(screen.contains(window.frameGeometry()));
-    QVERIFY(!window.frameGeometry().intersects(game.frameGeometry()));
-    QVERIFY(window.geometry().left() > game.frameGeometry().right());
-    QCOMPARE(window.geometry().top(), game.geometry().top());
 }
 
 // Turns played before the window opens are there when it does; after that each turn adds its
@@ -531,6 +511,8 @@ void ChronicleWindowTest::hoverShowsAYear() {
     }
     PressF2(game);
     ChronicleWindow* window = Opened(game);
+    // The offscreen screen has no room beside the game: as large as on a screen that has.
+    window->resize(960, 720);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     ChronicleCharts* charts = window->Charts();
     olmara::ChronicleChartView* view = charts->Views().front();
@@ -914,84 +896,6 @@ void ChronicleWindowTest::lastHundredYearsFollowTheTurns() {
     game.NewColony();
     QCOMPARE(charts->Showing(), ChronicleCharts::Shown::All);
     QCOMPARE(charts->ShownYears(), (olmara::YearSpan{0, 0}));
-}
-
-void ChronicleWindowTest::placedWhereItCoversLeast_data() {
-    QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QRect>("game");   // its frame
-    QTest::addColumn<QRect>("button"); // the turn button, on the screen
-    QTest::addColumn<bool>("beside");  // room for it on one side of the game
-    const QSize game(700, 480);
-    const QRect button(540, 395, 105, 25); // within the frame, as the game's layout puts it
-    const auto at = [&](int x, int y) { return QRect(QPoint(x, y), game); };
-    QTest::newRow("wide screen, game on the left")
-        << QRect(0, 0, 1920, 1080) << at(0, 0) << button.translated(0, 0) << true;
-    QTest::newRow("wide screen, game on the right")
-        << QRect(0, 0, 1920, 1080) << at(1220, 100) << button.translated(1220, 100) << true;
-    QTest::newRow("1024x768, game in the middle")
-        << QRect(0, 0, 1024, 768) << at(162, 144) << button.translated(162, 144) << false;
-    QTest::newRow("1024x768, game at the top left")
-        << QRect(0, 0, 1024, 768) << at(0, 0) << button << false;
-    QTest::newRow("1024x768 under a panel, game at the top right")
-        << QRect(0, 28, 1024, 740) << at(324, 28) << button.translated(324, 28) << false;
-    QTest::newRow("800x600, game in the middle")
-        << QRect(0, 0, 800, 600) << at(50, 60) << button.translated(50, 60) << false;
-}
-
-// Beside the game when a side has room; else no place of the window's least size covers less of
-// the game, found by trying every place; never over the turn button; always on the screen.
-void ChronicleWindowTest::placedWhereItCoversLeast() {
-    QFETCH(QRect, screen);
-    QFETCH(QRect, game);
-    QFETCH(QRect, button);
-    QFETCH(bool, beside);
-    const QSize wanted(980, 750);
-    const QSize least(440, 600);
-    const QRect placed = olmara::PlaceFrame(screen, game, button, wanted, least);
-    QVERIFY(screen.contains(placed));
-    QVERIFY(!placed.intersects(button));
-    QVERIFY(placed.width() >= std::min(least.width(), screen.width()));
-    QVERIFY(placed.height() >= std::min(least.height(), screen.height()));
-    QVERIFY(placed.width() <= wanted.width() && placed.height() <= wanted.height());
-    const auto covered = [&game](const QRect& r) {
-        const QRect i = r.intersected(game);
-        return qint64{i.width()} * i.height();
-    };
-    if (beside) {
-        QCOMPARE(covered(placed), 0);
-        QCOMPARE(placed.top(), game.top());
-        QCOMPARE(placed.size(), wanted.boundedTo(screen.size()));
-        return;
-    }
-    qint64 best = std::numeric_limits<qint64>::max();
-    const QSize size = least.boundedTo(screen.size());
-    for (int x = screen.left(); x + size.width() <= screen.right() + 1; x += 2) {
-        for (int y = screen.top(); y + size.height() <= screen.bottom() + 1; y += 2) {
-            const QRect r(QPoint(x, y), size);
-            if (!r.intersects(button)) {
-                best = std::min(best, covered(r));
-            }
-        }
-    }
-    QVERIFY2(covered(placed) <= best,
-             qPrintable(QString("covers %1, %2 can be had").arg(covered(placed)).arg(best)));
-}
-
-// Opened from the real game on the offscreen screen, the chronicle leaves the turn button free.
-void ChronicleWindowTest::neverOverTheTurnButton() {
-    Game game;
-    game.Open();
-    game.NewColony();
-    const QRect screen = game.Form().screen()->availableGeometry();
-    game.Form().move(screen.center() - game.Form().rect().center());
-    PressF2(game);
-    ChronicleWindow* window = Opened(game);
-    QVERIFY(window != nullptr);
-    auto* button = game.Find<QPushButton>("Button5");
-    const QRect turn(button->mapToGlobal(QPoint(0, 0)), button->size());
-    QVERIFY(!window->frameGeometry().intersects(turn));
-    QVERIFY(screen.contains(window->frameGeometry()));
-    QVERIFY(window->width() >= 420);
 }
 
 void ChronicleWindowTest::nothingCutShort_data() {

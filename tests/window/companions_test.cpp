@@ -1,21 +1,31 @@
-// The two windows beside the game, offscreen through the real window: the guide (F1) with its
+// Our windows beside the game, offscreen through the real window: the guide (F1) with its
 // prices and pictures before anything is built, and the adviser (F3), whose warnings and their
-// count in the status bar follow every command. Neither needs the chronicle's library.
+// count in the status bar follow every command; where the three open on screens of every size,
+// and their keys from each of them.
 #include "adviserwindow.h"
+#include "besidewindow.h"
+#include "chronicle/chroniclewindow.h"
 #include "guidewindow.h"
 #include "harness.h"
 
 #include "colony/adviser.h"
+#include "layout/controls.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
+#include <array>
+
 using namespace olmara::test;
 using olmara::AdviserWindow;
 using olmara::GuideWindow;
+using olmara::Placement;
+using olmara::Room;
 
 namespace {
 
@@ -63,6 +73,10 @@ private slots:
     void bothOpenOverAPanelAndOnlyOnce();
     void keysSayLessWhereNarrow_data();
     void keysSayLessWhereNarrow();
+    void placedClearOfTheGame_data();
+    void placedClearOfTheGame();
+    void realWindowsLeaveTheGameFree();
+    void keysFromEveryWindow();
 };
 
 void CompanionsTest::guideTellsThePricesBeforeAnythingIsBuilt() {
@@ -202,6 +216,179 @@ void CompanionsTest::keysSayLessWhereNarrow() {
     QVERIFY(part.text().startsWith(QString("F3 советы: %1").arg(warnings)));
     olmara::ShowKeys(&part, 0);
     QVERIFY(part.text().startsWith("F3 советы: 0"));
+}
+
+namespace {
+
+// A frame as a window manager puts it around a client of this size.
+constexpr int kBorder = 1;
+constexpr int kTitle = 20;
+constexpr int kMenuBar = 21;
+QSize Framed(QSize client) {
+    return client + QSize(2 * kBorder, kTitle + kBorder);
+}
+
+struct Companion {
+    const char* name;
+    QSize wanted; // its client area as it opens
+    QSize least;
+};
+// The adviser, the chronicle and the guide, as they ask.
+const std::array<Companion, 3> kCompanions{{
+    {"adviser", {420, 400}, {320, 240}},
+    {"chronicle", {960, 720}, {420, 618}},
+    {"guide", {600, 640}, {320, 240}},
+}};
+
+QString Named(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<int>)
+
+void CompanionsTest::placedClearOfTheGame_data() {
+    QTest::addColumn<QRect>("screen"); // its free part
+    QTest::addColumn<QList<int>>("order");
+    QTest::addColumn<bool>("room"); // for all three clear of the game and of each other
+    const QList<int> asNamed{0, 1, 2};
+    const QList<int> guideFirst{2, 0, 1}; // and the chronicle last, the hardest to fit
+    const QList<int> chronicleFirst{1, 2, 0};
+    QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << asNamed << false;
+    QTest::newRow("1024x768, guide first") << QRect(0, 0, 1024, 768) << guideFirst << false;
+    QTest::newRow("1024x768 under a top panel") << QRect(0, 28, 1024, 740) << asNamed << false;
+    QTest::newRow("1024x768, chronicle first") << QRect(0, 0, 1024, 768) << chronicleFirst << false;
+    QTest::newRow("1366x768") << QRect(0, 0, 1366, 768) << asNamed << false;
+    QTest::newRow("1366x768, guide first") << QRect(0, 0, 1366, 768) << guideFirst << false;
+    QTest::newRow("1600x1200") << QRect(0, 0, 1600, 1200) << asNamed << true;
+    QTest::newRow("1600x1200, guide first") << QRect(0, 0, 1600, 1200) << guideFirst << true;
+    QTest::newRow("1600x1200, chronicle first") << QRect(0, 0, 1600, 1200) << chronicleFirst << true;
+    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << asNamed << true;
+    QTest::newRow("1920x1080 over a taskbar") << QRect(0, 0, 1920, 1040) << guideFirst << true;
+    QTest::newRow("2560x1440") << QRect(0, 0, 2560, 1440) << asNamed << true;
+    QTest::newRow("2560x1440, guide first") << QRect(0, 0, 2560, 1440) << guideFirst << true;
+}
+
+// The three opened one after another beside a game in the middle of the screen: each whole on
+// the screen, never over the game's counters, map, log or turn button; where the screen has
+// room, over nothing of the game nor of each other and no smaller than it can be of use.
+void CompanionsTest::placedClearOfTheGame() {
+    QFETCH(QRect, screen);
+    QFETCH(QList<int>, order);
+    QFETCH(bool, room);
+    const QSize client(olmara::layout::kClientWidth, olmara::layout::kClientHeight + kMenuBar);
+    Room r;
+    r.free = screen;
+    r.game = QRect(QPoint(), Framed(client));
+    r.game.moveCenter(screen.center());
+    const QPoint start = r.game.topLeft();
+    const auto controls = olmara::layout::Controls();
+    const auto panel = std::find_if(controls.begin(), controls.end(),
+                                    [](const auto& c) { return c.name == "Panel2"; });
+    QVERIFY(panel != controls.end());
+    const auto content = [&panel](const QRect& game) {
+        return QRect(game.topLeft() + QPoint(kBorder + panel->x, kTitle + kMenuBar + panel->y),
+                     QSize(panel->w, panel->h));
+    };
+    for (qsizetype k = 0; k < order.size(); ++k) {
+        const Companion& c = kCompanions[static_cast<std::size_t>(order[k])];
+        QList<QSize> later;
+        for (qsizetype j = k + 1; j < order.size(); ++j) {
+            later.append(Framed(kCompanions[static_cast<std::size_t>(order[j])].least));
+        }
+        r.content = content(r.game);
+        const Placement placed = PlaceFrame(r, Framed(c.wanted), Framed(c.least), later);
+        r.game.moveTopLeft(placed.game);
+        const QRect& f = placed.frame;
+        const QString where = QStringLiteral("%1 at %2, the game at %3")
+                                  .arg(c.name, Named(f), Named(r.game));
+        QVERIFY2(screen.contains(f), qPrintable(where));
+        QVERIFY2(screen.contains(r.game), qPrintable(where));
+        QVERIFY2(!f.intersects(content(r.game)), qPrintable(where));
+        for (const QRect& o : r.open) {
+            QVERIFY2(!o.intersects(content(r.game)), qPrintable(where + " covers the game"));
+            if (room) {
+                QVERIFY2(!o.intersects(f), qPrintable(where + " over " + Named(o)));
+            }
+        }
+        if (room) {
+            QVERIFY2(!f.intersects(r.game), qPrintable(where));
+            QVERIFY2(f.width() >= Framed(c.least).width() &&
+                         f.height() >= Framed(c.least).height(),
+                     qPrintable(where));
+            QVERIFY2(r.game.topLeft() == start,
+                     qPrintable(where + ": moved the game with room to spare"));
+        } else {
+            // Of some use still: a third of a small screen at the least; the chronicle, whose
+            // charts need it most, with its height whatever order they open in.
+            QVERIFY2(f.width() >= 300 && f.height() >= 240, qPrintable(where));
+            QVERIFY2(QByteArray(c.name) != "chronicle" || f.height() >= Framed(c.least).height(),
+                     qPrintable(where));
+        }
+        r.open.append(f);
+    }
+}
+
+// The real game in the middle of the offscreen screen, which has no room beside it: the three
+// windows leave its content free, with their title bars on the screen.
+void CompanionsTest::realWindowsLeaveTheGameFree() {
+    Game game;
+    game.Open();
+    const QRect screen = game.Form().screen()->availableGeometry();
+    game.Form().move(screen.center() - game.Form().rect().center());
+    for (const Qt::Key key : {Qt::Key_F3, Qt::Key_F2, Qt::Key_F1}) {
+        Press(game, key);
+    }
+    QVERIFY(game.Form().Chronicle() != nullptr);
+    auto* content = game.Find<QWidget>("Panel2");
+    const QRect kept(content->mapToGlobal(QPoint(0, 0)), content->size());
+    for (const QWidget* w : {static_cast<QWidget*>(game.Form().Guide()),
+                             static_cast<QWidget*>(game.Form().Adviser()),
+                             game.Form().Chronicle()->Window()}) {
+        QVERIFY(w->isVisible());
+        QVERIFY2(Inside(*w), qPrintable(w->objectName() + " " + Named(w->frameGeometry())));
+        QVERIFY2(!w->frameGeometry().intersects(kept),
+                 qPrintable(w->objectName() + " " + Named(w->frameGeometry()) + " over " +
+                            Named(kept)));
+    }
+    QVERIFY(Inside(game.Form()));
+}
+
+// Each key opens its window whichever of ours has the focus, or makes it the active one again
+// when it is open: every key from every other window, in one game.
+void CompanionsTest::keysFromEveryWindow() {
+    Game game;
+    game.Open();
+    const auto window = [&game](int k) -> QWidget* {
+        switch (k) {
+        case 1:
+            return game.Form().Guide();
+        case 2:
+            return dynamic_cast<olmara::ChronicleWindow*>(game.Form().Chronicle());
+        default:
+            return game.Form().Adviser();
+        }
+    };
+    const auto fKey = [](int k) { return static_cast<Qt::Key>(Qt::Key_F1 + k - 1); };
+    Press(game, Qt::Key_F1);
+    // From the window of the first key, the second; the first three open a window each.
+    const std::array<std::pair<int, int>, 6> steps{{{1, 2}, {2, 3}, {3, 1}, {1, 3}, {3, 2}, {2, 1}}};
+    for (const auto& [from, key] : steps) {
+        const QString step = QStringLiteral("F%1 from F%2's window").arg(key).arg(from);
+        QWidget* source = window(from);
+        QVERIFY2(source != nullptr, qPrintable(step));
+        // Offscreen, a window of the game's own is made active only by hand.
+        QApplication::setActiveWindow(source);
+        QCOMPARE(QApplication::activeWindow(), source);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : source, fKey(key));
+        QWidget* opened = window(key);
+        QVERIFY2(opened != nullptr && opened->isVisible(), qPrintable(step + ": nothing opened"));
+        QVERIFY2(QTest::qWaitForWindowActive(opened), qPrintable(step));
+    }
+    QCOMPARE(game.Form().findChildren<GuideWindow*>().size(), 1);
+    QCOMPARE(game.Form().findChildren<AdviserWindow*>().size(), 1);
 }
 
 QTEST_MAIN(CompanionsTest)

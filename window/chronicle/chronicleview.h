@@ -6,10 +6,11 @@
 #include "colony/people.h"
 #include "colony/types.h"
 
+#include <QSize>
+
 #include <functional>
 #include <span>
 
-class QRect;
 class QWidget;
 
 namespace olmara {
@@ -26,8 +27,6 @@ class ChronicleView {
 public:
     virtual ~ChronicleView() = default;
     virtual QWidget* Window() = 0;
-    // Before it is first shown; `keepClear`, on the screen, is never covered: the turn button.
-    virtual void PlaceBeside(const QWidget& game, const QRect& keepClear) = 0;
     virtual void YearAdded() = 0; // after a year turn
     // After an action that may have changed the colonists between turns: a worker put on or
     // taken off, a building pulled down.
@@ -39,6 +38,10 @@ public:
 // The library's one entry point: a chronicle window over the rows and the records, a window of
 // its own that belongs to `game`.
 using MakeChronicleView = ChronicleView* (*)(const ChronicleSource& source, QWidget* game);
+// The least the chronicle's window shows its charts at with nothing cut short: the room kept
+// for it beside the game before it has opened.
+inline constexpr QSize kChronicleLeast(420, 620);
+
 inline constexpr const char* kChronicleLibrary = "libolmara_chronicle.so";
 inline constexpr const char* kMakeChronicleView = "olmara_make_chronicle_view";
 

@@ -21,10 +21,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
-#include <tuple>
-#include <vector>
 
 namespace olmara {
 
@@ -93,77 +89,6 @@ ChronicleWindow::ChronicleWindow(const ChronicleSource& source, QWidget* parent)
 }
 
 ChronicleWindow::~ChronicleWindow() = default;
-
-QRect PlaceFrame(const QRect& free, const QRect& game, const QRect& keepClear, QSize wanted,
-                 QSize least) {
-    wanted = wanted.boundedTo(free.size());
-    least = least.boundedTo(wanted);
-    // The sizes worth trying: as wanted, the least, and each that fills a side's room exactly.
-    const int rooms[] = {free.right() - game.right(), game.left() - free.left(),
-                         free.bottom() - game.bottom(), game.top() - free.top()};
-    std::vector<int> widths{wanted.width(), least.width()};
-    std::vector<int> heights{wanted.height(), least.height()};
-    for (int i = 0; i < 2; ++i) {
-        if (rooms[i] > least.width() && rooms[i] < wanted.width()) {
-            widths.push_back(rooms[i]);
-        }
-        if (rooms[i + 2] > least.height() && rooms[i + 2] < wanted.height()) {
-            heights.push_back(rooms[i + 2]);
-        }
-    }
-    // The least covered lies where an edge meets an edge of the screen, the game or the button.
-    struct Best {
-        QRect frame;
-        // Covered, not to the left or right, -area, off level, off the right.
-        std::tuple<qint64, bool, qint64, int, int> score;
-    };
-    std::optional<Best> best;
-    std::optional<Best> anyway; // should nothing keep clear of the button
-    for (const int w : widths) {
-        for (const int h : heights) {
-            const int xs[] = {free.left(),     free.right() + 1 - w,  game.right() + 1,
-                              game.left() - w, keepClear.right() + 1, keepClear.left() - w,
-                              game.left(),     game.right() + 1 - w};
-            const int ys[] = {game.top(),          free.top(),           free.bottom() + 1 - h,
-                              game.bottom() + 1,   game.top() - h,       keepClear.bottom() + 1,
-                              keepClear.top() - h, game.bottom() + 1 - h};
-            for (const int x0 : xs) {
-                for (const int y0 : ys) {
-                    const QRect frame(std::clamp(x0, free.left(), free.right() + 1 - w),
-                                      std::clamp(y0, free.top(), free.bottom() + 1 - h), w, h);
-                    const QRect covered = frame.intersected(game);
-                    const Best candidate{
-                        frame,
-                        {qint64{covered.width()} * covered.height(),
-                         frame.left() <= game.right() && frame.right() >= game.left(),
-                         -qint64{w} * h, std::abs(frame.top() - game.top()),
-                         std::abs(frame.left() - (game.right() + 1))}};
-                    std::optional<Best>& slot = frame.intersects(keepClear) ? anyway : best;
-                    if (!slot || candidate.score < slot->score) {
-                        slot = candidate;
-                    }
-                }
-            }
-        }
-    }
-    return best ? best->frame : anyway->frame;
-}
-
-// Worked out for the frames, taking this one's to be as the game's.
-void ChronicleWindow::PlaceBeside(const QWidget& game, const QRect& keepClear) {
-    constexpr int kNarrowest = 420;
-    const QRect frame = game.frameGeometry();
-    const QSize decoration = frame.size() - game.size();
-    const QSize wanted = size() + decoration;
-    const QSize least = minimumSizeHint().expandedTo(QSize(kNarrowest, 0)) + decoration;
-    QRect outer(QPoint(frame.right() + 1, frame.top()), wanted);
-    if (const QScreen* screen = game.screen()) {
-        outer = PlaceFrame(screen->availableGeometry(), frame, keepClear, wanted, least);
-    }
-    // Placed by its client area, as the game's is known even before its frame is.
-    setGeometry(QRect(outer.topLeft() + (game.geometry().topLeft() - frame.topLeft()),
-                      outer.size() - decoration));
-}
 
 void ChronicleWindow::YearAdded() {
     // A table read at its last row follows the new one.

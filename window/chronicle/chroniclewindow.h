@@ -15,14 +15,6 @@ class ChronicleCharts;
 class ChronicleModel;
 class PeopleTab;
 
-// Where a window goes, by its frame, on the free part of a screen: beside the game when its left
-// or right has room for it (else above or below); else where it covers the least of the game,
-// and never `keepClear` (the game's turn button) while any place can. As large as `wanted` where
-// that covers no more, never smaller than `least`; level with the game, and on its right, when
-// that costs nothing.
-QRect PlaceFrame(const QRect& free, const QRect& game, const QRect& keepClear, QSize wanted,
-                 QSize least);
-
 class ChronicleWindow final : public QWidget, public ChronicleView {
     Q_OBJECT
 public:
@@ -34,9 +26,6 @@ public:
     ~ChronicleWindow() override;
 
     QWidget* Window() override { return this; }
-    // Beside the game's window, on the side with more room; else over as little of it as can
-    // be, never over `keepClear`.
-    void PlaceBeside(const QWidget& game, const QRect& keepClear) override;
     void YearAdded() override;
     void ColonistsChanged() override;
     void Reload() override;
