@@ -3,10 +3,12 @@
 #pragma once
 
 #include "catalogue.h"
+#include "economy.h"
 #include "random.h"
 #include "rules.h"
 #include "state.h"
 #include "view.h"
+#include "yearaccount.h"
 
 #include <cstdint>
 #include <optional>
@@ -105,6 +107,8 @@ public:
     const Chronicle& History() const { return state_.chronicle; }
     // The slots of the living, ascending.
     const std::vector<std::int32_t>& LivingSlots() const { return living_; }
+    // What the last year turn did; kept only until the next one, never in the file.
+    const YearAccount& LastTurn() const { return account_; }
 
 private:
     friend class ColonyTestPeer; // the tests' way in (tests/support), never the game's
@@ -136,6 +140,7 @@ private:
 
     // The year turn, in its order.
     void Produce();
+    std::int64_t& Made(Store store); // this turn's yield of a store
     void Feed(std::int32_t& homeless);
     void Theft(std::int32_t homeless);
     void StorageCap();
@@ -163,7 +168,7 @@ private:
     std::string incomeText_;     // reused by UpdateIncome
     std::string freePeopleText_; // reused by UpdateIncome
 
-    YearTally tally_;                 // this turn's births and deaths
+    YearAccount account_;             // what the last turn did
     std::vector<std::int32_t> unfed_; // slots that went hungry this turn, ascending
 };
 

@@ -86,6 +86,9 @@ emscripten::val AdviserShown(const colony::Game& game) {
         texts.call<void>("push", advice.text);
     }
     a.set("warnings", texts);
+    // What the last year did: its heading first, then its lines; none when it is not known.
+    a.set("year", game.LastYear() ? Texts(colony::YearAccountLines(*game.LastYear()))
+                                  : emscripten::val::array());
     emscripten::val keys = emscripten::val::array();
     keys.call<void>("push", colony::KeysFirstLine());
     keys.call<void>("push", colony::KeysSecondLine(warnings.size()));

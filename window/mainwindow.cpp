@@ -340,7 +340,7 @@ void TForm1::Run(const colony::Command& command) {
 void TForm1::DrawWarnings() {
     ShowKeys(StatusBar1Panel1, game_.Warnings().size());
     if (adviser_ != nullptr) {
-        adviser_->Show(game_.Warnings(), game_.Rules().GameStarted());
+        adviser_->Show(game_.Warnings(), game_.Rules().GameStarted(), game_.LastYear());
     }
 }
 
@@ -549,7 +549,7 @@ void TForm1::ShowGuide() {
 void TForm1::ShowAdviser() {
     if (adviser_ == nullptr) {
         adviser_ = new AdviserWindow(this);
-        adviser_->Show(game_.Warnings(), game_.Rules().GameStarted());
+        adviser_->Show(game_.Warnings(), game_.Rules().GameStarted(), game_.LastYear());
         PlaceBeside(*adviser_, *this, Side::Right);
     }
     adviser_->show();

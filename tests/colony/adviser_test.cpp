@@ -88,13 +88,35 @@ const AdviceCase kCases[] = {
      {"Дерева больше ничто не даёт, а в запасе осталось 160: уже никогда не построить "
       "лесопилку (нужно 200), закрома (нужно 300), сторожку (нужно 200) и каменоломню (нужно "
       "200)."}},
+    // The wood left still builds a sawmill: said while it matters, before it goes on a house.
     {"SawmillGoneWithWoodForOneMore",
      [](Advising& t) {
          t.Remove(1, 5);
          t.Stores().KDerevo = 200;
      },
      AdviceKind::StoreLost,
-     {}},
+     {"Дерева сейчас ничто не даёт: в запасе осталось 200, а на лесопилку нужно 200. Постройте "
+      "сначала лесопилку, а потом уже тратьте запас на другое."}},
+    // The only lodge wore out with 80 hides left, and a house would take 60 of them.
+    {"LodgeGoneWithHidesForOneMore",
+     [](Advising& t) {
+         t.Remove(1, 4);
+         t.Stores().KShkura = 80;
+     },
+     AdviceKind::StoreLost,
+     {"Шкур сейчас ничто не даёт: в запасе осталось 80, а на сторожку нужно 40. Постройте "
+      "сначала сторожку, а потом уже тратьте запас на другое."}},
+    {"NeitherFieldNorLodgeWithFoodForALodge",
+     [](Advising& t) {
+         t.Remove(1, 3);
+         t.Remove(1, 4);
+         t.Stores().KFood = 30000;
+     },
+     AdviceKind::StoreLost,
+     {"Шкур сейчас ничто не даёт: в запасе осталось 1000, а на сторожку нужно 40. Постройте "
+      "сначала сторожку, а потом уже тратьте запас на другое.",
+      "Еды сейчас ничто не даёт: в запасе осталось 30000, а на поле нужно 20000, на сторожку "
+      "— 3000. Постройте сначала поле или сторожку, а потом уже тратьте запас на другое."}},
     {"NoWoodWhileASawmillStands",
      [](Advising& t) { t.Stores().KDerevo = 0; },
      AdviceKind::StoreLost,
@@ -107,7 +129,8 @@ const AdviceCase kCases[] = {
      AdviceKind::StoreLost,
      {"Шкур больше ничто не даёт, а в запасе осталось 30: уже никогда не построить сторожку "
       "(нужно 40), дом (нужно 60) и лесопилку (нужно 100)."}},
-    // A sawmill needs more hides than are left, but a lodge can still be built to make them.
+    // A sawmill needs more hides than are left, but a lodge can still be built to make them:
+    // nothing is lost for ever, and each maker comes first.
     {"HidesForALodgeThatMakesTheRest",
      [](Advising& t) {
          t.Remove(1, 4);
@@ -115,7 +138,10 @@ const AdviceCase kCases[] = {
          t.Stores().KShkura = 50;
      },
      AdviceKind::StoreLost,
-     {}},
+     {"Дерева сейчас ничто не даёт: в запасе осталось 1000, а на лесопилку нужно 200. Постройте "
+      "сначала лесопилку, а потом уже тратьте запас на другое.",
+      "Шкур сейчас ничто не даёт: в запасе осталось 50, а на сторожку нужно 40. Постройте "
+      "сначала сторожку, а потом уже тратьте запас на другое."}},
     {"NeitherFieldNorLodgeAndTooLittleFood",
      [](Advising& t) {
          t.Remove(1, 3);
@@ -153,9 +179,9 @@ const AdviceCase kCases[] = {
          t.SettleMany(2, kMan, 10, text::kChild); // 50 each
          t.Stores().KFood = 3000;
      },
-     AdviceKind::Hunger,
+     AdviceKind::FoodRunsOut,
      {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 0 еды, а колония "
-      "съест 400 еды; еды хватит на 7 лет."}},
+      "съест 400 еды; еды хватит на 7 лет, если едоков не станет больше."}},
     {"HomelessEatMore",
      [](Advising& t) {
          t.Remove(1, 4);
@@ -164,9 +190,20 @@ const AdviceCase kCases[] = {
          t.Staff(1, 3, 1);                     // a ploughman: 100, and 300 food a year
          t.Stores().KFood = 1000;
      },
-     AdviceKind::Hunger,
+     AdviceKind::FoodRunsOut,
      {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 300 еды, а колония "
-      "съест 650 еды; еды хватит на 2 года."}},
+      "съест 650 еды; еды хватит на 2 года, если едоков не станет больше."}},
+    // 21 homeless children steal 50 to 299 a year on top of the shortfall of 600.
+    {"ThievesShortenTheYears",
+     [](Advising& t) {
+         t.SettleMany(21, kMan, 10, text::kChild, 1);
+         t.Staff(1, 3, 4);
+         t.Stores().KFood = 10000;
+     },
+     AdviceKind::FoodRunsOut,
+     {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 2200 еды, а колония "
+      "съест 2800 еды, и БОМЖи украдут ещё от 50 до 299 еды; еды хватит на 11–15 лет, смотря "
+      "сколько украдут, если едоков не станет больше."}},
     {"HungryThisYear",
      [](Advising& t) {
          t.Remove(1, 4);
@@ -174,21 +211,39 @@ const AdviceCase kCases[] = {
      },
      AdviceKind::Hunger,
      {"Еды не хватит уже в этот год: поля и сторожки дадут 0 еды, в запасе 299 еды, а колония "
-      "съест 300 еды; кто останется без пайка, проживёт на 10 лет меньше."}},
+      "съест 300 еды; без пайка останется 1 житель, и он проживёт на 10 лет меньше."}},
+    // Fed in the order of the records: the first two eat, the rest go without.
+    {"FoodForTwoOfFive",
+     [](Advising& t) {
+         t.Remove(1, 4);
+         t.SettleMany(2, kMan, 30, text::kIdle);
+         t.Stores().KFood = 250;
+     },
+     AdviceKind::Hunger,
+     {"Еды не хватит уже в этот год: поля и сторожки дадут 0 еды, в запасе 250 еды, а колония "
+      "съест 500 еды; без пайка останутся 3 жителя, и каждый проживёт на 10 лет меньше."}},
     {"WithoutAGranaryNothingKeeps",
      [](Advising& t) {
          t.Remove(1, 2);
          t.Remove(1, 4);
          t.Stores().KFood = 5000;
      },
-     AdviceKind::Hunger,
+     AdviceKind::FoodRunsOut,
      {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 0 еды, а колония "
-      "съест 300 еды; еды хватит на 1 год."}},
+      "съест 300 еды; еды хватит на 1 год, если едоков не станет больше."}},
     {"EnoughFromTheLodge", [](Advising&) {}, AdviceKind::Hunger, {}},
     {"MoreThanTheGranaryHolds",
      [](Advising& t) { t.Stores().KFood = 15000; },
      AdviceKind::Spoilage,
      {"Закрома вмещают 10000 еды, а после этого года еды будет 15700: 5700 еды пропадёт."}},
+    {"ThievesMayTakeSomeOfTheSurplus",
+     [](Advising& t) {
+         t.SettleMany(21, kMan, 10, text::kChild, 1);
+         t.Stores().KFood = 15000;
+     },
+     AdviceKind::Spoilage,
+     {"Закрома вмещают 10000 еды, а после этого года еды будет от 13301 до 13550 (смотря "
+      "сколько украдут БОМЖи): пропадёт от 3301 до 3550 еды."}},
     {"NoGranary",
      [](Advising& t) {
          t.Remove(1, 2);
@@ -276,6 +331,48 @@ const AdviceCase kCases[] = {
      AdviceKind::NoBirths,
      {"Никто не родится: свободных взрослых женщин после этого года будет 1, а нужно хотя бы "
       "2; работающая женщина не рожает."}},
+    // Both women hunt at the only lodge, which falls this year: the turn frees them before the
+    // births.
+    {"TheFallingLodgeFreesItsHuntresses",
+     [](Advising& t) {
+         t.Peer().Colonists()[1].Job = text::kHunter;
+         t.Peer().Colonists()[2].Job = text::kHunter;
+         t.Peer().Map(1, 4).Occupied = 2;
+         t.Peer().Map(1, 4).Life = 1;
+     },
+     AdviceKind::NoBirths,
+     {}},
+    {"TheStandingLodgeKeepsItsHuntresses",
+     [](Advising& t) {
+         t.Peer().Colonists()[1].Job = text::kHunter;
+         t.Peer().Colonists()[2].Job = text::kHunter;
+         t.Peer().Map(1, 4).Occupied = 2;
+         t.Peer().Map(1, 4).Life = 2;
+     },
+     AdviceKind::NoBirths,
+     {"Никто не родится: свободных взрослых женщин после этого года будет 0, а нужно хотя бы "
+      "2; работающая женщина не рожает."}},
+    // The lodge frees its first worker in the records' order: a man, not the huntress after him.
+    {"TheFallingLodgeFreesItsFirstWorkerOnly",
+     [](Advising& t) {
+         t.Peer().Colonists()[2].Sex = kMan;
+         t.Peer().Colonists()[2].Job = text::kHunter;
+         t.Settle(kWoman, 30, text::kHunter);
+         t.Peer().Map(1, 4).Occupied = 1;
+         t.Peer().Map(1, 4).Life = 1;
+     },
+     AdviceKind::NoBirths,
+     {"Никто не родится: свободных взрослых женщин после этого года будет 1, а нужно хотя бы "
+      "2; работающая женщина не рожает."}},
+    // Unfed, the only man loses the ten years he had left.
+    {"TheOnlyManStarves",
+     [](Advising& t) {
+         t.Remove(1, 4);
+         t.Stores().KFood = 0;
+         t.Peer().Colonists()[3].Lifespan = 41;
+     },
+     AdviceKind::NoBirths,
+     {"Никто не родится: после этого года в колонии не будет ни одного взрослого мужчины."}},
     // A girl of 15 comes of age this year and is a mother by the births.
     {"AGirlComesOfAge",
      [](Advising& t) {
@@ -298,8 +395,26 @@ const AdviceCase kCases[] = {
     {"HousesFull",
      [](Advising& t) { t.SettleMany(17, kMan, 20, text::kIdle); },
      AdviceKind::Homes,
-     {"В домах нет свободных мест (мест в них 20, а живут с домом 20): каждый новорождённый "
-      "станет БОМЖом на всю жизнь."}},
+     {"В домах не останется свободных мест: после этого года мест в них будет 20, а жильцов — "
+      "20. Каждый новорождённый станет БОМЖом на всю жизнь."}},
+    // The second house falls in the turn before the births.
+    {"AHouseFallsBeforeTheBirths",
+     [](Advising& t) {
+         t.Build(2, 1, bkHouse);
+         t.Peer().Map(2, 1).Life = 1;
+         t.SettleMany(17, kMan, 20, text::kIdle);
+     },
+     AdviceKind::Homes,
+     {"В домах не останется свободных мест: после этого года мест в них будет 20, а жильцов — "
+      "20. Каждый новорождённый станет БОМЖом на всю жизнь."}},
+    {"TheSecondHouseStands",
+     [](Advising& t) {
+         t.Build(2, 1, bkHouse);
+         t.Peer().Map(2, 1).Life = 2;
+         t.SettleMany(17, kMan, 20, text::kIdle);
+     },
+     AdviceKind::Homes,
+     {}},
     {"OnePlaceForTwo",
      [](Advising& t) { t.SettleMany(16, kMan, 20, text::kIdle); },
      AdviceKind::Homes,
@@ -341,16 +456,29 @@ const AdviceCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Adviser, Warnings, ::testing::ValuesIn(kCases), CaseName<AdviceCase>);
 
-TEST_F(Advising, SaysNothingBeforeTheFirstColonyOrWhenNobodyLives) {
+TEST_F(Advising, SaysNothingBeforeTheFirstColonyAndTellsAColonyThatDiedOut) {
     EXPECT_TRUE(Advise(ColonyState{}).empty());
     Founded();
-    Settle(kMan, 30, text::kIdle, 1);
-    ASSERT_FALSE(Advise(colony.State()).empty()) << "the case below would prove nothing";
     for (TColonist& c : peer.Colonists()) {
         c.Alive = 0;
+        c.BuriedYear = 90;
     }
+    peer.Colonists()[2].BuriedYear = 102;
     peer.Settle();
-    EXPECT_TRUE(Advise(colony.State()).empty());
+    const std::vector<Advice> extinct{
+        {AdviceKind::Extinct,
+         "Колония вымерла в году 102: в ней не осталось ни одного жителя, и родиться больше "
+         "некому, сколько ни пропускай ходов. Её годы остаются в летописи, а заново начать можно "
+         "командой «Игра» → «Новая»."}};
+    EXPECT_EQ(Advise(colony.State()), extinct);
+}
+
+TEST(AdviceHeadingTest, SaysHowManyAsARussianWould) {
+    EXPECT_EQ(AdviceHeading(false, 0), "Колонии ещё нет: её основывает команда «Игра» → «Новая».");
+    EXPECT_EQ(AdviceHeading(true, 0), "Сейчас колонии ничто не грозит.");
+    EXPECT_EQ(AdviceHeading(true, 1), "Советник даёт 1 совет:");
+    EXPECT_EQ(AdviceHeading(true, 3), "Советник даёт 3 совета:");
+    EXPECT_EQ(AdviceHeading(true, 11), "Советник даёт 11 советов:");
 }
 
 TEST_F(Advising, TellsTheLostWoodTheYearTheLastSawmillGoesAndForgetsItOnceMended) {
@@ -362,8 +490,12 @@ TEST_F(Advising, TellsTheLostWoodTheYearTheLastSawmillGoesAndForgetsItOnceMended
     Turn({0, 0});
     ASSERT_EQ(peer.Map(1, 5).Kind, bkNone);
     EXPECT_EQ(Of(AdviceKind::Wear), std::vector<std::string>{});
-    EXPECT_EQ(Of(AdviceKind::StoreLost).size(), 1U);
+    ASSERT_EQ(Of(AdviceKind::StoreLost).size(), 1U);
+    EXPECT_NE(Of(AdviceKind::StoreLost)[0].find("уже никогда не построить"), std::string::npos);
     peer.Counters().KDerevo = 200;
+    ASSERT_EQ(Of(AdviceKind::StoreLost).size(), 1U);
+    EXPECT_NE(Of(AdviceKind::StoreLost)[0].find("Постройте сначала лесопилку"), std::string::npos);
+    Build(1, 5, bkSawmill);
     EXPECT_TRUE(Of(AdviceKind::StoreLost).empty());
 }
 
@@ -377,10 +509,20 @@ TEST_F(Advising, ReadsTheCatalogueItIsGiven) {
         entry.cost.wood = std::min(entry.cost.wood, 150);
     }
     const auto lost = [](const std::vector<Advice>& all) {
-        return std::ranges::count(all, AdviceKind::StoreLost, &Advice::kind);
+        std::vector<std::string> texts;
+        for (const Advice& a : all) {
+            if (a.kind == AdviceKind::StoreLost) {
+                texts.push_back(a.text);
+            }
+        }
+        return texts;
     };
-    EXPECT_EQ(lost(Advise(colony.State())), 1);
-    EXPECT_EQ(lost(Advise(colony.State(), cheaper)), 0);
+    ASSERT_EQ(lost(Advise(colony.State())).size(), 1U);
+    EXPECT_NE(lost(Advise(colony.State()))[0].find("уже никогда"), std::string::npos);
+    EXPECT_EQ(lost(Advise(colony.State(), cheaper)),
+              std::vector<std::string>{
+                  "Дерева сейчас ничто не даёт: в запасе осталось 160, а на лесопилку нужно "
+                  "150. Постройте сначала лесопилку, а потом уже тратьте запас на другое."});
 }
 
 // Random play through every action, asking for the warnings after each one, ends in the same

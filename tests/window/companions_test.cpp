@@ -13,6 +13,8 @@
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
+
 using namespace olmara::test;
 using olmara::AdviserWindow;
 using olmara::GuideWindow;
@@ -119,7 +121,10 @@ void CompanionsTest::adviserFollowsEveryCommand() {
     QVERIFY(!expected.empty());
     QCOMPARE(Keys(game), ExpectedKeys(expected.size()));
     QCOMPARE(Shown(*adviser), Sentences(expected));
-    const QString hunger = Sentences(expected).front();
+    const auto food = std::ranges::find(expected, colony::AdviceKind::FoodRunsOut,
+                                        &colony::Advice::kind);
+    QVERIFY(food != expected.end());
+    const QString hunger = Sentences({*food}).front();
     QVERIFY2(hunger.contains("съест 1500 еды"), qPrintable(hunger));
 
     // Five ploughmen: the field's yield changes the sentence once the dialog is confirmed.
