@@ -2,12 +2,14 @@
 // for them never changes a game.
 #include "colony/adviser.h"
 
+#include "colony/words.h"
 #include "random_game.h"
 #include "rules_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace colony {
@@ -523,6 +525,99 @@ TEST_F(Advising, ReadsTheCatalogueItIsGiven) {
               std::vector<std::string>{
                   "Дерева сейчас ничто не даёт: в запасе осталось 160, а на лесопилку нужно "
                   "150. Постройте сначала лесопилку, а потом уже тратьте запас на другое."});
+}
+
+// Every forecast of the coming year against what the year turn then does, over random games:
+// the adviser draws nothing, so it is asked on a copy of the state just before the turn.
+TEST(AdviserForecast, HoldsToWhatTheNextTurnDoes) {
+    std::set<AdviceKind> met;
+    for (std::uint64_t seed = 3000; seed < 3100; ++seed) {
+        RandomGame game(seed);
+        ASSERT_TRUE(game.Play(0));
+        for (int year = 0; year < 300; ++year) {
+            ASSERT_TRUE(game.Continue(3)) << "seed " << seed;
+            ASSERT_TRUE(game.Ready()) << "seed " << seed;
+            const ColonyState before = game.Rules().State();
+            if (before.counters.God == kLastYear) {
+                break;
+            }
+            const std::vector<Advice> said = Advise(before);
+            const auto has = [&](AdviceKind kind) {
+                return std::ranges::count(said, kind, &Advice::kind) > 0;
+            };
+            const auto text = [&](AdviceKind kind) { // every warning of the kind
+                std::string all;
+                for (const Advice& a : said) {
+                    all += a.kind == kind ? a.text + "\n" : std::string();
+                }
+                return all;
+            };
+            for (const Advice& a : said) {
+                met.insert(a.kind);
+            }
+            ASSERT_TRUE(game.PassYear()) << "seed " << seed;
+            const Colony& after = game.Rules();
+            const std::string where = "seed " + std::to_string(seed) + ", year " +
+                                      std::to_string(before.counters.God);
+            const auto logged = [&](std::string_view line) {
+                return std::ranges::count(after.Log(), std::string(line)) > 0;
+            };
+
+            EXPECT_EQ(has(AdviceKind::Hunger), logged(text::kHunger)) << where;
+            EXPECT_FALSE(has(AdviceKind::FoodRunsOut) && logged(text::kHunger)) << where;
+            // Spoiling: a loss said as certain comes, and none comes unsaid.
+            if (logged(text::kSpoiled)) {
+                EXPECT_TRUE(has(AdviceKind::Spoilage)) << where;
+            } else if (has(AdviceKind::Spoilage)) {
+                EXPECT_NE(text(AdviceKind::Spoilage).find("может"), std::string::npos) << where;
+            }
+
+            const std::int32_t births = after.History().Last().births;
+            const bool nobody = has(AdviceKind::NoBirths) || has(AdviceKind::Extinct);
+            EXPECT_EQ(nobody, births == 0) << where << ": " << births << " born";
+            std::int32_t homelessBirths = 0;
+            for (std::int32_t slot = before.ColonistCount() + 1; slot <= after.ColonistCount();
+                 ++slot) {
+                homelessBirths += after.Colonist(slot).Homeless;
+            }
+            if (homelessBirths > 0) {
+                EXPECT_TRUE(has(AdviceKind::Homes)) << where;
+            }
+            if (text(AdviceKind::Homes).starts_with("В домах не останется")) {
+                EXPECT_EQ(homelessBirths, births) << where;
+            }
+
+            for (int col = 1; col <= kMapSize; ++col) {
+                for (int row = 1; row <= kMapSize; ++row) {
+                    const std::int32_t life = before.map[col][row].Life;
+                    // A colony that died out is told nothing of its buildings.
+                    if (!IsBuilding(before.map[col][row].Kind) || life <= 0 ||
+                        life > kWearWarningYears || has(AdviceKind::Extinct)) {
+                        continue;
+                    }
+                    // "в столбце 3, ряду 5 через 2 года", "Дом в столбце 1, ряду 1 развалится
+                    // через 3 года": the years said first after the cell.
+                    const std::string wear = text(AdviceKind::Wear);
+                    const std::string cell = CellText(col, row);
+                    const std::size_t at = wear.find(cell + " ");
+                    ASSERT_NE(at, std::string::npos) << where << ": " << cell;
+                    const std::size_t in = wear.find(" через ", at) + std::string(" через ").size();
+                    EXPECT_EQ(std::atoi(wear.c_str() + in), life) << where << ": " << cell;
+                    const std::string stated = cell;
+                    if (life == 1) {
+                        EXPECT_EQ(after.Map(col, row).Kind, bkNone) << where << ": " << stated;
+                    } else {
+                        EXPECT_EQ(after.Map(col, row).Life, life - 1) << where << ": " << stated;
+                    }
+                }
+            }
+        }
+    }
+    // The cases the forecast is held to were all met.
+    for (const AdviceKind kind : {AdviceKind::Hunger, AdviceKind::FoodRunsOut, AdviceKind::Wear,
+                                  AdviceKind::NoBirths, AdviceKind::Homes}) {
+        EXPECT_TRUE(met.contains(kind)) << "never met: " << static_cast<int>(kind);
+    }
 }
 
 // Random play through every action, asking for the warnings after each one, ends in the same
