@@ -527,6 +527,63 @@ TEST_F(Advising, ReadsTheCatalogueItIsGiven) {
                   "150. Постройте сначала лесопилку, а потом уже тратьте запас на другое."});
 }
 
+struct AccountCase {
+    const char* name;
+    YearAccount account;
+    std::vector<std::string> lines;
+};
+
+class AccountLines : public ::testing::TestWithParam<AccountCase> {};
+
+TEST_P(AccountLines, SayTheYearInAFewLines) {
+    EXPECT_EQ(YearAccountLines(GetParam().account), GetParam().lines);
+}
+
+const AccountCase kAccounts[] = {
+    {"AQuietYear",
+     {.year = 5, .harvest = 600, .eaten = 450, .tally = {1, 0, 0}, .fallen = {}},
+     {"Итоги прошлого хода (сейчас год 5):",
+      "Урожай с полей — 600 еды, охота — 0 еды и 0 шкур; лесопилки дали 0 дерева, каменоломни "
+      "— 0 камня.",
+      "Съедено 450 еды, украдено 0, пропало в переполненных закромах 0.",
+      "Родилось: 1, умерло: 0.", "Ни одна постройка не развалилась."}},
+    {"AHardYear",
+     {.year = 17,
+      .harvest = 300,
+      .hunt = 1000,
+      .hides = 21,
+      .wood = 40,
+      .stone = 10,
+      .eaten = 2900,
+      .stolen = 120,
+      .spoiled = 700,
+      .tally = {0, 2, 3},
+      .fallen = {{bkLodge, 1, 4}}},
+     {"Итоги прошлого хода (сейчас год 17):",
+      "Урожай с полей — 300 еды, охота — 1000 еды и 21 шкура; лесопилки дали 40 дерева, "
+      "каменоломни — 10 камня.",
+      "Съедено 2900 еды, украдено 120, пропало в переполненных закромах 700.",
+      "Родилось: 0, умерло: 5 (от старости — 2, от голода — 3).",
+      "Развалилась постройка: сторожка в столбце 1, ряду 4."}},
+    {"TwoFell",
+     {.year = 30, .tally = {2, 1, 0}, .fallen = {{bkField, 3, 2}, {bkHouse, 4, 2}}},
+     {"Итоги прошлого хода (сейчас год 30):",
+      "Урожай с полей — 0 еды, охота — 0 еды и 0 шкур; лесопилки дали 0 дерева, каменоломни — "
+      "0 камня.",
+      "Съедено 0 еды, украдено 0, пропало в переполненных закромах 0.",
+      "Родилось: 2, умерло: 1 (от старости — 1, от голода — 0).",
+      "Развалились постройки: поле в столбце 3, ряду 2 и дом в столбце 4, ряду 2."}},
+    {"ReadBackFromTheChronicle",
+     {.year = 40, .fromChronicle = true, .tally = {3, 0, 1}, .fallen = {}},
+     {"Итоги прошлого хода по летописи (сейчас год 40):",
+      "Родилось: 3, умерло: 1 (от старости — 0, от голода — 1).",
+      "Урожай, съеденное и развалившиеся постройки летопись не хранит: они будут видны после "
+      "следующего хода."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Adviser, AccountLines, ::testing::ValuesIn(kAccounts),
+                         CaseName<AccountCase>);
+
 // Every forecast of the coming year against what the year turn then does, over random games:
 // the adviser draws nothing, so it is asked on a copy of the state just before the turn.
 TEST(AdviserForecast, HoldsToWhatTheNextTurnDoes) {
@@ -570,6 +627,20 @@ TEST(AdviserForecast, HoldsToWhatTheNextTurnDoes) {
                 EXPECT_TRUE(has(AdviceKind::Spoilage)) << where;
             } else if (has(AdviceKind::Spoilage)) {
                 EXPECT_NE(text(AdviceKind::Spoilage).find("может"), std::string::npos) << where;
+            }
+
+            // The year's account adds up to what the stores became, and names what fell.
+            const YearAccount& account = after.LastTurn();
+            EXPECT_EQ(before.counters.KFood + account.harvest + account.hunt - account.eaten -
+                          account.stolen - account.spoiled,
+                      after.Counters().KFood)
+                << where;
+            EXPECT_EQ(before.counters.KShkura + account.hides, after.Counters().KShkura) << where;
+            EXPECT_EQ(account.stolen > 0, logged(text::kTheft)) << where;
+            EXPECT_EQ(account.spoiled > 0, logged(text::kSpoiled)) << where;
+            for (const FallenBuilding& f : account.fallen) {
+                EXPECT_EQ(before.map[f.col][f.row].Kind, f.kind) << where;
+                EXPECT_EQ(before.map[f.col][f.row].Life, 1) << where;
             }
 
             const std::int32_t births = after.History().Last().births;
