@@ -168,7 +168,7 @@ void ReserveFirst(const BuildingCatalogue& catalogue, Store store, std::int64_t 
         return;
     }
     out.push_back({AdviceKind::StoreLost,
-                   Capitalized(WordsFor(store).of) + " сейчас ничто не даёт: в запасе осталось " +
+                   Capitalized(WordsFor(store).of) + " сейчас ничто не даёт: в запасе " +
                        std::to_string(have) + ", а " + costs + ". Постройте сначала " +
                        either + ", а потом уже тратьте запас на другое."});
 }

@@ -559,7 +559,7 @@ TEST_F(GameTest, TheYearsAccountIsWhatTheTurnDid) {
     EXPECT_EQ(before.KFood + a.harvest + a.hunt - a.eaten - a.stolen - a.spoiled, now.KFood);
     EXPECT_GT(a.eaten, 0);
     EXPECT_EQ(a.fallen, (std::vector<FallenBuilding>{{bkField, 3, 2}, {bkHouse, 4, 2}}));
-    const ChronicleRow& row = game.State().chronicle.Last();
+    const ChronicleRow row = game.State().chronicle.Last();
     EXPECT_EQ(a.tally.births, row.births);
     EXPECT_EQ(a.tally.oldAgeDeaths, row.oldAgeDeaths);
     EXPECT_EQ(a.tally.hungerDeaths, row.hungerDeaths);
