@@ -409,6 +409,19 @@ const AdviceCase kCases[] = {
      AdviceKind::Homes,
      {"В домах не останется свободных мест: после этого года мест в них будет 20, а жильцов — "
       "20. Каждый новорождённый станет БОМЖом на всю жизнь."}},
+    // Both women cut stone at the quarry that falls this year, and the houses are full: once it
+    // frees them a child is born, and homeless.
+    {"TheFallingQuarryFreesMothersForFullHouses",
+     [](Advising& t) {
+         t.Peer().Colonists()[1].Job = text::kStonecutter;
+         t.Peer().Colonists()[2].Job = text::kStonecutter;
+         t.Peer().Map(1, 6).Occupied = 2;
+         t.Peer().Map(1, 6).Life = 1;
+         t.SettleMany(17, kMan, 20, text::kIdle);
+     },
+     AdviceKind::Homes,
+     {"В домах не останется свободных мест: после этого года мест в них будет 20, а жильцов — "
+      "20. Каждый новорождённый станет БОМЖом на всю жизнь."}},
     {"TheSecondHouseStands",
      [](Advising& t) {
          t.Build(2, 1, bkHouse);
