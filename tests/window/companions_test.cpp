@@ -139,12 +139,16 @@ void CompanionsTest::adviserFollowsEveryCommand() {
     QVERIFY(!Shown(*adviser).contains(hunger));
     QCOMPARE(Keys(game), ExpectedKeys(expected.size()));
 
-    // Every year the count and the sentences are the adviser's of that year.
+    // Every year the count and the sentences are the adviser's of that year, and under them
+    // what the year just passed did.
+    QVERIFY(!adviser->Text().contains(QStringLiteral("Итоги прошлого хода")));
     for (int year = 0; year < 25; ++year) {
         game.Click("Button5");
         expected = colony::Advise(game.Rules().State());
         QCOMPARE(Keys(game), ExpectedKeys(expected.size()));
         QCOMPARE(Shown(*adviser), Sentences(expected));
+        QVERIFY(adviser->Text().contains(QStringLiteral("Итоги прошлого хода (сейчас год %1):")
+                                             .arg(game.Rules().Counters().God)));
     }
     QCOMPARE(game.Form().Chronicle(), nullptr);
 }
