@@ -525,10 +525,11 @@ std::vector<std::string> YearAccountLines(const YearAccount& a) {
     }
     std::vector<std::string> lines;
     lines.push_back("Итоги прошлого хода (сейчас год " + std::to_string(a.year) + "):");
-    lines.push_back("Урожай с полей — " + Amount(a.harvest, Store::Food) + ", охота — " +
-                    Amount(a.hunt, Store::Food) + " и " + Amount(a.hides, Store::Hides) +
-                    "; лесопилки дали " + Amount(a.wood, Store::Wood) + ", каменоломни — " +
-                    Amount(a.stone, Store::Stone) + ".");
+    const auto made = [&](Store store) { return Amount(a.made[Index(store)], store); };
+    lines.push_back("Урожай с полей — " + made(Store::Food) + ", охота — " +
+                    Amount(a.hunt, Store::Food) + " и " + made(Store::Hides) +
+                    "; лесопилки дали " + made(Store::Wood) + ", каменоломни — " +
+                    made(Store::Stone) + ".");
     lines.push_back("Съедено " + Amount(a.eaten, Store::Food) + ", украдено " +
                     std::to_string(a.stolen) + ", пропало в переполненных закромах " +
                     std::to_string(a.spoiled) + ".");

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "catalogue.h"
-#include "economy.h"
 #include "random.h"
 #include "rules.h"
 #include "state.h"
@@ -140,7 +139,6 @@ private:
 
     // The year turn, in its order.
     void Produce();
-    std::int64_t& Made(Store store); // this turn's yield of a store
     void Feed(std::int32_t& homeless);
     void Theft(std::int32_t homeless);
     void StorageCap();

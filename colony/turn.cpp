@@ -19,20 +19,6 @@ std::string PeopleLine(std::string_view prefix, std::int32_t count) {
 
 } // namespace
 
-std::int64_t& Colony::Made(Store store) {
-    switch (store) {
-    case Store::Wood:
-        return account_.wood;
-    case Store::Stone:
-        return account_.stone;
-    case Store::Hides:
-        return account_.hides;
-    case Store::Food:
-        break;
-    }
-    return account_.harvest;
-}
-
 // Never from the last year: the turn is not enabled there (game.cpp).
 void Colony::PassYear() {
     ClearLog();
@@ -67,7 +53,7 @@ void Colony::Produce() {
                 account_.hunt += kLodgeFood;
             }
             AddWrapping(state_.counters.Ref(StoreCounter(YieldStore(cell.Kind))), cell.Income);
-            Made(YieldStore(cell.Kind)) += cell.Income;
+            account_.made[static_cast<std::size_t>(YieldStore(cell.Kind))] += cell.Income;
         }
     }
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "chronicle.h"
+#include "economy.h"
 #include "types.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -20,11 +22,9 @@ struct YearAccount {
     std::int32_t year = 0; // the year the turn reached
     // Only the births and deaths are known: the account was read back from the chronicle's row.
     bool fromChronicle = false;
-    std::int64_t harvest = 0; // food from the fields
-    std::int64_t hunt = 0;    // food from the lodges
-    std::int64_t hides = 0;
-    std::int64_t wood = 0;
-    std::int64_t stone = 0;
+    // What the workers made, by store (Store): the fields' harvest under Food.
+    std::array<std::int64_t, kStores.size()> made{};
+    std::int64_t hunt = 0; // the food the lodges gave
     std::int64_t eaten = 0;
     std::int64_t stolen = 0;
     std::int64_t spoiled = 0;

@@ -554,7 +554,7 @@ TEST_P(AccountLines, SayTheYearInAFewLines) {
 
 const AccountCase kAccounts[] = {
     {"AQuietYear",
-     {.year = 5, .harvest = 600, .eaten = 450, .tally = {1, 0, 0}, .fallen = {}},
+     {.year = 5, .made = {0, 0, 0, 600}, .eaten = 450, .tally = {1, 0, 0}, .fallen = {}},
      {"Итоги прошлого хода (сейчас год 5):",
       "Урожай с полей — 600 еды, охота — 0 еды и 0 шкур; лесопилки дали 0 дерева, каменоломни "
       "— 0 камня.",
@@ -562,11 +562,8 @@ const AccountCase kAccounts[] = {
       "Родилось: 1, умерло: 0.", "Ни одна постройка не развалилась."}},
     {"AHardYear",
      {.year = 17,
-      .harvest = 300,
+      .made = {40, 10, 21, 300}, // wood, stone, hides, the fields' food
       .hunt = 1000,
-      .hides = 21,
-      .wood = 40,
-      .stone = 10,
       .eaten = 2900,
       .stolen = 120,
       .spoiled = 700,
@@ -644,11 +641,18 @@ TEST(AdviserForecast, HoldsToWhatTheNextTurnDoes) {
 
             // The year's account adds up to what the stores became, and names what fell.
             const YearAccount& account = after.LastTurn();
-            EXPECT_EQ(before.counters.KFood + account.harvest + account.hunt - account.eaten -
+            const auto made = [&](Store store) {
+                return account.made[static_cast<std::size_t>(store)];
+            };
+            EXPECT_EQ(before.counters.KFood + made(Store::Food) + account.hunt - account.eaten -
                           account.stolen - account.spoiled,
                       after.Counters().KFood)
                 << where;
-            EXPECT_EQ(before.counters.KShkura + account.hides, after.Counters().KShkura) << where;
+            for (const Store store : {Store::Wood, Store::Stone, Store::Hides}) {
+                EXPECT_EQ(before.counters.Get(StoreCounter(store)) + made(store),
+                          after.Counters().Get(StoreCounter(store)))
+                    << where;
+            }
             EXPECT_EQ(account.stolen > 0, logged(text::kTheft)) << where;
             EXPECT_EQ(account.spoiled > 0, logged(text::kSpoiled)) << where;
             for (const FallenBuilding& f : account.fallen) {

@@ -554,9 +554,10 @@ TEST_F(GameTest, TheYearsAccountIsWhatTheTurnDid) {
     const ColonyCounters& now = game.State().counters;
     EXPECT_EQ(a.year, 1);
     EXPECT_FALSE(a.fromChronicle);
-    EXPECT_EQ(a.harvest, 2 * Catalogue(bkField).rate);
+    const std::int64_t harvest = a.made[static_cast<std::size_t>(Store::Food)];
+    EXPECT_EQ(harvest, 2 * Catalogue(bkField).rate);
     EXPECT_EQ(a.hunt, 0);
-    EXPECT_EQ(before.KFood + a.harvest + a.hunt - a.eaten - a.stolen - a.spoiled, now.KFood);
+    EXPECT_EQ(before.KFood + harvest + a.hunt - a.eaten - a.stolen - a.spoiled, now.KFood);
     EXPECT_GT(a.eaten, 0);
     EXPECT_EQ(a.fallen, (std::vector<FallenBuilding>{{bkField, 3, 2}, {bkHouse, 4, 2}}));
     const ChronicleRow row = game.State().chronicle.Last();
