@@ -77,15 +77,27 @@ struct People {
     std::int64_t housedDeaths = 0;
 };
 
-// The living colonists in `slots`, ascending, as the turn walks them: fed while the food lasts,
-// the first workers of a trade set free by its falling buildings, then aged.
-People Survey(const ColonyState& state, std::span<const std::int32_t> slots,
-              const Standing& standing, const BuildingCatalogue& catalogue) {
-    People p;
-    std::int64_t food = std::int64_t{state.counters.KFood} + standing.foodYield;
-    ByKind<std::int64_t> freed = standing.freed;
-    const bool anyFreed = std::any_of(freed.begin(), freed.end(), [](auto n) { return n > 0; });
+inline constexpr std::int64_t kMostRation = Ration(kAdultAge, true);
+inline constexpr std::int64_t kLeastRation = Ration(0, false);
+
+// How the food goes round a stretch of the records: to everyone, while it lasts, or to nobody
+// (less is left than the smallest ration).
+enum class Feeding : std::uint8_t { All, WhileItLasts, Nobody };
+
+// The living colonists in `slots`, ascending, as the turn walks them: fed, the first workers of a
+// trade set free by its falling buildings, then aged. Each case is made on its own so that the
+// usual ones pay nothing for the others; fed while it lasts, the walk stops once nothing is left
+// to feed anyone with. Returns how many records it walked.
+template <Feeding kFeeding, bool kFreeing>
+std::size_t Survey(const ColonyState& state, std::span<const std::int32_t> slots,
+                   const BuildingCatalogue& catalogue, std::int64_t& food,
+                   ByKind<std::int64_t>& freed, People& p) {
+    std::size_t walked = 0;
     for (const std::int32_t slot : slots) {
+        if (kFeeding == Feeding::WhileItLasts && food < kLeastRation) {
+            break;
+        }
+        ++walked;
         const TColonist& c = state.colonists[static_cast<std::size_t>(slot)];
         const bool out = c.Homeless == 1;
         const std::int64_t ration = Ration(c.Age, out);
@@ -93,15 +105,17 @@ People Survey(const ColonyState& state, std::span<const std::int32_t> slots,
         p.eats += ration;
         p.homeless += out ? 1 : 0;
         p.homelessEat += out ? ration : 0;
-        const bool fed = food >= ration;
+        const bool fed = kFeeding == Feeding::All ||
+                         (kFeeding == Feeding::WhileItLasts && food >= ration);
         food -= fed ? ration : 0;
         p.unfed += fed ? 0 : 1;
         bool idle = c.Job == text::kIdle;
-        if (anyFreed && !idle && !out && c.Age >= kAdultAge) {
+        if (kFreeing && freed[0] > 0 && !idle && !out && c.Age >= kAdultAge) {
             for (int kind = bkField; kind <= bkQuarry; ++kind) {
                 std::int64_t& left = freed[static_cast<std::size_t>(kind)];
                 if (left > 0 && c.Job == catalogue[static_cast<std::size_t>(kind)].trade) {
                     --left;
+                    --freed[0];
                     idle = true;
                     break;
                 }
@@ -116,8 +130,37 @@ People Survey(const ColonyState& state, std::span<const std::int32_t> slots,
         idle = idle || age == kAdultAge;
         p.women += (parent & (c.Sex == 0) & idle) ? 1 : 0;
     }
+    return walked;
+}
+
+template <bool kFreeing>
+People SurveyAll(const ColonyState& state, std::span<const std::int32_t> slots,
+                 const Standing& standing, const BuildingCatalogue& catalogue) {
+    People p;
+    std::int64_t food = std::int64_t{state.counters.KFood} + standing.foodYield;
+    // By kind, and in the place of no kind all of them: the walk leaves them once all are free.
+    ByKind<std::int64_t> freed = standing.freed;
+    for (int kind = bkField; kind <= bkQuarry; ++kind) {
+        freed[0] += freed[static_cast<std::size_t>(kind)];
+    }
+    // Nobody goes unfed when the food holds the largest ration for everyone.
+    if (food >= kMostRation * static_cast<std::int64_t>(slots.size())) {
+        Survey<Feeding::All, kFreeing>(state, slots, catalogue, food, freed, p);
+    } else {
+        const std::size_t fed =
+            Survey<Feeding::WhileItLasts, kFreeing>(state, slots, catalogue, food, freed, p);
+        Survey<Feeding::Nobody, kFreeing>(state, slots.subspan(fed), catalogue, food, freed, p);
+    }
     p.foodLeft = food;
     return p;
+}
+
+People Survey(const ColonyState& state, std::span<const std::int32_t> slots,
+              const Standing& standing, const BuildingCatalogue& catalogue) {
+    const bool freeing = std::any_of(standing.freed.begin(), standing.freed.end(),
+                                     [](std::int64_t n) { return n > 0; });
+    return freeing ? SurveyAll<true>(state, slots, standing, catalogue)
+                   : SurveyAll<false>(state, slots, standing, catalogue);
 }
 
 // What may be left of the food after the thieves, least and most: a theft takes an amount drawn
