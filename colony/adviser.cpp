@@ -195,19 +195,18 @@ void ReserveFirst(const BuildingCatalogue& catalogue, Store store, std::int64_t 
                   const ByKind<bool>& buildable, std::vector<Advice>& out) {
     std::string costs;  // "на поле нужно 20000, на сторожку — 3000"
     std::string either; // "поле или сторожку"
-    std::vector<int> makers;
     for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
         const std::int32_t cost = CostIn(catalogue[static_cast<std::size_t>(kind)].cost, store);
         if (!Fills(kind, store) || !buildable[static_cast<std::size_t>(kind)] || cost == 0 ||
             have < cost) {
             continue;
         }
-        costs += (makers.empty() ? "на " : ", на ") + S(WordsFor(kind).toBuild) +
-                 (makers.empty() ? " нужно " : " — ") + std::to_string(cost);
-        either += (makers.empty() ? "" : " или ") + S(WordsFor(kind).toBuild);
-        makers.push_back(kind);
+        const bool first = either.empty();
+        costs += (first ? "на " : ", на ") + S(WordsFor(kind).toBuild) +
+                 (first ? " нужно " : " — ") + std::to_string(cost);
+        either += (first ? "" : " или ") + S(WordsFor(kind).toBuild);
     }
-    if (makers.empty()) {
+    if (either.empty()) {
         return;
     }
     out.push_back({AdviceKind::StoreLost,
