@@ -165,6 +165,18 @@ test("a warning comes and goes with the colony, in the adviser and in the status
   assert.deepEqual(back.warnings, founded.warnings);
   assert.equal(back.keys, "F1 справочник · F2 летопись\nF3 советы: 3");
   assert.deepEqual(back.fit, [true, true]);
+
+  // No year's account before the first turn; after it, the module's account under the warnings.
+  const year = () => page.evaluate(() => ({
+    shown: [...document.querySelectorAll("#adviser .year > *")].map((line) => line.textContent),
+    bound: globalThis.olmara.colony.warnings().year,
+  }));
+  assert.deepEqual((await year()).shown, []);
+  await page.click("#Button1");
+  await page.click("#Button5");
+  const passed = await year();
+  assert.equal(passed.shown[0], "Итоги прошлого хода (сейчас год 1):");
+  assert.deepEqual(passed.shown, passed.bound);
   assert.deepEqual(failures, []);
   await page.close();
 });
