@@ -7,6 +7,7 @@
 #include "rules.h"
 #include "state.h"
 #include "view.h"
+#include "yearaccount.h"
 
 #include <cstdint>
 #include <optional>
@@ -105,6 +106,8 @@ public:
     const Chronicle& History() const { return state_.chronicle; }
     // The slots of the living, ascending.
     const std::vector<std::int32_t>& LivingSlots() const { return living_; }
+    // What the last year turn did; kept only until the next one, never in the file.
+    const YearAccount& LastTurn() const { return account_; }
 
 private:
     friend class ColonyTestPeer; // the tests' way in (tests/support), never the game's
@@ -163,7 +166,7 @@ private:
     std::string incomeText_;     // reused by UpdateIncome
     std::string freePeopleText_; // reused by UpdateIncome
 
-    YearTally tally_;                 // this turn's births and deaths
+    YearAccount account_;             // what the last turn did
     std::vector<std::int32_t> unfed_; // slots that went hungry this turn, ascending
 };
 

@@ -84,6 +84,21 @@ bool Open(const ColonyState& state, Gate gate) {
     return false;
 }
 
+// The last turn's births and deaths as the chronicle's last row keeps them; none before the
+// first turn.
+std::optional<YearAccount> FromChronicle(const ColonyState& state) {
+    const std::vector<ChronicleRow>& rows = state.chronicle.Rows();
+    if (!state.GameStarted() || rows.empty() || rows.back().year != state.counters.God ||
+        state.counters.God == 0) {
+        return std::nullopt;
+    }
+    YearAccount account;
+    account.year = rows.back().year;
+    account.fromChronicle = true;
+    account.tally = {rows.back().births, rows.back().oldAgeDeaths, rows.back().hungerDeaths};
+    return account;
+}
+
 } // namespace
 
 Enabling Enabled(const ColonyState& state) {
@@ -181,7 +196,19 @@ Outcome Game::Run(const Command& command) {
     outcome.ran = allowed && Apply(command);
     outcome.panelChanged = colony_.State().panel != before;
     if (outcome.ran) {
+        if (command.verb == Verb::PassYear) {
+            lastYear_ = colony_.LastTurn();
+        } else if (command.verb == Verb::NewColony) {
+            lastYear_.reset();
+        }
         warnings_ = Advise(colony_.State(), colony_.LivingSlots());
+        // A refused build leaves no command pending: say at once what it lacks.
+        if (command.verb == Verb::ChooseBuilding &&
+            colony_.State().pendingCommand != command.kind) {
+            if (std::optional<Advice> short_ = Shortage(colony_.State(), command.kind)) {
+                warnings_.insert(warnings_.begin(), std::move(*short_));
+            }
+        }
         for (GameListener* listener : listeners_) {
             if (command.verb == Verb::NewColony) {
                 listener->ColonyReplaced();
@@ -204,6 +231,7 @@ Outcome Game::Run(const Command& command) {
 void Game::Load(ColonyState&& state, std::uint64_t randomState) {
     random_.SetState(randomState);
     colony_.Restore(std::move(state));
+    lastYear_ = FromChronicle(colony_.State());
     warnings_ = Advise(colony_.State(), colony_.LivingSlots());
     for (GameListener* listener : listeners_) {
         listener->ColonyReplaced();

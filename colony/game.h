@@ -10,6 +10,7 @@
 #include "view.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace colony {
@@ -137,8 +138,12 @@ public:
     const ColonyState& State() const { return colony_.State(); }
     Enabling Enabled() const { return colony::Enabled(colony_.State()); }
     std::uint64_t RandomState() const { return random_.State(); }
-    // What threatens the colony, worked out anew after every command that ran and every load.
+    // What threatens the colony, worked out anew after every command that ran and every load;
+    // first, after a build refused, what it is short of.
     const std::vector<Advice>& Warnings() const { return warnings_; }
+    // What the last year turn did, until the next one; after a load only what the chronicle's
+    // last row tells, and nothing before the first turn of a colony.
+    const std::optional<YearAccount>& LastYear() const { return lastYear_; }
 
 private:
     bool Apply(const Command& command); // false: nothing to do
@@ -148,6 +153,7 @@ private:
     GameStore* store_;
     std::vector<GameListener*> listeners_;
     std::vector<Advice> warnings_;
+    std::optional<YearAccount> lastYear_;
 };
 
 } // namespace colony

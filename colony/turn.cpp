@@ -22,7 +22,7 @@ std::string PeopleLine(std::string_view prefix, std::int32_t count) {
 // Never from the last year: the turn is not enabled there (game.cpp).
 void Colony::PassYear() {
     ClearLog();
-    tally_ = YearTally{};
+    account_ = YearAccount{};
     Produce();
     std::int32_t homeless = 0;
     Feed(homeless);
@@ -30,6 +30,7 @@ void Colony::PassYear() {
     StorageCap();
     Wear();
     AddWrapping(state_.counters.God, 1);
+    account_.year = state_.counters.God;
     const Survivors survivors = AgeAndDie();
     Births(survivors);
     ExtinctionCheck();
@@ -37,7 +38,7 @@ void Colony::PassYear() {
         Append(text::kLastYearLine);
     }
     RefreshCounters();
-    state_.chronicle.Append(MakeChronicleRow(state_.counters, tally_));
+    state_.chronicle.Append(MakeChronicleRow(state_.counters, account_.tally));
 }
 
 void Colony::Produce() {
@@ -49,8 +50,10 @@ void Colony::Produce() {
             }
             if (cell.Kind == bkLodge) {
                 AddWrapping(state_.counters.KFood, kLodgeFood);
+                account_.hunt += kLodgeFood;
             }
             AddWrapping(state_.counters.Ref(StoreCounter(YieldStore(cell.Kind))), cell.Income);
+            account_.made[static_cast<std::size_t>(YieldStore(cell.Kind))] += cell.Income;
         }
     }
 }
@@ -66,6 +69,7 @@ void Colony::Feed(std::int32_t& homeless) {
         }
         if (state_.counters.KFood >= ration) {
             state_.counters.KFood -= ration;
+            account_.eaten += ration;
         } else {
             SubWrapping(c.Lifespan, kHungerLoss);
             hunger = true;
@@ -82,6 +86,7 @@ void Colony::Theft(std::int32_t homeless) {
     const std::int32_t amount = random_.Random(kTheftSpread) + kTheftBase;
     if (homeless >= kThievesNeeded && state_.counters.KFood >= amount) {
         state_.counters.KFood -= amount;
+        account_.stolen = amount;
         Append(text::kTheft);
     }
 }
@@ -98,6 +103,7 @@ void Colony::StorageCap() {
     // Intended: with no granary the cap is 0 and all food is lost.
     const std::int32_t cap = granaries * kFoodPerGranary;
     if (state_.counters.KFood > cap) {
+        account_.spoiled = std::int64_t{state_.counters.KFood} - cap;
         state_.counters.KFood = cap;
         Append(text::kSpoiled);
     }
@@ -114,6 +120,7 @@ void Colony::Wear() {
             if (cell.Life > 0) {
                 --cell.Life;
                 if (cell.Life == 0) {
+                    account_.fallen.push_back({static_cast<Kind>(cell.Kind), col, row});
                     // Intended: a command the player had pending is dropped here.
                     state_.pendingCommand = cmdDemolish;
                     ApplyMapCommand();
@@ -185,7 +192,7 @@ Colony::Survivors Colony::AgeAndDie() {
         }
         const bool starved = unfed != unfed_.cend() && *unfed == slot &&
                              std::int64_t{c.Age} < std::int64_t{c.Lifespan} + kHungerLoss;
-        ++(starved ? tally_.hungerDeaths : tally_.oldAgeDeaths);
+        ++(starved ? account_.tally.hungerDeaths : account_.tally.oldAgeDeaths);
     }
     living.resize(kept);
     SubWrapping(state_.counters.KChelovek, deaths);
@@ -229,7 +236,7 @@ void Colony::Births(const Survivors& parents) {
         }
     }
     Append(PeopleLine(text::kBirthsPrefix, births));
-    tally_.births = births;
+    account_.tally.births = births;
     AddWrapping(state_.counters.Deti, births);
     const std::int32_t first = state_.ColonistCount() + 1;
     state_.colonists.resize(static_cast<std::size_t>(first) + births);

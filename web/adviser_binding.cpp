@@ -83,6 +83,9 @@ emscripten::val AdviserShown(const colony::Game& game) {
         texts.call<void>("push", advice.text);
     }
     a.set("warnings", texts);
+    // What the last year did: its heading first, then its lines; none when it is not known.
+    a.set("year", game.LastYear() ? Texts(colony::YearAccountLines(*game.LastYear()))
+                                  : emscripten::val::array());
     emscripten::val keys = emscripten::val::array();
     for (const std::string& text : colony::KeysTexts(warnings.size())) {
         keys.call<void>("push", text);

@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 namespace olmara {
@@ -26,10 +28,16 @@ AdviserWindow::AdviserWindow(QWidget* game) : QWidget(game, Qt::Window) {
     text_->setObjectName(QStringLiteral("AdviserText"));
     text_->setOpenLinks(false);
     layout->addWidget(text_, 1);
+    year_ = new QLabel(this);
+    year_->setObjectName(QStringLiteral("AdviserYear"));
+    year_->setWordWrap(true);
+    year_->setTextFormat(Qt::RichText);
+    layout->addWidget(year_);
     resize(420, 400);
 }
 
-void AdviserWindow::Show(const std::vector<colony::Advice>& warnings, bool colonyStarted) {
+void AdviserWindow::Show(const std::vector<colony::Advice>& warnings, bool colonyStarted,
+                         const std::optional<colony::YearAccount>& lastYear) {
     heading_->setText(QString::fromStdString(colony::AdviceHeading(colonyStarted, warnings.size())));
     QString html;
     for (const colony::Advice& a : warnings) {
@@ -37,11 +45,28 @@ void AdviserWindow::Show(const std::vector<colony::Advice>& warnings, bool colon
                 QStringLiteral("</p>");
     }
     text_->setHtml(html);
+    QString year;
+    if (lastYear) {
+        const std::vector<std::string> lines = colony::YearAccountLines(*lastYear);
+        year = QStringLiteral("<b>") + QString::fromStdString(lines.front()).toHtmlEscaped() +
+               QStringLiteral("</b>");
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            year += QStringLiteral("<br>") + QString::fromStdString(lines[i]).toHtmlEscaped();
+        }
+    }
+    year_->setText(year);
+    year_->setVisible(lastYear.has_value());
 }
 
 QString AdviserWindow::Text() const {
-    const QString body = text_->toPlainText();
-    return body.isEmpty() ? heading_->text() : heading_->text() + QLatin1Char('\n') + body;
+    QString text = heading_->text();
+    const QString year = QTextDocumentFragment::fromHtml(year_->text()).toPlainText();
+    for (const QString& part : {text_->toPlainText(), year}) {
+        if (!part.isEmpty()) {
+            text += QLatin1Char('\n') + part;
+        }
+    }
+    return text;
 }
 
 namespace {

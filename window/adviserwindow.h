@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -18,13 +19,16 @@ class AdviserWindow final : public QWidget {
 public:
     explicit AdviserWindow(QWidget* game);
 
-    // The warnings that stand now; with none, whether there is a colony to speak of.
-    void Show(const std::vector<colony::Advice>& warnings, bool colonyStarted);
+    // The warnings that stand now; with none, whether there is a colony to speak of; and what
+    // the last year did, when that is known.
+    void Show(const std::vector<colony::Advice>& warnings, bool colonyStarted,
+              const std::optional<colony::YearAccount>& lastYear);
     QString Text() const; // what the window says, as plain text
 
 private:
     QLabel* heading_ = nullptr;
     QTextBrowser* text_ = nullptr;
+    QLabel* year_ = nullptr; // the last year's account, under the warnings
 };
 
 // The status bar's second part: how many warnings stand and the keys of the three windows, as

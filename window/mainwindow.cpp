@@ -348,7 +348,7 @@ void TForm1::Run(const colony::Command& command) {
 void TForm1::DrawWarnings() {
     ShowKeys(StatusBar1Panel1, game_.Warnings().size());
     if (adviser_ != nullptr) {
-        adviser_->Show(game_.Warnings(), game_.Rules().GameStarted());
+        adviser_->Show(game_.Warnings(), game_.Rules().GameStarted(), game_.LastYear());
     }
 }
 
@@ -630,7 +630,7 @@ void TForm1::ShowAdviser() {
     const bool first = adviser_ == nullptr;
     if (first) {
         adviser_ = new AdviserWindow(this);
-        adviser_->Show(game_.Warnings(), game_.Rules().GameStarted());
+        adviser_->Show(game_.Warnings(), game_.Rules().GameStarted(), game_.LastYear());
     }
     Reveal(*adviser_, first);
 }

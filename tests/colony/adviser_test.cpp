@@ -2,12 +2,14 @@
 // for them never changes a game.
 #include "colony/adviser.h"
 
+#include "colony/words.h"
 #include "random_game.h"
 #include "rules_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace colony {
@@ -88,13 +90,35 @@ const AdviceCase kCases[] = {
      {"Дерева больше ничто не даёт, а в запасе осталось 160: уже никогда не построить "
       "лесопилку (нужно 200), закрома (нужно 300), сторожку (нужно 200) и каменоломню (нужно "
       "200)."}},
+    // The wood left still builds a sawmill: said while it matters, before it goes on a house.
     {"SawmillGoneWithWoodForOneMore",
      [](Advising& t) {
          t.Remove(1, 5);
          t.Stores().KDerevo = 200;
      },
      AdviceKind::StoreLost,
-     {}},
+     {"Дерева сейчас ничто не даёт: в запасе 200, а на лесопилку нужно 200. Постройте "
+      "сначала лесопилку, а потом уже тратьте запас на другое."}},
+    // The only lodge wore out with 80 hides left, and a house would take 60 of them.
+    {"LodgeGoneWithHidesForOneMore",
+     [](Advising& t) {
+         t.Remove(1, 4);
+         t.Stores().KShkura = 80;
+     },
+     AdviceKind::StoreLost,
+     {"Шкур сейчас ничто не даёт: в запасе 80, а на сторожку нужно 40. Постройте "
+      "сначала сторожку, а потом уже тратьте запас на другое."}},
+    {"NeitherFieldNorLodgeWithFoodForALodge",
+     [](Advising& t) {
+         t.Remove(1, 3);
+         t.Remove(1, 4);
+         t.Stores().KFood = 30000;
+     },
+     AdviceKind::StoreLost,
+     {"Шкур сейчас ничто не даёт: в запасе 1000, а на сторожку нужно 40. Постройте "
+      "сначала сторожку, а потом уже тратьте запас на другое.",
+      "Еды сейчас ничто не даёт: в запасе 30000, а на поле нужно 20000, на сторожку "
+      "— 3000. Постройте сначала поле или сторожку, а потом уже тратьте запас на другое."}},
     {"NoWoodWhileASawmillStands",
      [](Advising& t) { t.Stores().KDerevo = 0; },
      AdviceKind::StoreLost,
@@ -107,7 +131,8 @@ const AdviceCase kCases[] = {
      AdviceKind::StoreLost,
      {"Шкур больше ничто не даёт, а в запасе осталось 30: уже никогда не построить сторожку "
       "(нужно 40), дом (нужно 60) и лесопилку (нужно 100)."}},
-    // A sawmill needs more hides than are left, but a lodge can still be built to make them.
+    // A sawmill needs more hides than are left, but a lodge can still be built to make them:
+    // nothing is lost for ever, and each maker comes first.
     {"HidesForALodgeThatMakesTheRest",
      [](Advising& t) {
          t.Remove(1, 4);
@@ -115,7 +140,10 @@ const AdviceCase kCases[] = {
          t.Stores().KShkura = 50;
      },
      AdviceKind::StoreLost,
-     {}},
+     {"Дерева сейчас ничто не даёт: в запасе 1000, а на лесопилку нужно 200. Постройте "
+      "сначала лесопилку, а потом уже тратьте запас на другое.",
+      "Шкур сейчас ничто не даёт: в запасе 50, а на сторожку нужно 40. Постройте "
+      "сначала сторожку, а потом уже тратьте запас на другое."}},
     {"NeitherFieldNorLodgeAndTooLittleFood",
      [](Advising& t) {
          t.Remove(1, 3);
@@ -153,9 +181,9 @@ const AdviceCase kCases[] = {
          t.SettleMany(2, kMan, 10, text::kChild); // 50 each
          t.Stores().KFood = 3000;
      },
-     AdviceKind::Hunger,
+     AdviceKind::FoodRunsOut,
      {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 0 еды, а колония "
-      "съест 400 еды; еды хватит на 7 лет."}},
+      "съест 400 еды; еды хватит на 7 лет, если едоков не станет больше."}},
     {"HomelessEatMore",
      [](Advising& t) {
          t.Remove(1, 4);
@@ -164,9 +192,20 @@ const AdviceCase kCases[] = {
          t.Staff(1, 3, 1);                     // a ploughman: 100, and 300 food a year
          t.Stores().KFood = 1000;
      },
-     AdviceKind::Hunger,
+     AdviceKind::FoodRunsOut,
      {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 300 еды, а колония "
-      "съест 650 еды; еды хватит на 2 года."}},
+      "съест 650 еды; еды хватит на 2 года, если едоков не станет больше."}},
+    // 21 homeless children steal 50 to 299 a year on top of the shortfall of 600.
+    {"ThievesShortenTheYears",
+     [](Advising& t) {
+         t.SettleMany(21, kMan, 10, text::kChild, 1);
+         t.Staff(1, 3, 4);
+         t.Stores().KFood = 10000;
+     },
+     AdviceKind::FoodRunsOut,
+     {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 2200 еды, а колония "
+      "съест 2800 еды, и БОМЖи украдут ещё от 50 до 299 еды; еды хватит на 11–15 лет, смотря "
+      "сколько украдут, если едоков не станет больше."}},
     {"HungryThisYear",
      [](Advising& t) {
          t.Remove(1, 4);
@@ -174,21 +213,39 @@ const AdviceCase kCases[] = {
      },
      AdviceKind::Hunger,
      {"Еды не хватит уже в этот год: поля и сторожки дадут 0 еды, в запасе 299 еды, а колония "
-      "съест 300 еды; кто останется без пайка, проживёт на 10 лет меньше."}},
+      "съест 300 еды; без пайка останется 1 житель, и он проживёт на 10 лет меньше."}},
+    // Fed in the order of the records: the first two eat, the rest go without.
+    {"FoodForTwoOfFive",
+     [](Advising& t) {
+         t.Remove(1, 4);
+         t.SettleMany(2, kMan, 30, text::kIdle);
+         t.Stores().KFood = 250;
+     },
+     AdviceKind::Hunger,
+     {"Еды не хватит уже в этот год: поля и сторожки дадут 0 еды, в запасе 250 еды, а колония "
+      "съест 500 еды; без пайка останутся 3 жителя, и каждый проживёт на 10 лет меньше."}},
     {"WithoutAGranaryNothingKeeps",
      [](Advising& t) {
          t.Remove(1, 2);
          t.Remove(1, 4);
          t.Stores().KFood = 5000;
      },
-     AdviceKind::Hunger,
+     AdviceKind::FoodRunsOut,
      {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 0 еды, а колония "
-      "съест 300 еды; еды хватит на 1 год."}},
+      "съест 300 еды; еды хватит на 1 год, если едоков не станет больше."}},
     {"EnoughFromTheLodge", [](Advising&) {}, AdviceKind::Hunger, {}},
     {"MoreThanTheGranaryHolds",
      [](Advising& t) { t.Stores().KFood = 15000; },
      AdviceKind::Spoilage,
      {"Закрома вмещают 10000 еды, а после этого года еды будет 15700: 5700 еды пропадёт."}},
+    {"ThievesMayTakeSomeOfTheSurplus",
+     [](Advising& t) {
+         t.SettleMany(21, kMan, 10, text::kChild, 1);
+         t.Stores().KFood = 15000;
+     },
+     AdviceKind::Spoilage,
+     {"Закрома вмещают 10000 еды, а после этого года еды будет от 13301 до 13550 (смотря "
+      "сколько украдут БОМЖи): пропадёт от 3301 до 3550 еды."}},
     {"NoGranary",
      [](Advising& t) {
          t.Remove(1, 2);
@@ -276,6 +333,48 @@ const AdviceCase kCases[] = {
      AdviceKind::NoBirths,
      {"Никто не родится: свободных взрослых женщин после этого года будет 1, а нужно хотя бы "
       "2; работающая женщина не рожает."}},
+    // Both women hunt at the only lodge, which falls this year: the turn frees them before the
+    // births.
+    {"TheFallingLodgeFreesItsHuntresses",
+     [](Advising& t) {
+         t.Peer().Colonists()[1].Job = text::kHunter;
+         t.Peer().Colonists()[2].Job = text::kHunter;
+         t.Peer().Map(1, 4).Occupied = 2;
+         t.Peer().Map(1, 4).Life = 1;
+     },
+     AdviceKind::NoBirths,
+     {}},
+    {"TheStandingLodgeKeepsItsHuntresses",
+     [](Advising& t) {
+         t.Peer().Colonists()[1].Job = text::kHunter;
+         t.Peer().Colonists()[2].Job = text::kHunter;
+         t.Peer().Map(1, 4).Occupied = 2;
+         t.Peer().Map(1, 4).Life = 2;
+     },
+     AdviceKind::NoBirths,
+     {"Никто не родится: свободных взрослых женщин после этого года будет 0, а нужно хотя бы "
+      "2; работающая женщина не рожает."}},
+    // The lodge frees its first worker in the records' order: a man, not the huntress after him.
+    {"TheFallingLodgeFreesItsFirstWorkerOnly",
+     [](Advising& t) {
+         t.Peer().Colonists()[2].Sex = kMan;
+         t.Peer().Colonists()[2].Job = text::kHunter;
+         t.Settle(kWoman, 30, text::kHunter);
+         t.Peer().Map(1, 4).Occupied = 1;
+         t.Peer().Map(1, 4).Life = 1;
+     },
+     AdviceKind::NoBirths,
+     {"Никто не родится: свободных взрослых женщин после этого года будет 1, а нужно хотя бы "
+      "2; работающая женщина не рожает."}},
+    // Unfed, the only man loses the ten years he had left.
+    {"TheOnlyManStarves",
+     [](Advising& t) {
+         t.Remove(1, 4);
+         t.Stores().KFood = 0;
+         t.Peer().Colonists()[3].Lifespan = 41;
+     },
+     AdviceKind::NoBirths,
+     {"Никто не родится: после этого года в колонии не будет ни одного взрослого мужчины."}},
     // A girl of 15 comes of age this year and is a mother by the births.
     {"AGirlComesOfAge",
      [](Advising& t) {
@@ -298,8 +397,39 @@ const AdviceCase kCases[] = {
     {"HousesFull",
      [](Advising& t) { t.SettleMany(17, kMan, 20, text::kIdle); },
      AdviceKind::Homes,
-     {"В домах нет свободных мест (мест в них 20, а живут с домом 20): каждый новорождённый "
-      "станет БОМЖом на всю жизнь."}},
+     {"В домах не останется свободных мест: после этого года мест в них будет 20, а жильцов — "
+      "20. Каждый новорождённый станет БОМЖом на всю жизнь."}},
+    // The second house falls in the turn before the births.
+    {"AHouseFallsBeforeTheBirths",
+     [](Advising& t) {
+         t.Build(2, 1, bkHouse);
+         t.Peer().Map(2, 1).Life = 1;
+         t.SettleMany(17, kMan, 20, text::kIdle);
+     },
+     AdviceKind::Homes,
+     {"В домах не останется свободных мест: после этого года мест в них будет 20, а жильцов — "
+      "20. Каждый новорождённый станет БОМЖом на всю жизнь."}},
+    // Both women cut stone at the quarry that falls this year, and the houses are full: once it
+    // frees them a child is born, and homeless.
+    {"TheFallingQuarryFreesMothersForFullHouses",
+     [](Advising& t) {
+         t.Peer().Colonists()[1].Job = text::kStonecutter;
+         t.Peer().Colonists()[2].Job = text::kStonecutter;
+         t.Peer().Map(1, 6).Occupied = 2;
+         t.Peer().Map(1, 6).Life = 1;
+         t.SettleMany(17, kMan, 20, text::kIdle);
+     },
+     AdviceKind::Homes,
+     {"В домах не останется свободных мест: после этого года мест в них будет 20, а жильцов — "
+      "20. Каждый новорождённый станет БОМЖом на всю жизнь."}},
+    {"TheSecondHouseStands",
+     [](Advising& t) {
+         t.Build(2, 1, bkHouse);
+         t.Peer().Map(2, 1).Life = 2;
+         t.SettleMany(17, kMan, 20, text::kIdle);
+     },
+     AdviceKind::Homes,
+     {}},
     {"OnePlaceForTwo",
      [](Advising& t) { t.SettleMany(16, kMan, 20, text::kIdle); },
      AdviceKind::Homes,
@@ -341,16 +471,29 @@ const AdviceCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Adviser, Warnings, ::testing::ValuesIn(kCases), CaseName<AdviceCase>);
 
-TEST_F(Advising, SaysNothingBeforeTheFirstColonyOrWhenNobodyLives) {
+TEST_F(Advising, SaysNothingBeforeTheFirstColonyAndTellsAColonyThatDiedOut) {
     EXPECT_TRUE(Advise(ColonyState{}).empty());
     Founded();
-    Settle(kMan, 30, text::kIdle, 1);
-    ASSERT_FALSE(Advise(colony.State()).empty()) << "the case below would prove nothing";
     for (TColonist& c : peer.Colonists()) {
         c.Alive = 0;
+        c.BuriedYear = 90;
     }
+    peer.Colonists()[2].BuriedYear = 102;
     peer.Settle();
-    EXPECT_TRUE(Advise(colony.State()).empty());
+    const std::vector<Advice> extinct{
+        {AdviceKind::Extinct,
+         "Колония вымерла в году 102: в ней не осталось ни одного жителя, и родиться больше "
+         "некому, сколько ни пропускай ходов. Её годы остаются в летописи, а заново начать можно "
+         "командой «Игра» → «Новая»."}};
+    EXPECT_EQ(Advise(colony.State()), extinct);
+}
+
+TEST(AdviceHeadingTest, SaysHowManyAsARussianWould) {
+    EXPECT_EQ(AdviceHeading(false, 0), "Колонии ещё нет: её основывает команда «Игра» → «Новая».");
+    EXPECT_EQ(AdviceHeading(true, 0), "Сейчас колонии ничто не грозит.");
+    EXPECT_EQ(AdviceHeading(true, 1), "Советник даёт 1 совет:");
+    EXPECT_EQ(AdviceHeading(true, 3), "Советник даёт 3 совета:");
+    EXPECT_EQ(AdviceHeading(true, 11), "Советник даёт 11 советов:");
 }
 
 TEST_F(Advising, TellsTheLostWoodTheYearTheLastSawmillGoesAndForgetsItOnceMended) {
@@ -362,8 +505,12 @@ TEST_F(Advising, TellsTheLostWoodTheYearTheLastSawmillGoesAndForgetsItOnceMended
     Turn({0, 0});
     ASSERT_EQ(peer.Map(1, 5).Kind, bkNone);
     EXPECT_EQ(Of(AdviceKind::Wear), std::vector<std::string>{});
-    EXPECT_EQ(Of(AdviceKind::StoreLost).size(), 1U);
+    ASSERT_EQ(Of(AdviceKind::StoreLost).size(), 1U);
+    EXPECT_NE(Of(AdviceKind::StoreLost)[0].find("уже никогда не построить"), std::string::npos);
     peer.Counters().KDerevo = 200;
+    ASSERT_EQ(Of(AdviceKind::StoreLost).size(), 1U);
+    EXPECT_NE(Of(AdviceKind::StoreLost)[0].find("Постройте сначала лесопилку"), std::string::npos);
+    Build(1, 5, bkSawmill);
     EXPECT_TRUE(Of(AdviceKind::StoreLost).empty());
 }
 
@@ -377,10 +524,188 @@ TEST_F(Advising, ReadsTheCatalogueItIsGiven) {
         entry.cost.wood = std::min(entry.cost.wood, 150);
     }
     const auto lost = [](const std::vector<Advice>& all) {
-        return std::ranges::count(all, AdviceKind::StoreLost, &Advice::kind);
+        std::vector<std::string> texts;
+        for (const Advice& a : all) {
+            if (a.kind == AdviceKind::StoreLost) {
+                texts.push_back(a.text);
+            }
+        }
+        return texts;
     };
-    EXPECT_EQ(lost(Advise(colony.State())), 1);
-    EXPECT_EQ(lost(Advise(colony.State(), cheaper)), 0);
+    ASSERT_EQ(lost(Advise(colony.State())).size(), 1U);
+    EXPECT_NE(lost(Advise(colony.State()))[0].find("уже никогда"), std::string::npos);
+    EXPECT_EQ(lost(Advise(colony.State(), cheaper)),
+              std::vector<std::string>{
+                  "Дерева сейчас ничто не даёт: в запасе 160, а на лесопилку нужно "
+                  "150. Постройте сначала лесопилку, а потом уже тратьте запас на другое."});
+}
+
+struct AccountCase {
+    const char* name;
+    YearAccount account;
+    std::vector<std::string> lines;
+};
+
+class AccountLines : public ::testing::TestWithParam<AccountCase> {};
+
+TEST_P(AccountLines, SayTheYearInAFewLines) {
+    EXPECT_EQ(YearAccountLines(GetParam().account), GetParam().lines);
+}
+
+const AccountCase kAccounts[] = {
+    {"AQuietYear",
+     {.year = 5, .made = {0, 0, 0, 600}, .eaten = 450, .tally = {1, 0, 0}, .fallen = {}},
+     {"Итоги прошлого хода (сейчас год 5):",
+      "Урожай с полей — 600 еды, охота — 0 еды и 0 шкур; лесопилки дали 0 дерева, каменоломни "
+      "— 0 камня.",
+      "Съедено 450 еды, украдено 0, пропало в переполненных закромах 0.",
+      "Родилось: 1, умерло: 0.", "Ни одна постройка не развалилась."}},
+    {"AHardYear",
+     {.year = 17,
+      .made = {40, 10, 21, 300}, // wood, stone, hides, the fields' food
+      .hunt = 1000,
+      .eaten = 2900,
+      .stolen = 120,
+      .spoiled = 700,
+      .tally = {0, 2, 3},
+      .fallen = {{bkLodge, 1, 4}}},
+     {"Итоги прошлого хода (сейчас год 17):",
+      "Урожай с полей — 300 еды, охота — 1000 еды и 21 шкура; лесопилки дали 40 дерева, "
+      "каменоломни — 10 камня.",
+      "Съедено 2900 еды, украдено 120, пропало в переполненных закромах 700.",
+      "Родилось: 0, умерло: 5 (от старости — 2, от голода — 3).",
+      "Развалилась постройка: сторожка в столбце 1, ряду 4."}},
+    {"TwoFell",
+     {.year = 30, .tally = {2, 1, 0}, .fallen = {{bkField, 3, 2}, {bkHouse, 4, 2}}},
+     {"Итоги прошлого хода (сейчас год 30):",
+      "Урожай с полей — 0 еды, охота — 0 еды и 0 шкур; лесопилки дали 0 дерева, каменоломни — "
+      "0 камня.",
+      "Съедено 0 еды, украдено 0, пропало в переполненных закромах 0.",
+      "Родилось: 2, умерло: 1 (от старости — 1, от голода — 0).",
+      "Развалились постройки: поле в столбце 3, ряду 2 и дом в столбце 4, ряду 2."}},
+    {"ReadBackFromTheChronicle",
+     {.year = 40, .fromChronicle = true, .tally = {3, 0, 1}, .fallen = {}},
+     {"Итоги прошлого хода по летописи (сейчас год 40):",
+      "Родилось: 3, умерло: 1 (от старости — 0, от голода — 1).",
+      "Урожай, съеденное и развалившиеся постройки летопись не хранит: они будут видны после "
+      "следующего хода."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Adviser, AccountLines, ::testing::ValuesIn(kAccounts),
+                         CaseName<AccountCase>);
+
+// Every forecast of the coming year against what the year turn then does, over random games:
+// the adviser draws nothing, so it is asked on a copy of the state just before the turn.
+TEST(AdviserForecast, HoldsToWhatTheNextTurnDoes) {
+    std::set<AdviceKind> met;
+    for (std::uint64_t seed = 3000; seed < 3100; ++seed) {
+        RandomGame game(seed);
+        ASSERT_TRUE(game.Play(0));
+        for (int year = 0; year < 300; ++year) {
+            ASSERT_TRUE(game.Continue(3)) << "seed " << seed;
+            ASSERT_TRUE(game.Ready()) << "seed " << seed;
+            const ColonyState before = game.Rules().State();
+            if (before.counters.God == kLastYear) {
+                break;
+            }
+            const std::vector<Advice> said = Advise(before);
+            const auto has = [&](AdviceKind kind) {
+                return std::ranges::count(said, kind, &Advice::kind) > 0;
+            };
+            const auto text = [&](AdviceKind kind) { // every warning of the kind
+                std::string all;
+                for (const Advice& a : said) {
+                    all += a.kind == kind ? a.text + "\n" : std::string();
+                }
+                return all;
+            };
+            for (const Advice& a : said) {
+                met.insert(a.kind);
+            }
+            ASSERT_TRUE(game.PassYear()) << "seed " << seed;
+            const Colony& after = game.Rules();
+            const std::string where = "seed " + std::to_string(seed) + ", year " +
+                                      std::to_string(before.counters.God);
+            const auto logged = [&](std::string_view line) {
+                return std::ranges::count(after.Log(), std::string(line)) > 0;
+            };
+
+            EXPECT_EQ(has(AdviceKind::Hunger), logged(text::kHunger)) << where;
+            EXPECT_FALSE(has(AdviceKind::FoodRunsOut) && logged(text::kHunger)) << where;
+            // Spoiling: a loss said as certain comes, and none comes unsaid.
+            if (logged(text::kSpoiled)) {
+                EXPECT_TRUE(has(AdviceKind::Spoilage)) << where;
+            } else if (has(AdviceKind::Spoilage)) {
+                EXPECT_NE(text(AdviceKind::Spoilage).find("может"), std::string::npos) << where;
+            }
+
+            // The year's account adds up to what the stores became, and names what fell.
+            const YearAccount& account = after.LastTurn();
+            const auto made = [&](Store store) {
+                return account.made[static_cast<std::size_t>(store)];
+            };
+            EXPECT_EQ(before.counters.KFood + made(Store::Food) + account.hunt - account.eaten -
+                          account.stolen - account.spoiled,
+                      after.Counters().KFood)
+                << where;
+            for (const Store store : {Store::Wood, Store::Stone, Store::Hides}) {
+                EXPECT_EQ(before.counters.Get(StoreCounter(store)) + made(store),
+                          after.Counters().Get(StoreCounter(store)))
+                    << where;
+            }
+            EXPECT_EQ(account.stolen > 0, logged(text::kTheft)) << where;
+            EXPECT_EQ(account.spoiled > 0, logged(text::kSpoiled)) << where;
+            for (const FallenBuilding& f : account.fallen) {
+                EXPECT_EQ(before.map[f.col][f.row].Kind, f.kind) << where;
+                EXPECT_EQ(before.map[f.col][f.row].Life, 1) << where;
+            }
+
+            const std::int32_t births = after.History().Last().births;
+            const bool nobody = has(AdviceKind::NoBirths) || has(AdviceKind::Extinct);
+            EXPECT_EQ(nobody, births == 0) << where << ": " << births << " born";
+            std::int32_t homelessBirths = 0;
+            for (std::int32_t slot = before.ColonistCount() + 1; slot <= after.ColonistCount();
+                 ++slot) {
+                homelessBirths += after.Colonist(slot).Homeless;
+            }
+            if (homelessBirths > 0) {
+                EXPECT_TRUE(has(AdviceKind::Homes)) << where;
+            }
+            if (text(AdviceKind::Homes).starts_with("В домах не останется")) {
+                EXPECT_EQ(homelessBirths, births) << where;
+            }
+
+            for (int col = 1; col <= kMapSize; ++col) {
+                for (int row = 1; row <= kMapSize; ++row) {
+                    const std::int32_t life = before.map[col][row].Life;
+                    // A colony that died out is told nothing of its buildings.
+                    if (!IsBuilding(before.map[col][row].Kind) || life <= 0 ||
+                        life > kWearWarningYears || has(AdviceKind::Extinct)) {
+                        continue;
+                    }
+                    // "в столбце 3, ряду 5 через 2 года", "Дом в столбце 1, ряду 1 развалится
+                    // через 3 года": the years said first after the cell.
+                    const std::string wear = text(AdviceKind::Wear);
+                    const std::string cell = CellText(col, row);
+                    const std::size_t at = wear.find(cell + " ");
+                    ASSERT_NE(at, std::string::npos) << where << ": " << cell;
+                    const std::size_t in = wear.find(" через ", at) + std::string(" через ").size();
+                    EXPECT_EQ(std::atoi(wear.c_str() + in), life) << where << ": " << cell;
+                    const std::string stated = cell;
+                    if (life == 1) {
+                        EXPECT_EQ(after.Map(col, row).Kind, bkNone) << where << ": " << stated;
+                    } else {
+                        EXPECT_EQ(after.Map(col, row).Life, life - 1) << where << ": " << stated;
+                    }
+                }
+            }
+        }
+    }
+    // The cases the forecast is held to were all met.
+    for (const AdviceKind kind : {AdviceKind::Hunger, AdviceKind::FoodRunsOut, AdviceKind::Wear,
+                                  AdviceKind::NoBirths, AdviceKind::Homes}) {
+        EXPECT_TRUE(met.contains(kind)) << "never met: " << static_cast<int>(kind);
+    }
 }
 
 // Random play through every action, asking for the warnings after each one, ends in the same

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -496,6 +497,89 @@ TEST_F(GameTest, WarningsAreTheAdvisersAfterEveryCommandAndLoad) {
     ASSERT_FALSE(kept.error);
     loaded.Load(std::move(kept.game.state), kept.game.extras.randomState);
     EXPECT_EQ(loaded.Warnings(), game.Warnings());
+}
+
+// A refused build says at once, first among the warnings, which stores are short and by how
+// much; the next command that runs forgets it.
+TEST_F(GameTest, ARefusedBuildNamesWhatIsShort) {
+    game.Run(Command::Of(Verb::NewColony));
+    game.Run(Command::Build(bkField));
+    ASSERT_EQ(game.State().pendingCommand, 0) << "the starting colony cannot pay for a field";
+    ASSERT_FALSE(game.Warnings().empty());
+    EXPECT_EQ(game.Warnings().front(),
+              (Advice{AdviceKind::Shortage, "На поле не хватает еды: нужно 20000, есть 10000."}));
+    game.Run(Command::Of(Verb::CancelCommand));
+    EXPECT_EQ(game.Warnings(), Advise(game.State()));
+
+    ColonyState poorer = game.State();
+    poorer.counters.KDerevo = 50;
+    poorer.counters.KShkura = 20;
+    game.Load(std::move(poorer), game.RandomState());
+    game.Run(Command::Build(bkHouse));
+    EXPECT_EQ(game.Warnings().front().text,
+              "На дом не хватает дерева: нужно 100, есть 50; шкур: нужно 60, есть 20.");
+    game.Run(Command::Build(bkGranary)); // 300 wood: short too, and only its shortage stands
+    EXPECT_EQ(std::ranges::count(game.Warnings(), AdviceKind::Shortage, &Advice::kind), 1);
+    EXPECT_EQ(game.Warnings().front().text,
+              "На закрома не хватает дерева: нужно 300, есть 50; шкур: нужно 30, есть 20.");
+}
+
+TEST_F(GameTest, ABuildThatCanBePaidForIsNoShortage) {
+    game.Run(Command::Of(Verb::NewColony));
+    game.Run(Command::Build(bkHouse));
+    ASSERT_EQ(game.State().pendingCommand, bkHouse);
+    EXPECT_EQ(game.Warnings(), Advise(game.State()));
+}
+
+// The year's account comes from the turn itself, stays until the next turn, goes with a new
+// colony, and after a load is what the chronicle's last row keeps.
+TEST_F(GameTest, TheYearsAccountIsWhatTheTurnDid) {
+    EXPECT_FALSE(game.LastYear().has_value());
+    game.Run(Command::Of(Verb::NewColony));
+    EXPECT_FALSE(game.LastYear().has_value());
+    game.Run(PressOn(3, 2));
+    game.Run(Command::Of(Verb::PutWorkerOn));
+    game.Run(Command::Of(Verb::PutWorkerOn));
+    game.Run(Command::Of(Verb::ConfirmDialog));
+    ColonyState worn = game.State();
+    worn.map[3][2].Life = 1;
+    worn.map[4][2].Life = 1;
+    game.Load(std::move(worn), game.RandomState());
+    EXPECT_FALSE(game.LastYear().has_value()) << "no turn yet";
+    const ColonyCounters before = game.State().counters;
+
+    game.Run(Command::Of(Verb::PassYear));
+    ASSERT_TRUE(game.LastYear().has_value());
+    const YearAccount& a = *game.LastYear();
+    const ColonyCounters& now = game.State().counters;
+    EXPECT_EQ(a.year, 1);
+    EXPECT_FALSE(a.fromChronicle);
+    const std::int64_t harvest = a.made[static_cast<std::size_t>(Store::Food)];
+    EXPECT_EQ(harvest, 2 * Catalogue(bkField).rate);
+    EXPECT_EQ(a.hunt, 0);
+    EXPECT_EQ(before.KFood + harvest + a.hunt - a.eaten - a.stolen - a.spoiled, now.KFood);
+    EXPECT_GT(a.eaten, 0);
+    EXPECT_EQ(a.fallen, (std::vector<FallenBuilding>{{bkField, 3, 2}, {bkHouse, 4, 2}}));
+    const ChronicleRow row = game.State().chronicle.Last();
+    EXPECT_EQ(a.tally.births, row.births);
+    EXPECT_EQ(a.tally.oldAgeDeaths, row.oldAgeDeaths);
+    EXPECT_EQ(a.tally.hungerDeaths, row.hungerDeaths);
+
+    game.Run(Command::Of(Verb::OpenCensus));
+    game.Run(Command::Of(Verb::CloseCensus));
+    ASSERT_TRUE(game.LastYear().has_value());
+    EXPECT_EQ(game.LastYear()->fallen.size(), 2U) << "kept until the next turn";
+
+    ColonyState kept = game.State();
+    game.Load(std::move(kept), game.RandomState());
+    ASSERT_TRUE(game.LastYear().has_value());
+    EXPECT_TRUE(game.LastYear()->fromChronicle);
+    EXPECT_EQ(game.LastYear()->year, 1);
+    EXPECT_EQ(game.LastYear()->tally.births, row.births);
+    EXPECT_TRUE(game.LastYear()->fallen.empty());
+
+    game.Run(Command::Of(Verb::NewColony));
+    EXPECT_FALSE(game.LastYear().has_value());
 }
 
 } // namespace

@@ -71,16 +71,21 @@ public:
 
     // Closes an open panel as its button does, founds a colony if there is none, and passes the
     // year: each step checked as every action is.
-    ::testing::AssertionResult PassYear() {
+    // Closes an open panel and founds a colony when there is none: the turn can be given next.
+    ::testing::AssertionResult Ready() {
         if (OpenPanel() == Panel::Dialog) {
             Run(Command::Of(Verb::ConfirmDialog));
         } else if (OpenPanel() == Panel::Census) {
             Run(Command::Of(Verb::CloseCensus));
         }
         if (!colony_.GameStarted()) {
-            if (auto r = Check(NewColony()); !r) {
-                return r;
-            }
+            return Check(NewColony());
+        }
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult PassYear() {
+        if (auto r = Ready(); !r) {
+            return r;
         }
         return Check(Turn());
     }

@@ -135,7 +135,10 @@ void CompanionsTest::adviserFollowsEveryCommand() {
     QVERIFY(!expected.empty());
     QCOMPARE(Keys(game), ExpectedKeys(expected.size()));
     QCOMPARE(Shown(*adviser), Sentences(expected));
-    const QString hunger = Sentences(expected).front();
+    const auto food = std::ranges::find(expected, colony::AdviceKind::FoodRunsOut,
+                                        &colony::Advice::kind);
+    QVERIFY(food != expected.end());
+    const QString hunger = Sentences({*food}).front();
     QVERIFY2(hunger.contains("съест 1500 еды"), qPrintable(hunger));
 
     // Five ploughmen: the field's yield changes the sentence once the dialog is confirmed.
@@ -150,12 +153,16 @@ void CompanionsTest::adviserFollowsEveryCommand() {
     QVERIFY(!Shown(*adviser).contains(hunger));
     QCOMPARE(Keys(game), ExpectedKeys(expected.size()));
 
-    // Every year the count and the sentences are the adviser's of that year.
+    // Every year the count and the sentences are the adviser's of that year, and under them
+    // what the year just passed did.
+    QVERIFY(!adviser->Text().contains(QStringLiteral("Итоги прошлого хода")));
     for (int year = 0; year < 25; ++year) {
         game.Click("Button5");
         expected = colony::Advise(game.Rules().State());
         QCOMPARE(Keys(game), ExpectedKeys(expected.size()));
         QCOMPARE(Shown(*adviser), Sentences(expected));
+        QVERIFY(adviser->Text().contains(QStringLiteral("Итоги прошлого хода (сейчас год %1):")
+                                             .arg(game.Rules().Counters().God)));
     }
     QCOMPARE(game.Form().Chronicle(), nullptr);
 }

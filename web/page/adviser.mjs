@@ -116,6 +116,7 @@ export function AttachGuideAndAdviser(module, colony, { controls, pictures, map 
   const adviser = Panel("adviser", keys.adviserCaption);
   const heading = Element("p", "heading", adviser.body);
   const list = Element("div", "warnings", adviser.body);
+  const year = Element("div", "year", adviser.body);
 
   function Draw() {
     const shown = colony.warnings();
@@ -123,6 +124,9 @@ export function AttachGuideAndAdviser(module, colony, { controls, pictures, map 
     if (adviser.panel.hidden) return;
     heading.textContent = shown.heading;
     list.replaceChildren(...shown.warnings.map((text) => Element("p", "warning", null, `• ${text}`)));
+    // The year's account under the warnings: its heading in bold, a line each after it.
+    year.replaceChildren(...shown.year.map((text, i) => Element(i === 0 ? "b" : "div", "", null, text)));
+    year.hidden = shown.year.length === 0;
   }
   function OpenAdviser() {
     adviser.panel.hidden = false;

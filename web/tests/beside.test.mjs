@@ -124,15 +124,18 @@ test("a warning comes and goes with the colony, in the adviser and in the status
   assert.equal(none.keys, "F3 советы: 0 · F1 · F2");
   assert.ok(none.fit);
 
-  // The colony's field at (3, 2) has nobody on it: what the fields give falls short.
+  // Nothing makes wood or hides yet, and the colony's field at (3, 2) has nobody on it: what the
+  // fields give falls short.
   await page.click("#Game");
   await page.click("#New");
   const founded = await Shown(page);
-  assert.equal(founded.heading, "Стоит 1 совет:");
-  assert.equal(founded.warnings.length, 1);
-  assert.match(founded.warnings[0], /^• Еды добывается меньше, чем съедается/);
+  assert.equal(founded.heading, "Советник даёт 3 совета:");
+  assert.equal(founded.warnings.length, 3);
+  assert.match(founded.warnings[0], /^• Дерева сейчас ничто не даёт/);
+  assert.match(founded.warnings[1], /^• Шкур сейчас ничто не даёт/);
+  assert.match(founded.warnings[2], /^• Еды добывается меньше, чем съедается/);
   assert.deepEqual(founded.warnings, founded.bound);
-  assert.equal(founded.keys, "F3 советы: 1 · F1 · F2");
+  assert.equal(founded.keys, "F3 советы: 3 · F1 · F2");
   assert.ok(founded.fit);
 
   // Workers on the field, one press at a time, until nobody is left free to bear children.
@@ -142,27 +145,38 @@ test("a warning comes and goes with the colony, in the adviser and in the status
     await page.click("#Button3");
     const now = await Shown(page);
     assert.deepEqual(now.warnings, now.bound, `with ${worker} workers`);
-    if (now.warnings.length > 1) barren = now;
+    if (now.warnings.length > 3) barren = now;
   }
-  assert.ok(barren, "a second warning came");
-  assert.equal(barren.heading, "Стоит 2 совета:");
-  assert.equal(barren.warnings[0], founded.warnings[0]);
-  assert.match(barren.warnings[1], /^• Никто не родится/);
-  assert.equal(barren.keys, "F3 советы: 2 · F1 · F2");
+  assert.ok(barren, "a fourth warning came");
+  assert.equal(barren.heading, "Советник даёт 4 совета:");
+  assert.deepEqual(barren.warnings.slice(0, 3), founded.warnings);
+  assert.match(barren.warnings[3], /^• Никто не родится/);
+  assert.equal(barren.keys, "F3 советы: 4 · F1 · F2");
 
-  // Workers off again, one at a time, until a woman is free: the second warning goes.
+  // Workers off again, one at a time, until a woman is free: the fourth warning goes.
   let back = null;
   for (let worker = 1; worker <= 100 && back === null; ++worker) {
     await page.click("#Button2");
     const now = await Shown(page);
     assert.deepEqual(now.warnings, now.bound, `with ${worker} workers taken off`);
-    if (now.warnings.length < 2) back = now;
+    if (now.warnings.length < 4) back = now;
   }
-  assert.ok(back, "the second warning went");
-  assert.equal(back.warnings.length, 1);
-  assert.match(back.warnings[0], /^• Еды добывается меньше/);
-  assert.equal(back.keys, "F3 советы: 1 · F1 · F2");
+  assert.ok(back, "the fourth warning went");
+  assert.deepEqual(back.warnings, founded.warnings);
+  assert.equal(back.keys, "F3 советы: 3 · F1 · F2");
   assert.ok(back.fit);
+
+  // No year's account before the first turn; after it, the module's account under the warnings.
+  const year = () => page.evaluate(() => ({
+    shown: [...document.querySelectorAll("#adviser .year > *")].map((line) => line.textContent),
+    bound: globalThis.olmara.colony.warnings().year,
+  }));
+  assert.deepEqual((await year()).shown, []);
+  await page.click("#Button1");
+  await page.click("#Button5");
+  const passed = await year();
+  assert.equal(passed.shown[0], "Итоги прошлого хода (сейчас год 1):");
+  assert.deepEqual(passed.shown, passed.bound);
   assert.deepEqual(failures, []);
   await page.close();
 });
