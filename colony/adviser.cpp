@@ -84,6 +84,10 @@ inline constexpr std::int64_t kLeastRation = Ration(0, false);
 // (less is left than the smallest ration).
 enum class Feeding : std::uint8_t { All, WhileItLasts, Nobody };
 
+// The records of the living lie apart, the elders' far apart: each is asked for this many slots
+// before it is read, so that the reads overlap instead of waiting one by one.
+inline constexpr std::size_t kAhead = 16;
+
 // The living colonists in `slots`, ascending, as the turn walks them: fed, the first workers of a
 // trade set free by its falling buildings, then aged. Each case is made on its own so that the
 // usual ones pay nothing for the others; fed while it lasts, the walk stops once nothing is left
@@ -93,18 +97,21 @@ std::size_t Survey(const ColonyState& state, std::span<const std::int32_t> slots
                    const BuildingCatalogue& catalogue, std::int64_t& food,
                    ByKind<std::int64_t>& freed, People& p) {
     std::size_t walked = 0;
-    for (const std::int32_t slot : slots) {
+    for (; walked < slots.size(); ++walked) {
         if (kFeeding == Feeding::WhileItLasts && food < kLeastRation) {
             break;
         }
-        ++walked;
-        const TColonist& c = state.colonists[static_cast<std::size_t>(slot)];
+        if (walked + kAhead < slots.size()) {
+            __builtin_prefetch(&state.colonists[static_cast<std::size_t>(slots[walked + kAhead])]);
+        }
+        const TColonist& c = state.colonists[static_cast<std::size_t>(slots[walked])];
         const bool out = c.Homeless == 1;
         const std::int64_t ration = Ration(c.Age, out);
         ++p.living;
         p.eats += ration;
-        p.homeless += out ? 1 : 0;
-        p.homelessEat += out ? ration : 0;
+        // Sums, not branches: who is homeless follows no order the processor could guess.
+        p.homeless += out;
+        p.homelessEat += ration & -std::int64_t{out};
         const bool fed = kFeeding == Feeding::All ||
                          (kFeeding == Feeding::WhileItLasts && food >= ration);
         food -= fed ? ration : 0;
