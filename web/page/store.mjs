@@ -69,7 +69,7 @@ const kTexts = {
                                    (fault === null ? "" : `, строка ${fault.line}: ${fault.reason}`),
   deleteUnreadableInOtherTab: "Колония открыта в другой вкладке: удалить эту колонию можно там.",
   confirmDeleteUnreadable: (name) => `Удалить колонию «${name}», которую не удалось прочитать? Вернуть ` +
-                                     "её будет нельзя.",,
+                                     "её будет нельзя.",
   deleteUnreadableFailed: (name, why) => `Не удалось удалить колонию «${name}»: ${why}. Она осталась в ` +
                                          "списке.",
 };
