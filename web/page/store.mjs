@@ -1,8 +1,8 @@
 // The colony kept in the browser: the text of the desktop's file, written to IndexedDB after every
 // command that ran (the tab may go at any moment, with no word of it), read back at start-up; under
-// the window, the colony kept as a file, opened from one, or started again, and the colonies kept
-// aside and the kept texts that could not be read. One tab holds the colony through a Web Lock, as the desktop holds its file through a lock
-// file; another tab says so and writes nothing. Nothing here decides what is kept or when: the
+// the window, the colony kept as a file, opened from one, or started again, the colonies kept aside
+// and the kept texts that could not be read. One tab holds the colony through a Web Lock, as the
+// desktop holds its file through a lock file; another tab says so and writes nothing. Nothing here decides what is kept or when: the
 // binding calls keep and keepAside as the rules say.
 //
 // A colony kept aside is held here at once (listed under the window, to be saved as a file) and
@@ -418,25 +418,26 @@ class Store {
   // The colonies kept aside, in the order they were, each to be opened, saved as a file or deleted;
   // and the kept texts that could not be read, each to be saved as a file or deleted.
   ShowAsides() {
-    const deletable = (row, name, why) => {
+    // Its last button deletes: a record of the database, deleted only by the tab that writes.
+    const row = (name, label, buttons, inOtherTab) => {
+      const made = ListRow(name, label, buttons);
       if (!this.Stores() && !this.onlyHere.has(name) && this.db !== null) {
-        row.buttons.at(-1).disabled = true;
-        row.buttons.at(-1).title = why;
+        made.buttons.at(-1).disabled = true;
+        made.buttons.at(-1).title = inOtherTab;
       }
-      return row.row;
+      return made.row;
     };
     const asides = [...this.asides.values()].sort((a, b) => AsideNumber(a.name) - AsideNumber(b.name))
-      .map((aside) => deletable(ListRow(aside.name, kTexts.aside(aside), [
+      .map((aside) => row(aside.name, kTexts.aside(aside), [
         ["open", kTexts.openAside, () => this.OpenAside(aside.name)],
         ["download", kTexts.downloadAside, () => Download(aside.text, aside.name)],
-        ["delete", kTexts.deleteAside, () => this.DeleteAside(aside.name)]]), aside.name, kTexts.deleteInOtherTab));
+        ["delete", kTexts.deleteAside, () => this.DeleteAside(aside.name)]], kTexts.deleteInOtherTab));
     ShowList(this.list, kTexts.asides, asides);
     const unreadable = [...this.unreadable.values()]
       .sort((a, b) => UnreadableNumber(a.name) - UnreadableNumber(b.name))
-      .map((u) => deletable(ListRow(u.name, kTexts.unreadable(u), [
+      .map((u) => row(u.name, kTexts.unreadable(u), [
         ["download", kTexts.downloadAside, () => Download(u.text, `${u.name}.olmara`)],
-        ["delete", kTexts.deleteAside, () => this.DeleteUnreadable(u.name)]]), u.name,
-      kTexts.deleteUnreadableInOtherTab));
+        ["delete", kTexts.deleteAside, () => this.DeleteUnreadable(u.name)]], kTexts.deleteUnreadableInOtherTab));
     ShowList(this.unreadableList, kTexts.unreadables, unreadable);
   }
 
