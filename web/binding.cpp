@@ -6,6 +6,7 @@
 #include "chronicle_binding.h"
 #include "colony/catalogue.h"
 #include "colony/game.h"
+#include "colony/rules.h"
 #include "colony/russian.h"
 #include "colony/savegame.h"
 #include "colony/view.h"
@@ -18,8 +19,8 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -31,7 +32,11 @@ public:
     void SetCounterText(CounterId counter, const std::string& text) override {
         counters_[static_cast<std::size_t>(counter)] = text;
     }
+    // The latest lines, as many as the colony keeps: a reload shows no fewer.
     void AppendLog(const std::string& line) override {
+        if (log_.size() >= colony::kLogLimit) {
+            log_.pop_front();
+        }
         log_.push_back(line);
         logWritten_ = true;
     }
@@ -57,7 +62,7 @@ public:
     void ShowDialog(const colony::CellDialogTexts& texts) { dialog_ = texts; }
 
     const std::array<std::string, colony::kCounterCount>& Counters() const { return counters_; }
-    const std::vector<std::string>& Log() const { return log_; }
+    const std::deque<std::string>& Log() const { return log_; }
     bool LogWritten() const { return logWritten_; }
     const auto& Drawn() const { return drawn_; }
     const colony::CellDialogTexts& Dialog() const { return dialog_; }
@@ -71,7 +76,7 @@ private:
 
     std::array<int, colony::kMapSize * colony::kMapSize> drawn_{};
     std::array<std::string, colony::kCounterCount> counters_;
-    std::vector<std::string> log_;
+    std::deque<std::string> log_;
     bool logWritten_ = false;
     colony::CellDialogTexts dialog_;
     colony::CensusCard card_;
@@ -86,6 +91,12 @@ std::uint64_t ParseSeed(const std::string& text) {
 }
 
 // --- Kept colonies: the store the page writes to IndexedDB, and a kept text read back.
+
+// The colony's text, or why the game writes none.
+std::string Written(const colony::ColonyState& state, std::uint64_t randomState, std::string& text) {
+    return colony::WriteSaveText(state, colony::SaveExtras{.randomState = randomState}, text)
+        .refusal;
+}
 
 // Hands the colony's text to the page's store: keep(text) after every command that ran, as the
 // tab may go at any moment; keepAside(text, years) for a lived colony about to be replaced, true
@@ -121,12 +132,6 @@ public:
 
 private:
     bool Present() const { return !store_.isNull() && !store_.isUndefined(); }
-    // The colony's text, or why the game writes none.
-    static std::string Written(const colony::ColonyState& state, std::uint64_t randomState,
-                               std::string& text) {
-        return colony::WriteSaveText(state, colony::SaveExtras{.randomState = randomState}, text)
-            .refusal;
-    }
 
     emscripten::val store_;
 };
@@ -253,10 +258,21 @@ public:
         return emscripten::val(emscripten::typed_memory_view(drawn.size(), drawn.data()))
             .call<emscripten::val>("slice");
     }
-    // The colony as the desktop keeps it in its file, the open panel included.
-    std::string SaveText() const {
-        return colony::SaveText(game_.State(),
-                                colony::SaveExtras{.randomState = game_.RandomState()});
+    // The colony as the desktop keeps it in its file, the open panel included: { text, refusal },
+    // and the refusal is null unless the game writes no text of it.
+    emscripten::val SaveFile() const {
+        std::string text;
+        const std::string refusal = Written(game_.State(), game_.RandomState(), text);
+        emscripten::val file = emscripten::val::object();
+        file.set("text", text);
+        file.set("refusal", refusal.empty() ? emscripten::val::null() : emscripten::val(refusal));
+        return file;
+    }
+    // What keeps a kept text from being read, as load would tell it, or null; the colony in play
+    // stays as it is.
+    emscripten::val Fault(const std::string& text) const {
+        const colony::LoadResult read = colony::ReadSave(text);
+        return read.error ? LoadFault(*read.error) : emscripten::val::null();
     }
 
 private:
@@ -623,7 +639,8 @@ EMSCRIPTEN_BINDINGS(olmara) {
         .function("censusTexts", &WebColony::CensusTexts)
         .function("alerts", &WebColony::Alerts)
         .function("mapCells", &WebColony::MapCells)
-        .function("saveText", &WebColony::SaveText)
+        .function("saveFile", &WebColony::SaveFile)
+        .function("fault", &WebColony::Fault)
         .function("chronicle", &WebColony::Chronicle, emscripten::allow_raw_pointers())
         .function("warnings", &WebColony::Warnings);
 }

@@ -4,6 +4,7 @@
 #include "besidewindow.h"
 #include "chronicle/chronicleview.h"
 #include "colony/captions.h"
+#include "colony/rules.h"
 #include "colony/russian.h"
 #include "gamefile.h"
 #include "guidewindow.h"
@@ -130,6 +131,8 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     }
     Panel2 = Control<QWidget>(controls, "Panel2");
     Memo1 = Control<QTextEdit>(controls, "Memo1");
+    // As many lines as the colony keeps: the oldest go as they go from its log.
+    Memo1->document()->setMaximumBlockCount(static_cast<int>(colony::kLogLimit));
     StatusBar1Panel1 = Control<QLabel>(controls, "StatusBar1Panel1");
     Button1 = Control<QPushButton>(controls, "Button1");
     Button2 = Control<QPushButton>(controls, "Button2");

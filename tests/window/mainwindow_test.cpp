@@ -1,5 +1,7 @@
 // The main window and the map, through the real widgets and menu actions.
 #include "cmdline.h"
+#include "colony/rules.h"
+#include "colony/savegame.h"
 #include "fake_view.h"
 #include "harness.h"
 #include "layout.h"
@@ -25,6 +27,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace olmara::test;
 using olmara::TForm1;
@@ -54,6 +58,20 @@ bool CellIs(const QImage& map, int col, int row, const QColor& colour) {
     return true;
 }
 
+// The top line the log shows starts at the top of its view: none is cut in half.
+bool TopLineWhole(const QTextEdit* memo) {
+    const int scrolled = memo->verticalScrollBar()->value();
+    const QTextDocument* doc = memo->document();
+    bool whole = scrolled == 0;
+    for (QTextBlock b = doc->firstBlock(); b.isValid() && !whole; b = b.next()) {
+        const qreal top = doc->documentLayout()->blockBoundingRect(b).top();
+        for (int l = 0; l < b.layout()->lineCount(); ++l) {
+            whole = whole || std::abs(top + b.layout()->lineAt(l).y() - scrolled) < 0.5;
+        }
+    }
+    return whole;
+}
+
 bool GridIntact(const QImage& map) {
     for (int k = 0; k <= colony::kMapSize; ++k) {
         for (int t = 0; t < colony::kMapPixels; ++t) {
@@ -80,6 +98,7 @@ private slots:
     void legend();
     void newColony();
     void logWrapsAndFollowsTheNewestLine();
+    void logDropsItsOldestLinesAsTheColonyDoes();
     void hitTest_data();
     void hitTest();
     void buildAndDemolish();
@@ -490,15 +509,8 @@ void MainWindowTest::logWrapsAndFollowsTheNewestLine() {
     for (int i = 0; i < 20; ++i) {
         QVERIFY(game.Choose("Stroyka", "N1"));
         QCOMPARE(bar->value(), bar->maximum());
-        bool whole = bar->value() == 0;
-        for (QTextBlock b = doc->firstBlock(); b.isValid() && !whole; b = b.next()) {
-            const qreal top = doc->documentLayout()->blockBoundingRect(b).top();
-            for (int l = 0; l < b.layout()->lineCount(); ++l) {
-                whole = whole || std::abs(top + b.layout()->lineAt(l).y() - bar->value()) < 0.5;
-            }
-        }
         QVERIFY2(
-            whole,
+            TopLineWhole(memo),
             qPrintable(QString("scrolled by %1 after %2 refusals").arg(bar->value()).arg(i + 1)));
     }
     QCOMPARE(game.LogLines().last(), QString(36, '-'));
@@ -508,6 +520,44 @@ void MainWindowTest::logWrapsAndFollowsTheNewestLine() {
     const QRectF lastRect = doc->documentLayout()->blockBoundingRect(last);
     QVERIFY(lastRect.bottom() - bar->value() <= memo->viewport()->height());
     QVERIFY(lastRect.top() - bar->value() >= 0);
+}
+
+// A log as long as the colony keeps, and lines past it: the oldest go from the memo as they go
+// from the colony, so the memo shows what a reload of the colony shows.
+void MainWindowTest::logDropsItsOldestLinesAsTheColonyDoes() {
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/colony.olmara";
+    Game game;
+    game.KeepIn(file);
+    game.Open();
+    game.NewColony();
+    game.Close();
+    colony::LoadResult read = colony::ReadSave(Bytes(file).toStdString());
+    QVERIFY(!read.error);
+    // The new colony's lines over and over: a kept log holds only lines the rules write.
+    std::vector<std::string>& log = read.game.state.log;
+    for (std::size_t i = 0, first = log.size(); log.size() < colony::kLogLimit; ++i) {
+        log.push_back(log[i % first]);
+    }
+    Write(file, QByteArray::fromStdString(colony::SaveText(read.game.state, read.game.extras)));
+    game.Open();
+    QVERIFY2(game.errors.isEmpty(), qPrintable(game.errors.join("; ")));
+    QCOMPARE(game.LogLines().size(), static_cast<qsizetype>(colony::kLogLimit));
+
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(game.Choose("Stroyka", "N1"));
+    }
+    QStringList kept;
+    for (const std::string& line : game.Rules().State().log) {
+        kept.append(QString::fromStdString(line));
+    }
+    QCOMPARE(kept.size(), static_cast<qsizetype>(colony::kLogLimit));
+    QCOMPARE(game.LogLines(), kept);
+    // The new top line is centred as the rest, the newest is shown, and whole lines at the top.
+    auto* memo = game.Find<QTextEdit>("Memo1");
+    QCOMPARE(memo->document()->firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
+    QCOMPARE(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->maximum());
+    QVERIFY(TopLineWhole(memo));
 }
 
 void MainWindowTest::hitTest_data() {

@@ -7,8 +7,11 @@ globalThis.olmaraStart = (() => {
   "use strict";
   // The colonies kept aside are "colony-1.olmara" and on, as the desktop names their files: the
   // keys from asidePrefix up to asideEnd ("-" and "." stand next to each other).
+  // A kept text that could not be read is moved to "colony.unreadable", then ".1", ".2" and on:
+  // the keys from it up to unreadableEnd ("." and "/" stand next to each other).
   const names = { database: "olmara", records: "colonies", kept: "colony", lock: "olmara-colony",
-                  asidePrefix: "colony-", asideEnd: "colony." };
+                  asidePrefix: "colony-", asideEnd: "colony.",
+                  unreadable: "colony.unreadable", unreadableEnd: "colony.unreadable/" };
 
   // The lock on the colony: "held", "other" (another tab holds it) or "none" (no Web Locks here:
   // play on without one). A page being reloaded may still hold it for a moment, so a refused lock
@@ -37,8 +40,8 @@ globalThis.olmaraStart = (() => {
     });
   }
 
-  // The database, the kept text (none in a database made just now), every record's key and the
-  // colonies kept aside, read together.
+  // The database, the kept text (none in a database made just now), every record's key, the
+  // colonies kept aside and the texts that could not be read, read together.
   async function OpenDatabase() {
     if (typeof indexedDB === "undefined") throw new DOMException("no IndexedDB", "InvalidStateError");
     const request = indexedDB.open(names.database, 1);
@@ -48,12 +51,15 @@ globalThis.olmaraStart = (() => {
       request.result.createObjectStore(names.records);
     };
     const db = await Done(request);
-    if (made) return { db, text: undefined, keys: [], asides: [] };
+    if (made) return { db, text: undefined, keys: [], asides: [], unreadable: [] };
     const records = db.transaction(names.records).objectStore(names.records);
-    const [text, keys, asides] = await Promise.all([
+    const unreadable = IDBKeyRange.bound(names.unreadable, names.unreadableEnd, false, true);
+    const [text, keys, asides, unreadableKeys, unreadableTexts] = await Promise.all([
       Done(records.get(names.kept)), Done(records.getAllKeys()),
-      Done(records.getAll(IDBKeyRange.bound(names.asidePrefix, names.asideEnd, false, true)))]);
-    return { db, text, keys, asides };
+      Done(records.getAll(IDBKeyRange.bound(names.asidePrefix, names.asideEnd, false, true))),
+      Done(records.getAllKeys(unreadable)), Done(records.getAll(unreadable))]);
+    return { db, text, keys, asides,
+             unreadable: unreadableKeys.map((name, i) => ({ name, text: unreadableTexts[i] })) };
   }
 
   // As the module would compile itself: streamed, or from the bytes where the host's type for

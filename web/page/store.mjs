@@ -1,8 +1,8 @@
 // The colony kept in the browser: the text of the desktop's file, written to IndexedDB after every
 // command that ran (the tab may go at any moment, with no word of it), read back at start-up; under
-// the window, the colony kept as a file, opened from one, or started again, and the colonies kept
-// aside. One tab holds the colony through a Web Lock, as the desktop holds its file through a lock
-// file; another tab says so and writes nothing. Nothing here decides what is kept or when: the
+// the window, the colony kept as a file, opened from one, or started again, the colonies kept aside
+// and the kept texts that could not be read. One tab holds the colony through a Web Lock, as the
+// desktop holds its file through a lock file; another tab says so and writes nothing. Nothing here decides what is kept or when: the
 // binding calls keep and keepAside as the rules say.
 //
 // A colony kept aside is held here at once (listed under the window, to be saved as a file) and
@@ -11,8 +11,9 @@
 // transaction that fails is told, and the next one carries the colony kept aside again.
 
 // The database, its store and the lock are the head's (start.js), which opens them first.
-const { records: kRecords, kept: kKept, asidePrefix: kAsidePrefix } = globalThis.olmaraStart.names;
-const kUnreadable = "colony.unreadable"; // then .1, .2 and on: never written over
+// A kept text that could not be read goes to kUnreadable, then .1, .2 and on: never written over.
+const { records: kRecords, kept: kKept, asidePrefix: kAsidePrefix, unreadable: kUnreadable } =
+  globalThis.olmaraStart.names;
 const kFileName = "colony.olmara";
 // Says that a colony was kept in this browser, beside the database: a database found empty under
 // it was evicted or cleared. Kept twice, as browsers evict storage differently: Chromium evicts
@@ -22,6 +23,8 @@ const kMarkerAge = 400 * 24 * 3600; // the longest a browser keeps a cookie
 
 const kTexts = {
   keepFile: "Сохранить колонию в файл",
+  fileRefused: (why) => `Не удалось сохранить колонию в файл ${kFileName}: ${why}. Файл не скачан, ` +
+                        "игра идёт дальше.",
   openFile: "Открыть колонию из файла",
   startAgain: "Начать заново",
   confirmStartAgain: "Начать заново? Колония, сохранённая в браузере, будет удалена.",
@@ -61,6 +64,14 @@ const kTexts = {
   confirmDelete: (name) => `Удалить отложенную колонию «${name}»? Вернуть её будет нельзя.`,
   deleteFailed: (name, why) => `Не удалось удалить отложенную колонию «${name}»: ${why}. Она ` +
                                "осталась в списке.",
+  unreadables: "Колонии, которые не удалось прочитать",
+  unreadable: ({ name, fault }) => `${name} — не прочитана` +
+                                   (fault === null ? "" : `, строка ${fault.line}: ${fault.reason}`),
+  deleteUnreadableInOtherTab: "Колония открыта в другой вкладке: удалить эту колонию можно там.",
+  confirmDeleteUnreadable: (name) => `Удалить колонию «${name}», которую не удалось прочитать? Вернуть ` +
+                                     "её будет нельзя.",
+  deleteUnreadableFailed: (name, why) => `Не удалось удалить колонию «${name}»: ${why}. Она осталась в ` +
+                                         "списке.",
 };
 
 // Why storage said no, in the player's words; the browser's own go to the console.
@@ -90,6 +101,41 @@ function Committed(transaction) {
 function AsideNumber(name) {
   const match = /^colony-([1-9][0-9]*)\.olmara$/.exec(name);
   return match === null ? 0 : Number(match[1]);
+}
+
+// The number of a text that could not be read, from its key: 0 for the first; -1 for any other key.
+function UnreadableNumber(name) {
+  if (name === kUnreadable) return 0;
+  const match = /^\.([1-9][0-9]*)$/.exec(name.startsWith(kUnreadable) ? name.slice(kUnreadable.length) : "");
+  return match === null ? -1 : Number(match[1]);
+}
+
+// A row of a list under the window: its label and its buttons, each [action, text, act].
+function ListRow(name, label, buttons) {
+  const row = document.createElement("div");
+  row.className = "aside";
+  row.dataset.aside = name;
+  const span = document.createElement("span");
+  span.textContent = label;
+  row.append(span);
+  const made = buttons.map(([action, text, act]) => {
+    const b = document.createElement("button");
+    b.type = "button";
+    b.dataset.action = action;
+    b.textContent = text;
+    b.addEventListener("click", act);
+    row.append(b);
+    return b;
+  });
+  return { row, buttons: made };
+}
+
+// A list under the window with its heading, hidden while it has no rows.
+function ShowList(section, heading, rows) {
+  const h = document.createElement("h2");
+  h.textContent = heading;
+  section.replaceChildren(h, ...rows);
+  section.hidden = rows.length === 0;
 }
 
 const Download = (text, name) => {
@@ -130,12 +176,14 @@ class Store {
     this.inFlight = 0;
     this.notices = null;
     this.list = null;
+    this.unreadableList = null;
     this.colony = null;
     this.redraw = () => {};
     this.keys = new Set(); // every record's key, as the database had them at start-up
     this.asides = new Map(); // name: { name, text, years, at }
     this.unlanded = new Set(); // kept aside here, not yet in the database
     this.onlyHere = new Set(); // kept aside in a tab that writes nothing
+    this.unreadable = new Map(); // name: { name, text, fault }, the kept texts that could not be read
     this.lastAside = 0;
   }
 
@@ -276,6 +324,11 @@ class Store {
     for (const aside of opened.asides) {
       if (typeof aside?.text === "string" && AsideNumber(aside.name) > 0) this.asides.set(aside.name, aside);
     }
+    for (const { name, text } of opened.unreadable) {
+      if (typeof text === "string" && UnreadableNumber(name) >= 0) {
+        this.unreadable.set(name, { name, text, fault: colony.fault(text) });
+      }
+    }
     this.ShowAsides();
     const text = opened.text;
     if (typeof text !== "string") {
@@ -301,6 +354,8 @@ class Store {
           records.delete(kKept);
         });
         this.keys.add(name);
+        this.unreadable.set(name, { name, text, fault });
+        this.ShowAsides();
         Mark(false);
       } catch {
         fate = kTexts.notPutAside;
@@ -322,7 +377,7 @@ class Store {
       bar.append(b);
       return b;
     };
-    button("keepFile", kTexts.keepFile, () => Download(this.colony.saveText(), kFileName));
+    button("keepFile", kTexts.keepFile, () => this.KeepFile());
     const input = document.createElement("input");
     input.type = "file";
     input.id = "openFileInput";
@@ -344,44 +399,46 @@ class Store {
     this.list = document.createElement("section");
     this.list.id = "asides";
     this.list.hidden = true;
+    this.unreadableList = document.createElement("section");
+    this.unreadableList.id = "unreadable";
+    this.unreadableList.hidden = true;
     this.notices = document.createElement("div");
     this.notices.id = "notices";
     this.notices.setAttribute("role", "status");
-    document.getElementById("window").after(bar, this.notices, this.list);
+    document.getElementById("window").after(bar, this.notices, this.list, this.unreadableList);
   }
 
-  // The colonies kept aside, in the order they were, each to be opened, saved as a file or deleted.
+  // The colony as a file, unless the game writes none of it: then why.
+  KeepFile() {
+    const { text, refusal } = this.colony.saveFile();
+    if (refusal === null) Download(text, kFileName);
+    else this.Tell(kTexts.fileRefused(refusal));
+  }
+
+  // The colonies kept aside, in the order they were, each to be opened, saved as a file or deleted;
+  // and the kept texts that could not be read, each to be saved as a file or deleted.
   ShowAsides() {
-    const heading = document.createElement("h2");
-    heading.textContent = kTexts.asides;
-    const rows = [...this.asides.values()].sort((a, b) => AsideNumber(a.name) - AsideNumber(b.name))
-      .map((aside) => {
-        const row = document.createElement("div");
-        row.className = "aside";
-        row.dataset.aside = aside.name;
-        const label = document.createElement("span");
-        label.textContent = kTexts.aside(aside);
-        row.append(label);
-        const button = (action, text, act) => {
-          const b = document.createElement("button");
-          b.type = "button";
-          b.dataset.action = action;
-          b.textContent = text;
-          b.addEventListener("click", act);
-          row.append(b);
-          return b;
-        };
-        button("open", kTexts.openAside, () => this.OpenAside(aside.name));
-        button("download", kTexts.downloadAside, () => Download(aside.text, aside.name));
-        const remove = button("delete", kTexts.deleteAside, () => this.DeleteAside(aside.name));
-        if (!this.Stores() && !this.onlyHere.has(aside.name) && this.db !== null) {
-          remove.disabled = true;
-          remove.title = kTexts.deleteInOtherTab;
-        }
-        return row;
-      });
-    this.list.replaceChildren(heading, ...rows);
-    this.list.hidden = rows.length === 0;
+    // Its last button deletes: a record of the database, deleted only by the tab that writes.
+    const row = (name, label, buttons, inOtherTab) => {
+      const made = ListRow(name, label, buttons);
+      if (!this.Stores() && !this.onlyHere.has(name) && this.db !== null) {
+        made.buttons.at(-1).disabled = true;
+        made.buttons.at(-1).title = inOtherTab;
+      }
+      return made.row;
+    };
+    const asides = [...this.asides.values()].sort((a, b) => AsideNumber(a.name) - AsideNumber(b.name))
+      .map((aside) => row(aside.name, kTexts.aside(aside), [
+        ["open", kTexts.openAside, () => this.OpenAside(aside.name)],
+        ["download", kTexts.downloadAside, () => Download(aside.text, aside.name)],
+        ["delete", kTexts.deleteAside, () => this.DeleteAside(aside.name)]], kTexts.deleteInOtherTab));
+    ShowList(this.list, kTexts.asides, asides);
+    const unreadable = [...this.unreadable.values()]
+      .sort((a, b) => UnreadableNumber(a.name) - UnreadableNumber(b.name))
+      .map((u) => row(u.name, kTexts.unreadable(u), [
+        ["download", kTexts.downloadAside, () => Download(u.text, `${u.name}.olmara`)],
+        ["delete", kTexts.deleteAside, () => this.DeleteUnreadable(u.name)]], kTexts.deleteUnreadableInOtherTab));
+    ShowList(this.unreadableList, kTexts.unreadables, unreadable);
   }
 
   // A colony's text in place of the one in play; the binding keeps the one in play aside first
@@ -403,20 +460,33 @@ class Store {
     if (fault !== null) this.Tell(kTexts.badAside(name, fault));
   }
 
-  async DeleteAside(name) {
-    if (!confirm(kTexts.confirmDelete(name))) return;
+  // A record of a list deleted once the player says so: gone from the database first, where it is
+  // there, then from the list; what kept it is told, and it stays listed.
+  async Delete(name, asked, failed, forget) {
+    if (!confirm(asked(name))) return;
     if (this.Stores()) {
       try {
         await this.Write(name, null);
       } catch (error) {
-        this.Tell(kTexts.deleteFailed(name, Why(error)));
+        this.Tell(failed(name, Why(error)));
         return;
       }
     }
-    this.asides.delete(name);
-    this.unlanded.delete(name);
-    this.onlyHere.delete(name);
+    forget();
     this.ShowAsides();
+  }
+
+  DeleteAside(name) {
+    return this.Delete(name, kTexts.confirmDelete, kTexts.deleteFailed, () => {
+      this.asides.delete(name);
+      this.unlanded.delete(name);
+      this.onlyHere.delete(name);
+    });
+  }
+
+  DeleteUnreadable(name) {
+    return this.Delete(name, kTexts.confirmDeleteUnreadable, kTexts.deleteUnreadableFailed,
+                       () => this.unreadable.delete(name));
   }
 
   async StartAgain() {

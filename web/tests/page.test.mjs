@@ -202,7 +202,7 @@ test("a kept colony ends in the CRC-32 of its text, and its seed gives the same 
       const colony = new module.Colony(seed);
       colony.newColony();
       colony.passYear();
-      const text = colony.saveText();
+      const text = colony.saveFile().text;
       colony.delete();
       return text;
     });

@@ -122,7 +122,7 @@ test("the scripted game played by clicks ends as the desktop's rules end it", as
 
   const { page, failures } = await PlayScript(null);
   const shown = await page.evaluate(() => {
-    const text = olmara.colony.saveText();
+    const text = olmara.colony.saveFile().text;
     return { text, digest: olmara.module.playDigestOf(text), alerts: document.body.dataset.alerts };
   });
   assert.equal(shown.digest, digest);

@@ -85,6 +85,17 @@ const Notices = (page) => page.$$eval("#notices > p", (ps) => ps.map((p) => p.te
 // The colonies kept aside as the list under the window shows them.
 const Asides = (page) => page.$$eval("#asides > .aside", (rows) => rows.map((r) => r.textContent));
 const AsideButton = (name, action) => `#asides > .aside[data-aside="${name}"] > button[data-action="${action}"]`;
+const Unreadable = (page) => page.$$eval("#unreadable > .aside", (rows) => rows.map((r) => r.textContent));
+const UnreadableButton = (name, action) =>
+  `#unreadable > .aside[data-aside="${name}"] > button[data-action="${action}"]`;
+
+// What a download from the page gave: its name and its text.
+async function Downloaded(page, selector) {
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click(selector)]);
+  const chunks = [];
+  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+  return [download.suggestedFilename(), Buffer.concat(chunks).toString("utf8")];
+}
 
 // A record written to the database behind the page's back, as a damaged or foreign browser left it.
 async function PutRecord(page, key, value) {
@@ -259,6 +270,84 @@ test("a kept colony that cannot be read is put aside under a name of its own and
   await NewColony(page);
   assert.notEqual(await Kept(page), broken, "the next command keeps the new colony");
   for (const [k, t] of aside) assert.equal(await Kept(page, k), t);
+
+  // Listed under the window with why they could not be read, to be saved as files or deleted.
+  assert.deepEqual(await Unreadable(page), aside.map(([key, text]) =>
+    `${key} — не прочитана, строка ${line - (text === second)}: ${reason}Сохранить в файлУдалить`));
+  for (const [key, text] of aside) {
+    assert.deepEqual(await Downloaded(page, UnreadableButton(key, "download")), [`${key}.olmara`, text]);
+  }
+  let asked = "";
+  page.once("dialog", (dialog) => {
+    asked = dialog.message();
+    dialog.dismiss();
+  });
+  await page.click(UnreadableButton("colony.unreadable", "delete"));
+  assert.equal(asked, "Удалить колонию «colony.unreadable», которую не удалось прочитать? Вернуть её " +
+                      "будет нельзя.");
+  assert.equal(await Kept(page, "colony.unreadable"), broken);
+  page.once("dialog", (dialog) => dialog.accept());
+  await page.click(UnreadableButton("colony.unreadable", "delete"));
+  await page.waitForSelector('#unreadable > .aside[data-aside="colony.unreadable"]', { state: "detached" });
+  assert.equal(await Kept(page, "colony.unreadable"), null);
+  assert.equal(await Kept(page, "colony.unreadable.1"), second);
+  await Reload(page);
+  assert.deepEqual((await Unreadable(page)).map((r) => r.split(" ")[0]), ["colony.unreadable.1"]);
+  assert.deepEqual(page.failures, []);
+  await context.close();
+});
+
+// A colony whose file would pass what the game reads back (the test build's long colony, of
+// seven million colonists): the page tells why and downloads nothing.
+test("a colony too large for a file is told, not downloaded empty", async () => {
+  const context = await session.browser.newContext();
+  const page = await Seed31(context);
+  await page.evaluate(() => {
+    const { module, colony } = globalThis.olmara;
+    module.growColonyForTests(colony.chronicle(), 3, 7_000_000);
+  });
+  let downloads = 0;
+  page.on("download", () => ++downloads);
+  await page.click("#keepFile");
+  assert.deepEqual(await Notices(page), [
+    "Не удалось сохранить колонию в файл colony.olmara: колония разрослась: её файл был бы больше " +
+    "256 МиБ, а больший игра не прочитает. Файл не скачан, игра идёт дальше."]);
+  assert.equal(downloads, 0);
+  assert.deepEqual(page.failures, []);
+  await context.close();
+});
+
+// A log longer than the colony keeps: the page drops its oldest lines as the colony does, and a
+// reload shows what the page showed.
+test("the log holds the lines the colony keeps", async () => {
+  const context = await session.browser.newContext();
+  const page = await Open(context, "?seed=31");
+  // As long a log as the colony keeps, from a colony of no store: the page's would keep every
+  // command's text.
+  const long = await page.evaluate(() => {
+    const { module } = globalThis.olmara;
+    const colony = new module.Colony("31");
+    colony.newColony();
+    for (let i = 0; i < 5000; ++i) colony.run(module.Verb.CancelCommand, 0, 0, 0);
+    const { text } = colony.saveFile();
+    colony.delete();
+    return text;
+  });
+  await PutRecord(page, "colony", long);
+  await Reload(page);
+  for (let i = 0; i < 3; ++i) {
+    await page.click("#Stroyka");
+    await page.click("#N1");
+  }
+  const [shown, reloaded] = await page.evaluate((kept) => {
+    const colony = new globalThis.olmara.module.Colony("1");
+    colony.load(kept);
+    const log = colony.log();
+    colony.delete();
+    return [document.getElementById("Memo1").textContent.split("\n"), log];
+  }, await Kept(page));
+  assert.equal(reloaded.length, 10000);
+  assert.deepEqual(shown, reloaded);
   assert.deepEqual(page.failures, []);
   await context.close();
 });
@@ -286,11 +375,7 @@ test("a lived colony is kept aside before a new one, a file or a colony kept asi
   const [row] = await Asides(page);
   assert.match(row, /^colony-1\.olmara — прожила 5 лет, отложена \d\d\.\d\d\.\d{4}, \d\d:\d\d/);
   assert.ok(row.endsWith("ОткрытьСохранить в файлУдалить"), row);
-  const [download] = await Promise.all([page.waitForEvent("download"), page.click(AsideButton("colony-1.olmara", "download"))]);
-  assert.equal(download.suggestedFilename(), "colony-1.olmara");
-  const chunks = [];
-  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
-  assert.equal(Buffer.concat(chunks).toString("utf8"), lived);
+  assert.deepEqual(await Downloaded(page, AsideButton("colony-1.olmara", "download")), ["colony-1.olmara", lived]);
 
   // Over a colony of two years: it goes aside, and the one of five years plays on.
   await PassYears(page, 2);
