@@ -26,7 +26,7 @@ depends=$(field Depends)
 # From dpkg-shlibdeps: versioned, and Qt's libraries among them; Qt's translations beside them,
 # which no binary links.
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libdeflate0 qt6-translations-l10n; do
   grep -qxF "$lib" <<<"$names" || fail "Depends has no $lib: $depends"
 done
 grep -q '(>= ' <<<"$depends" || fail "Depends has no versions, so not from dpkg-shlibdeps: $depends"

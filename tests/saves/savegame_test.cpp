@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -48,10 +46,21 @@ std::string Outcome(const LoadResult& r) {
            SaveText(r.game.state, r.game.extras);
 }
 
+// zlib's CRC-32 worked out bit by bit, going on from `crc` as zlib's crc32() does.
+std::uint32_t BitwiseCrc32(std::uint32_t crc, std::string_view bytes) {
+    crc = ~crc;
+    for (const char b : bytes) {
+        crc ^= static_cast<unsigned char>(b);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+        }
+    }
+    return ~crc;
+}
+
 std::string WithChecksum(std::string body) {
     char line[16];
-    std::snprintf(line, sizeof line, "crc32 %08lx\n",
-                  crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+    std::snprintf(line, sizeof line, "crc32 %08x\n", BitwiseCrc32(0, body));
     body += line;
     return body;
 }
@@ -80,8 +89,8 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return out;
 }
 
-// The checksum's own folding, where the processor has it, against zlib's: every length around
-// its block sizes, at every alignment, going on from a figure as a save's pieces do.
+// The checksum against zlib's, at lengths around the library's block sizes and at every
+// alignment, going on from a figure as a save's pieces do.
 TEST(SaveGame, ChecksumIsZlibsAtEveryLengthAndAlignment) {
     Pcg32Random r(5);
     std::string bytes(4096 + 64, '\0');
@@ -92,8 +101,7 @@ TEST(SaveGame, ChecksumIsZlibsAtEveryLengthAndAlignment) {
         for (std::size_t at = 0; at < 64; at += 7) {
             const std::string_view piece(bytes.data() + at, size);
             for (const std::uint32_t from : {0U, 0xDEADBEEFU}) {
-                ASSERT_EQ(save::Crc32(from, piece),
-                          crc32_z(from, reinterpret_cast<const Bytef*>(piece.data()), size))
+                ASSERT_EQ(save::Crc32(from, piece), BitwiseCrc32(from, piece))
                     << "size " << size << " at " << at;
             }
         }
