@@ -238,7 +238,7 @@ void BM_YearTurnScattered(benchmark::State& state) {
 }
 BENCHMARK(BM_YearTurnScattered)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The turn that the page's WebAssembly benchmark times beside this one (web/bench/run.sh): a fixed
+// The turn that the page's WebAssembly benchmark times beside this one (bench/web/run.sh): a fixed
 // number of turns, so that both run the same ones.
 void BM_YearTurnLarge(benchmark::State& state) {
     static bench::YearTurns turns(bench::kTurnRecords);

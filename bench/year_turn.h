@@ -1,5 +1,5 @@
 // The year turn on the saves' large colony, as the native rules benchmark and the page's
-// WebAssembly benchmark (web/bench/) both time it, so that their figures stand side by side:
+// WebAssembly benchmark (bench/web/) both time it, so that their figures stand side by side:
 // the same colony, a fresh copy of it for each turn so that it never starves away, and the same
 // random numbers, turn after turn.
 #pragma once

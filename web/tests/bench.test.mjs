@@ -1,12 +1,12 @@
 // The page's benchmarks kept working, untimed: one year turn of the benchmark module on the large
 // colony, and one load of the page and of the empty module's page to their first frame. Needs
 // OLMARA_WEB_SITE (the built site/), OLMARA_WEB_BENCH (the built web-bench/) and playwright-core
-// on NODE_PATH. web/bench/run.sh times them.
+// on NODE_PATH. bench/web/run.sh times them.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 
 import { Serve } from "../tools/serve.mjs";
-import { FirstFrame, TimeYearTurns } from "../bench/measure.mjs";
+import { FirstFrame, TimeYearTurns } from "../../bench/web/measure.mjs";
 import { StartBrowser } from "./browser.mjs";
 
 let session;

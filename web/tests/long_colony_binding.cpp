@@ -1,6 +1,6 @@
 // The test build's module can put a long colony in place: `years` rows of the chronicle whose
 // figures rise and fall, and `records` colonists, most of them long dead. For the page's tests and
-// its benchmark (web/bench), which would take hours to play so many years.
+// its benchmark (bench/web), which would take hours to play so many years.
 #include "chronicle_binding.h"
 
 #include "colony/texts.h"

@@ -3,7 +3,7 @@
 # (build/release) and the page with its benchmark modules (build/web, as scripts/web builds it),
 # then times, in one run, the year turn at 100 000 records natively and in Debian's headless
 # Chromium, and the page's first frame beside that of a page that loads an empty module.
-#   web/bench/run.sh [LOADS]    the loads of each page, 15 unless given
+#   bench/web/run.sh [LOADS]    the loads of each page, 15 unless given
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -30,4 +30,4 @@ emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release \
 cmake --build build/web -j "$jobs"
 
 NODE_PATH="$PWD/$npm/node_modules:$NODE_PATH" \
-  node web/bench/run.mjs build/release/bench/olmara_rules_bench build/web "${1:-15}"
+  node bench/web/run.mjs build/release/bench/olmara_rules_bench build/web "${1:-15}"

@@ -2,7 +2,7 @@
 // at 100 000 records natively (the rules benchmark) and in WebAssembly (Debian's headless
 // Chromium), and the time to the first frame of the page beside that of a page that loads an
 // empty module of the same build. Prints the figures and their budgets; a missed one exits 1.
-//   node web/bench/run.mjs RULES_BENCH WEB_BUILD [LOADS]
+//   node bench/web/run.mjs RULES_BENCH WEB_BUILD [LOADS]
 // RULES_BENCH is the native olmara_rules_bench, WEB_BUILD the emcmake build folder (its site/ and
 // web-bench/), LOADS the loads of each page (15 unless given).
 import { spawnSync } from "node:child_process";
@@ -10,8 +10,8 @@ import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
-import { Serve } from "../tools/serve.mjs";
-import { StartBrowser } from "../tests/browser.mjs";
+import { Serve } from "../../web/tools/serve.mjs";
+import { StartBrowser } from "../../web/tests/browser.mjs";
 import { FirstFrame, Median, TimeYearTurns } from "./measure.mjs";
 
 const kTurnBudget = 2.0;

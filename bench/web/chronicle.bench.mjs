@@ -2,9 +2,9 @@
 // such a colony in place and draw its charts, a wheel step's zoom, a drag's pan, a year added, the
 // table and the people scrolled. A benchmark, not a test: it prints its figures.
 //   OLMARA_WEB_SITE=build/web-test/site NODE_PATH=build/web-deps/npm/node_modules \
-//     node web/bench/chronicle.bench.mjs [YEARS] [RECORDS]
-import { OpenPage, StartBrowser } from "../tests/browser.mjs";
-import { NewColony, OpenChronicle } from "../tests/chronicle_support.mjs";
+//     node bench/web/chronicle.bench.mjs [YEARS] [RECORDS]
+import { OpenPage, StartBrowser } from "../../web/tests/browser.mjs";
+import { NewColony, OpenChronicle } from "../../web/tests/chronicle_support.mjs";
 
 const years = Number(process.argv[2] ?? 100000);
 const records = Number(process.argv[3] ?? 100000);
