@@ -5,6 +5,7 @@
 #include "colony/adviser.h"
 #include "colony/colony.h"
 #include "fake_view.h"
+#include "save_text.h"
 #include "scripted_random.h"
 #include "year_turn.h"
 
@@ -250,6 +251,23 @@ void BM_YearTurnLarge(benchmark::State& state) {
 BENCHMARK(BM_YearTurnLarge)
     ->Iterations(bench::kTurnsPerRound)
     ->Repetitions(bench::kTurnRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The colony's text at a save point, which the page's WebAssembly benchmark times beside this one
+// with its handing over to the page.
+void BM_SaveTextLarge(benchmark::State& state) {
+    static bench::SaveTexts saves(bench::kSaveRecords);
+    for (auto _ : state) {
+        state.SetIterationTime(saves.Write([](const std::string& text) {
+            benchmark::DoNotOptimize(text.data());
+        }));
+    }
+    state.counters["check"] = static_cast<double>(saves.Check());
+}
+BENCHMARK(BM_SaveTextLarge)
+    ->Iterations(bench::kSavesPerRound)
+    ->Repetitions(bench::kSaveRounds)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
