@@ -5,7 +5,6 @@
 #include "colony/adviser.h"
 #include "colony/colony.h"
 #include "fake_view.h"
-#include "save_text.h"
 #include "scripted_random.h"
 #include "year_turn.h"
 

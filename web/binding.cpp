@@ -101,7 +101,7 @@ public:
         // A colony the game refuses to write leaves the one kept before as it was.
         std::string text;
         if (const std::string refusal = Written(state, randomState, text); refusal.empty()) {
-            store_.call<void>("keep", text);
+            store_.call<void>("keep", Text(text));
         } else {
             store_.call<void>("refused", refusal, false);
         }
@@ -115,7 +115,7 @@ public:
             store_.call<void>("refused", refusal, true);
             return false;
         }
-        return store_.call<bool>("keepAside", text, colony::Years(state.counters.God));
+        return store_.call<bool>("keepAside", Text(text), colony::Years(state.counters.God));
     }
     colony::Keeping When() const override { return colony::Keeping::AfterEveryCommand; }
 
@@ -254,9 +254,9 @@ public:
             .call<emscripten::val>("slice");
     }
     // The colony as the desktop keeps it in its file, the open panel included.
-    std::string SaveText() const {
-        return colony::SaveText(game_.State(),
-                                colony::SaveExtras{.randomState = game_.RandomState()});
+    emscripten::val SaveText() const {
+        return Text(colony::SaveText(game_.State(),
+                                     colony::SaveExtras{.randomState = game_.RandomState()}));
     }
 
 private:

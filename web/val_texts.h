@@ -1,13 +1,17 @@
-// Texts handed to the page: std::string goes over as UTF-8.
+// Texts handed to the page, as UTF-8.
 #pragma once
 
 #include <emscripten/val.h>
 
-#include <string>
 #include <string_view>
 
+// The browser's decoder reads the bytes where they lie, in one pass: a std::string handed over
+// as it is would be copied, then walked byte by byte in JavaScript twice, which on a colony's
+// kept text costs four times its writing.
 inline emscripten::val Text(std::string_view text) {
-    return emscripten::val(std::string(text));
+    static const emscripten::val decoder = emscripten::val::global("TextDecoder").new_();
+    return decoder.call<emscripten::val>(
+        "decode", emscripten::typed_memory_view(text.size(), text.data()));
 }
 
 // Any range of texts as an array of strings.

@@ -1,7 +1,6 @@
 // The year turn and the save point's text of the native rules benchmark, compiled as the page's
-// module is: the same colony, turns and random numbers (bench/year_turn.h, bench/save_text.h),
-// timed by the browser's clock.
-#include "save_text.h"
+// module is: the same colony, turns, random numbers and bytes (bench/year_turn.h), timed by the
+// browser's clock.
 #include "val_texts.h"
 #include "year_turn.h"
 
