@@ -87,9 +87,9 @@ std::uint64_t ParseSeed(const std::string& text) {
 
 // --- Kept colonies: the store the page writes to IndexedDB, and a kept text read back.
 
-// Hands the colony's text to the page's store: keep(text) after every command that ran, as the
-// tab may go at any moment; keepAside(text, years) for a lived colony about to be replaced, true
-// once the store holds it. Without a store nothing is kept, and an old colony goes as it would
+// Hands the colony's text, as its bytes, to the page's store: keep(text) after every command that
+// ran, as the tab may go at any moment; keepAside(text, years) for a lived colony about to be
+// replaced, true once the store holds it. Without a store nothing is kept, and an old colony goes as it would
 // without one.
 class PageStore final : public colony::GameStore {
 public:
@@ -101,7 +101,7 @@ public:
         // A colony the game refuses to write leaves the one kept before as it was.
         std::string text;
         if (const std::string refusal = Written(state, randomState, text); refusal.empty()) {
-            store_.call<void>("keep", Text(text));
+            store_.call<void>("keep", KeptBytes(text));
         } else {
             store_.call<void>("refused", refusal, false);
         }
@@ -115,7 +115,7 @@ public:
             store_.call<void>("refused", refusal, true);
             return false;
         }
-        return store_.call<bool>("keepAside", Text(text), colony::Years(state.counters.God));
+        return store_.call<bool>("keepAside", KeptBytes(text), colony::Years(state.counters.God));
     }
     colony::Keeping When() const override { return colony::Keeping::AfterEveryCommand; }
 

@@ -14,6 +14,15 @@ inline emscripten::val Text(std::string_view text) {
         "decode", emscripten::typed_memory_view(text.size(), text.data()));
 }
 
+// A colony's kept text for the page's store: its bytes, copied out of the module's memory at
+// once. As a string it would be decoded whole at every save point, at twice the cost of writing
+// it; the store keeps the bytes as they are.
+inline emscripten::val KeptBytes(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    return emscripten::val(emscripten::typed_memory_view(text.size(), bytes))
+        .call<emscripten::val>("slice");
+}
+
 // Any range of texts as an array of strings.
 template <typename Range> emscripten::val Texts(const Range& texts) {
     emscripten::val array = emscripten::val::array();

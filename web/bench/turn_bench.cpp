@@ -28,12 +28,12 @@ emscripten::val Time(int records, int rounds, int times) {
     return result;
 }
 
-// The text at a save point and its handing to the page's store, which takes it as a string.
+// The text at a save point and its handing to the page's store, as the binding hands it.
 class PageSaves {
 public:
     explicit PageSaves(std::int32_t records) : saves_(records) {}
     double Write() {
-        return saves_.Write([this](const std::string& text) { taken_ = Text(text); });
+        return saves_.Write([this](const std::string& text) { taken_ = KeptBytes(text); });
     }
     std::int64_t Check() const { return saves_.Check(); }
 

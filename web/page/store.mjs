@@ -1,5 +1,5 @@
-// The colony kept in the browser: the text of the desktop's file, written to IndexedDB after every
-// command that ran (the tab may go at any moment, with no word of it), read back at start-up; under
+// The colony kept in the browser: the text of the desktop's file, written to IndexedDB as its bytes
+// (a string, as earlier pages kept it, is read as well) after every command that ran (the tab may go at any moment, with no word of it), read back at start-up; under
 // the window, the colony kept as a file, opened from one, or started again, and the colonies kept
 // aside. One tab holds the colony through a Web Lock, as the desktop holds its file through a lock
 // file; another tab says so and writes nothing. Nothing here decides what is kept or when: the
@@ -85,6 +85,9 @@ function Committed(transaction) {
     transaction.onabort = () => reject(transaction.error ?? new DOMException("aborted", "AbortError"));
   });
 }
+
+// A colony's text as the store holds it: the file's bytes, or the string an earlier page kept.
+const IsText = (text) => typeof text === "string" || text instanceof Uint8Array;
 
 // The number of a colony kept aside, from its name; 0 for any other key.
 function AsideNumber(name) {
@@ -274,11 +277,11 @@ class Store {
     this.db = opened.db;
     this.keys = new Set(opened.keys);
     for (const aside of opened.asides) {
-      if (typeof aside?.text === "string" && AsideNumber(aside.name) > 0) this.asides.set(aside.name, aside);
+      if (IsText(aside?.text) && AsideNumber(aside.name) > 0) this.asides.set(aside.name, aside);
     }
     this.ShowAsides();
     const text = opened.text;
-    if (typeof text !== "string") {
+    if (!IsText(text)) {
       // None kept: made at the first command, unless one was kept and is gone.
       if (this.writable && Marked()) {
         this.Tell(kTexts.evicted);
