@@ -253,6 +253,23 @@ BENCHMARK(BM_YearTurnLarge)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The colony's text at a save point, which the page's WebAssembly benchmark times beside this one
+// with its handing over to the page.
+void BM_SaveTextLarge(benchmark::State& state) {
+    static bench::SaveTexts saves(bench::kSaveRecords);
+    for (auto _ : state) {
+        state.SetIterationTime(saves.Write([](const std::string& text) {
+            benchmark::DoNotOptimize(text.data());
+        }));
+    }
+    state.counters["check"] = static_cast<double>(saves.Check());
+}
+BENCHMARK(BM_SaveTextLarge)
+    ->Iterations(bench::kSavesPerRound)
+    ->Repetitions(bench::kSaveRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // A sawmill's dialog copy taken, so ">>>" and "<<<" both pass their limits and scan.
 void OpenSawmill(ColonyTestPeer& peer, std::int32_t occupied) {
     TCell& cell = peer.Map(12, 12);

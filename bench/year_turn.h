@@ -1,17 +1,21 @@
-// The year turn on the saves' large colony, as the native rules benchmark and the page's
-// WebAssembly benchmark (bench/web/) both time it, so that their figures stand side by side:
-// the same colony, a fresh copy of it for each turn so that it never starves away, and the same
-// random numbers, turn after turn.
+// The year turn and the colony's text at a save point, on the saves' large colony, as the native
+// rules benchmark and the page's WebAssembly benchmark (bench/web/) both time them, so that their
+// figures stand side by side: the same colony, a fresh copy of it for each turn so that it never
+// starves away, the same random numbers turn after turn, and the same bytes written into a fresh
+// text each time, as a save point writes it.
 #pragma once
 
 #include "colony/colony.h"
+#include "colony/savegame.h"
 #include "large_colony.h"
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 namespace colony::bench {
 
+inline constexpr std::uint64_t kColonySeed = 20261222;
 inline constexpr std::int32_t kTurnRecords = 100000;
 // Rounds of turns; each figure is the median of the rounds' mean turns.
 inline constexpr int kTurnRounds = 7;
@@ -19,7 +23,7 @@ inline constexpr int kTurnsPerRound = 200;
 
 class YearTurns {
 public:
-    explicit YearTurns(std::int32_t records) : world_(LargeColony(records, 20261222)) {}
+    explicit YearTurns(std::int32_t records) : world_(LargeColony(records, kColonySeed)) {}
 
     // One year on a fresh copy of the colony; the copy is not timed.
     double Turn() {
@@ -39,6 +43,35 @@ private:
     Pcg32Random random_{7};
     Colony colony_{view_, random_};
     ColonyState world_;
+    std::int64_t check_ = 0;
+};
+
+inline constexpr std::int32_t kSaveRecords = kTurnRecords;
+// Rounds of writes; each figure is the median of the rounds' mean writes.
+inline constexpr int kSaveRounds = 7;
+inline constexpr int kSavesPerRound = 20;
+
+class SaveTexts {
+public:
+    explicit SaveTexts(std::int32_t records) : state_(LargeColony(records, kColonySeed)) {}
+
+    // The text written, then handed to `take` as a save point hands it on; both timed.
+    template <class Take> double Write(Take&& take) {
+        const auto t0 = std::chrono::steady_clock::now();
+        std::string text;
+        WriteSaveText(state_, SaveExtras{.randomState = 42}, text);
+        take(text);
+        const auto t1 = std::chrono::steady_clock::now();
+        // The checksum line ends the text: its eight digits stand for all its bytes.
+        check_ = std::stoll(text.substr(text.size() - 9, 8), nullptr, 16);
+        return std::chrono::duration<double>(t1 - t0).count();
+    }
+
+    // The last text's checksum: two builds that wrote the same bytes agree on it.
+    std::int64_t Check() const { return check_; }
+
+private:
+    ColonyState state_;
     std::int64_t check_ = 0;
 };
 

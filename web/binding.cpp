@@ -98,10 +98,10 @@ std::string Written(const colony::ColonyState& state, std::uint64_t randomState,
         .refusal;
 }
 
-// Hands the colony's text to the page's store: keep(text) after every command that ran, as the
-// tab may go at any moment; keepAside(text, years) for a lived colony about to be replaced, true
-// once the store holds it. Without a store nothing is kept, and an old colony goes as it would
-// without one.
+// Hands the colony's text, as its bytes, to the page's store: keep(text) after every command that
+// ran, as the tab may go at any moment; keepAside(text, years) for a lived colony about to be
+// replaced, true once the store holds it. Without a store nothing is kept, and an old colony goes
+// as it would without one.
 class PageStore final : public colony::GameStore {
 public:
     explicit PageStore(emscripten::val store) : store_(std::move(store)) {}
@@ -112,7 +112,7 @@ public:
         // A colony the game refuses to write leaves the one kept before as it was.
         std::string text;
         if (const std::string refusal = Written(state, randomState, text); refusal.empty()) {
-            store_.call<void>("keep", text);
+            store_.call<void>("keep", KeptBytes(text));
         } else {
             store_.call<void>("refused", refusal, false);
         }
@@ -126,7 +126,7 @@ public:
             store_.call<void>("refused", refusal, true);
             return false;
         }
-        return store_.call<bool>("keepAside", text, colony::Years(state.counters.God));
+        return store_.call<bool>("keepAside", KeptBytes(text), colony::Years(state.counters.God));
     }
     colony::Keeping When() const override { return colony::Keeping::AfterEveryCommand; }
 
@@ -264,7 +264,7 @@ public:
         std::string text;
         const std::string refusal = Written(game_.State(), game_.RandomState(), text);
         emscripten::val file = emscripten::val::object();
-        file.set("text", text);
+        file.set("text", Text(text));
         file.set("refusal", refusal.empty() ? emscripten::val::null() : emscripten::val(refusal));
         return file;
     }

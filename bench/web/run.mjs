@@ -1,6 +1,6 @@
 // The page's benchmarks, run by hand (run.sh builds what they need): in one run, the year turn
-// at 100 000 records natively (the rules benchmark) and in WebAssembly (Debian's headless
-// Chromium), and the time to the first frame of the page beside that of a page that loads an
+// and the save point's text at 100 000 records natively (the rules benchmark) and in WebAssembly
+// (Debian's headless Chromium), and the time to the first frame of the page beside that of a page that loads an
 // empty module of the same build. Prints the figures and their budgets; a missed one exits 1.
 //   node bench/web/run.mjs RULES_BENCH WEB_BUILD [LOADS]
 // RULES_BENCH is the native olmara_rules_bench, WEB_BUILD the emcmake build folder (its site/ and
@@ -12,9 +12,10 @@ import { join, resolve } from "node:path";
 
 import { Serve } from "../../web/tools/serve.mjs";
 import { StartBrowser } from "../../web/tests/browser.mjs";
-import { FirstFrame, Median, TimeYearTurns } from "./measure.mjs";
+import { FirstFrame, Median, TimeSaveTexts, TimeYearTurns } from "./measure.mjs";
 
 const kTurnBudget = 2.0;
+const kSaveBudget = 2.0;
 const kFrameBudget = 2.0;
 
 const [rulesBench, webBuild, loadsText = "15"] = process.argv.slice(2);
@@ -24,12 +25,12 @@ if (!rulesBench || !webBuild || !(Number(loadsText) > 0)) {
 }
 const loads = Number(loadsText);
 
-// The native turns: each repetition of the benchmark is a round; its time is the mean turn.
-function NativeTurns() {
+// The native runs of one benchmark: each repetition is a round; its time is the mean run.
+function Native(benchmark) {
   const folder = mkdtempSync(join(tmpdir(), "olmara-bench-"));
   try {
-    const out = join(folder, "turns.json");
-    const run = spawnSync(rulesBench, ["--benchmark_filter=^BM_YearTurnLarge/",
+    const out = join(folder, "runs.json");
+    const run = spawnSync(rulesBench, [`--benchmark_filter=^${benchmark}/`,
                                        `--benchmark_out=${out}`, "--benchmark_out_format=json"],
                           { encoding: "utf8" });
     if (run.status !== 0) {
@@ -38,10 +39,10 @@ function NativeTurns() {
     const rounds = JSON.parse(readFileSync(out, "utf8")).benchmarks
       .filter((b) => b.run_type === "iteration");
     if (rounds.length === 0 || rounds.some((b) => b.time_unit !== "ms")) {
-      throw new Error(`${rulesBench} gave no rounds of turns in ms`);
+      throw new Error(`${rulesBench} gave no rounds of ${benchmark} in ms`);
     }
     return { means: rounds.map((b) => b.real_time), check: rounds.at(-1).check,
-             turns: rounds[0].iterations };
+             times: rounds[0].iterations };
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
@@ -57,22 +58,37 @@ const benchServer = await Serve(resolve(webBuild, "web-bench"));
 const benchOrigin = `http://127.0.0.1:${benchServer.address().port}`;
 let missed = 0;
 try {
-  const native = NativeTurns();
+  // Both builds must have run the same turns and written the same bytes.
+  const Compare = (native, wasm, what) => {
+    if (wasm.check !== native.check || wasm.means.length !== native.means.length) {
+      throw new Error(`the two builds ran different ${what}: check ${native.check} natively, ` +
+                      `${wasm.check} in WebAssembly`);
+    }
+    return [Median(native.means), Median(wasm.means)];
+  };
+  const Rounds = (native, wasm) => {
+    console.log(`  rounds, native:      ${native.means.map((m) => m.toFixed(3)).join(" ")}`);
+    console.log(`  rounds, WebAssembly: ${wasm.means.map((m) => m.toFixed(3)).join(" ")}`);
+  };
+  const native = Native("BM_YearTurnLarge");
   const wasm = await TimeYearTurns(session.browser, `${benchOrigin}/turn.html`);
-  if (wasm.check !== native.check || wasm.means.length !== native.means.length) {
-    throw new Error(`the two builds ran different turns: check ${native.check} natively, ` +
-                    `${wasm.check} in WebAssembly`);
-  }
-  const nativeTurn = Median(native.means);
-  const wasmTurn = Median(wasm.means);
+  const [nativeTurn, wasmTurn] = Compare(native, wasm, "turns");
   console.log(`Chromium ${session.browser.version()}, headless` +
               (wasm.isolated ? ", the benchmark page isolated (a 5 µs clock)" : ", a 100 µs clock"));
   console.log(`\nYear turn at ${wasm.records} records (a fresh copy each turn; median of ` +
-              `${native.means.length} rounds of ${native.turns} turns, each round's mean):`);
+              `${native.means.length} rounds of ${native.times} turns, each round's mean):`);
   Line("native (olmara_rules_bench)", nativeTurn);
   Line("WebAssembly", wasmTurn);
-  console.log(`  rounds, native:      ${native.means.map((m) => m.toFixed(3)).join(" ")}`);
-  console.log(`  rounds, WebAssembly: ${wasm.means.map((m) => m.toFixed(3)).join(" ")}`);
+  Rounds(native, wasm);
+
+  const nativeSaves = Native("BM_SaveTextLarge");
+  const wasmSaves = await TimeSaveTexts(session.browser, `${benchOrigin}/turn.html`);
+  const [nativeSave, wasmSave] = Compare(nativeSaves, wasmSaves, "saves");
+  console.log(`\nThe colony's text at a save point at ${wasmSaves.records} records (median of ` +
+              `${nativeSaves.means.length} rounds of ${nativeSaves.times} writes, each round's mean):`);
+  Line("native (olmara_rules_bench)", nativeSave);
+  Line("WebAssembly", wasmSave);
+  Rounds(nativeSaves, wasmSaves);
 
   // The two pages in turn, each load in a fresh context; which goes first alternates.
   const pages = { game: `${session.origin}/?seed=1`, empty: `${benchOrigin}/empty.html` };
@@ -93,6 +109,7 @@ try {
   console.log("\nBudgets:");
   for (const [what, ratio, budget] of [
     ["year turn in WebAssembly, times the native", wasmTurn / nativeTurn, kTurnBudget],
+    ["save point's text in WebAssembly, times the native", wasmSave / nativeSave, kSaveBudget],
     ["first frame of the page, times the empty module's", gameFrame / emptyFrame, kFrameBudget],
   ]) {
     const ok = ratio <= budget;

@@ -1,5 +1,7 @@
-// The year turn of the native rules benchmark, compiled as the page's module is: the same colony,
-// turns and random numbers (bench/year_turn.h), timed by the browser's clock.
+// The year turn and the save point's text of the native rules benchmark, compiled as the page's
+// module is: the same colony, turns, random numbers and bytes (bench/year_turn.h), timed by the
+// browser's clock.
+#include "val_texts.h"
 #include "year_turn.h"
 
 #include <emscripten/bind.h>
@@ -7,19 +9,18 @@
 
 namespace {
 
-using colony::bench::YearTurns;
-
-// `rounds` rounds of `turns` turns on one colony of `records`: each round's mean turn in
-// milliseconds, and the check of the turns run.
-emscripten::val TimeYearTurns(int records, int rounds, int turns) {
-    YearTurns bench(records);
+// `rounds` rounds of `times` runs of `Bench::Run` on one colony of `records`: each round's mean
+// run in milliseconds, and the check of the runs.
+template <class Bench, double (Bench::*Run)()>
+emscripten::val Time(int records, int rounds, int times) {
+    Bench bench(records);
     emscripten::val means = emscripten::val::array();
     for (int round = 0; round < rounds; ++round) {
         double total = 0;
-        for (int turn = 0; turn < turns; ++turn) {
-            total += bench.Turn();
+        for (int run = 0; run < times; ++run) {
+            total += (bench.*Run)();
         }
-        means.call<void>("push", total * 1000.0 / turns);
+        means.call<void>("push", total * 1000.0 / times);
     }
     emscripten::val result = emscripten::val::object();
     result.set("means", means);
@@ -27,11 +28,30 @@ emscripten::val TimeYearTurns(int records, int rounds, int turns) {
     return result;
 }
 
+// The text at a save point and its handing to the page's store, as the binding hands it.
+class PageSaves {
+public:
+    explicit PageSaves(std::int32_t records) : saves_(records) {}
+    double Write() {
+        return saves_.Write([this](const std::string& text) { taken_ = KeptBytes(text); });
+    }
+    std::int64_t Check() const { return saves_.Check(); }
+
+private:
+    colony::bench::SaveTexts saves_;
+    emscripten::val taken_ = emscripten::val::undefined();
+};
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(olmara_turn_bench) {
-    emscripten::function("timeYearTurns", &TimeYearTurns);
+    using colony::bench::YearTurns;
+    emscripten::function("timeYearTurns", &Time<YearTurns, &YearTurns::Turn>);
+    emscripten::function("timeSaveTexts", &Time<PageSaves, &PageSaves::Write>);
     emscripten::constant("turnRecords", colony::bench::kTurnRecords);
     emscripten::constant("turnRounds", colony::bench::kTurnRounds);
     emscripten::constant("turnsPerRound", colony::bench::kTurnsPerRound);
+    emscripten::constant("saveRecords", colony::bench::kSaveRecords);
+    emscripten::constant("saveRounds", colony::bench::kSaveRounds);
+    emscripten::constant("savesPerRound", colony::bench::kSavesPerRound);
 }

@@ -1,9 +1,10 @@
-// The colony kept in the browser: the text of the desktop's file, written to IndexedDB after every
-// command that ran (the tab may go at any moment, with no word of it), read back at start-up; under
-// the window, the colony kept as a file, opened from one, or started again, the colonies kept aside
-// and the kept texts that could not be read. One tab holds the colony through a Web Lock, as the
-// desktop holds its file through a lock file; another tab says so and writes nothing. Nothing here decides what is kept or when: the
-// binding calls keep and keepAside as the rules say.
+// The colony kept in the browser: the text of the desktop's file, written to IndexedDB as its bytes
+// (a string, as earlier pages kept it, is read as well) after every command that ran (the tab may
+// go at any moment, with no word of it), read back at start-up; under the window, the colony kept
+// as a file, opened from one, or started again, the colonies kept aside and the kept texts that
+// could not be read. One tab holds the colony through a Web Lock, as the desktop holds its file
+// through a lock file; another tab says so and writes nothing. Nothing here decides what is kept
+// or when: the binding calls keep and keepAside as the rules say.
 //
 // A colony kept aside is held here at once (listed under the window, to be saved as a file) and
 // written in the one transaction that writes the colony that replaced it: the browser's storage
@@ -96,6 +97,9 @@ function Committed(transaction) {
     transaction.onabort = () => reject(transaction.error ?? new DOMException("aborted", "AbortError"));
   });
 }
+
+// A colony's text as the store holds it: the file's bytes, or the string an earlier page kept.
+const IsText = (text) => typeof text === "string" || text instanceof Uint8Array;
 
 // The number of a colony kept aside, from its name; 0 for any other key.
 function AsideNumber(name) {
@@ -322,16 +326,16 @@ class Store {
     this.db = opened.db;
     this.keys = new Set(opened.keys);
     for (const aside of opened.asides) {
-      if (typeof aside?.text === "string" && AsideNumber(aside.name) > 0) this.asides.set(aside.name, aside);
+      if (IsText(aside?.text) && AsideNumber(aside.name) > 0) this.asides.set(aside.name, aside);
     }
     for (const { name, text } of opened.unreadable) {
-      if (typeof text === "string" && UnreadableNumber(name) >= 0) {
+      if (IsText(text) && UnreadableNumber(name) >= 0) {
         this.unreadable.set(name, { name, text, fault: colony.fault(text) });
       }
     }
     this.ShowAsides();
     const text = opened.text;
-    if (typeof text !== "string") {
+    if (!IsText(text)) {
       // None kept: made at the first command, unless one was kept and is gone.
       if (this.writable && Marked()) {
         this.Tell(kTexts.evicted);

@@ -1,12 +1,12 @@
-// The page's benchmarks kept working, untimed: one year turn of the benchmark module on the large
-// colony, and one load of the page and of the empty module's page to their first frame. Needs
+// The page's benchmarks kept working, untimed: one year turn and one save point's text of the
+// benchmark module on the large colony, and one load of the page and of the empty module's page to their first frame. Needs
 // OLMARA_WEB_SITE (the built site/), OLMARA_WEB_BENCH (the built web-bench/) and playwright-core
 // on NODE_PATH. bench/web/run.sh times them.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 
 import { Serve } from "../tools/serve.mjs";
-import { FirstFrame, TimeYearTurns } from "../../bench/web/measure.mjs";
+import { FirstFrame, TimeSaveTexts, TimeYearTurns } from "../../bench/web/measure.mjs";
 import { StartBrowser } from "./browser.mjs";
 
 let session;
@@ -33,6 +33,16 @@ test("the benchmark module passes a year on the large colony", async () => {
   // Of the 100 000 records about one in five is alive, and a year leaves most of them so.
   assert.ok(turns.check > 10000 && turns.check < 30000, `the living after the year: ${turns.check}`);
   assert.ok(turns.isolated, "the benchmark page runs isolated, with the finer clock");
+});
+
+test("the benchmark module writes the large colony's text and hands it over", async () => {
+  const saves = await TimeSaveTexts(session.browser, `${benchOrigin}/turn.html`, 1, 1);
+  assert.equal(saves.records, 100000);
+  assert.equal(saves.means.length, 1);
+  assert.ok(Number.isFinite(saves.means[0]) && saves.means[0] >= 0, `a save's time: ${saves.means}`);
+  // The check is the text's checksum, read from its last line.
+  assert.ok(Number.isInteger(saves.check) && saves.check > 0 && saves.check < 2 ** 32,
+            `the text's checksum: ${saves.check}`);
 });
 
 test("the page and the empty module's page reach their first frame", async () => {

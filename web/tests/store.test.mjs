@@ -44,7 +44,7 @@ async function Settled(page) {
   await page.waitForSelector("body[data-keeping='0']");
 }
 
-// The kept record as IndexedDB holds it, or null.
+// The kept record as IndexedDB holds it, its text as a string, or null.
 async function Kept(page, key = "colony") {
   await Settled(page);
   return page.evaluate((key) => new Promise((resolve, reject) => {
@@ -57,7 +57,10 @@ async function Kept(page, key = "colony") {
       const get = db.transaction("colonies").objectStore("colonies").get(key);
       get.onsuccess = () => {
         db.close();
-        resolve(get.result ?? null);
+        // The page keeps a colony's bytes; compared here as the text they spell.
+        const Text = (t) => (t instanceof Uint8Array ? new TextDecoder().decode(t) : t);
+        const kept = get.result ?? null;
+        resolve(kept?.text !== undefined ? { ...kept, text: Text(kept.text) } : Text(kept));
       };
       get.onerror = () => reject(get.error);
     };
@@ -228,6 +231,23 @@ function DamagedFiles() {
   return Fixture("damaged/reasons.tsv").split("\n").filter((l) => l !== "" && !l.startsWith("#"))
     .map((l) => l.split("\t"));
 }
+
+test("a colony and one kept aside that an earlier page kept as strings still open", async () => {
+  const context = await session.browser.newContext();
+  const page = await Open(context);
+  const text = Fixture("page-seed31.olmara");
+  const lived = Fixture("desktop-seed77.olmara");
+  await PutRecord(page, "colony", text);
+  await PutRecord(page, "colony-1.olmara", { name: "colony-1.olmara", text: lived, years: "3 года", at: 0 });
+  await Reload(page);
+  assert.deepEqual(await Notices(page), []);
+  assert.equal(await Exported(page), text, "the kept colony plays on");
+  assert.equal((await Asides(page)).length, 1, "the colony kept aside is listed");
+  await page.click(AsideButton("colony-1.olmara", "open"));
+  assert.equal(await Exported(page), lived, "the colony kept aside opens");
+  assert.deepEqual(page.failures, []);
+  await context.close();
+});
 
 test("a damaged or foreign file is named as the window names it, and the kept colony stays", async () => {
   const context = await session.browser.newContext();
