@@ -109,7 +109,7 @@ Snapshot MakeWorld(std::int32_t records, Layout layout) {
                 ++peer.HousedCount();
             } else {
                 ++peer.HousedCount();
-                for (int kind = bkField; kind <= bkQuarry; ++kind) {
+                for (const Kind kind : kProducingKinds) {
                     if (workers[kind] > 0) {
                         --workers[kind];
                         t.Job = Catalogue(kind).trade;

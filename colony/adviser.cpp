@@ -111,7 +111,7 @@ std::size_t Survey(const ColonyState& state, std::span<const std::int32_t> slots
         p.unfed += fed ? 0 : 1;
         bool idle = c.Job == text::kIdle;
         if (kFreeing && freed[0] > 0 && !idle && !out && c.Age >= kAdultAge) {
-            for (int kind = bkField; kind <= bkQuarry; ++kind) {
+            for (const Kind kind : kProducingKinds) {
                 std::int64_t& left = freed[static_cast<std::size_t>(kind)];
                 if (left > 0 && c.Job == catalogue[static_cast<std::size_t>(kind)].trade) {
                     --left;
@@ -140,7 +140,7 @@ People SurveyAll(const ColonyState& state, std::span<const std::int32_t> slots,
     std::int64_t food = std::int64_t{state.counters.KFood} + standing.foodYield;
     // By kind, and in the place of no kind all of them: the walk leaves them once all are free.
     ByKind<std::int64_t> freed = standing.freed;
-    for (int kind = bkField; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kProducingKinds) {
         freed[0] += freed[static_cast<std::size_t>(kind)];
     }
     // Nobody goes unfed when the food holds the largest ration for everyone.
@@ -181,7 +181,7 @@ AfterTheft Theft(const People& people) {
 }
 
 bool Filled(const ByKind<std::int64_t>& kinds, Store store) {
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         if (kinds[static_cast<std::size_t>(kind)] > 0 && Fills(kind, store)) {
             return true;
         }
@@ -195,7 +195,7 @@ void ReserveFirst(const BuildingCatalogue& catalogue, Store store, std::int64_t 
                   const ByKind<bool>& buildable, std::vector<Advice>& out) {
     std::string costs;  // "на поле нужно 20000, на сторожку — 3000"
     std::string either; // "поле или сторожку"
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         const std::int32_t cost = CostIn(catalogue[static_cast<std::size_t>(kind)].cost, store);
         if (!Fills(kind, store) || !buildable[static_cast<std::size_t>(kind)] || cost == 0 ||
             have < cost) {
@@ -228,7 +228,7 @@ void StoresLost(const BuildingCatalogue& catalogue, const Amounts& have, const S
     ByKind<bool> buildable{};
     for (bool grew = true; grew;) {
         grew = false;
-        for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+        for (const Kind kind : kBuildingKinds) {
             if (buildable[static_cast<std::size_t>(kind)]) {
                 continue;
             }
@@ -261,7 +261,7 @@ void StoresLost(const BuildingCatalogue& catalogue, const Amounts& have, const S
         std::vector<std::string> kept;
         // The builders of the store first: they are the way out that is closed.
         for (const bool makers : {true, false}) {
-            for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+            for (const Kind kind : kBuildingKinds) {
                 const std::int32_t cost =
                     CostIn(catalogue[static_cast<std::size_t>(kind)].cost, store);
                 if (Fills(kind, store) != makers || buildable[static_cast<std::size_t>(kind)] ||
@@ -380,7 +380,7 @@ std::string AfterTheLast(int kind, const BuildingCatalogue& catalogue, const Amo
 
 void Wear(const ColonyState& state, const BuildingCatalogue& catalogue, const Amounts& have,
           const Standing& standing, std::vector<Advice>& out) {
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         std::vector<std::string> going; // "в столбце 3, ряду 5 через 2 года"
         std::string onlyCell;
         std::int32_t onlyLife = 0;

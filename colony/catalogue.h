@@ -114,7 +114,7 @@ constexpr bool IsLogLine(std::string_view line) {
             return true;
         }
     }
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         if (line == Catalogue(kind).builtMessage || line == Catalogue(kind).prompt) {
             return true;
         }

@@ -20,7 +20,7 @@ ChronicleRow MakeChronicleRow(const ColonyCounters& c, const YearTally& tally) {
     row.wood = c.KDerevo;
     row.stone = c.KKamen;
     row.hides = c.KShkura;
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         row.buildings[static_cast<std::size_t>(kind - bkHouse)] = c.Get(Catalogue(kind).counter);
     }
     return row;

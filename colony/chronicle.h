@@ -11,9 +11,6 @@
 
 namespace colony {
 
-// The building kinds a row counts, in the order of their codes.
-inline constexpr int kBuildingKinds = bkQuarry - bkHouse + 1;
-
 // The births and deaths of one year turn.
 struct YearTally {
     std::int32_t births = 0;
@@ -35,7 +32,7 @@ struct ChronicleRow {
     std::int32_t wood = 0;
     std::int32_t stone = 0;
     std::int32_t hides = 0;
-    std::array<std::int32_t, kBuildingKinds> buildings{}; // by kind, bkHouse first
+    std::array<std::int32_t, kBuildingKinds.size()> buildings{}; // by kind, bkHouse first
 
     std::int32_t Deaths() const { return WrapAdd(oldAgeDeaths, hungerDeaths); }
     std::int32_t Buildings(Kind kind) const {

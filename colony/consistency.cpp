@@ -80,7 +80,7 @@ int JobCode(const JobString& job) {
     if (job == text::kChild) {
         return kChildJob;
     }
-    for (int kind = bkField; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kProducingKinds) {
         if (job == Catalogue(kind).trade) {
             return kind;
         }
@@ -162,11 +162,11 @@ std::vector<BrokenRule> Check(const ColonyState& s, std::optional<OpenDialog> di
             }
         }
     }
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         r.Equal(OfKind(RuleId::BuildingCounter, kind), c.Get(Catalogue(kind).counter),
                 buildings[kind]);
     }
-    for (int kind = bkField; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kProducingKinds) {
         r.Equal(OfKind(RuleId::WorkersOfTrade, kind), taken[kind], workers[kind]);
     }
     r.Equal(Of(RuleId::HousingCapacity), s.housingCapacity, buildings[bkHouse] * kHouseResidents);

@@ -124,7 +124,7 @@ std::vector<Section> Buildings(const BuildingCatalogue& catalogue) {
     Table t;
     t.header = {"Постройка", "Дерево", "Камень",      "Шкуры",
                 "Еда",       "Мест",   "Служит, лет", "Работник даёт в год"};
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         const BuildingEntry& entry = catalogue[static_cast<std::size_t>(kind)];
         std::vector<std::string> row{Title(entry)};
         for (const Store store : kStores) {
@@ -135,7 +135,7 @@ std::vector<Section> Buildings(const BuildingCatalogue& catalogue) {
         row.push_back(N(entry.life));
         row.push_back(WorkerYield(kind, entry));
         t.rows.push_back(std::move(row));
-        t.pictures.push_back(static_cast<Kind>(kind));
+        t.pictures.push_back(kind);
     }
     s.blocks.emplace_back(std::move(t));
     s.blocks.emplace_back(Paragraph{
@@ -154,9 +154,9 @@ std::vector<Section> Buildings(const BuildingCatalogue& catalogue) {
         "своя постройка: если последняя лесопилка развалится, а на новую дерева не хватит, "
         "дерева не будет больше никогда."});
     out.push_back(std::move(s));
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         const BuildingEntry& entry = catalogue[static_cast<std::size_t>(kind)];
-        Section b{Title(entry), 2, static_cast<Kind>(kind), {}};
+        Section b{Title(entry), 2, kind, {}};
         b.blocks.emplace_back(Paragraph{AboutBuilding(kind, entry)});
         out.push_back(std::move(b));
     }
@@ -266,7 +266,7 @@ std::vector<Section> Year() {
 Section Counters() {
     Section s{"Счётчики", 1, bkNone, {}};
     std::vector<std::string> kinds;
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         kinds.push_back(S(WordsFor(kind).manyOf));
     }
     Table t;
@@ -340,7 +340,7 @@ Section Census(const BuildingCatalogue& catalogue) {
                           " — родился в последний год. Умерший сохраняет возраст, в котором "
                           "умер."});
     std::vector<std::string> trades;
-    for (int kind = bkField; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kProducingKinds) {
         const BuildingEntry& entry = catalogue[static_cast<std::size_t>(kind)];
         trades.push_back(Quoted(entry.trade.Utf8()) + " работает " + S(WordsFor(kind).at));
     }

@@ -51,7 +51,7 @@ void Colony::NewColony() {
     state_.counters.KDerevo = 400;
     state_.counters.KKamen = 100;
     state_.counters.KShkura = 150;
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         KindCounter(kind) = 0;
     }
     state_.counters.KChelSV = state_.counters.KChelovek;

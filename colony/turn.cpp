@@ -175,9 +175,9 @@ Colony::Survivors Colony::AgeAndDie() {
             if (c.Job == text::kIdle) {
                 SubWrapping(state_.counters.KChelSV, 1);
             } else {
-                for (int kind = bkField; kind <= bkQuarry; ++kind) {
+                for (const Kind kind : kProducingKinds) {
                     if (c.Job == Catalogue(kind).trade) {
-                        GiveUpWorkplace(static_cast<Kind>(kind));
+                        GiveUpWorkplace(kind);
                     }
                 }
             }

@@ -3,7 +3,9 @@
 
 #include "shortstring.h"
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 namespace colony {
 
@@ -18,6 +20,12 @@ enum Kind : std::uint8_t {
     bkQuarry = 6,
     cmdDemolish = 7,
 };
+
+// The building kinds in the order of their codes; the producing ones, each worked by a trade, last.
+inline constexpr std::array<Kind, 6> kBuildingKinds{bkHouse, bkGranary, bkField,
+                                                    bkLodge, bkSawmill, bkQuarry};
+inline constexpr std::span<const Kind, 4> kProducingKinds =
+    std::span(kBuildingKinds).subspan<bkField - bkHouse>();
 
 using NameString = ShortString<6>;
 using JobString = ShortString<10>;

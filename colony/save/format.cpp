@@ -58,7 +58,7 @@ std::size_t LogLines::Shortest() {
     for (const std::string_view line : text::kLogLines) {
         shortest = std::min(shortest, line.size());
     }
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         shortest = std::min(
             {shortest, Catalogue(kind).builtMessage.size(), Catalogue(kind).prompt.size()});
     }

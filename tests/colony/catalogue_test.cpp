@@ -25,8 +25,8 @@ struct KindCase {
 
 std::vector<KindCase> Kinds() {
     std::vector<KindCase> kinds;
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
-        kinds.push_back({static_cast<Kind>(kind), kCounterOf[kind - bkHouse], Catalogue(kind)});
+    for (const Kind kind : kBuildingKinds) {
+        kinds.push_back({kind, kCounterOf[kind - bkHouse], Catalogue(kind)});
     }
     return kinds;
 }

@@ -59,7 +59,7 @@ constexpr std::int32_t kOdd = 4321; // a figure the game's own catalogue holds n
 TEST(Guide, FollowsEveryPriceLifeAndYieldOfTheCatalogueItIsGiven) {
     const Guide plain = MakeGuide();
     ASSERT_FALSE(Has(PlainText(plain), std::to_string(kOdd)));
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         SCOPED_TRACE(Catalogue(kind).title.Utf8());
         for (std::size_t i = 0; i < kStores.size(); ++i) {
             const Store store = kStores[i];

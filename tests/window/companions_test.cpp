@@ -96,7 +96,7 @@ void CompanionsTest::guideTellsThePricesBeforeAnythingIsBuilt() {
     // buildings, the chapter after the first.
     guide->Browser()->scrollToAnchor(QStringLiteral("section1"));
     const QImage shot = guide->Browser()->viewport()->grab().toImage();
-    for (int kind = colony::bkHouse; kind <= colony::bkQuarry; ++kind) {
+    for (const colony::Kind kind : colony::kBuildingKinds) {
         const QString file = QString::fromUtf8(olmara::kBuildingPicture[kind].data());
         const QImage picture = guide->Browser()
                                    ->document()
