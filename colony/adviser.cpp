@@ -47,7 +47,7 @@ Standing Look(const ColonyState& state) {
             }
             ++s.kinds[cell.Kind];
             s.lasting[cell.Kind] += cell.Life > kWearWarningYears ? 1 : 0;
-            if (IsProducing(cell.Kind) && YieldStore(cell.Kind) == Store::Food) {
+            if (IsProducing(cell.Kind) && Catalogue(cell.Kind).yield == Store::Food) {
                 s.foodYield += cell.Income;
             }
             if (cell.Kind == bkLodge) {

@@ -10,6 +10,10 @@
 
 namespace colony {
 
+// The colony's four stores, in the order a build command tests them.
+enum class Store : std::uint8_t { Wood, Stone, Hides, Food };
+inline constexpr std::array<Store, 4> kStores{Store::Wood, Store::Stone, Store::Hides, Store::Food};
+
 struct Cost {
     std::int32_t wood = 0;
     std::int32_t stone = 0;
@@ -25,10 +29,12 @@ struct BuildingEntry {
     Cost cost;
     std::string_view builtMessage;
     std::string_view prompt;
-    // Producing kinds only: the trade that works it, the yield per worker and its unit text.
+    // Producing kinds only: the trade that works it, the yield per worker, its unit text and the
+    // store it fills.
     JobString trade;
     std::int32_t rate;
     std::string_view unit;
+    Store yield;
 };
 
 // Indexed by kind code; entry 0 stands for an empty cell.
@@ -43,7 +49,8 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      "Укажите место для постройки дома.",
      {},
      0,
-     {}},
+     {},
+     Store::Food},
     {TitleString{"Закрома"},
      CounterId::KZakroma,
      50,
@@ -53,7 +60,8 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      "Укажите место для постройки закромов.",
      {},
      0,
-     {}},
+     {},
+     Store::Food},
     {TitleString{"Поле"},
      CounterId::KPole,
      95,
@@ -63,7 +71,8 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      "Укажите место для поля.",
      text::kPloughman,
      300,
-     " ед. еды"},
+     " ед. еды",
+     Store::Food},
     {TitleString{"Сторожка"},
      CounterId::KStorogka,
      11,
@@ -73,7 +82,8 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      "Укажите место для постройки сторожки.",
      text::kHunter,
      5,
-     " шкур и 1000 ед. еды"},
+     " шкур и 1000 ед. еды",
+     Store::Hides},
     {TitleString{"Лесопилка"},
      CounterId::KLesopilka,
      11,
@@ -83,7 +93,8 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      "Укажите место для постройки лесопилки.",
      text::kWoodcutter,
      20,
-     " дерево"},
+     " дерево",
+     Store::Wood},
     {TitleString{"Каменоломня"},
      CounterId::KKamenolomny,
      20,
@@ -93,7 +104,8 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      "Укажите место для постройки каменоломни.",
      text::kStonecutter,
      10,
-     " камня"},
+     " камня",
+     Store::Stone},
 }};
 
 constexpr bool IsBuilding(int kind) {

@@ -85,7 +85,7 @@ Section HowToPlay() {
 
 // What a worker of the kind yields in a year; nothing for a kind nobody works.
 std::string WorkerYield(int kind, const BuildingEntry& entry) {
-    return IsProducing(kind) ? Amount(entry.rate, YieldStore(kind)) : S("—");
+    return IsProducing(kind) ? Amount(entry.rate, entry.yield) : S("—");
 }
 
 std::string AboutBuilding(int kind, const BuildingEntry& entry) {
@@ -107,7 +107,7 @@ std::string AboutBuilding(int kind, const BuildingEntry& entry) {
         text +=
             Capitalized(Counted(entry.places, "рабочее место", "рабочих места", "рабочих мест")) +
             " для " + S(w.workers) + " (" + Quoted(entry.trade.Utf8()) + "); каждый " +
-            S(w.worker) + " даёт " + Amount(entry.rate, YieldStore(kind)) + " в год";
+            S(w.worker) + " даёт " + Amount(entry.rate, entry.yield) + " в год";
         if (kind == bkLodge) {
             text += ", а сама сторожка каждый год даёт " + Amount(kLodgeFood, Store::Food) +
                     ", даже без охотников";

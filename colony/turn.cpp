@@ -52,8 +52,8 @@ void Colony::Produce() {
                 AddWrapping(state_.counters.KFood, kLodgeFood);
                 account_.hunt += kLodgeFood;
             }
-            AddWrapping(state_.counters.Ref(StoreCounter(YieldStore(cell.Kind))), cell.Income);
-            account_.made[static_cast<std::size_t>(YieldStore(cell.Kind))] += cell.Income;
+            AddWrapping(state_.counters.Ref(StoreCounter(Catalogue(cell.Kind).yield)), cell.Income);
+            account_.made[static_cast<std::size_t>(Catalogue(cell.Kind).yield)] += cell.Income;
         }
     }
 }

@@ -84,10 +84,10 @@ TEST(Guide, FollowsEveryPriceLifeAndYieldOfTheCatalogueItIsGiven) {
         EXPECT_EQ(row.at(6), std::to_string(kOdd));
         EXPECT_TRUE(Has(About(g, kind), "Служит " + Years(kOdd)));
         EXPECT_EQ(row.at(5), std::to_string(kOdd + 4));
-        EXPECT_EQ(row.at(7), IsProducing(kind) ? Amount(kOdd + 2, YieldStore(kind)) : "—");
+        EXPECT_EQ(row.at(7), IsProducing(kind) ? Amount(kOdd + 2, Catalogue(kind).yield) : "—");
         if (IsProducing(kind)) {
             EXPECT_TRUE(Has(About(g, kind), std::to_string(kOdd + 4) + " рабочих мест"));
-            EXPECT_TRUE(Has(About(g, kind), "даёт " + Amount(kOdd + 2, YieldStore(kind))));
+            EXPECT_TRUE(Has(About(g, kind), "даёт " + Amount(kOdd + 2, Catalogue(kind).yield)));
         }
     }
 }
