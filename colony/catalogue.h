@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace colony {
@@ -21,6 +22,10 @@ struct Cost {
     std::int32_t food = 0;
 };
 
+// Every lodge feeds the colony this much a year, with or without hunters.
+inline constexpr std::int32_t kLodgeFood = 1000;
+inline constexpr std::string_view kFoodUnit = " ед. еды";
+
 struct BuildingEntry {
     TitleString title;
     CounterId counter; // the counter of buildings of the kind; not read for entry 0
@@ -29,8 +34,8 @@ struct BuildingEntry {
     Cost cost;
     std::string_view builtMessage;
     std::string_view prompt;
-    // Producing kinds only: the trade that works it, the yield per worker, its unit text and the
-    // store it fills.
+    // Producing kinds only: the trade that works it, the yield per worker, its unit text
+    // (IncomeUnit adds the lodge's own food) and the store it fills.
     JobString trade;
     std::int32_t rate;
     std::string_view unit;
@@ -71,7 +76,7 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      "Укажите место для поля.",
      text::kPloughman,
      300,
-     " ед. еды",
+     kFoodUnit,
      Store::Food},
     {TitleString{"Сторожка"},
      CounterId::KStorogka,
@@ -82,7 +87,7 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      "Укажите место для постройки сторожки.",
      text::kHunter,
      5,
-     " шкур и 1000 ед. еды",
+     " шкур",
      Store::Hides},
     {TitleString{"Лесопилка"},
      CounterId::KLesopilka,
@@ -134,8 +139,20 @@ constexpr bool IsLogLine(std::string_view line) {
     return text::IsCountLine(line);
 }
 
-// Every lodge feeds the colony this much a year, with or without hunters.
-inline constexpr std::int32_t kLodgeFood = 1000;
+// What the workers' income of a producing kind is counted in; a lodge's adds the food it gives
+// itself.
+inline const std::string& IncomeUnit(int kind) {
+    static const auto units = [] {
+        std::array<std::string, kCatalogue.size()> out;
+        for (std::size_t k = 0; k < out.size(); ++k) {
+            out[k] = kCatalogue[k].unit;
+        }
+        out[bkLodge] += " и " + std::to_string(kLodgeFood) + std::string(kFoodUnit);
+        return out;
+    }();
+    return units[static_cast<std::size_t>(kind)];
+}
+
 inline constexpr std::int32_t kHouseResidents = 20;
 
 } // namespace colony

@@ -34,7 +34,7 @@ CellDialogTexts Colony::DialogTexts(const TCell& cell) const {
     texts.places = std::to_string(cell.Places);
     texts.occupied = std::to_string(state_.dialogOccupied);
     if (IsProducing(cell.Kind)) {
-        texts.income = std::to_string(state_.dialogIncome) + std::string(Catalogue(cell.Kind).unit);
+        texts.income = std::to_string(state_.dialogIncome) + IncomeUnit(cell.Kind);
     } else {
         texts.income = std::string(text::kProducesNothing);
     }
@@ -103,7 +103,7 @@ void Colony::UpdateIncome() {
     const int kind = Map(state_.selCol, state_.selRow).Kind;
     if (IsProducing(kind)) {
         state_.dialogIncome = WrapMul(state_.dialogOccupied, Catalogue(kind).rate);
-        SetNumberText(incomeText_, {}, state_.dialogIncome, Catalogue(kind).unit);
+        SetNumberText(incomeText_, {}, state_.dialogIncome, IncomeUnit(kind));
         view_.SetDialogText(DialogLabel::Income, incomeText_);
     }
     SetNumberText(freePeopleText_, text::kFreePeoplePrefix, state_.counters.KChelSV, {});

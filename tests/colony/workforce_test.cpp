@@ -279,8 +279,8 @@ TEST_P(RefusedClick, ChangesNothingButTheTexts) {
     EXPECT_EQ(colony.DialogIncome(), p.occupied * Catalogue(p.kind).rate);
     EXPECT_TRUE(random.Bounds().empty());
     EXPECT_EQ(view.mest2, std::to_string(p.occupied));
-    EXPECT_EQ(view.ddohod, std::to_string(p.occupied * Catalogue(p.kind).rate) +
-                               std::string(Catalogue(p.kind).unit));
+    EXPECT_EQ(view.ddohod,
+              std::to_string(p.occupied * Catalogue(p.kind).rate) + IncomeUnit(p.kind));
     EXPECT_EQ(view.Counter(CounterId::KChelSV), FreeText(free));
 }
 
