@@ -122,8 +122,11 @@ std::vector<Section> Buildings(const BuildingCatalogue& catalogue) {
     std::vector<Section> out;
     Section s{"Постройки", 1, bkNone, {}};
     Table t;
-    t.header = {"Постройка", "Дерево", "Камень",      "Шкуры",
-                "Еда",       "Мест",   "Служит, лет", "Работник даёт в год"};
+    t.header = {"Постройка"};
+    for (const Store store : kStores) {
+        t.header.push_back(Capitalized(WordsFor(store).name));
+    }
+    t.header.insert(t.header.end(), {"Мест", "Служит, лет", "Работник даёт в год"});
     for (const Kind kind : kBuildingKinds) {
         const BuildingEntry& entry = catalogue[static_cast<std::size_t>(kind)];
         std::vector<std::string> row{Title(entry)};
