@@ -34,7 +34,7 @@ std::string GivenNames::Refusal(std::string_view name, const TColonist& c) {
 }
 
 Jobs::Table_ Jobs::MakeTable() {
-    return MakeTextTable(Utf8Of(kPeopleJobs));
+    return MakeTextTable(Utf8Of(text::kJobs));
 }
 
 std::string Jobs::Refusal(std::string_view job, const TColonist&) {

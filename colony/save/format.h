@@ -249,13 +249,13 @@ struct GivenNames {
 
 struct Jobs {
     static constexpr std::size_t kCapacity = JobString::capacity();
-    using Table_ = TextTable<kPeopleJobs.size()>;
+    using Table_ = TextTable<text::kJobs.size()>;
     static Table_ MakeTable();
     static inline const Table_ kTable = MakeTable();
     static const Table_& Table() { return kTable; }
     static int Hint(const TColonist&) { return -1; }
     [[gnu::always_inline]] static void Assign(JobString& job, int i) {
-        job = kPeopleJobs[static_cast<std::size_t>(i)];
+        job = text::kJobs[static_cast<std::size_t>(i)];
     }
     static bool Allows(const TColonist&, int i) { return i >= 0; }
     static std::string Refusal(std::string_view job, const TColonist&);
