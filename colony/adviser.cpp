@@ -137,7 +137,7 @@ template <bool kFreeing>
 People SurveyAll(const ColonyState& state, std::span<const std::int32_t> slots,
                  const Standing& standing, const BuildingCatalogue& catalogue) {
     People p;
-    std::int64_t food = std::int64_t{state.counters.KFood} + standing.foodYield;
+    std::int64_t food = std::int64_t{state.counters[CounterId::KFood]} + standing.foodYield;
     // By kind, and in the place of no kind all of them: the walk leaves them once all are free.
     ByKind<std::int64_t> freed = standing.freed;
     for (const Kind kind : kProducingKinds) {
@@ -503,7 +503,7 @@ std::vector<Advice> Advise(const ColonyState& state, std::span<const std::int32_
     const People people = Survey(state, living, standing, catalogue);
     Amounts have{};
     for (const Store store : kStores) {
-        have[Index(store)] = state.counters.Get(StoreCounter(store));
+        have[Index(store)] = state.counters[StoreCounter(store)];
     }
     StoresLost(catalogue, have, standing, out);
     Food(have, people, standing, out);
@@ -535,7 +535,7 @@ std::optional<Advice> Shortage(const ColonyState& state, Kind kind,
     // Tested as the build command tests them: a store that costs nothing is not.
     for (const Store store : kStores) {
         const std::int32_t need = CostIn(cost, store);
-        const std::int32_t has = state.counters.Get(StoreCounter(store));
+        const std::int32_t has = state.counters[StoreCounter(store)];
         if (need == 0 || has >= need) {
             continue;
         }

@@ -104,8 +104,8 @@ bool Open(const ColonyState& state, Gate gate) {
 // first turn.
 std::optional<YearAccount> FromChronicle(const ColonyState& state) {
     const std::vector<ChronicleRow>& rows = state.chronicle.Rows();
-    if (!state.GameStarted() || rows.empty() || rows.back().year != state.counters.God ||
-        state.counters.God == 0) {
+    if (!state.GameStarted() || rows.empty() ||
+        rows.back().year != state.counters[CounterId::God] || state.counters[CounterId::God] == 0) {
         return std::nullopt;
     }
     YearAccount account;
@@ -123,7 +123,7 @@ Enabling Enabled(const ColonyState& state) {
     const bool noPanel = state.panel == Panel::None;
     const bool started = state.GameStarted();
     Enabling e;
-    e.turn = started && noPanel && state.counters.God < kLastYear;
+    e.turn = started && noPanel && state.counters[CounterId::God] < kLastYear;
     e.gameMenu = noPanel;
     e.buildMenu = started && noPanel;
     e.census = started && noPanel;
@@ -146,7 +146,7 @@ bool SavesAfter(Verb verb) {
 }
 
 bool LivedToKeepAside(const ColonyState& state) {
-    return state.GameStarted() && state.counters.God >= kYearsKeptAside;
+    return state.GameStarted() && state.counters[CounterId::God] >= kYearsKeptAside;
 }
 
 bool KeepsAsideBefore(const ColonyState& state, const Command& command) {

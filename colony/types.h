@@ -84,25 +84,16 @@ enum class CounterId : std::uint8_t {
 };
 inline constexpr int kCounterCount = 15;
 
+// The counters by CounterId; the year is -1 before the first colony.
 struct ColonyCounters {
-    std::int32_t God = -1;
-    std::int32_t KChelovek = 0;
-    std::int32_t KFood = 0;
-    std::int32_t KDerevo = 0;
-    std::int32_t KKamen = 0;
-    std::int32_t KShkura = 0;
-    std::int32_t KHoom = 0;
-    std::int32_t KZakroma = 0;
-    std::int32_t KPole = 0;
-    std::int32_t KStorogka = 0;
-    std::int32_t KLesopilka = 0;
-    std::int32_t KKamenolomny = 0;
-    std::int32_t KChelSV = 0;
-    std::int32_t KBOMG = 0;
-    std::int32_t Deti = 0;
+    std::array<std::int32_t, kCounterCount> values{-1};
 
-    std::int32_t Get(CounterId id) const;
-    std::int32_t& Ref(CounterId id);
+    constexpr std::int32_t operator[](CounterId id) const {
+        return values[static_cast<std::size_t>(id)];
+    }
+    constexpr std::int32_t& operator[](CounterId id) {
+        return values[static_cast<std::size_t>(id)];
+    }
 };
 
 // Two's-complement arithmetic on the 32-bit counters, without signed overflow.

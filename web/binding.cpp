@@ -115,7 +115,7 @@ public:
             store_.call<void>("refused", refusal, true);
             return false;
         }
-        return store_.call<bool>("keepAside", text, colony::Years(state.counters.God));
+        return store_.call<bool>("keepAside", text, colony::Years(state.counters[CounterId::God]));
     }
     colony::Keeping When() const override { return colony::Keeping::AfterEveryCommand; }
 

@@ -161,8 +161,9 @@ void CompanionsTest::adviserFollowsEveryCommand() {
         expected = colony::Advise(game.Rules().State());
         QCOMPARE(Keys(game), ExpectedKeys(expected.size()));
         QCOMPARE(Shown(*adviser), Sentences(expected));
-        QVERIFY(adviser->Text().contains(QStringLiteral("Итоги прошлого хода (сейчас год %1):")
-                                             .arg(game.Rules().Counters().God)));
+        QVERIFY(
+            adviser->Text().contains(QStringLiteral("Итоги прошлого хода (сейчас год %1):")
+                                         .arg(game.Rules().Counters()[colony::CounterId::God])));
     }
     QCOMPARE(game.Form().Chronicle(), nullptr);
 }

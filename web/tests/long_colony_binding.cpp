@@ -54,7 +54,7 @@ void GrowColony(WebChronicle& chronicle, int years, int records) {
         c.BuriedYear = alive ? 0 : static_cast<std::int32_t>(std::int64_t{i} * years / records);
         state.colonists.push_back(c);
     }
-    state.counters.God = years - 1;
+    state.counters[colony::CounterId::God] = years - 1;
     game.Load(std::move(state), game.RandomState());
 }
 
