@@ -43,8 +43,8 @@ Snapshot MakeWorld(std::int32_t records, Layout layout) {
     ColonyTestPeer peer(colony);
     peer.Empty();
     ColonyCounters& c = peer.Counters();
-    c.God = 500;
-    c.KFood = 50000;
+    c[CounterId::God] = 500;
+    c[CounterId::KFood] = 50000;
 
     struct Block {
         Kind kind;
@@ -70,10 +70,10 @@ Snapshot MakeWorld(std::int32_t records, Layout layout) {
             }
         }
     }
-    c.KHoom = 40;
-    c.KZakroma = 10;
-    c.KPole = 40;
-    c.KStorogka = c.KLesopilka = c.KKamenolomny = 18;
+    c[CounterId::KHoom] = 40;
+    c[CounterId::KZakroma] = 10;
+    c[CounterId::KPole] = 40;
+    c[CounterId::KStorogka] = c[CounterId::KLesopilka] = c[CounterId::KKamenolomny] = 18;
     peer.HousingCapacity() = 40 * kHouseResidents;
 
     peer.Colonists().reserve(static_cast<std::size_t>(records) + 1);
@@ -101,15 +101,15 @@ Snapshot MakeWorld(std::int32_t records, Layout layout) {
             t.Job = text::kIdle;
             if (kindOfLife < 85) {
                 t.Homeless = 1;
-                ++c.KBOMG;
+                ++c[CounterId::KBOMG];
             } else if (kindOfLife < 90) {
                 t.Age = random.Random(16);
                 t.Job = text::kChild;
-                ++c.Deti;
+                ++c[CounterId::Deti];
                 ++peer.HousedCount();
             } else {
                 ++peer.HousedCount();
-                for (int kind = bkField; kind <= bkQuarry; ++kind) {
+                for (const Kind kind : kProducingKinds) {
                     if (workers[kind] > 0) {
                         --workers[kind];
                         t.Job = Catalogue(kind).trade;
@@ -117,10 +117,10 @@ Snapshot MakeWorld(std::int32_t records, Layout layout) {
                     }
                 }
                 if (t.Job == text::kIdle) {
-                    ++c.KChelSV;
+                    ++c[CounterId::KChelSV];
                 }
             }
-            ++c.KChelovek;
+            ++c[CounterId::KChelovek];
         }
         peer.AddColonist(t);
     }
@@ -327,8 +327,8 @@ void BM_BuildByPress(benchmark::State& state) {
         if (colony.Log().size() > 1000) {
             colony.NewColony();
         }
-        peer.Counters().KFood = peer.Counters().KDerevo = 100000;
-        peer.Counters().KKamen = peer.Counters().KShkura = 100000;
+        peer.Counters()[CounterId::KFood] = peer.Counters()[CounterId::KDerevo] = 100000;
+        peer.Counters()[CounterId::KKamen] = peer.Counters()[CounterId::KShkura] = 100000;
         state.ResumeTiming();
         colony.ChooseBuilding(bkHouse);
         colony.PressMap(200, 200);

@@ -31,7 +31,7 @@ public:
         const auto t0 = std::chrono::steady_clock::now();
         colony_.PassYear();
         const auto t1 = std::chrono::steady_clock::now();
-        check_ += colony_.State().counters.KChelovek;
+        check_ += colony_.State().counters[CounterId::KChelovek];
         return std::chrono::duration<double>(t1 - t0).count();
     }
 

@@ -47,7 +47,7 @@ Standing Look(const ColonyState& state) {
             }
             ++s.kinds[cell.Kind];
             s.lasting[cell.Kind] += cell.Life > kWearWarningYears ? 1 : 0;
-            if (IsProducing(cell.Kind) && YieldStore(cell.Kind) == Store::Food) {
+            if (IsProducing(cell.Kind) && Catalogue(cell.Kind).yield == Store::Food) {
                 s.foodYield += cell.Income;
             }
             if (cell.Kind == bkLodge) {
@@ -118,7 +118,7 @@ std::size_t Survey(const ColonyState& state, std::span<const std::int32_t> slots
         p.unfed += fed ? 0 : 1;
         bool idle = c.Job == text::kIdle;
         if (kFreeing && freed[0] > 0 && !idle && !out && c.Age >= kAdultAge) {
-            for (int kind = bkField; kind <= bkQuarry; ++kind) {
+            for (const Kind kind : kProducingKinds) {
                 std::int64_t& left = freed[static_cast<std::size_t>(kind)];
                 if (left > 0 && c.Job == catalogue[static_cast<std::size_t>(kind)].trade) {
                     --left;
@@ -144,10 +144,10 @@ template <bool kFreeing>
 People SurveyAll(const ColonyState& state, std::span<const std::int32_t> slots,
                  const Standing& standing, const BuildingCatalogue& catalogue) {
     People p;
-    std::int64_t food = std::int64_t{state.counters.KFood} + standing.foodYield;
+    std::int64_t food = std::int64_t{state.counters[CounterId::KFood]} + standing.foodYield;
     // By kind, and in the place of no kind all of them: the walk leaves them once all are free.
     ByKind<std::int64_t> freed = standing.freed;
-    for (int kind = bkField; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kProducingKinds) {
         freed[0] += freed[static_cast<std::size_t>(kind)];
     }
     // Nobody goes unfed when the food holds the largest ration for everyone.
@@ -188,7 +188,7 @@ AfterTheft Theft(const People& people) {
 }
 
 bool Filled(const ByKind<std::int64_t>& kinds, Store store) {
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         if (kinds[static_cast<std::size_t>(kind)] > 0 && Fills(kind, store)) {
             return true;
         }
@@ -202,7 +202,7 @@ void ReserveFirst(const BuildingCatalogue& catalogue, Store store, std::int64_t 
                   const ByKind<bool>& buildable, std::vector<Advice>& out) {
     std::string costs;  // "на поле нужно 20000, на сторожку — 3000"
     std::string either; // "поле или сторожку"
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         const std::int32_t cost = CostIn(catalogue[static_cast<std::size_t>(kind)].cost, store);
         if (!Fills(kind, store) || !buildable[static_cast<std::size_t>(kind)] || cost == 0 ||
             have < cost) {
@@ -235,7 +235,7 @@ void StoresLost(const BuildingCatalogue& catalogue, const Amounts& have, const S
     ByKind<bool> buildable{};
     for (bool grew = true; grew;) {
         grew = false;
-        for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+        for (const Kind kind : kBuildingKinds) {
             if (buildable[static_cast<std::size_t>(kind)]) {
                 continue;
             }
@@ -268,7 +268,7 @@ void StoresLost(const BuildingCatalogue& catalogue, const Amounts& have, const S
         std::vector<std::string> kept;
         // The builders of the store first: they are the way out that is closed.
         for (const bool makers : {true, false}) {
-            for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+            for (const Kind kind : kBuildingKinds) {
                 const std::int32_t cost =
                     CostIn(catalogue[static_cast<std::size_t>(kind)].cost, store);
                 if (Fills(kind, store) != makers || buildable[static_cast<std::size_t>(kind)] ||
@@ -387,7 +387,7 @@ std::string AfterTheLast(int kind, const BuildingCatalogue& catalogue, const Amo
 
 void Wear(const ColonyState& state, const BuildingCatalogue& catalogue, const Amounts& have,
           const Standing& standing, std::vector<Advice>& out) {
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         std::vector<std::string> going; // "в столбце 3, ряду 5 через 2 года"
         std::string onlyCell;
         std::int32_t onlyLife = 0;
@@ -510,7 +510,7 @@ std::vector<Advice> Advise(const ColonyState& state, std::span<const std::int32_
     const People people = Survey(state, living, standing, catalogue);
     Amounts have{};
     for (const Store store : kStores) {
-        have[Index(store)] = state.counters.Get(StoreCounter(store));
+        have[Index(store)] = state.counters[StoreCounter(store)];
     }
     StoresLost(catalogue, have, standing, out);
     Food(have, people, standing, out);
@@ -542,7 +542,7 @@ std::optional<Advice> Shortage(const ColonyState& state, Kind kind,
     // Tested as the build command tests them: a store that costs nothing is not.
     for (const Store store : kStores) {
         const std::int32_t need = CostIn(cost, store);
-        const std::int32_t has = state.counters.Get(StoreCounter(store));
+        const std::int32_t has = state.counters[StoreCounter(store)];
         if (need == 0 || has >= need) {
             continue;
         }

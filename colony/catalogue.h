@@ -6,9 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace colony {
+
+// The colony's four stores, in the order a build command tests them.
+enum class Store : std::uint8_t { Wood, Stone, Hides, Food };
+inline constexpr std::array<Store, 4> kStores{Store::Wood, Store::Stone, Store::Hides, Store::Food};
 
 struct Cost {
     std::int32_t wood = 0;
@@ -16,6 +21,10 @@ struct Cost {
     std::int32_t hides = 0;
     std::int32_t food = 0;
 };
+
+// Every lodge feeds the colony this much a year, with or without hunters.
+inline constexpr std::int32_t kLodgeFood = 1000;
+inline constexpr std::string_view kFoodUnit = " ед. еды";
 
 struct BuildingEntry {
     TitleString title;
@@ -25,10 +34,12 @@ struct BuildingEntry {
     Cost cost;
     std::string_view builtMessage;
     std::string_view prompt;
-    // Producing kinds only: the trade that works it, the yield per worker and its unit text.
+    // Producing kinds only: the trade that works it, the yield per worker, its unit text
+    // (IncomeUnit adds the lodge's own food) and the store it fills.
     JobString trade;
     std::int32_t rate;
     std::string_view unit;
+    Store yield;
 };
 
 // Indexed by kind code; entry 0 stands for an empty cell.
@@ -43,7 +54,8 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      "Укажите место для постройки дома.",
      {},
      0,
-     {}},
+     {},
+     Store::Food},
     {TitleString{"Закрома"},
      CounterId::KZakroma,
      50,
@@ -53,7 +65,8 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      "Укажите место для постройки закромов.",
      {},
      0,
-     {}},
+     {},
+     Store::Food},
     {TitleString{"Поле"},
      CounterId::KPole,
      95,
@@ -63,7 +76,8 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      "Укажите место для поля.",
      text::kPloughman,
      300,
-     " ед. еды"},
+     kFoodUnit,
+     Store::Food},
     {TitleString{"Сторожка"},
      CounterId::KStorogka,
      11,
@@ -73,7 +87,8 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      "Укажите место для постройки сторожки.",
      text::kHunter,
      5,
-     " шкур и 1000 ед. еды"},
+     " шкур",
+     Store::Hides},
     {TitleString{"Лесопилка"},
      CounterId::KLesopilka,
      11,
@@ -83,7 +98,8 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      "Укажите место для постройки лесопилки.",
      text::kWoodcutter,
      20,
-     " дерево"},
+     " дерево",
+     Store::Wood},
     {TitleString{"Каменоломня"},
      CounterId::KKamenolomny,
      20,
@@ -93,7 +109,8 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      "Укажите место для постройки каменоломни.",
      text::kStonecutter,
      10,
-     " камня"},
+     " камня",
+     Store::Stone},
 }};
 
 constexpr bool IsBuilding(int kind) {
@@ -114,7 +131,7 @@ constexpr bool IsLogLine(std::string_view line) {
             return true;
         }
     }
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         if (line == Catalogue(kind).builtMessage || line == Catalogue(kind).prompt) {
             return true;
         }
@@ -122,8 +139,20 @@ constexpr bool IsLogLine(std::string_view line) {
     return text::IsCountLine(line);
 }
 
-// Every lodge feeds the colony this much a year, with or without hunters.
-inline constexpr std::int32_t kLodgeFood = 1000;
+// What the workers' income of a producing kind is counted in; a lodge's adds the food it gives
+// itself.
+inline const std::string& IncomeUnit(int kind) {
+    static const auto units = [] {
+        std::array<std::string, kCatalogue.size()> out;
+        for (std::size_t k = 0; k < out.size(); ++k) {
+            out[k] = kCatalogue[k].unit;
+        }
+        out[bkLodge] += " и " + std::to_string(kLodgeFood) + std::string(kFoodUnit);
+        return out;
+    }();
+    return units[static_cast<std::size_t>(kind)];
+}
+
 inline constexpr std::int32_t kHouseResidents = 20;
 
 } // namespace colony

@@ -8,20 +8,20 @@ namespace colony {
 
 ChronicleRow MakeChronicleRow(const ColonyCounters& c, const YearTally& tally) {
     ChronicleRow row;
-    row.year = c.God;
-    row.living = c.KChelovek;
-    row.children = c.Deti;
-    row.free = c.KChelSV;
-    row.homeless = c.KBOMG;
+    row.year = c[CounterId::God];
+    row.living = c[CounterId::KChelovek];
+    row.children = c[CounterId::Deti];
+    row.free = c[CounterId::KChelSV];
+    row.homeless = c[CounterId::KBOMG];
     row.births = tally.births;
     row.oldAgeDeaths = tally.oldAgeDeaths;
     row.hungerDeaths = tally.hungerDeaths;
-    row.food = c.KFood;
-    row.wood = c.KDerevo;
-    row.stone = c.KKamen;
-    row.hides = c.KShkura;
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
-        row.buildings[static_cast<std::size_t>(kind - bkHouse)] = c.Get(Catalogue(kind).counter);
+    row.food = c[CounterId::KFood];
+    row.wood = c[CounterId::KDerevo];
+    row.stone = c[CounterId::KKamen];
+    row.hides = c[CounterId::KShkura];
+    for (const Kind kind : kBuildingKinds) {
+        row.buildings[static_cast<std::size_t>(kind - bkHouse)] = c[Catalogue(kind).counter];
     }
     return row;
 }

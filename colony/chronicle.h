@@ -2,6 +2,7 @@
 #pragma once
 
 #include "types.h"
+#include "words.h"
 
 #include <array>
 #include <cstddef>
@@ -10,9 +11,6 @@
 #include <vector>
 
 namespace colony {
-
-// The building kinds a row counts, in the order of their codes.
-inline constexpr int kBuildingKinds = bkQuarry - bkHouse + 1;
 
 // The births and deaths of one year turn.
 struct YearTally {
@@ -35,7 +33,7 @@ struct ChronicleRow {
     std::int32_t wood = 0;
     std::int32_t stone = 0;
     std::int32_t hides = 0;
-    std::array<std::int32_t, kBuildingKinds> buildings{}; // by kind, bkHouse first
+    std::array<std::int32_t, kBuildingKinds.size()> buildings{}; // by kind, bkHouse first
 
     std::int32_t Deaths() const { return WrapAdd(oldAgeDeaths, hungerDeaths); }
     std::int32_t Buildings(Kind kind) const {
@@ -67,9 +65,12 @@ constexpr ChronicleFigure Kept(std::string_view title, std::string_view name, Fi
     return {title, name, [](const ChronicleRow& r) { return r.*M; },
             [](ChronicleRow& r) -> std::int32_t& { return r.*M; }, range};
 }
-template <Kind K> constexpr ChronicleFigure Buildings(std::string_view title) {
+template <std::int32_t ChronicleRow::*M, Store S> constexpr ChronicleFigure Kept() {
+    return Kept<M>(kStoreTitle<S>.View(), WordsFor(S).of, FigureRange::Store);
+}
+template <Kind K> constexpr ChronicleFigure Buildings() {
     constexpr auto at = static_cast<std::size_t>(K - bkHouse);
-    return {title,
+    return {kManyTitle<K>.View(),
             {},
             [](const ChronicleRow& r) { return r.buildings[at]; },
             [](ChronicleRow& r) -> std::int32_t& { return r.buildings[at]; },
@@ -91,16 +92,16 @@ inline constexpr std::array<ChronicleFigure, 19> kChronicleFigures{{
                                                FigureRange::People),
     figures::Kept<&ChronicleRow::hungerDeaths>("Умерло\nот голода", "умерло от голода",
                                                FigureRange::People),
-    figures::Kept<&ChronicleRow::food>("Еда", "еды", FigureRange::Store),
-    figures::Kept<&ChronicleRow::wood>("Дерево", "дерева", FigureRange::Store),
-    figures::Kept<&ChronicleRow::stone>("Камень", "камня", FigureRange::Store),
-    figures::Kept<&ChronicleRow::hides>("Шкуры", "шкур", FigureRange::Store),
-    figures::Buildings<bkHouse>("Дома"),
-    figures::Buildings<bkGranary>("Закрома"),
-    figures::Buildings<bkField>("Поля"),
-    figures::Buildings<bkLodge>("Сторожки"),
-    figures::Buildings<bkSawmill>("Лесопилки"),
-    figures::Buildings<bkQuarry>("Каменоломни"),
+    figures::Kept<&ChronicleRow::food, Store::Food>(),
+    figures::Kept<&ChronicleRow::wood, Store::Wood>(),
+    figures::Kept<&ChronicleRow::stone, Store::Stone>(),
+    figures::Kept<&ChronicleRow::hides, Store::Hides>(),
+    figures::Buildings<bkHouse>(),
+    figures::Buildings<bkGranary>(),
+    figures::Buildings<bkField>(),
+    figures::Buildings<bkLodge>(),
+    figures::Buildings<bkSawmill>(),
+    figures::Buildings<bkQuarry>(),
 }};
 
 // The rows in the order they were written; a new colony clears them, a loaded one restores them.

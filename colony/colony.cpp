@@ -5,25 +5,6 @@
 
 namespace colony {
 
-namespace {
-// In the order of CounterId.
-constexpr std::int32_t ColonyCounters::*kCounterMembers[kCounterCount] = {
-    &ColonyCounters::God,       &ColonyCounters::KChelovek,  &ColonyCounters::KFood,
-    &ColonyCounters::KDerevo,   &ColonyCounters::KKamen,     &ColonyCounters::KShkura,
-    &ColonyCounters::KHoom,     &ColonyCounters::KZakroma,   &ColonyCounters::KPole,
-    &ColonyCounters::KStorogka, &ColonyCounters::KLesopilka, &ColonyCounters::KKamenolomny,
-    &ColonyCounters::KChelSV,   &ColonyCounters::KBOMG,      &ColonyCounters::Deti,
-};
-} // namespace
-
-std::int32_t ColonyCounters::Get(CounterId id) const {
-    return this->*kCounterMembers[static_cast<std::size_t>(id)];
-}
-
-std::int32_t& ColonyCounters::Ref(CounterId id) {
-    return this->*kCounterMembers[static_cast<std::size_t>(id)];
-}
-
 std::string_view YearsWord(std::int32_t years) {
     return Plural(years, text::kYearOne, text::kYearFew, text::kYearMany);
 }
@@ -111,7 +92,7 @@ std::string CounterText(CounterId id, std::int32_t value) {
 void Colony::RefreshCounters() {
     for (int i = 0; i < kCounterCount; ++i) {
         const auto id = static_cast<CounterId>(i);
-        view_.SetCounterText(id, CounterText(id, state_.counters.Get(id)));
+        view_.SetCounterText(id, CounterText(id, state_.counters[id]));
     }
 }
 

@@ -80,7 +80,7 @@ int JobCode(const JobString& job) {
     if (job == text::kChild) {
         return kChildJob;
     }
-    for (int kind = bkField; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kProducingKinds) {
         if (job == Catalogue(kind).trade) {
             return kind;
         }
@@ -125,10 +125,10 @@ std::vector<BrokenRule> Check(const ColonyState& s, std::optional<OpenDialog> di
             }
         }
     }
-    r.Equal(Of(RuleId::FreePeople), c.KChelSV, idle);
-    r.Equal(Of(RuleId::Living), c.KChelovek, living);
-    r.Equal(Of(RuleId::Children), c.Deti, children);
-    r.Equal(Of(RuleId::Homeless), c.KBOMG, homeless);
+    r.Equal(Of(RuleId::FreePeople), c[CounterId::KChelSV], idle);
+    r.Equal(Of(RuleId::Living), c[CounterId::KChelovek], living);
+    r.Equal(Of(RuleId::Children), c[CounterId::Deti], children);
+    r.Equal(Of(RuleId::Homeless), c[CounterId::KBOMG], homeless);
     r.Equal(Of(RuleId::Housed), s.housedCount, housed);
 
     std::array<std::int32_t, bkQuarry + 1> buildings{};
@@ -162,11 +162,10 @@ std::vector<BrokenRule> Check(const ColonyState& s, std::optional<OpenDialog> di
             }
         }
     }
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
-        r.Equal(OfKind(RuleId::BuildingCounter, kind), c.Get(Catalogue(kind).counter),
-                buildings[kind]);
+    for (const Kind kind : kBuildingKinds) {
+        r.Equal(OfKind(RuleId::BuildingCounter, kind), c[Catalogue(kind).counter], buildings[kind]);
     }
-    for (int kind = bkField; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kProducingKinds) {
         r.Equal(OfKind(RuleId::WorkersOfTrade, kind), taken[kind], workers[kind]);
     }
     r.Equal(Of(RuleId::HousingCapacity), s.housingCapacity, buildings[bkHouse] * kHouseResidents);

@@ -24,7 +24,7 @@ void Colony::PlaceBuilding(int col, int row) {
         // take them below zero.
         if (state_.setupMode == 0) {
             for (const Store store : kStores) {
-                SubWrapping(state_.counters.Ref(StoreCounter(store)), CostIn(entry.cost, store));
+                SubWrapping(state_.counters[StoreCounter(store)], CostIn(entry.cost, store));
             }
         }
     } else if (kind == cmdDemolish) {
@@ -46,7 +46,7 @@ void Colony::ChooseBuilding(Kind kind) {
     // A store that costs nothing is not tested.
     for (const Store store : kStores) {
         const std::int32_t need = CostIn(cost, store);
-        if (need != 0 && state_.counters.Get(StoreCounter(store)) < need) {
+        if (need != 0 && state_.counters[StoreCounter(store)] < need) {
             ReportShortage();
             return;
         }
@@ -80,14 +80,14 @@ void Colony::ReleaseWorkers(const JobString& trade, std::int32_t count) {
         TColonist& c = state_.colonists[slot];
         if (c.Age >= kAdultAge && c.Homeless == 0 && c.Job == trade) {
             c.Job = text::kIdle;
-            AddWrapping(state_.counters.KChelSV, 1);
+            AddWrapping(state_.counters[CounterId::KChelSV], 1);
             ++released;
         }
     }
 }
 
 std::int32_t& Colony::KindCounter(int kind) {
-    return state_.counters.Ref(Catalogue(kind).counter);
+    return state_.counters[Catalogue(kind).counter];
 }
 
 void Colony::RemoveWhatStands(const TCell& cell) {

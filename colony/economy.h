@@ -13,10 +13,6 @@ namespace colony {
 
 using BuildingCatalogue = std::remove_cvref_t<decltype(kCatalogue)>;
 
-// In the order a build command tests them.
-enum class Store : std::uint8_t { Wood, Stone, Hides, Food };
-inline constexpr std::array<Store, 4> kStores{Store::Wood, Store::Stone, Store::Hides, Store::Food};
-
 constexpr CounterId StoreCounter(Store store) {
     switch (store) {
     case Store::Wood:
@@ -45,25 +41,10 @@ constexpr std::int32_t CostIn(const Cost& cost, Store store) {
     return cost.food;
 }
 
-// The store a producing kind's workers fill with its income. A lodge also feeds the colony
-// kLodgeFood a year, worked or not.
-constexpr Store YieldStore(int kind) {
-    switch (kind) {
-    case bkLodge:
-        return Store::Hides;
-    case bkSawmill:
-        return Store::Wood;
-    case bkQuarry:
-        return Store::Stone;
-    default:
-        break;
-    }
-    return Store::Food;
-}
-
-// Whether a standing building of the kind adds to the store every year, or can be made to.
+// Whether a standing building of the kind adds to the store every year, or can be made to. A
+// lodge also feeds the colony kLodgeFood a year, worked or not.
 constexpr bool Fills(int kind, Store store) {
-    return (IsProducing(kind) && YieldStore(kind) == store) ||
+    return (IsProducing(kind) && Catalogue(kind).yield == store) ||
            (kind == bkLodge && store == Store::Food);
 }
 

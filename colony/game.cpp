@@ -24,25 +24,41 @@ struct VerbRow {
     Verb verb;
     Gate gate;
     bool saves; // a save point: the game is kept once the command has run
+    // What the command does to the colony; false when it turned out to do nothing.
+    bool (*run)(Colony&, const Command&);
 };
 
-// Every command's gate and save point, in the order of Verb. The presses inside an open panel
-// are no save points: a kept game reopens the panel, and the next save point keeps them.
+template <void (Colony::*Does)()> bool Plain(Colony& colony, const Command&) {
+    (colony.*Does)();
+    return true;
+}
+
+// Every command's gate, save point and deed, in the order of Verb. The presses inside an open
+// panel are no save points: a kept game reopens the panel, and the next save point keeps them.
 constexpr std::array<VerbRow, kVerbCount> kVerbs{{
-    {Verb::NewColony, Gate::GameMenu, true},
-    {Verb::ChooseBuilding, Gate::BuildMenu, true},
-    {Verb::ChooseDemolish, Gate::BuildMenu, true},
-    {Verb::CancelCommand, Gate::BuildMenu, true},
-    {Verb::PressMap, Gate::NoPanel, true},
-    {Verb::PassYear, Gate::Turn, true},
-    {Verb::TakeWorkerOff, Gate::DialogArrows, false},
-    {Verb::PutWorkerOn, Gate::DialogArrows, false},
-    {Verb::ConfirmDialog, Gate::Dialog, true},
-    {Verb::OpenCensus, Gate::CensusMenu, true},
-    {Verb::PreviousCensusRecord, Gate::Census, false},
-    {Verb::NextCensusRecord, Gate::Census, false},
-    {Verb::CloseCensus, Gate::Census, true},
-    {Verb::Leave, Gate::Always, true},
+    {Verb::NewColony, Gate::GameMenu, true, Plain<&Colony::NewColony>},
+    {Verb::ChooseBuilding, Gate::BuildMenu, true,
+     [](Colony& colony, const Command& c) {
+         colony.ChooseBuilding(c.kind);
+         return true;
+     }},
+    {Verb::ChooseDemolish, Gate::BuildMenu, true, Plain<&Colony::ChooseDemolish>},
+    {Verb::CancelCommand, Gate::BuildMenu, true, Plain<&Colony::CancelCommand>},
+    {Verb::PressMap, Gate::NoPanel, true,
+     [](Colony& colony, const Command& c) {
+         colony.PressMap(c.x, c.y);
+         return true;
+     }},
+    {Verb::PassYear, Gate::Turn, true, Plain<&Colony::PassYear>},
+    {Verb::TakeWorkerOff, Gate::DialogArrows, false, Plain<&Colony::TakeWorkerOff>},
+    {Verb::PutWorkerOn, Gate::DialogArrows, false, Plain<&Colony::PutWorkerOn>},
+    {Verb::ConfirmDialog, Gate::Dialog, true, Plain<&Colony::ConfirmDialog>},
+    {Verb::OpenCensus, Gate::CensusMenu, true,
+     [](Colony& colony, const Command&) { return colony.OpenCensus(); }},
+    {Verb::PreviousCensusRecord, Gate::Census, false, Plain<&Colony::PreviousCensusRecord>},
+    {Verb::NextCensusRecord, Gate::Census, false, Plain<&Colony::NextCensusRecord>},
+    {Verb::CloseCensus, Gate::Census, true, Plain<&Colony::CloseCensus>},
+    {Verb::Leave, Gate::Always, true, [](Colony&, const Command&) { return true; }},
 }};
 
 constexpr bool InVerbOrder() {
@@ -88,8 +104,8 @@ bool Open(const ColonyState& state, Gate gate) {
 // first turn.
 std::optional<YearAccount> FromChronicle(const ColonyState& state) {
     const std::vector<ChronicleRow>& rows = state.chronicle.Rows();
-    if (!state.GameStarted() || rows.empty() || rows.back().year != state.counters.God ||
-        state.counters.God == 0) {
+    if (!state.GameStarted() || rows.empty() ||
+        rows.back().year != state.counters[CounterId::God] || state.counters[CounterId::God] == 0) {
         return std::nullopt;
     }
     YearAccount account;
@@ -107,7 +123,7 @@ Enabling Enabled(const ColonyState& state) {
     const bool noPanel = state.panel == Panel::None;
     const bool started = state.GameStarted();
     Enabling e;
-    e.turn = started && noPanel && state.counters.God < kLastYear;
+    e.turn = started && noPanel && state.counters[CounterId::God] < kLastYear;
     e.gameMenu = noPanel;
     e.buildMenu = started && noPanel;
     e.census = started && noPanel;
@@ -130,7 +146,7 @@ bool SavesAfter(Verb verb) {
 }
 
 bool LivedToKeepAside(const ColonyState& state) {
-    return state.GameStarted() && state.counters.God >= kYearsKeptAside;
+    return state.GameStarted() && state.counters[CounterId::God] >= kYearsKeptAside;
 }
 
 bool KeepsAsideBefore(const ColonyState& state, const Command& command) {
@@ -141,49 +157,7 @@ Game::Game(ColonyView& view, std::uint64_t seed, GameStore* store)
     : random_(seed), colony_(view, random_), store_(store) {}
 
 bool Game::Apply(const Command& c) {
-    switch (c.verb) {
-    case Verb::NewColony:
-        colony_.NewColony();
-        return true;
-    case Verb::ChooseBuilding:
-        colony_.ChooseBuilding(c.kind);
-        return true;
-    case Verb::ChooseDemolish:
-        colony_.ChooseDemolish();
-        return true;
-    case Verb::CancelCommand:
-        colony_.CancelCommand();
-        return true;
-    case Verb::PressMap:
-        colony_.PressMap(c.x, c.y);
-        return true;
-    case Verb::PassYear:
-        colony_.PassYear();
-        return true;
-    case Verb::TakeWorkerOff:
-        colony_.TakeWorkerOff();
-        return true;
-    case Verb::PutWorkerOn:
-        colony_.PutWorkerOn();
-        return true;
-    case Verb::ConfirmDialog:
-        colony_.ConfirmDialog();
-        return true;
-    case Verb::OpenCensus:
-        return colony_.OpenCensus();
-    case Verb::PreviousCensusRecord:
-        colony_.PreviousCensusRecord();
-        return true;
-    case Verb::NextCensusRecord:
-        colony_.NextCensusRecord();
-        return true;
-    case Verb::CloseCensus:
-        colony_.CloseCensus();
-        return true;
-    case Verb::Leave:
-        return true;
-    }
-    return false;
+    return RowOf(c.verb).run(colony_, c);
 }
 
 Outcome Game::Run(const Command& command) {

@@ -85,7 +85,7 @@ Section HowToPlay() {
 
 // What a worker of the kind yields in a year; nothing for a kind nobody works.
 std::string WorkerYield(int kind, const BuildingEntry& entry) {
-    return IsProducing(kind) ? Amount(entry.rate, YieldStore(kind)) : S("—");
+    return IsProducing(kind) ? Amount(entry.rate, entry.yield) : S("—");
 }
 
 std::string AboutBuilding(int kind, const BuildingEntry& entry) {
@@ -107,7 +107,7 @@ std::string AboutBuilding(int kind, const BuildingEntry& entry) {
         text +=
             Capitalized(Counted(entry.places, "рабочее место", "рабочих места", "рабочих мест")) +
             " для " + S(w.workers) + " (" + Quoted(entry.trade.Utf8()) + "); каждый " +
-            S(w.worker) + " даёт " + Amount(entry.rate, YieldStore(kind)) + " в год";
+            S(w.worker) + " даёт " + Amount(entry.rate, entry.yield) + " в год";
         if (kind == bkLodge) {
             text += ", а сама сторожка каждый год даёт " + Amount(kLodgeFood, Store::Food) +
                     ", даже без охотников";
@@ -122,9 +122,12 @@ std::vector<Section> Buildings(const BuildingCatalogue& catalogue) {
     std::vector<Section> out;
     Section s{"Постройки", 1, bkNone, {}};
     Table t;
-    t.header = {"Постройка", "Дерево", "Камень",      "Шкуры",
-                "Еда",       "Мест",   "Служит, лет", "Работник даёт в год"};
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    t.header = {"Постройка"};
+    for (const Store store : kStores) {
+        t.header.push_back(Capitalized(WordsFor(store).name));
+    }
+    t.header.insert(t.header.end(), {"Мест", "Служит, лет", "Работник даёт в год"});
+    for (const Kind kind : kBuildingKinds) {
         const BuildingEntry& entry = catalogue[static_cast<std::size_t>(kind)];
         std::vector<std::string> row{Title(entry)};
         for (const Store store : kStores) {
@@ -135,7 +138,7 @@ std::vector<Section> Buildings(const BuildingCatalogue& catalogue) {
         row.push_back(N(entry.life));
         row.push_back(WorkerYield(kind, entry));
         t.rows.push_back(std::move(row));
-        t.pictures.push_back(static_cast<Kind>(kind));
+        t.pictures.push_back(kind);
     }
     s.blocks.emplace_back(std::move(t));
     s.blocks.emplace_back(Paragraph{
@@ -154,9 +157,9 @@ std::vector<Section> Buildings(const BuildingCatalogue& catalogue) {
         "своя постройка: если последняя лесопилка развалится, а на новую дерева не хватит, "
         "дерева не будет больше никогда."});
     out.push_back(std::move(s));
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         const BuildingEntry& entry = catalogue[static_cast<std::size_t>(kind)];
-        Section b{Title(entry), 2, static_cast<Kind>(kind), {}};
+        Section b{Title(entry), 2, kind, {}};
         b.blocks.emplace_back(Paragraph{AboutBuilding(kind, entry)});
         out.push_back(std::move(b));
     }
@@ -266,7 +269,7 @@ std::vector<Section> Year() {
 Section Counters() {
     Section s{"Счётчики", 1, bkNone, {}};
     std::vector<std::string> kinds;
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         kinds.push_back(S(WordsFor(kind).manyOf));
     }
     Table t;
@@ -340,7 +343,7 @@ Section Census(const BuildingCatalogue& catalogue) {
                           " — родился в последний год. Умерший сохраняет возраст, в котором "
                           "умер."});
     std::vector<std::string> trades;
-    for (int kind = bkField; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kProducingKinds) {
         const BuildingEntry& entry = catalogue[static_cast<std::size_t>(kind)];
         trades.push_back(Quoted(entry.trade.Utf8()) + " работает " + S(WordsFor(kind).at));
     }

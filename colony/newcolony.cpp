@@ -22,20 +22,20 @@ constexpr StartingBuilding kStartingBuildings[] = {
 } // namespace
 
 void Colony::NewColony() {
-    state_.counters.God = 0;
-    state_.counters.KChelovek = kFounders;
+    state_.counters[CounterId::God] = 0;
+    state_.counters[CounterId::KChelovek] = kFounders;
 
     state_.colonists.clear();
-    state_.colonists.resize(static_cast<std::size_t>(state_.counters.KChelovek) + 1);
+    state_.colonists.resize(static_cast<std::size_t>(state_.counters[CounterId::KChelovek]) + 1);
     living_.clear();
     state_.housingCapacity = 0;
     state_.housedCount = kFounders;
 
     state_.censusIndex = 1;
-    state_.counters.Deti = 0;
+    state_.counters[CounterId::Deti] = 0;
     state_.pendingCommand = 0;
 
-    for (std::int32_t k = 1; k <= state_.counters.KChelovek; ++k) {
+    for (std::int32_t k = 1; k <= state_.counters[CounterId::KChelovek]; ++k) {
         NameColonist(k);
         TColonist& founder = state_.colonists[k];
         founder.Age = 20 + random_.Random(10);
@@ -47,15 +47,15 @@ void Colony::NewColony() {
         living_.push_back(k);
     }
 
-    state_.counters.KFood = 10000;
-    state_.counters.KDerevo = 400;
-    state_.counters.KKamen = 100;
-    state_.counters.KShkura = 150;
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    state_.counters[CounterId::KFood] = 10000;
+    state_.counters[CounterId::KDerevo] = 400;
+    state_.counters[CounterId::KKamen] = 100;
+    state_.counters[CounterId::KShkura] = 150;
+    for (const Kind kind : kBuildingKinds) {
         KindCounter(kind) = 0;
     }
-    state_.counters.KChelSV = state_.counters.KChelovek;
-    state_.counters.KBOMG = 0;
+    state_.counters[CounterId::KChelSV] = state_.counters[CounterId::KChelovek];
+    state_.counters[CounterId::KBOMG] = 0;
 
     ClearLog();
     Append(text::kNewGame);

@@ -84,7 +84,7 @@ const Ranks& NameRanks() {
 }
 
 const Ranks& JobRanks() {
-    static const Ranks ranks(kPeopleJobs);
+    static const Ranks ranks(text::kJobs);
     return ranks;
 }
 

@@ -32,12 +32,6 @@ inline constexpr std::string_view kMan = "мужчина";
 inline constexpr std::string_view kHasHomeCell = "есть";
 inline constexpr std::string_view kNoHomeCell = "нет";
 
-// Every occupation a record can hold, as the rules write it, in the order the filter lists them.
-inline constexpr std::array<JobString, 7> kPeopleJobs{
-    text::kIdle,        text::kPloughman, text::kHunter, text::kWoodcutter,
-    text::kStonecutter, text::kChild,     text::kDead,
-};
-
 // The filters' own words.
 inline constexpr std::string_view kLivingOnly = "только живые";
 inline constexpr std::string_view kHomelessOnly = "только БОМЖи";

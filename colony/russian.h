@@ -3,6 +3,8 @@
 
 #include "texts.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,23 +35,41 @@ inline std::string Years(std::int64_t n) {
            std::string(Plural(n, text::kYearOne, text::kYearFew, text::kYearMany));
 }
 
-// The text with its first letter a capital, for a Cyrillic small letter in UTF-8.
+// Makes the first letter of a UTF-8 text a capital, when it is a small Cyrillic one.
+constexpr void CapitalizeFirst(char* text, std::size_t size) {
+    if (size < 2) {
+        return;
+    }
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    const auto b1 = static_cast<unsigned char>(text[1]);
+    if (b0 == 0xD0 && b1 >= 0xB0 && b1 <= 0xBF) { // а to п
+        text[1] = static_cast<char>(b1 - 0x20);
+    } else if (b0 == 0xD1 && b1 >= 0x80 && b1 <= 0x8F) { // р to я
+        text[0] = static_cast<char>(0xD0);
+        text[1] = static_cast<char>(b1 + 0x20);
+    } else if (b0 == 0xD1 && b1 == 0x91) { // ё
+        text[0] = static_cast<char>(0xD0);
+        text[1] = static_cast<char>(0x81);
+    }
+}
+
+// The text with its first letter a capital.
 inline std::string Capitalized(std::string_view text) {
     std::string out(text);
-    if (out.size() >= 2) {
-        const auto b0 = static_cast<unsigned char>(out[0]);
-        const auto b1 = static_cast<unsigned char>(out[1]);
-        if (b0 == 0xD0 && b1 >= 0xB0 && b1 <= 0xBF) { // а to п
-            out[1] = static_cast<char>(b1 - 0x20);
-        } else if (b0 == 0xD1 && b1 >= 0x80 && b1 <= 0x8F) { // р to я
-            out[0] = static_cast<char>(0xD0);
-            out[1] = static_cast<char>(b1 + 0x20);
-        } else if (b0 == 0xD1 && b1 == 0x91) { // ё
-            out[0] = static_cast<char>(0xD0);
-            out[1] = static_cast<char>(0x81);
-        }
-    }
+    CapitalizeFirst(out.data(), out.size());
     return out;
 }
+
+// The same, made at compile time and kept for good, for a table of titles that holds views.
+template <std::size_t N> struct CapitalizedText {
+    std::array<char, N> chars{};
+    constexpr explicit CapitalizedText(std::string_view text) {
+        for (std::size_t i = 0; i < N; ++i) {
+            chars[i] = text[i];
+        }
+        CapitalizeFirst(chars.data(), N);
+    }
+    constexpr std::string_view View() const { return {chars.data(), N}; }
+};
 
 } // namespace colony

@@ -46,7 +46,7 @@ struct ColonyState {
     std::int32_t ColonistCount() const {
         return colonists.empty() ? 0 : static_cast<std::int32_t>(colonists.size()) - 1;
     }
-    bool GameStarted() const { return counters.God >= 0; }
+    bool GameStarted() const { return counters[CounterId::God] >= 0; }
 };
 
 } // namespace colony

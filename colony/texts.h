@@ -17,6 +17,10 @@ inline constexpr JobString kWoodcutter{"Лесоруб"};
 inline constexpr JobString kStonecutter{"Камнетес"};
 inline constexpr JobString kChild{"ребёнок"};
 inline constexpr JobString kDead{"мертвец"};
+// Every occupation a record can hold, in the order the census's filter lists them.
+inline constexpr std::array<JobString, 7> kJobs{
+    kIdle, kPloughman, kHunter, kWoodcutter, kStonecutter, kChild, kDead,
+};
 
 inline constexpr std::string_view kSeparator = "------------------------------------";
 

@@ -29,12 +29,12 @@ void Colony::PassYear() {
     Theft(homeless);
     StorageCap();
     Wear();
-    AddWrapping(state_.counters.God, 1);
-    account_.year = state_.counters.God;
+    AddWrapping(state_.counters[CounterId::God], 1);
+    account_.year = state_.counters[CounterId::God];
     const Survivors survivors = AgeAndDie();
     Births(survivors);
     ExtinctionCheck();
-    if (state_.counters.God == kLastYear) {
+    if (state_.counters[CounterId::God] == kLastYear) {
         Append(text::kLastYearLine);
     }
     RefreshCounters();
@@ -49,11 +49,11 @@ void Colony::Produce() {
                 continue;
             }
             if (cell.Kind == bkLodge) {
-                AddWrapping(state_.counters.KFood, kLodgeFood);
+                AddWrapping(state_.counters[CounterId::KFood], kLodgeFood);
                 account_.hunt += kLodgeFood;
             }
-            AddWrapping(state_.counters.Ref(StoreCounter(YieldStore(cell.Kind))), cell.Income);
-            account_.made[static_cast<std::size_t>(YieldStore(cell.Kind))] += cell.Income;
+            AddWrapping(state_.counters[StoreCounter(Catalogue(cell.Kind).yield)], cell.Income);
+            account_.made[static_cast<std::size_t>(Catalogue(cell.Kind).yield)] += cell.Income;
         }
     }
 }
@@ -67,8 +67,8 @@ void Colony::Feed(std::int32_t& homeless) {
         if (c.Homeless == 1) {
             ++homeless;
         }
-        if (state_.counters.KFood >= ration) {
-            state_.counters.KFood -= ration;
+        if (state_.counters[CounterId::KFood] >= ration) {
+            state_.counters[CounterId::KFood] -= ration;
             account_.eaten += ration;
         } else {
             SubWrapping(c.Lifespan, kHungerLoss);
@@ -84,8 +84,8 @@ void Colony::Feed(std::int32_t& homeless) {
 void Colony::Theft(std::int32_t homeless) {
     // Drawn every year, thieves or not, on purpose: the draws of a game stay as they always were.
     const std::int32_t amount = random_.Random(kTheftSpread) + kTheftBase;
-    if (homeless >= kThievesNeeded && state_.counters.KFood >= amount) {
-        state_.counters.KFood -= amount;
+    if (homeless >= kThievesNeeded && state_.counters[CounterId::KFood] >= amount) {
+        state_.counters[CounterId::KFood] -= amount;
         account_.stolen = amount;
         Append(text::kTheft);
     }
@@ -102,9 +102,9 @@ void Colony::StorageCap() {
     }
     // Intended: with no granary the cap is 0 and all food is lost.
     const std::int32_t cap = granaries * kFoodPerGranary;
-    if (state_.counters.KFood > cap) {
-        account_.spoiled = std::int64_t{state_.counters.KFood} - cap;
-        state_.counters.KFood = cap;
+    if (state_.counters[CounterId::KFood] > cap) {
+        account_.spoiled = std::int64_t{state_.counters[CounterId::KFood]} - cap;
+        state_.counters[CounterId::KFood] = cap;
         Append(text::kSpoiled);
     }
 }
@@ -156,9 +156,9 @@ Colony::Survivors Colony::AgeAndDie() {
         if (c.Age == kAdultAge) {
             c.Job = text::kIdle;
             if (c.Homeless == 0) {
-                AddWrapping(state_.counters.KChelSV, 1);
+                AddWrapping(state_.counters[CounterId::KChelSV], 1);
             }
-            SubWrapping(state_.counters.Deti, 1);
+            SubWrapping(state_.counters[CounterId::Deti], 1);
         }
         if (c.Age < c.Lifespan) {
             CountSurvivor(c, survivors);
@@ -166,25 +166,25 @@ Colony::Survivors Colony::AgeAndDie() {
             continue;
         }
         if (c.Age < kAdultAge) {
-            SubWrapping(state_.counters.Deti, 1);
+            SubWrapping(state_.counters[CounterId::Deti], 1);
         }
         if (c.Homeless == 1) {
-            SubWrapping(state_.counters.KBOMG, 1);
+            SubWrapping(state_.counters[CounterId::KBOMG], 1);
         } else {
             SubWrapping(state_.housedCount, 1);
             if (c.Job == text::kIdle) {
-                SubWrapping(state_.counters.KChelSV, 1);
+                SubWrapping(state_.counters[CounterId::KChelSV], 1);
             } else {
-                for (int kind = bkField; kind <= bkQuarry; ++kind) {
+                for (const Kind kind : kProducingKinds) {
                     if (c.Job == Catalogue(kind).trade) {
-                        GiveUpWorkplace(static_cast<Kind>(kind));
+                        GiveUpWorkplace(kind);
                     }
                 }
             }
         }
         c.Job = text::kDead;
         c.Alive = 0;
-        c.BuriedYear = state_.counters.God;
+        c.BuriedYear = state_.counters[CounterId::God];
         ++deaths;
         // Of hunger: unfed this year, and fed they would have lived on.
         while (unfed != unfed_.cend() && *unfed < slot) {
@@ -195,7 +195,7 @@ Colony::Survivors Colony::AgeAndDie() {
         ++(starved ? account_.tally.hungerDeaths : account_.tally.oldAgeDeaths);
     }
     living.resize(kept);
-    SubWrapping(state_.counters.KChelovek, deaths);
+    SubWrapping(state_.counters[CounterId::KChelovek], deaths);
     Append(PeopleLine(text::kDeathsPrefix, deaths));
     return survivors;
 }
@@ -237,10 +237,10 @@ void Colony::Births(const Survivors& parents) {
     }
     Append(PeopleLine(text::kBirthsPrefix, births));
     account_.tally.births = births;
-    AddWrapping(state_.counters.Deti, births);
+    AddWrapping(state_.counters[CounterId::Deti], births);
     const std::int32_t first = state_.ColonistCount() + 1;
     state_.colonists.resize(static_cast<std::size_t>(first) + births);
-    AddWrapping(state_.counters.KChelovek, births);
+    AddWrapping(state_.counters[CounterId::KChelovek], births);
     for (std::int32_t slot = first; slot <= state_.ColonistCount(); ++slot) {
         NameColonist(slot);
         TColonist& baby = state_.colonists[slot];
@@ -253,7 +253,7 @@ void Colony::Births(const Survivors& parents) {
         } else {
             baby.Homeless = 1;
             baby.Lifespan = random_.Random(kHomelessLifespan.spread) + kHomelessLifespan.base;
-            AddWrapping(state_.counters.KBOMG, 1);
+            AddWrapping(state_.counters[CounterId::KBOMG], 1);
         }
         baby.Alive = 1;
         baby.BuriedYear = 0;

@@ -3,7 +3,9 @@
 
 #include "shortstring.h"
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 namespace colony {
 
@@ -18,6 +20,12 @@ enum Kind : std::uint8_t {
     bkQuarry = 6,
     cmdDemolish = 7,
 };
+
+// The building kinds in the order of their codes; the producing ones, each worked by a trade, last.
+inline constexpr std::array<Kind, 6> kBuildingKinds{bkHouse, bkGranary, bkField,
+                                                    bkLodge, bkSawmill, bkQuarry};
+inline constexpr std::span<const Kind, 4> kProducingKinds =
+    std::span(kBuildingKinds).subspan<bkField - bkHouse>();
 
 using NameString = ShortString<6>;
 using JobString = ShortString<10>;
@@ -76,25 +84,16 @@ enum class CounterId : std::uint8_t {
 };
 inline constexpr int kCounterCount = 15;
 
+// The counters by CounterId; the year is -1 before the first colony.
 struct ColonyCounters {
-    std::int32_t God = -1;
-    std::int32_t KChelovek = 0;
-    std::int32_t KFood = 0;
-    std::int32_t KDerevo = 0;
-    std::int32_t KKamen = 0;
-    std::int32_t KShkura = 0;
-    std::int32_t KHoom = 0;
-    std::int32_t KZakroma = 0;
-    std::int32_t KPole = 0;
-    std::int32_t KStorogka = 0;
-    std::int32_t KLesopilka = 0;
-    std::int32_t KKamenolomny = 0;
-    std::int32_t KChelSV = 0;
-    std::int32_t KBOMG = 0;
-    std::int32_t Deti = 0;
+    std::array<std::int32_t, kCounterCount> values{-1};
 
-    std::int32_t Get(CounterId id) const;
-    std::int32_t& Ref(CounterId id);
+    constexpr std::int32_t operator[](CounterId id) const {
+        return values[static_cast<std::size_t>(id)];
+    }
+    constexpr std::int32_t& operator[](CounterId id) {
+        return values[static_cast<std::size_t>(id)];
+    }
 };
 
 // Two's-complement arithmetic on the 32-bit counters, without signed overflow.

@@ -67,6 +67,12 @@ constexpr StoreWords WordsFor(Store store) {
     return {"еда", "еды"};
 }
 
+// The titles of the chronicle's columns and the guide's: "Дерево", "Дома".
+template <Store S>
+inline constexpr CapitalizedText<WordsFor(S).name.size()> kStoreTitle{WordsFor(S).name};
+template <Kind K>
+inline constexpr CapitalizedText<WordsFor(K).many.size()> kManyTitle{WordsFor(K).many};
+
 // "200 дерева", "1 шкура", "40 шкур".
 inline std::string Amount(std::int64_t n, Store store) {
     if (store == Store::Hides) {

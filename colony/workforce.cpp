@@ -34,7 +34,7 @@ CellDialogTexts Colony::DialogTexts(const TCell& cell) const {
     texts.places = std::to_string(cell.Places);
     texts.occupied = std::to_string(state_.dialogOccupied);
     if (IsProducing(cell.Kind)) {
-        texts.income = std::to_string(state_.dialogIncome) + std::string(Catalogue(cell.Kind).unit);
+        texts.income = std::to_string(state_.dialogIncome) + IncomeUnit(cell.Kind);
     } else {
         texts.income = std::string(text::kProducesNothing);
     }
@@ -60,7 +60,7 @@ void Colony::TakeWorkerOff() {
         // Nobody of the trade to release: leave everything as it is rather than pick from nothing.
         if (!workers.empty()) {
             SubWrapping(state_.dialogOccupied, 1);
-            AddWrapping(state_.counters.KChelSV, 1);
+            AddWrapping(state_.counters[CounterId::KChelSV], 1);
             const std::int32_t k = random_.Random(static_cast<std::int32_t>(workers.size()));
             state_.colonists[workers[static_cast<std::size_t>(k)]].Job = text::kIdle;
         }
@@ -72,12 +72,12 @@ void Colony::TakeWorkerOff() {
 void Colony::PutWorkerOn() {
     const TCell& cell = Map(state_.selCol, state_.selRow);
     if (IsProducing(cell.Kind) && state_.dialogOccupied < cell.Places &&
-        state_.counters.KChelSV > 0) {
+        state_.counters[CounterId::KChelSV] > 0) {
         const std::vector<std::int32_t> idle = Candidates(text::kIdle);
         // Guards against picking from nobody when the counter and the records disagree.
         if (!idle.empty()) {
             AddWrapping(state_.dialogOccupied, 1);
-            SubWrapping(state_.counters.KChelSV, 1);
+            SubWrapping(state_.counters[CounterId::KChelSV], 1);
             const std::int32_t k = random_.Random(static_cast<std::int32_t>(idle.size()));
             state_.colonists[idle[static_cast<std::size_t>(k)]].Job = Catalogue(cell.Kind).trade;
         }
@@ -103,10 +103,11 @@ void Colony::UpdateIncome() {
     const int kind = Map(state_.selCol, state_.selRow).Kind;
     if (IsProducing(kind)) {
         state_.dialogIncome = WrapMul(state_.dialogOccupied, Catalogue(kind).rate);
-        SetNumberText(incomeText_, {}, state_.dialogIncome, Catalogue(kind).unit);
+        SetNumberText(incomeText_, {}, state_.dialogIncome, IncomeUnit(kind));
         view_.SetDialogText(DialogLabel::Income, incomeText_);
     }
-    SetNumberText(freePeopleText_, text::kFreePeoplePrefix, state_.counters.KChelSV, {});
+    SetNumberText(freePeopleText_, text::kFreePeoplePrefix, state_.counters[CounterId::KChelSV],
+                  {});
     view_.SetCounterText(CounterId::KChelSV, freePeopleText_);
 }
 

@@ -126,7 +126,8 @@ public:
             store_.call<void>("refused", refusal, true);
             return false;
         }
-        return store_.call<bool>("keepAside", KeptBytes(text), colony::Years(state.counters.God));
+        return store_.call<bool>("keepAside", KeptBytes(text),
+                                 colony::Years(state.counters[CounterId::God]));
     }
     colony::Keeping When() const override { return colony::Keeping::AfterEveryCommand; }
 

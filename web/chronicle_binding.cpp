@@ -152,8 +152,8 @@ bool WebChronicle::PeopleSort(int column, bool descending) {
 bool WebChronicle::PeopleFilter(bool livingOnly, bool homelessOnly, int job) {
     PeopleFollow();
     colony::PeopleFilter filter{livingOnly, homelessOnly, {}};
-    if (job >= 0 && static_cast<std::size_t>(job) < colony::kPeopleJobs.size()) {
-        filter.job = colony::kPeopleJobs[static_cast<std::size_t>(job)];
+    if (job >= 0 && static_cast<std::size_t>(job) < colony::text::kJobs.size()) {
+        filter.job = colony::text::kJobs[static_cast<std::size_t>(job)];
     }
     return people_.SetFilter(filter);
 }
@@ -241,7 +241,7 @@ emscripten::val ChronicleLayout() {
     }
     l.set("peopleWidest", widest);
     emscripten::val jobs = emscripten::val::array();
-    for (const colony::JobString& job : colony::kPeopleJobs) {
+    for (const colony::JobString& job : colony::text::kJobs) {
         jobs.call<void>("push", job.Utf8());
     }
     l.set("jobs", jobs);

@@ -103,9 +103,9 @@ GuideWindow::GuideWindow(const std::array<QImage, 7>& pictures, QWidget* game)
     text_->setObjectName(QStringLiteral("GuideText"));
     text_->setOpenLinks(true);
     text_->setOpenExternalLinks(false);
-    for (int kind = colony::bkHouse; kind <= colony::bkQuarry; ++kind) {
+    for (const colony::Kind kind : colony::kBuildingKinds) {
         text_->document()->addResource(QTextDocument::ImageResource,
-                                       QUrl(PictureUrl(static_cast<colony::Kind>(kind))),
+                                       QUrl(PictureUrl(kind)),
                                        pictures[static_cast<std::size_t>(kind)]);
     }
     text_->setHtml(GuideHtml(colony::guide::MakeGuide()));

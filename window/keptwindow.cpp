@@ -130,11 +130,14 @@ void KeptWindow::FillRow(int row, const QString& path) {
         about = QStringLiteral("файла ещё нет: он появится, когда колония будет основана");
     } else if (const ColonyFile read = ReadColonyFile(path); !read.game) {
         about = QStringLiteral("не читается%1: %2").arg(read.where, read.reason);
-    } else if (const colony::ColonyCounters& c = read.game->state.counters; c.God < 0) {
+    } else if (const colony::ColonyCounters& c = read.game->state.counters;
+               c[colony::CounterId::God] < 0) {
         about = QStringLiteral("колонии в файле ещё нет");
     } else {
-        grid_->addWidget(Text(QString::number(c.God), rows), row, kYear, Qt::AlignRight);
-        grid_->addWidget(Text(QString::number(c.KChelovek), rows), row, kPeople, Qt::AlignRight);
+        grid_->addWidget(Text(QString::number(c[colony::CounterId::God]), rows), row, kYear,
+                         Qt::AlignRight);
+        grid_->addWidget(Text(QString::number(c[colony::CounterId::KChelovek]), rows), row, kPeople,
+                         Qt::AlignRight);
         if (inPlay) {
             about = QStringLiteral("в игре");
         } else {

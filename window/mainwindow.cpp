@@ -381,7 +381,8 @@ bool TForm1::KeepAside(const colony::ColonyState& state, std::uint64_t randomSta
         kept_->Fill();
     }
     // Said once, in a box that waits for no answer: the new colony is founded meanwhile.
-    const QString years = QString::fromStdString(colony::Years(state.counters.God));
+    const QString years =
+        QString::fromStdString(colony::Years(state.counters[colony::CounterId::God]));
     auto* box = new QMessageBox(
         QMessageBox::Information, windowTitle(),
         QStringLiteral("Прежняя колония, прожившая %1, сохранена в файле %2.\n\nВернуться к ней "
@@ -414,7 +415,7 @@ void TForm1::OpenKept(const QString& path) {
     }
     const colony::ColonyCounters opened = read.game->state.counters;
     const bool hadColony = game_.State().GameStarted();
-    const std::int32_t hadYears = game_.State().counters.God;
+    const std::int32_t hadYears = game_.State().counters[colony::CounterId::God];
     keptAsideTo_.clear();
     openingFrom_ = path;
     const bool done = game_.Open(std::move(read.game->state), read.game->extras.randomState);
@@ -431,7 +432,9 @@ void TForm1::OpenKept(const QString& path) {
                                   "пока не удалось, а файл %1 остался как был.")
                  : QStringLiteral("Открыта колония из файла %1 (%2). Теперь она сохраняется в "
                                   "файле %3, а файл %1 остался как был."))
-                .arg(QFileInfo(path).fileName(), KeptYearAndPeople(opened.God, opened.KChelovek),
+                .arg(QFileInfo(path).fileName(),
+                     KeptYearAndPeople(opened[colony::CounterId::God],
+                                       opened[colony::CounterId::KChelovek]),
                      QFileInfo(file_->Path()).fileName());
         if (!keptAsideTo_.isEmpty()) {
             notice += QStringLiteral(" Прежняя колония, прожившая %1, отложена в файл %2.")

@@ -34,7 +34,7 @@ std::string GivenNames::Refusal(std::string_view name, const TColonist& c) {
 }
 
 Jobs::Table_ Jobs::MakeTable() {
-    return MakeTextTable(Utf8Of(kPeopleJobs));
+    return MakeTextTable(Utf8Of(text::kJobs));
 }
 
 std::string Jobs::Refusal(std::string_view job, const TColonist&) {
@@ -58,7 +58,7 @@ std::size_t LogLines::Shortest() {
     for (const std::string_view line : text::kLogLines) {
         shortest = std::min(shortest, line.size());
     }
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         shortest = std::min(
             {shortest, Catalogue(kind).builtMessage.size(), Catalogue(kind).prompt.size()});
     }
@@ -150,15 +150,15 @@ std::optional<std::string> ChronicleEndsInTheYear(const ColonyState& s) {
     // The next turn appends the following year's row: a chronicle that stops short of the
     // colony's year could not be read again after it.
     const std::int32_t last = s.chronicle.Last().year;
-    if (last == s.counters.God) {
+    if (last == s.counters[CounterId::God]) {
         return std::nullopt;
     }
     return "летопись кончается годом " + std::to_string(last) + ", а колонии лет " +
-           std::to_string(s.counters.God);
+           std::to_string(s.counters[CounterId::God]);
 }
 
 std::optional<std::string> PanelProblem(const ColonyState& s) {
-    const bool started = s.counters.God >= 0;
+    const bool started = s.counters[CounterId::God] >= 0;
     const std::int32_t count =
         s.colonists.empty() ? 0 : static_cast<std::int32_t>(s.colonists.size()) - 1;
     if (s.censusIndex < 1 || s.censusIndex > std::max(1, count)) {

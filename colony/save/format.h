@@ -42,7 +42,7 @@ template <class State, class Extras> struct Walk {
     CellPlace cell{};
     CellPlace named{};
     std::int64_t count = 0;
-    std::int32_t Year() const { return state.counters.God; }
+    std::int32_t Year() const { return state.counters[CounterId::God]; }
 };
 
 // ----- The kinds of value a field holds
@@ -249,13 +249,13 @@ struct GivenNames {
 
 struct Jobs {
     static constexpr std::size_t kCapacity = JobString::capacity();
-    using Table_ = TextTable<kPeopleJobs.size()>;
+    using Table_ = TextTable<text::kJobs.size()>;
     static Table_ MakeTable();
     static inline const Table_ kTable = MakeTable();
     static const Table_& Table() { return kTable; }
     static int Hint(const TColonist&) { return -1; }
     [[gnu::always_inline]] static void Assign(JobString& job, int i) {
-        job = kPeopleJobs[static_cast<std::size_t>(i)];
+        job = text::kJobs[static_cast<std::size_t>(i)];
     }
     static bool Allows(const TColonist&, int i) { return i >= 0; }
     static std::string Refusal(std::string_view job, const TColonist&);
@@ -367,10 +367,10 @@ struct CounterRun {
     static constexpr std::size_t kCount = kCounterCount;
     static FieldName Name(std::size_t i) { return {"счётчик", static_cast<int>(i) + 1}; }
     template <class R, class W> static std::int32_t& At(R&, W& w, std::size_t i) {
-        return w.state.counters.Ref(static_cast<CounterId>(i));
+        return w.state.counters[static_cast<CounterId>(i)];
     }
     template <class R, class W> static std::int32_t At(R&, const W& w, std::size_t i) {
-        return w.state.counters.Get(static_cast<CounterId>(i));
+        return w.state.counters[static_cast<CounterId>(i)];
     }
     template <class R, class W> static Limits LimitsOf(std::size_t i, const R&, const W&) {
         return i == static_cast<std::size_t>(CounterId::God) ? Limits{-1, INT32_MAX} : kAnyInt32;
@@ -466,7 +466,7 @@ struct ChronicleStore {
     // A file that kept no chronicle: it starts in the year loaded, with the figures loaded. That
     // year's births and deaths are not known and are written as none.
     static void Absent(ColonyState& s) {
-        if (s.counters.God >= 0) {
+        if (s.counters[CounterId::God] >= 0) {
             s.chronicle.Append(MakeChronicleRow(s.counters, YearTally{}));
         }
     }

@@ -39,10 +39,10 @@ public:
         SettleMany(2, kWoman, 30, text::kIdle);
         Settle(kMan, 30, text::kIdle);
         ColonyCounters& c = peer.Counters();
-        c.KFood = 5000;
-        c.KDerevo = 1000;
-        c.KKamen = 1000;
-        c.KShkura = 1000;
+        c[CounterId::KFood] = 5000;
+        c[CounterId::KDerevo] = 1000;
+        c[CounterId::KKamen] = 1000;
+        c[CounterId::KShkura] = 1000;
     }
 
     void Remove(int col, int row) {
@@ -84,7 +84,7 @@ const AdviceCase kCases[] = {
     {"SawmillGoneWithLessWoodThanASawmill",
      [](Advising& t) {
          t.Remove(1, 5);
-         t.Stores().KDerevo = 160;
+         t.Stores()[CounterId::KDerevo] = 160;
      },
      AdviceKind::StoreLost,
      {"Дерева больше ничто не даёт, а в запасе осталось 160: уже никогда не построить "
@@ -94,7 +94,7 @@ const AdviceCase kCases[] = {
     {"SawmillGoneWithWoodForOneMore",
      [](Advising& t) {
          t.Remove(1, 5);
-         t.Stores().KDerevo = 200;
+         t.Stores()[CounterId::KDerevo] = 200;
      },
      AdviceKind::StoreLost,
      {"Дерева сейчас ничто не даёт: в запасе 200, а на лесопилку нужно 200. Постройте "
@@ -103,7 +103,7 @@ const AdviceCase kCases[] = {
     {"LodgeGoneWithHidesForOneMore",
      [](Advising& t) {
          t.Remove(1, 4);
-         t.Stores().KShkura = 80;
+         t.Stores()[CounterId::KShkura] = 80;
      },
      AdviceKind::StoreLost,
      {"Шкур сейчас ничто не даёт: в запасе 80, а на сторожку нужно 40. Постройте "
@@ -112,7 +112,7 @@ const AdviceCase kCases[] = {
      [](Advising& t) {
          t.Remove(1, 3);
          t.Remove(1, 4);
-         t.Stores().KFood = 30000;
+         t.Stores()[CounterId::KFood] = 30000;
      },
      AdviceKind::StoreLost,
      {"Шкур сейчас ничто не даёт: в запасе 1000, а на сторожку нужно 40. Постройте "
@@ -120,13 +120,13 @@ const AdviceCase kCases[] = {
       "Еды сейчас ничто не даёт: в запасе 30000, а на поле нужно 20000, на сторожку "
       "— 3000. Постройте сначала поле или сторожку, а потом уже тратьте запас на другое."}},
     {"NoWoodWhileASawmillStands",
-     [](Advising& t) { t.Stores().KDerevo = 0; },
+     [](Advising& t) { t.Stores()[CounterId::KDerevo] = 0; },
      AdviceKind::StoreLost,
      {}},
     {"LodgeGoneWithTooFewHides",
      [](Advising& t) {
          t.Remove(1, 4);
-         t.Stores().KShkura = 30;
+         t.Stores()[CounterId::KShkura] = 30;
      },
      AdviceKind::StoreLost,
      {"Шкур больше ничто не даёт, а в запасе осталось 30: уже никогда не построить сторожку "
@@ -137,7 +137,7 @@ const AdviceCase kCases[] = {
      [](Advising& t) {
          t.Remove(1, 4);
          t.Remove(1, 5);
-         t.Stores().KShkura = 50;
+         t.Stores()[CounterId::KShkura] = 50;
      },
      AdviceKind::StoreLost,
      {"Дерева сейчас ничто не даёт: в запасе 1000, а на лесопилку нужно 200. Постройте "
@@ -148,7 +148,7 @@ const AdviceCase kCases[] = {
      [](Advising& t) {
          t.Remove(1, 3);
          t.Remove(1, 4);
-         t.Stores().KFood = 2500;
+         t.Stores()[CounterId::KFood] = 2500;
      },
      AdviceKind::StoreLost,
      {"Еды больше ничто не даёт, а в запасе осталось 2500: уже никогда не построить поле "
@@ -161,8 +161,8 @@ const AdviceCase kCases[] = {
          t.Remove(1, 3);
          t.Remove(1, 4);
          t.Remove(1, 5);
-         t.Stores().KDerevo = 50;
-         t.Stores().KFood = 1500;
+         t.Stores()[CounterId::KDerevo] = 50;
+         t.Stores()[CounterId::KFood] = 1500;
      },
      AdviceKind::StoreLost,
      {"Больше нельзя построить ничего: на каждую постройку не хватает того, что уже ничто не "
@@ -179,7 +179,7 @@ const AdviceCase kCases[] = {
      [](Advising& t) {
          t.Remove(1, 4);
          t.SettleMany(2, kMan, 10, text::kChild); // 50 each
-         t.Stores().KFood = 3000;
+         t.Stores()[CounterId::KFood] = 3000;
      },
      AdviceKind::FoodRunsOut,
      {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 0 еды, а колония "
@@ -190,7 +190,7 @@ const AdviceCase kCases[] = {
          t.Settle(kMan, 30, text::kIdle, 1);   // 150
          t.Settle(kWoman, 5, text::kChild, 1); // 100
          t.Staff(1, 3, 1);                     // a ploughman: 100, and 300 food a year
-         t.Stores().KFood = 1000;
+         t.Stores()[CounterId::KFood] = 1000;
      },
      AdviceKind::FoodRunsOut,
      {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 300 еды, а колония "
@@ -200,7 +200,7 @@ const AdviceCase kCases[] = {
      [](Advising& t) {
          t.SettleMany(21, kMan, 10, text::kChild, 1);
          t.Staff(1, 3, 4);
-         t.Stores().KFood = 10000;
+         t.Stores()[CounterId::KFood] = 10000;
      },
      AdviceKind::FoodRunsOut,
      {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 2200 еды, а колония "
@@ -209,7 +209,7 @@ const AdviceCase kCases[] = {
     {"HungryThisYear",
      [](Advising& t) {
          t.Remove(1, 4);
-         t.Stores().KFood = 299;
+         t.Stores()[CounterId::KFood] = 299;
      },
      AdviceKind::Hunger,
      {"Еды не хватит уже в этот год: поля и сторожки дадут 0 еды, в запасе 299 еды, а колония "
@@ -219,7 +219,7 @@ const AdviceCase kCases[] = {
      [](Advising& t) {
          t.Remove(1, 4);
          t.SettleMany(2, kMan, 30, text::kIdle);
-         t.Stores().KFood = 250;
+         t.Stores()[CounterId::KFood] = 250;
      },
      AdviceKind::Hunger,
      {"Еды не хватит уже в этот год: поля и сторожки дадут 0 еды, в запасе 250 еды, а колония "
@@ -228,20 +228,20 @@ const AdviceCase kCases[] = {
      [](Advising& t) {
          t.Remove(1, 2);
          t.Remove(1, 4);
-         t.Stores().KFood = 5000;
+         t.Stores()[CounterId::KFood] = 5000;
      },
      AdviceKind::FoodRunsOut,
      {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 0 еды, а колония "
       "съест 300 еды; еды хватит на 1 год, если едоков не станет больше."}},
     {"EnoughFromTheLodge", [](Advising&) {}, AdviceKind::Hunger, {}},
     {"MoreThanTheGranaryHolds",
-     [](Advising& t) { t.Stores().KFood = 15000; },
+     [](Advising& t) { t.Stores()[CounterId::KFood] = 15000; },
      AdviceKind::Spoilage,
      {"Закрома вмещают 10000 еды, а после этого года еды будет 15700: 5700 еды пропадёт."}},
     {"ThievesMayTakeSomeOfTheSurplus",
      [](Advising& t) {
          t.SettleMany(21, kMan, 10, text::kChild, 1);
-         t.Stores().KFood = 15000;
+         t.Stores()[CounterId::KFood] = 15000;
      },
      AdviceKind::Spoilage,
      {"Закрома вмещают 10000 еды, а после этого года еды будет от 13301 до 13550 (смотря "
@@ -249,12 +249,12 @@ const AdviceCase kCases[] = {
     {"NoGranary",
      [](Advising& t) {
          t.Remove(1, 2);
-         t.Stores().KFood = 2000;
+         t.Stores()[CounterId::KFood] = 2000;
      },
      AdviceKind::Spoilage,
      {"Закромов нет: вся еда, что останется после этого года, пропадёт, а это 2700 еды."}},
     {"JustWhatTheGranaryHolds",
-     [](Advising& t) { t.Stores().KFood = 10000 - 700; },
+     [](Advising& t) { t.Stores()[CounterId::KFood] = 10000 - 700; },
      AdviceKind::Spoilage,
      {}},
 
@@ -264,7 +264,7 @@ const AdviceCase kCases[] = {
          t.Remove(1, 5);
          t.Build(3, 5, bkSawmill);
          t.Peer().Map(3, 5).Life = 2;
-         t.Stores().KDerevo = 160;
+         t.Stores()[CounterId::KDerevo] = 160;
      },
      AdviceKind::Wear,
      {"Лесопилка в столбце 3, ряду 5 развалится через 2 года; это последняя лесопилка, и "
@@ -370,7 +370,7 @@ const AdviceCase kCases[] = {
     {"TheOnlyManStarves",
      [](Advising& t) {
          t.Remove(1, 4);
-         t.Stores().KFood = 0;
+         t.Stores()[CounterId::KFood] = 0;
          t.Peer().Colonists()[3].Lifespan = 41;
      },
      AdviceKind::NoBirths,
@@ -499,7 +499,7 @@ TEST(AdviceHeadingTest, SaysHowManyAsARussianWould) {
 TEST_F(Advising, TellsTheLostWoodTheYearTheLastSawmillGoesAndForgetsItOnceMended) {
     Founded();
     peer.Map(1, 5).Life = 1;
-    peer.Counters().KDerevo = 160;
+    peer.Counters()[CounterId::KDerevo] = 160;
     EXPECT_TRUE(Of(AdviceKind::StoreLost).empty());
     EXPECT_EQ(Of(AdviceKind::Wear).size(), 1U);
     Turn({0, 0});
@@ -507,7 +507,7 @@ TEST_F(Advising, TellsTheLostWoodTheYearTheLastSawmillGoesAndForgetsItOnceMended
     EXPECT_EQ(Of(AdviceKind::Wear), std::vector<std::string>{});
     ASSERT_EQ(Of(AdviceKind::StoreLost).size(), 1U);
     EXPECT_NE(Of(AdviceKind::StoreLost)[0].find("уже никогда не построить"), std::string::npos);
-    peer.Counters().KDerevo = 200;
+    peer.Counters()[CounterId::KDerevo] = 200;
     ASSERT_EQ(Of(AdviceKind::StoreLost).size(), 1U);
     EXPECT_NE(Of(AdviceKind::StoreLost)[0].find("Постройте сначала лесопилку"), std::string::npos);
     Build(1, 5, bkSawmill);
@@ -518,7 +518,7 @@ TEST_F(Advising, TellsTheLostWoodTheYearTheLastSawmillGoesAndForgetsItOnceMended
 TEST_F(Advising, ReadsTheCatalogueItIsGiven) {
     Founded();
     Remove(1, 5);
-    peer.Counters().KDerevo = 160;
+    peer.Counters()[CounterId::KDerevo] = 160;
     BuildingCatalogue cheaper = kCatalogue;
     for (BuildingEntry& entry : cheaper) {
         entry.cost.wood = std::min(entry.cost.wood, 150);
@@ -605,7 +605,7 @@ TEST(AdviserForecast, HoldsToWhatTheNextTurnDoes) {
             ASSERT_TRUE(game.Continue(3)) << "seed " << seed;
             ASSERT_TRUE(game.Ready()) << "seed " << seed;
             const ColonyState before = game.Rules().State();
-            if (before.counters.God == kLastYear) {
+            if (before.counters[CounterId::God] == kLastYear) {
                 break;
             }
             const std::vector<Advice> said = Advise(before);
@@ -625,7 +625,7 @@ TEST(AdviserForecast, HoldsToWhatTheNextTurnDoes) {
             ASSERT_TRUE(game.PassYear()) << "seed " << seed;
             const Colony& after = game.Rules();
             const std::string where = "seed " + std::to_string(seed) + ", year " +
-                                      std::to_string(before.counters.God);
+                                      std::to_string(before.counters[CounterId::God]);
             const auto logged = [&](std::string_view line) {
                 return std::ranges::count(after.Log(), std::string(line)) > 0;
             };
@@ -644,13 +644,13 @@ TEST(AdviserForecast, HoldsToWhatTheNextTurnDoes) {
             const auto made = [&](Store store) {
                 return account.made[static_cast<std::size_t>(store)];
             };
-            EXPECT_EQ(before.counters.KFood + made(Store::Food) + account.hunt - account.eaten -
-                          account.stolen - account.spoiled,
-                      after.Counters().KFood)
+            EXPECT_EQ(before.counters[CounterId::KFood] + made(Store::Food) + account.hunt -
+                          account.eaten - account.stolen - account.spoiled,
+                      after.Counters()[CounterId::KFood])
                 << where;
             for (const Store store : {Store::Wood, Store::Stone, Store::Hides}) {
-                EXPECT_EQ(before.counters.Get(StoreCounter(store)) + made(store),
-                          after.Counters().Get(StoreCounter(store)))
+                EXPECT_EQ(before.counters[StoreCounter(store)] + made(store),
+                          after.Counters()[StoreCounter(store)])
                     << where;
             }
             EXPECT_EQ(account.stolen > 0, logged(text::kTheft)) << where;

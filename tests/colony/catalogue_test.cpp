@@ -25,8 +25,8 @@ struct KindCase {
 
 std::vector<KindCase> Kinds() {
     std::vector<KindCase> kinds;
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
-        kinds.push_back({static_cast<Kind>(kind), kCounterOf[kind - bkHouse], Catalogue(kind)});
+    for (const Kind kind : kBuildingKinds) {
+        kinds.push_back({kind, kCounterOf[kind - bkHouse], Catalogue(kind)});
     }
     return kinds;
 }
@@ -72,17 +72,17 @@ protected:
     void SetUp() override {
         peer.Empty();
         ColonyCounters& c = peer.Counters();
-        c.KDerevo = 1000;
-        c.KKamen = 1000;
-        c.KShkura = 1000;
-        c.KFood = 50000;
-        c.KHoom = 3;
-        c.KZakroma = 2;
-        c.KPole = 4;
-        c.KStorogka = 1;
-        c.KLesopilka = 5;
-        c.KKamenolomny = 6;
-        c.KChelSV = 9;
+        c[CounterId::KDerevo] = 1000;
+        c[CounterId::KKamen] = 1000;
+        c[CounterId::KShkura] = 1000;
+        c[CounterId::KFood] = 50000;
+        c[CounterId::KHoom] = 3;
+        c[CounterId::KZakroma] = 2;
+        c[CounterId::KPole] = 4;
+        c[CounterId::KStorogka] = 1;
+        c[CounterId::KLesopilka] = 5;
+        c[CounterId::KKamenolomny] = 6;
+        c[CounterId::KChelSV] = 9;
         peer.HousingCapacity() = 60;
         peer.HousedCount() = 33;
     }
@@ -116,40 +116,42 @@ TEST_F(Catalogue, PlacingSetsUpEachKindAndTakesItsCost) {
             EXPECT_EQ(cell.Y, 156);
 
             for (CounterId id : kCounterOf) {
-                EXPECT_EQ(colony.Counters().Get(id), before.Get(id) + (id == k.counter ? 1 : 0))
+                EXPECT_EQ(colony.Counters()[id], before[id] + (id == k.counter ? 1 : 0))
                     << static_cast<int>(id);
             }
             EXPECT_EQ(colony.HousingCapacity(), k.kind == bkHouse ? 80 : 60);
             EXPECT_EQ(colony.HousedCount(), 33);
-            EXPECT_EQ(colony.Counters().KChelSV, 9);
+            EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 9);
 
             const bool pays = setup == 0;
-            EXPECT_EQ(colony.Counters().KDerevo, 1000 - (pays ? k.entry.cost.wood : 0));
-            EXPECT_EQ(colony.Counters().KKamen, 1000 - (pays ? k.entry.cost.stone : 0));
-            EXPECT_EQ(colony.Counters().KShkura, 1000 - (pays ? k.entry.cost.hides : 0));
-            EXPECT_EQ(colony.Counters().KFood, 50000 - (pays ? k.entry.cost.food : 0));
+            EXPECT_EQ(colony.Counters()[CounterId::KDerevo], 1000 - (pays ? k.entry.cost.wood : 0));
+            EXPECT_EQ(colony.Counters()[CounterId::KKamen], 1000 - (pays ? k.entry.cost.stone : 0));
+            EXPECT_EQ(colony.Counters()[CounterId::KShkura],
+                      1000 - (pays ? k.entry.cost.hides : 0));
+            EXPECT_EQ(colony.Counters()[CounterId::KFood], 50000 - (pays ? k.entry.cost.food : 0));
 
             EXPECT_EQ(view.log, (std::vector<std::string>{std::string(k.entry.builtMessage),
                                                           kSeparatorLine}));
             // The counters' texts follow at once.
-            EXPECT_EQ(view.Counter(k.counter), std::to_string(colony.Counters().Get(k.counter)));
-            EXPECT_EQ(view.Counter(CounterId::KFood), std::to_string(colony.Counters().KFood));
+            EXPECT_EQ(view.Counter(k.counter), std::to_string(colony.Counters()[k.counter]));
+            EXPECT_EQ(view.Counter(CounterId::KFood),
+                      std::to_string(colony.Counters()[CounterId::KFood]));
         }
     }
 }
 
 TEST_F(Catalogue, TheStartingStoresPayForAHouse) {
     ColonyCounters& c = peer.Counters();
-    c.KDerevo = 400;
-    c.KKamen = 100;
-    c.KShkura = 150;
-    c.KFood = 10000;
+    c[CounterId::KDerevo] = 400;
+    c[CounterId::KKamen] = 100;
+    c[CounterId::KShkura] = 150;
+    c[CounterId::KFood] = 10000;
     Place(1, 1, bkHouse);
-    EXPECT_EQ(c.KDerevo, 300);
-    EXPECT_EQ(c.KKamen, 60);
-    EXPECT_EQ(c.KShkura, 90);
-    EXPECT_EQ(c.KFood, 5000);
-    EXPECT_EQ(c.KHoom, 4);
+    EXPECT_EQ(c[CounterId::KDerevo], 300);
+    EXPECT_EQ(c[CounterId::KKamen], 60);
+    EXPECT_EQ(c[CounterId::KShkura], 90);
+    EXPECT_EQ(c[CounterId::KFood], 5000);
+    EXPECT_EQ(c[CounterId::KHoom], 4);
     EXPECT_EQ(colony.HousingCapacity(), 80);
     ASSERT_GE(colony.Log().size(), 2U);
     EXPECT_EQ(colony.Log()[colony.Log().size() - 2], "Построен дом!");
@@ -158,20 +160,20 @@ TEST_F(Catalogue, TheStartingStoresPayForAHouse) {
 
 TEST_F(Catalogue, PlacingTestsNothingSoStoresMayGoNegative) {
     ColonyCounters& c = peer.Counters();
-    c.KFood = 15000; // eaten down after the field's command was accepted
+    c[CounterId::KFood] = 15000; // eaten down after the field's command was accepted
     Place(2, 2, bkField);
-    EXPECT_EQ(c.KFood, -5000);
+    EXPECT_EQ(c[CounterId::KFood], -5000);
     EXPECT_EQ(view.Counter(CounterId::KFood), "-5000");
 
-    c.KDerevo = 50;
-    c.KKamen = 0;
-    c.KShkura = 10;
-    c.KFood = 0;
+    c[CounterId::KDerevo] = 50;
+    c[CounterId::KKamen] = 0;
+    c[CounterId::KShkura] = 10;
+    c[CounterId::KFood] = 0;
     Place(2, 3, bkHouse);
-    EXPECT_EQ(c.KDerevo, -50);
-    EXPECT_EQ(c.KKamen, -40);
-    EXPECT_EQ(c.KShkura, -50);
-    EXPECT_EQ(c.KFood, -5000);
+    EXPECT_EQ(c[CounterId::KDerevo], -50);
+    EXPECT_EQ(c[CounterId::KKamen], -40);
+    EXPECT_EQ(c[CounterId::KShkura], -50);
+    EXPECT_EQ(c[CounterId::KFood], -5000);
     EXPECT_EQ(colony.Map(2, 3).Kind, bkHouse);
 }
 
@@ -202,7 +204,7 @@ TEST_F(Catalogue, ClearingChangesOnlyTheCellThePictureAndTheLog) {
             EXPECT_EQ(cell.Y, 342);
             for (int i = 0; i < kCounterCount; ++i) {
                 const auto id = static_cast<CounterId>(i);
-                EXPECT_EQ(colony.Counters().Get(id), before.Get(id)) << i;
+                EXPECT_EQ(colony.Counters()[id], before[id]) << i;
             }
             EXPECT_EQ(colony.HousingCapacity(), capacity);
             EXPECT_EQ(view.log, (std::vector<std::string>{"Постройка разрушена!", kSeparatorLine}));
@@ -212,7 +214,7 @@ TEST_F(Catalogue, ClearingChangesOnlyTheCellThePictureAndTheLog) {
 }
 
 TEST_F(Catalogue, AnEmptyCellOnlyRefreshesTheCounters) {
-    peer.Counters().KFood = 777;
+    peer.Counters()[CounterId::KFood] = 777;
     peer.PlaceBuilding(4, 9);
     EXPECT_TRUE(view.calls.empty());
     EXPECT_TRUE(view.log.empty());
@@ -220,7 +222,7 @@ TEST_F(Catalogue, AnEmptyCellOnlyRefreshesTheCounters) {
     EXPECT_EQ(view.counterWrites, kCounterCount);
     EXPECT_EQ(view.Counter(CounterId::KFood), "777");
     EXPECT_EQ(colony.Map(4, 9).Kind, bkNone);
-    EXPECT_EQ(colony.Counters().KFood, 777);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], 777);
 }
 
 TEST_F(Catalogue, AQuarrysTitleFillsTheWholeTitle) {

@@ -95,7 +95,7 @@ TEST_F(Census, CardsAfterAYearShowTheNewbornAndTheDead) {
     SettleMany(2, kWoman, 30, text::kIdle);
     const std::int32_t old = Settle(kMan, 63, text::kIdle, 0, 64);
     Settle(kMan, 30, text::kIdle);
-    peer.Counters().KFood = 1000;
+    peer.Counters()[CounterId::KFood] = 1000;
     Turn({0, 0, 1, 0, 0}); // one girl, "Аня   "
     const CensusCard dead = peer.CensusCardAt(old);
     EXPECT_EQ(dead.age, "Возраст 64 года");

@@ -8,21 +8,21 @@ namespace {
 
 // Each figure of the row against the counter that shows it.
 void ExpectRowShowsCounters(const ChronicleRow& row, const ColonyCounters& c) {
-    EXPECT_EQ(row.year, c.God);
-    EXPECT_EQ(row.living, c.KChelovek);
-    EXPECT_EQ(row.children, c.Deti);
-    EXPECT_EQ(row.free, c.KChelSV);
-    EXPECT_EQ(row.homeless, c.KBOMG);
-    EXPECT_EQ(row.food, c.KFood);
-    EXPECT_EQ(row.wood, c.KDerevo);
-    EXPECT_EQ(row.stone, c.KKamen);
-    EXPECT_EQ(row.hides, c.KShkura);
-    EXPECT_EQ(row.Buildings(bkHouse), c.KHoom);
-    EXPECT_EQ(row.Buildings(bkGranary), c.KZakroma);
-    EXPECT_EQ(row.Buildings(bkField), c.KPole);
-    EXPECT_EQ(row.Buildings(bkLodge), c.KStorogka);
-    EXPECT_EQ(row.Buildings(bkSawmill), c.KLesopilka);
-    EXPECT_EQ(row.Buildings(bkQuarry), c.KKamenolomny);
+    EXPECT_EQ(row.year, c[CounterId::God]);
+    EXPECT_EQ(row.living, c[CounterId::KChelovek]);
+    EXPECT_EQ(row.children, c[CounterId::Deti]);
+    EXPECT_EQ(row.free, c[CounterId::KChelSV]);
+    EXPECT_EQ(row.homeless, c[CounterId::KBOMG]);
+    EXPECT_EQ(row.food, c[CounterId::KFood]);
+    EXPECT_EQ(row.wood, c[CounterId::KDerevo]);
+    EXPECT_EQ(row.stone, c[CounterId::KKamen]);
+    EXPECT_EQ(row.hides, c[CounterId::KShkura]);
+    EXPECT_EQ(row.Buildings(bkHouse), c[CounterId::KHoom]);
+    EXPECT_EQ(row.Buildings(bkGranary), c[CounterId::KZakroma]);
+    EXPECT_EQ(row.Buildings(bkField), c[CounterId::KPole]);
+    EXPECT_EQ(row.Buildings(bkLodge), c[CounterId::KStorogka]);
+    EXPECT_EQ(row.Buildings(bkSawmill), c[CounterId::KLesopilka]);
+    EXPECT_EQ(row.Buildings(bkQuarry), c[CounterId::KKamenolomny]);
 }
 
 ChronicleRow Row(std::int32_t year, std::int32_t living, std::int32_t children, std::int32_t free,
@@ -54,10 +54,10 @@ TEST_F(ChronicleTest, RowsOfAScriptedGame) {
     Build(1, 1, bkHouse);
     Build(2, 1, bkGranary);
     ColonyCounters& c = peer.Counters();
-    c.KFood = 400;
-    c.KDerevo = 400;
-    c.KKamen = 100;
-    c.KShkura = 150;
+    c[CounterId::KFood] = 400;
+    c[CounterId::KDerevo] = 400;
+    c[CounterId::KKamen] = 100;
+    c[CounterId::KShkura] = 150;
     Settle(kWoman, 60, text::kIdle, 0, 61); // fed, dies of old age
     Settle(kMan, 30, text::kIdle, 0, 95);   // fed
     Settle(kWoman, 20, text::kIdle, 0, 90); // fed
@@ -76,7 +76,7 @@ TEST_F(ChronicleTest, RowsOfAScriptedGame) {
     ExpectRowShowsCounters(colony.History().Last(), c);
 
     // Everybody fed: 4 adults and 3 children eat 550. The man shortened by hunger dies of age.
-    c.KFood = 10000;
+    c[CounterId::KFood] = 10000;
     Turn({0, 0, 0, 0, 0});
     ASSERT_EQ(colony.History().Size(), 2u);
     EXPECT_EQ(colony.History().Rows()[0], Row(1, 7, 3, 4, 0, 2, 2, 2, 0));

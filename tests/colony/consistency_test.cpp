@@ -58,12 +58,13 @@ const BreakCase kBreaks[] = {
          p.Colonists()[7].Homeless = 1;
      },
      AtSlot(RuleId::WorkerNotHousedAdult, 7)},
-    {"FreePeople", [](ColonyTestPeer& p) { p.Counters().KChelSV += 1; },
+    {"FreePeople", [](ColonyTestPeer& p) { p.Counters()[CounterId::KChelSV] += 1; },
      Rule(RuleId::FreePeople, 16, 15)},
-    {"Living", [](ColonyTestPeer& p) { p.Counters().KChelovek = 14; },
+    {"Living", [](ColonyTestPeer& p) { p.Counters()[CounterId::KChelovek] = 14; },
      Rule(RuleId::Living, 14, 15)},
-    {"Children", [](ColonyTestPeer& p) { p.Counters().Deti = 2; }, Rule(RuleId::Children, 2, 0)},
-    {"Homeless", [](ColonyTestPeer& p) { p.Counters().KBOMG = -1; },
+    {"Children", [](ColonyTestPeer& p) { p.Counters()[CounterId::Deti] = 2; },
+     Rule(RuleId::Children, 2, 0)},
+    {"Homeless", [](ColonyTestPeer& p) { p.Counters()[CounterId::KBOMG] = -1; },
      Rule(RuleId::Homeless, -1, 0)},
     {"Housed", [](ColonyTestPeer& p) { p.HousedCount() = 20; }, Rule(RuleId::Housed, 20, 15)},
     {"CellKind", [](ColonyTestPeer& p) { p.Map(9, 10).Kind = 9; },
@@ -74,12 +75,12 @@ const BreakCase kBreaks[] = {
      AtCell(RuleId::PlacesTaken, 3, 2, 101, 100)},
     {"CellIncome", [](ColonyTestPeer& p) { p.Map(3, 2).Income = 7; },
      AtCell(RuleId::CellIncome, 3, 2, 7, 0)},
-    {"BuildingCounter", [](ColonyTestPeer& p) { p.Counters().KHoom = 3; },
+    {"BuildingCounter", [](ColonyTestPeer& p) { p.Counters()[CounterId::KHoom] = 3; },
      OfKind(RuleId::BuildingCounter, bkHouse, 3, 2)},
     {"WorkersOfTrade",
      [](ColonyTestPeer& p) {
          p.Colonists()[5].Job = text::kWoodcutter;
-         p.Counters().KChelSV -= 1;
+         p.Counters()[CounterId::KChelSV] -= 1;
      },
      OfKind(RuleId::WorkersOfTrade, bkSawmill, 0, 1)},
     {"HousingCapacity", [](ColonyTestPeer& p) { p.HousingCapacity() = 60; },

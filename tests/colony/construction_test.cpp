@@ -73,10 +73,10 @@ protected:
     }
     void SetStores(std::int32_t wood, std::int32_t stone, std::int32_t hides, std::int32_t food) {
         ColonyCounters& c = peer.Counters();
-        c.KDerevo = wood;
-        c.KKamen = stone;
-        c.KShkura = hides;
-        c.KFood = food;
+        c[CounterId::KDerevo] = wood;
+        c[CounterId::KKamen] = stone;
+        c[CounterId::KShkura] = hides;
+        c[CounterId::KFood] = food;
     }
     void Forget() {
         view = RecordingView{};
@@ -112,10 +112,10 @@ TEST_F(Construction, EachBuildCommandAcceptsItsExactCost) {
         Forget();
         // Untested resources are short of everything: a cost of 0 is not tested.
         for (CounterId r : kResources) {
-            peer.Counters().Ref(r) = -1;
+            peer.Counters()[r] = -1;
         }
         for (const CostTest& t : cmd.tests) {
-            peer.Counters().Ref(t.resource) = t.cost;
+            peer.Counters()[t.resource] = t.cost;
         }
         const ColonyCounters before = colony.Counters();
         peer.PendingCommand() = cmdDemolish;
@@ -127,7 +127,7 @@ TEST_F(Construction, EachBuildCommandAcceptsItsExactCost) {
         EXPECT_EQ(view.alerts, 0);
         EXPECT_TRUE(view.calls.empty());
         for (CounterId r : kResources) {
-            EXPECT_EQ(colony.Counters().Get(r), before.Get(r)); // nothing reserved
+            EXPECT_EQ(colony.Counters()[r], before[r]); // nothing reserved
         }
     }
 }
@@ -138,9 +138,9 @@ TEST_F(Construction, EachBuildCommandFailsOneUnitShortOfEachCost) {
             SCOPED_TRACE(std::string(cmd.caption) + ", test " + std::to_string(i + 1));
             Forget();
             for (const CostTest& t : cmd.tests) {
-                peer.Counters().Ref(t.resource) = t.cost;
+                peer.Counters()[t.resource] = t.cost;
             }
-            peer.Counters().Ref(cmd.tests[i].resource) = cmd.tests[i].cost - 1;
+            peer.Counters()[cmd.tests[i].resource] = cmd.tests[i].cost - 1;
             const ColonyCounters before = colony.Counters();
             peer.PendingCommand() = bkQuarry; // cancelled as well
 
@@ -151,7 +151,7 @@ TEST_F(Construction, EachBuildCommandFailsOneUnitShortOfEachCost) {
             EXPECT_EQ(view.alerts, 1);
             EXPECT_EQ(view.calls, (std::vector<std::string>{"ErrorAlert"}));
             for (CounterId r : kResources) {
-                EXPECT_EQ(colony.Counters().Get(r), before.Get(r));
+                EXPECT_EQ(colony.Counters()[r], before[r]);
             }
         }
     }
@@ -197,7 +197,7 @@ TEST_F(Construction, ALaterCommandReplacesTheEarlierOne) {
 
 TEST_F(Construction, AShortageAlsoCancelsTheCommandThatWaited) {
     colony.ChooseBuilding(bkHouse);
-    peer.Counters().KFood = 19999;
+    peer.Counters()[CounterId::KFood] = 19999;
     colony.ChooseBuilding(bkField);
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(view.log,
@@ -344,8 +344,8 @@ TEST_F(Construction, RefusedPressesChangeNothingAndKeepTheCommand) {
         EXPECT_TRUE(view.calls.empty());
         EXPECT_EQ(view.log.size(), logLines);
         for (int i = 0; i < kCounterCount; ++i) {
-            EXPECT_EQ(colony.Counters().Get(static_cast<CounterId>(i)),
-                      before.Get(static_cast<CounterId>(i)));
+            EXPECT_EQ(colony.Counters()[static_cast<CounterId>(i)],
+                      before[static_cast<CounterId>(i)]);
         }
         const TCell& cell = colony.Map(9, 4);
         EXPECT_EQ(cell.Kind, cellBefore.Kind);
@@ -389,12 +389,12 @@ TEST_F(Construction, ABuildCommandBuildsOnThePressedEmptyCell) {
                                                   "Построен дом!", kSeparatorLine}));
     EXPECT_EQ(colony.Map(6, 7).Kind, bkHouse);
     EXPECT_EQ(colony.Map(6, 7).Title.Utf8(), "Дом");
-    EXPECT_EQ(colony.Counters().KHoom, 1);
+    EXPECT_EQ(colony.Counters()[CounterId::KHoom], 1);
     EXPECT_EQ(colony.HousingCapacity(), 20);
-    EXPECT_EQ(colony.Counters().KDerevo, 9900);
-    EXPECT_EQ(colony.Counters().KKamen, 9960);
-    EXPECT_EQ(colony.Counters().KShkura, 9940);
-    EXPECT_EQ(colony.Counters().KFood, 95000);
+    EXPECT_EQ(colony.Counters()[CounterId::KDerevo], 9900);
+    EXPECT_EQ(colony.Counters()[CounterId::KKamen], 9960);
+    EXPECT_EQ(colony.Counters()[CounterId::KShkura], 9940);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], 95000);
     EXPECT_EQ(view.Counter(CounterId::KFood), "95000");
     Press(7, 7); // the command is used up
     EXPECT_EQ(colony.Map(7, 7).Kind, bkNone);
@@ -404,10 +404,10 @@ TEST_F(Construction, APlacementAfterFoodWasEatenGoesNegative) {
     SetStores(0, 0, 0, 20000);
     colony.ChooseBuilding(bkField);
     ASSERT_EQ(colony.PendingCommand(), bkField);
-    peer.Counters().KFood = 15000; // a year went by
+    peer.Counters()[CounterId::KFood] = 15000; // a year went by
     Press(2, 9);
     EXPECT_EQ(colony.Map(2, 9).Kind, bkField);
-    EXPECT_EQ(colony.Counters().KFood, -5000);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], -5000);
     EXPECT_EQ(view.Counter(CounterId::KFood), "-5000");
 }
 
@@ -416,9 +416,9 @@ TEST_F(Construction, SetupModeMakesACommandFree) {
     colony.ChooseBuilding(bkLodge);
     Press(2, 2);
     EXPECT_EQ(colony.Map(2, 2).Kind, bkLodge);
-    EXPECT_EQ(colony.Counters().KStorogka, 1);
-    EXPECT_EQ(colony.Counters().KDerevo, 10000);
-    EXPECT_EQ(colony.Counters().KFood, 100000);
+    EXPECT_EQ(colony.Counters()[CounterId::KStorogka], 1);
+    EXPECT_EQ(colony.Counters()[CounterId::KDerevo], 10000);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], 100000);
 }
 
 TEST_F(Construction, RemovingAHouseTakesItsHomesButTurnsNobodyOut) {
@@ -428,17 +428,17 @@ TEST_F(Construction, RemovingAHouseTakesItsHomesButTurnsNobodyOut) {
         AddWorker("нахлебник");
     }
     peer.HousedCount() = 25;
-    peer.Counters().KChelSV = 25;
+    peer.Counters()[CounterId::KChelSV] = 25;
     const ColonyCounters before = colony.Counters();
     view = RecordingView{};
 
     Demolish(3, 3);
 
-    EXPECT_EQ(colony.Counters().KHoom, before.KHoom - 1);
+    EXPECT_EQ(colony.Counters()[CounterId::KHoom], before[CounterId::KHoom] - 1);
     EXPECT_EQ(colony.HousingCapacity(), 20);
     EXPECT_EQ(colony.HousedCount(), 25); // more housed than homes now
-    EXPECT_EQ(colony.Counters().KBOMG, 0);
-    EXPECT_EQ(colony.Counters().KChelSV, 25);
+    EXPECT_EQ(colony.Counters()[CounterId::KBOMG], 0);
+    EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 25);
     for (std::int32_t slot = 1; slot <= colony.ColonistCount(); ++slot) {
         EXPECT_EQ(colony.Colonist(slot).Homeless, 0) << slot;
     }
@@ -451,13 +451,13 @@ TEST_F(Construction, RemovingAHouseTakesItsHomesButTurnsNobodyOut) {
 
 TEST_F(Construction, ANewHouseTakesInNobodyHomeless) {
     peer.AddColonist(MakeColonist(0, 30, JobString{"нахлебник"}, 1));
-    peer.Counters().KBOMG = 1;
+    peer.Counters()[CounterId::KBOMG] = 1;
     colony.ChooseBuilding(bkHouse);
     Press(4, 4);
     ASSERT_EQ(colony.Map(4, 4).Kind, bkHouse);
     EXPECT_EQ(colony.Colonist(1).Homeless, 1);
-    EXPECT_EQ(colony.Counters().KBOMG, 1);
-    EXPECT_EQ(colony.Counters().KChelSV, 0);
+    EXPECT_EQ(colony.Counters()[CounterId::KBOMG], 1);
+    EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 0);
     EXPECT_EQ(colony.HousedCount(), 0);
 }
 
@@ -469,7 +469,7 @@ TEST_F(Construction, RemovingAGranaryLowersOnlyItsCounter) {
     Demolish(1, 12);
     for (int i = 0; i < kCounterCount; ++i) {
         const auto id = static_cast<CounterId>(i);
-        EXPECT_EQ(colony.Counters().Get(id), before.Get(id) - (id == CounterId::KZakroma ? 1 : 0))
+        EXPECT_EQ(colony.Counters()[id], before[id] - (id == CounterId::KZakroma ? 1 : 0))
             << i; // nothing refunded either
     }
     EXPECT_EQ(colony.HousingCapacity(), capacity);
@@ -529,8 +529,8 @@ TEST_F(Construction, RemovingAWorkplaceReleasesTheFirstWorkersOfItsTradeInSlotOr
             }
             peer.AddColonist(c);
         }
-        peer.Counters().KChelSV = 11;
-        const std::int32_t counter = colony.Counters().Get(t.counter);
+        peer.Counters()[CounterId::KChelSV] = 11;
+        const std::int32_t counter = colony.Counters()[t.counter];
 
         Demolish(5, 5);
 
@@ -546,8 +546,8 @@ TEST_F(Construction, RemovingAWorkplaceReleasesTheFirstWorkersOfItsTradeInSlotOr
                 EXPECT_EQ(job, "нахлебник") << slot;
             }
         }
-        EXPECT_EQ(colony.Counters().KChelSV, 14);
-        EXPECT_EQ(colony.Counters().Get(t.counter), counter - 1);
+        EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 14);
+        EXPECT_EQ(colony.Counters()[t.counter], counter - 1);
         EXPECT_EQ(colony.Map(5, 5).Kind, bkNone);
         EXPECT_EQ(colony.Map(8, 1).Occupied, 1); // the other workplace keeps its count
         EXPECT_EQ(colony.PendingCommand(), 0);
@@ -560,25 +560,25 @@ TEST_F(Construction, ReleaseStopsWhenTheTradeRunsOut) {
     AddWorker("Пахарь");
     AddWorker("Охотник");
     AddWorker("Пахарь");
-    peer.Counters().KChelSV = 1;
+    peer.Counters()[CounterId::KChelSV] = 1;
 
     Demolish(5, 5);
 
     EXPECT_EQ(colony.Colonist(2).Job.Utf8(), "нахлебник");
     EXPECT_EQ(colony.Colonist(3).Job.Utf8(), "Охотник");
     EXPECT_EQ(colony.Colonist(4).Job.Utf8(), "нахлебник");
-    EXPECT_EQ(colony.Counters().KChelSV, 3); // only the two released
+    EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 3); // only the two released
     EXPECT_EQ(colony.Map(5, 5).Kind, bkNone);
-    EXPECT_EQ(colony.Counters().KPole, 1);
+    EXPECT_EQ(colony.Counters()[CounterId::KPole], 1);
 }
 
 TEST_F(Construction, ReleaseWithNobodyToReleaseOnlyRemoves) {
     TwoFields(3, 0);
     ASSERT_EQ(colony.ColonistCount(), 0);
     Demolish(5, 5);
-    EXPECT_EQ(colony.Counters().KChelSV, 0);
+    EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 0);
     EXPECT_EQ(colony.Map(5, 5).Kind, bkNone);
-    EXPECT_EQ(colony.Counters().KPole, 1);
+    EXPECT_EQ(colony.Counters()[CounterId::KPole], 1);
 }
 
 TEST_F(Construction, AWornOutBuildingIsRemovedLikeADemolition) {
@@ -592,7 +592,7 @@ TEST_F(Construction, AWornOutBuildingIsRemovedLikeADemolition) {
     peer.ApplyMapCommand();
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(colony.Map(5, 5).Kind, bkNone);
-    EXPECT_EQ(colony.Counters().KChelSV, 2);
+    EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 2);
     EXPECT_EQ(colony.Colonist(1).Job.Utf8(), "нахлебник");
     EXPECT_EQ(colony.Colonist(2).Job.Utf8(), "нахлебник");
 }

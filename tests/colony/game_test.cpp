@@ -112,7 +112,7 @@ protected:
     // The colony as it is, moved to another year with its chronicle.
     void LoadInTheYear(std::int32_t year) {
         ColonyState moved = game.State();
-        moved.counters.God = year;
+        moved.counters[CounterId::God] = year;
         moved.chronicle.Clear();
         moved.chronicle.Append(MakeChronicleRow(moved.counters, YearTally{}));
         game.Load(std::move(moved), game.RandomState());
@@ -232,7 +232,7 @@ TEST_F(GameTest, AMapPressUnderAPanelKeepsTheSelectionOfIt) {
 
 TEST_F(GameTest, ACensusWithNobodyToShowStaysClosedAndIsNotSaved) {
     ColonyState founded;
-    founded.counters.God = 0; // a colony year, but no records
+    founded.counters[CounterId::God] = 0; // a colony year, but no records
     game.Load(std::move(founded), 5);
     events = Events{};
     const Outcome outcome = game.Run(Command::Of(Verb::OpenCensus));
@@ -303,8 +303,8 @@ TEST_F(GameTest, AColonyThatDiedOutKeepsPlayEnabled) {
         dead.colonists[slot].Job = text::kDead;
         dead.colonists[slot].BuriedYear = 1;
     }
-    dead.counters.KChelovek = 0;
-    dead.counters.KChelSV = 0;
+    dead.counters[CounterId::KChelovek] = 0;
+    dead.counters[CounterId::KChelSV] = 0;
     game.Load(std::move(dead), game.RandomState());
     EXPECT_TRUE(game.Run(Command::Of(Verb::PassYear)).ran);
     EXPECT_EQ(game.Enabled(), kPlay);
@@ -314,13 +314,13 @@ TEST_F(GameTest, TheTurnIntoTheLastYearKeepsAFileThatLoadsAndIsTheLastTurn) {
     Reach(Situation::InPlay);
     LoadInTheYear(kLastYear - 1);
     ASSERT_TRUE(game.Run(Command::Of(Verb::PassYear)).ran);
-    EXPECT_EQ(game.State().counters.God, kLastYear);
+    EXPECT_EQ(game.State().counters[CounterId::God], kLastYear);
     EXPECT_EQ(game.State().log.back(), "Колония дожила до последнего года, который может счесть "
                                        "игра: ходов больше не будет.");
     ASSERT_EQ(events.saves.size(), 1U);
     const LoadResult loaded = ReadSave(events.saves.back());
     ASSERT_FALSE(loaded.error) << loaded.error->line << ": " << LoadErrorReason(*loaded.error);
-    EXPECT_EQ(loaded.game.state.counters.God, kLastYear);
+    EXPECT_EQ(loaded.game.state.counters[CounterId::God], kLastYear);
     EXPECT_FALSE(game.Enabled().turn);
 }
 
@@ -427,7 +427,7 @@ TEST_F(GameTest, WhatIsKeptAsideIsTheColonyAsItWasBeforeTheNewOne) {
     const std::string before = Kept();
     EXPECT_TRUE(game.Run(Command::Of(Verb::NewColony)).ran);
     EXPECT_EQ(events.asides, std::vector<std::string>{before});
-    EXPECT_EQ(game.State().counters.God, 0);
+    EXPECT_EQ(game.State().counters[CounterId::God], 0);
 }
 
 // A colony that cannot be kept aside is not replaced: no new colony, no save over it.
@@ -512,8 +512,8 @@ TEST_F(GameTest, ARefusedBuildNamesWhatIsShort) {
     EXPECT_EQ(game.Warnings(), Advise(game.State()));
 
     ColonyState poorer = game.State();
-    poorer.counters.KDerevo = 50;
-    poorer.counters.KShkura = 20;
+    poorer.counters[CounterId::KDerevo] = 50;
+    poorer.counters[CounterId::KShkura] = 20;
     game.Load(std::move(poorer), game.RandomState());
     game.Run(Command::Build(bkHouse));
     EXPECT_EQ(game.Warnings().front().text,
@@ -557,7 +557,8 @@ TEST_F(GameTest, TheYearsAccountIsWhatTheTurnDid) {
     const std::int64_t harvest = a.made[static_cast<std::size_t>(Store::Food)];
     EXPECT_EQ(harvest, 2 * Catalogue(bkField).rate);
     EXPECT_EQ(a.hunt, 0);
-    EXPECT_EQ(before.KFood + harvest + a.hunt - a.eaten - a.stolen - a.spoiled, now.KFood);
+    EXPECT_EQ(before[CounterId::KFood] + harvest + a.hunt - a.eaten - a.stolen - a.spoiled,
+              now[CounterId::KFood]);
     EXPECT_GT(a.eaten, 0);
     EXPECT_EQ(a.fallen, (std::vector<FallenBuilding>{{bkField, 3, 2}, {bkHouse, 4, 2}}));
     const ChronicleRow row = game.State().chronicle.Last();

@@ -59,7 +59,7 @@ constexpr std::int32_t kOdd = 4321; // a figure the game's own catalogue holds n
 TEST(Guide, FollowsEveryPriceLifeAndYieldOfTheCatalogueItIsGiven) {
     const Guide plain = MakeGuide();
     ASSERT_FALSE(Has(PlainText(plain), std::to_string(kOdd)));
-    for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+    for (const Kind kind : kBuildingKinds) {
         SCOPED_TRACE(Catalogue(kind).title.Utf8());
         for (std::size_t i = 0; i < kStores.size(); ++i) {
             const Store store = kStores[i];
@@ -84,10 +84,10 @@ TEST(Guide, FollowsEveryPriceLifeAndYieldOfTheCatalogueItIsGiven) {
         EXPECT_EQ(row.at(6), std::to_string(kOdd));
         EXPECT_TRUE(Has(About(g, kind), "Служит " + Years(kOdd)));
         EXPECT_EQ(row.at(5), std::to_string(kOdd + 4));
-        EXPECT_EQ(row.at(7), IsProducing(kind) ? Amount(kOdd + 2, YieldStore(kind)) : "—");
+        EXPECT_EQ(row.at(7), IsProducing(kind) ? Amount(kOdd + 2, Catalogue(kind).yield) : "—");
         if (IsProducing(kind)) {
             EXPECT_TRUE(Has(About(g, kind), std::to_string(kOdd + 4) + " рабочих мест"));
-            EXPECT_TRUE(Has(About(g, kind), "даёт " + Amount(kOdd + 2, YieldStore(kind))));
+            EXPECT_TRUE(Has(About(g, kind), "даёт " + Amount(kOdd + 2, Catalogue(kind).yield)));
         }
     }
 }

@@ -18,11 +18,11 @@ TEST_F(Wear, BuildingsInTheirLastYearYieldThenGoInScanOrder) {
     Build(2, 3, bkField);
     peer.Map(2, 3).Life = 1;
     Staff(2, 3, 2);
-    peer.Counters().KFood = 9700; // + 600 yield - 200 eaten = 10100
+    peer.Counters()[CounterId::KFood] = 9700; // + 600 yield - 200 eaten = 10100
     view.Forget();
     Turn({0});
 
-    EXPECT_EQ(colony.Counters().KFood, 10000) << "the field yielded in its last year";
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], 10000) << "the field yielded in its last year";
     EXPECT_EQ(colony.Log(), (Lines{kSpoiledLine, kDemolishedLine, kSeparatorLine, kDemolishedLine,
                                    kSeparatorLine, Deaths(0), Births(0)}));
     EXPECT_EQ(view.calls, (Lines{"DrawEmptyCell 2 3", "DrawEmptyCell 7 1"}));
@@ -32,7 +32,7 @@ TEST_F(Wear, BuildingsInTheirLastYearYieldThenGoInScanOrder) {
     // The field's two ploughmen are idle again; the house's residents keep their homes.
     EXPECT_EQ(colony.Colonist(1).Job, text::kIdle);
     EXPECT_EQ(colony.Colonist(2).Job, text::kIdle);
-    EXPECT_EQ(colony.Counters().KChelSV, 2);
+    EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 2);
     EXPECT_EQ(colony.HousingCapacity(), 0);
     EXPECT_EQ(colony.HousedCount(), 2);
     EXPECT_TRUE(ColonyIsConsistent(colony));
@@ -54,7 +54,7 @@ TEST_P(PendingThroughTheYear, SurvivesOnlyAYearInWhichNothingWearsOut) {
     Build(1, 1, bkHouse);
     peer.Map(1, 1).Life = p.houseLife;
     Settle(kMan, 30, text::kIdle);
-    peer.Counters().KFood = 1000;
+    peer.Counters()[CounterId::KFood] = 1000;
     peer.PendingCommand() = p.command;
     Turn({0});
     EXPECT_EQ(colony.PendingCommand(), p.pendingAfter);
@@ -91,7 +91,7 @@ TEST_P(Ageing, BirthdaysAndDeathsMoveTheirCounters) {
     Settle(kWoman, 30, text::kIdle); // keeps the colony alive
     const std::int32_t slot =
         Settle(kMan, p.age, p.age < kAdultAge ? text::kChild : text::kIdle, p.homeless, p.lifespan);
-    peer.Counters().KFood = 5000;
+    peer.Counters()[CounterId::KFood] = 5000;
     const ColonyCounters before = colony.Counters();
     const std::int32_t housedBefore = colony.HousedCount();
     Turn({0});
@@ -108,11 +108,11 @@ TEST_P(Ageing, BirthdaysAndDeathsMoveTheirCounters) {
     EXPECT_EQ(c.Job, expectedJob) << c.Job.Utf8();
 
     const ColonyCounters& after = colony.Counters();
-    EXPECT_EQ(after.KChelSV - before.KChelSV, p.chelSV);
-    EXPECT_EQ(after.Deti - before.Deti, p.deti);
+    EXPECT_EQ(after[CounterId::KChelSV] - before[CounterId::KChelSV], p.chelSV);
+    EXPECT_EQ(after[CounterId::Deti] - before[CounterId::Deti], p.deti);
     EXPECT_EQ(colony.HousedCount() - housedBefore, p.housed);
-    EXPECT_EQ(after.KBOMG - before.KBOMG, p.bomg);
-    EXPECT_EQ(after.KChelovek - before.KChelovek, p.dies ? -1 : 0);
+    EXPECT_EQ(after[CounterId::KBOMG] - before[CounterId::KBOMG], p.bomg);
+    EXPECT_EQ(after[CounterId::KChelovek] - before[CounterId::KChelovek], p.dies ? -1 : 0);
     EXPECT_TRUE(Has(colony.Log(), Deaths(p.dies ? 1 : 0)));
     EXPECT_TRUE(ColonyIsConsistent(colony));
 }
@@ -150,7 +150,7 @@ TEST_F(Dying, HungerCanKillInTheSameYear) {
 TEST_F(Dying, TheDeadKeepTheirRecordAndAgeNoMore) {
     const std::int32_t slot = Settle(kMan, 79, text::kIdle, 0, 80);
     Settle(kWoman, 30, text::kIdle);
-    peer.Counters().KFood = 1000;
+    peer.Counters()[CounterId::KFood] = 1000;
     Build(12, 12, bkGranary);
     Turn({0});
     Turn({0});
@@ -158,7 +158,7 @@ TEST_F(Dying, TheDeadKeepTheirRecordAndAgeNoMore) {
     EXPECT_EQ(c.Age, 80);
     EXPECT_EQ(c.BuriedYear, 1);
     EXPECT_EQ(c.Name, text::MenNames[0]);
-    EXPECT_EQ(colony.Counters().God, 2);
+    EXPECT_EQ(colony.Counters()[CounterId::God], 2);
     EXPECT_EQ(colony.Log(), (Lines{Deaths(0), Births(0)}));
 }
 
@@ -175,14 +175,14 @@ TEST_F(Dying, DeadWorkersPlaceIsGivenUpByTheLastWorkplaceInScanOrder) {
     for (std::int32_t slot = 1; slot <= 3; ++slot) {
         peer.Colonists()[static_cast<std::size_t>(slot)].Lifespan = 30 + slot;
     }
-    peer.Counters().KFood = 3000;
+    peer.Counters()[CounterId::KFood] = 3000;
 
     struct Year {
         std::int32_t col2row5, col7row1;
     };
     const Year years[] = {{3, 1}, {3, 0}, {2, 0}};
     for (const Year& y : years) {
-        SCOPED_TRACE(colony.Counters().God + 1);
+        SCOPED_TRACE(colony.Counters()[CounterId::God] + 1);
         Turn({0});
         EXPECT_EQ(colony.Map(2, 5).Occupied, y.col2row5);
         EXPECT_EQ(colony.Map(2, 5).Income, y.col2row5 * 300);
@@ -204,7 +204,7 @@ TEST_P(WorkerDeath, TakesAPlaceOfItsOwnKind) {
     Staff(4, 4, 3);
     Staff(10, 10, 3);
     peer.Colonists()[1].Lifespan = 31;
-    peer.Counters().KFood = 3000;
+    peer.Counters()[CounterId::KFood] = 3000;
     Turn({0});
     EXPECT_EQ(colony.Map(4, 4).Occupied, 2);
     EXPECT_EQ(colony.Map(4, 4).Income, 2 * Catalogue(kind).rate);
@@ -224,7 +224,7 @@ TEST_F(Dying, WorkerWithoutACountedPlaceChangesNoCell) {
     Build(5, 5, bkLodge);
     Staff(5, 5, 2);
     const std::int32_t ploughman = Settle(kMan, 30, text::kPloughman, 0, 31);
-    peer.Counters().KFood = 3000;
+    peer.Counters()[CounterId::KFood] = 3000;
     std::vector<std::pair<std::int32_t, std::int32_t>> before;
     for (int col = 0; col <= kMapSize; ++col) {
         for (int row = 0; row <= kMapSize; ++row) {
@@ -241,9 +241,9 @@ TEST_F(Dying, WorkerWithoutACountedPlaceChangesNoCell) {
             EXPECT_EQ(colony.Map(col, row).Income, before[i].second);
         }
     }
-    EXPECT_EQ(colony.Counters().KChelSV, 0);
+    EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 0);
     EXPECT_EQ(colony.HousedCount(), 2);
-    EXPECT_EQ(colony.Counters().KChelovek, 2);
+    EXPECT_EQ(colony.Counters()[CounterId::KChelovek], 2);
 }
 
 // --- Births.
@@ -280,7 +280,7 @@ TEST_P(BirthTier, IdleWomenAndAManSetTheTier) {
     SettleMany(p.homelessMen, kMan, 30, text::kIdle, 1);
     SettleMany(p.boysOfFifteen, kMan, 15, text::kChild);
     SettleMany(3, kWoman, 10, text::kChild); // girls are no mothers
-    peer.Counters().KFood = 20000;
+    peer.Counters()[CounterId::KFood] = 20000;
     const std::int32_t count = colony.ColonistCount();
 
     // The highest draw: as many births as the tier allows.
@@ -324,7 +324,7 @@ TEST_F(Newborns, FillTheFreePlacesInSlotOrder) {
     Build(12, 12, bkGranary);
     SettleMany(30, kWoman, 30, text::kIdle);
     SettleMany(8, kMan, 30, text::kIdle); // 38 of 40 places taken
-    peer.Counters().KFood = 10000;
+    peer.Counters()[CounterId::KFood] = 10000;
     const ColonyCounters before = colony.Counters();
     Turn({0, 2,           // no theft; three births
           1, 3, 5,        // a woman, "Соня  ", 95 years
@@ -356,12 +356,12 @@ TEST_F(Newborns, FillTheFreePlacesInSlotOrder) {
         EXPECT_EQ(baby.BuriedYear, 0);
     }
     const ColonyCounters& after = colony.Counters();
-    EXPECT_EQ(after.Deti, before.Deti + 3);
-    EXPECT_EQ(after.KChelovek, before.KChelovek + 3);
-    EXPECT_EQ(after.KBOMG, before.KBOMG + 1);
-    EXPECT_EQ(after.KChelSV, before.KChelSV);
+    EXPECT_EQ(after[CounterId::Deti], before[CounterId::Deti] + 3);
+    EXPECT_EQ(after[CounterId::KChelovek], before[CounterId::KChelovek] + 3);
+    EXPECT_EQ(after[CounterId::KBOMG], before[CounterId::KBOMG] + 1);
+    EXPECT_EQ(after[CounterId::KChelSV], before[CounterId::KChelSV]);
     EXPECT_EQ(colony.HousedCount(), 40);
-    EXPECT_EQ(after.KFood, 10000 - 38 * 100) << "newborns eat from next year";
+    EXPECT_EQ(after[CounterId::KFood], 10000 - 38 * 100) << "newborns eat from next year";
     EXPECT_TRUE(ColonyIsConsistent(colony));
 }
 
@@ -371,7 +371,7 @@ TEST_F(Newborns, AfterAHouseWearsOutNewbornsAreHomeless) {
     Build(12, 12, bkGranary);
     SettleMany(2, kWoman, 30, text::kIdle);
     Settle(kMan, 30, text::kIdle);
-    peer.Counters().KFood = 1000;
+    peer.Counters()[CounterId::KFood] = 1000;
     Turn({0, 0, 0, 0, 0, 5});
     EXPECT_EQ(random.Bounds(), (Bounds{250, 2, 2, 8, 30, 20}));
     EXPECT_EQ(colony.HousingCapacity(), 0);
@@ -379,7 +379,7 @@ TEST_F(Newborns, AfterAHouseWearsOutNewbornsAreHomeless) {
     const TColonist& baby = colony.Colonist(4);
     EXPECT_EQ(baby.Homeless, 1);
     EXPECT_EQ(baby.Lifespan, 45);
-    EXPECT_EQ(colony.Counters().KBOMG, 1);
+    EXPECT_EQ(colony.Counters()[CounterId::KBOMG], 1);
     EXPECT_TRUE(ColonyIsConsistent(colony));
 }
 
@@ -410,12 +410,12 @@ TEST_F(Extinction, DeadColonyReportsItsExtinctionEveryYear) {
     for (std::size_t i = 0; i < std::size(years); ++i) {
         SCOPED_TRACE(i + 1);
         Turn({0});
-        EXPECT_EQ(colony.Counters().God, static_cast<std::int32_t>(i + 1));
-        EXPECT_EQ(colony.Counters().KFood, years[i].food);
+        EXPECT_EQ(colony.Counters()[CounterId::God], static_cast<std::int32_t>(i + 1));
+        EXPECT_EQ(colony.Counters()[CounterId::KFood], years[i].food);
         EXPECT_EQ(colony.Log(), years[i].log);
         EXPECT_EQ(random.Bounds(), (Bounds{250}));
     }
-    EXPECT_EQ(colony.Counters().KStorogka, 0);
+    EXPECT_EQ(colony.Counters()[CounterId::KStorogka], 0);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ protected:
 
     void Check(const std::string& action, std::optional<OpenDialog> dialog = std::nullopt) {
         ASSERT_TRUE(ColonyIsConsistent(colony, dialog))
-            << "year " << colony.Counters().God << ", after " << action;
+            << "year " << colony.Counters()[CounterId::God] << ", after " << action;
     }
 
     int Living(bool (*pred)(const TColonist&)) const {
@@ -59,19 +59,20 @@ protected:
         std::int32_t wanted = 0;
         switch (cell.Kind) {
         case bkField: {
-            const std::int32_t need =
-                (c.KChelovek * 100 + c.KBOMG * 50 + 600 - c.KStorogka * 1000) / 300;
-            wanted = need / std::max(c.KPole, 1) + 1;
+            const std::int32_t need = (c[CounterId::KChelovek] * 100 + c[CounterId::KBOMG] * 50 +
+                                       600 - c[CounterId::KStorogka] * 1000) /
+                                      300;
+            wanted = need / std::max(c[CounterId::KPole], 1) + 1;
             break;
         }
         case bkSawmill:
-            wanted = c.KDerevo < 800 ? 6 : 1;
+            wanted = c[CounterId::KDerevo] < 800 ? 6 : 1;
             break;
         case bkLodge:
-            wanted = c.KShkura < 300 ? 6 : 1;
+            wanted = c[CounterId::KShkura] < 300 ? 6 : 1;
             break;
         default:
-            wanted = c.KKamen < 200 ? 3 : 0;
+            wanted = c[CounterId::KKamen] < 200 ? 3 : 0;
             break;
         }
         return std::clamp(wanted, 0, cell.Places);
@@ -88,7 +89,7 @@ protected:
             wanted = std::max(0, colony.DialogOccupied() - 2); // now and then take some off
         }
         // Two free adults are kept back.
-        while (colony.DialogOccupied() < wanted && colony.Counters().KChelSV > 2) {
+        while (colony.DialogOccupied() < wanted && colony.Counters()[CounterId::KChelSV] > 2) {
             colony.PutWorkerOn();
             ++tally.clicks;
             Check(">>>", dialog);
@@ -120,8 +121,9 @@ protected:
         // is built.
         const Cost& cost = Catalogue(kind).cost;
         const ColonyCounters& c = colony.Counters();
-        if (kind != bkLodge && (c.KShkura - cost.hides < 40 || c.KKamen - cost.stone < 50 ||
-                                (kind != bkSawmill && c.KDerevo - cost.wood < 200))) {
+        if (kind != bkLodge &&
+            (c[CounterId::KShkura] - cost.hides < 40 || c[CounterId::KKamen] - cost.stone < 50 ||
+             (kind != bkSawmill && c[CounterId::KDerevo] - cost.wood < 200))) {
             return;
         }
         colony.ChooseBuilding(kind);
@@ -161,29 +163,30 @@ protected:
 
     void Build(int year) {
         const ColonyCounters& c = colony.Counters();
-        if (c.KLesopilka < 1) {
+        if (c[CounterId::KLesopilka] < 1) {
             TryBuild(bkSawmill, year);
         }
-        if (c.KZakroma < 3 || c.KFood > c.KZakroma * 10000 - 2500) {
+        if (c[CounterId::KZakroma] < 3 ||
+            c[CounterId::KFood] > c[CounterId::KZakroma] * 10000 - 2500) {
             TryBuild(bkGranary, year);
         }
-        if (c.KStorogka < 1) {
+        if (c[CounterId::KStorogka] < 1) {
             TryBuild(bkLodge, year);
         }
         if (colony.HousingCapacity() - colony.HousedCount() < 6) {
             TryBuild(bkHouse, year);
         }
-        if (c.KKamenolomny < 1) {
+        if (c[CounterId::KKamenolomny] < 1) {
             TryBuild(bkQuarry, year);
         }
-        if (c.KPole < 2 || c.KPole * 100 < c.KChelovek + 20) {
+        if (c[CounterId::KPole] < 2 || c[CounterId::KPole] * 100 < c[CounterId::KChelovek] + 20) {
             TryBuild(bkField, year);
         }
     }
 
     void Year(int year) {
         // A colony that died out is followed by a new one.
-        if (colony.Counters().KChelovek == 0) {
+        if (colony.Counters()[CounterId::KChelovek] == 0) {
             colony.NewColony();
             Check("a new colony after the old died out");
         }
@@ -220,8 +223,8 @@ protected:
         // Now and then a command waits over the year; a field is then paid for with the food
         // of after the year, which may not be there any more.
         if (year % 11 == 4) {
-            colony.Counters().KFood >= 20000 ? colony.ChooseBuilding(bkField)
-                                             : colony.ChooseDemolish();
+            colony.Counters()[CounterId::KFood] >= 20000 ? colony.ChooseBuilding(bkField)
+                                                         : colony.ChooseDemolish();
             Check("a command left pending");
         }
 

@@ -70,21 +70,21 @@ protected:
 TEST_F(NewColony, SetsTheStartingPosition) {
     colony.NewColony();
     const ColonyCounters& c = colony.Counters();
-    EXPECT_EQ(c.God, 0);
-    EXPECT_EQ(c.KChelovek, 15);
-    EXPECT_EQ(c.KFood, 10000); // the starting buildings were free
-    EXPECT_EQ(c.KDerevo, 400);
-    EXPECT_EQ(c.KKamen, 100);
-    EXPECT_EQ(c.KShkura, 150);
-    EXPECT_EQ(c.KHoom, 2);
-    EXPECT_EQ(c.KZakroma, 1);
-    EXPECT_EQ(c.KPole, 1);
-    EXPECT_EQ(c.KStorogka, 0);
-    EXPECT_EQ(c.KLesopilka, 0);
-    EXPECT_EQ(c.KKamenolomny, 0);
-    EXPECT_EQ(c.KChelSV, 15);
-    EXPECT_EQ(c.KBOMG, 0);
-    EXPECT_EQ(c.Deti, 0);
+    EXPECT_EQ(c[CounterId::God], 0);
+    EXPECT_EQ(c[CounterId::KChelovek], 15);
+    EXPECT_EQ(c[CounterId::KFood], 10000); // the starting buildings were free
+    EXPECT_EQ(c[CounterId::KDerevo], 400);
+    EXPECT_EQ(c[CounterId::KKamen], 100);
+    EXPECT_EQ(c[CounterId::KShkura], 150);
+    EXPECT_EQ(c[CounterId::KHoom], 2);
+    EXPECT_EQ(c[CounterId::KZakroma], 1);
+    EXPECT_EQ(c[CounterId::KPole], 1);
+    EXPECT_EQ(c[CounterId::KStorogka], 0);
+    EXPECT_EQ(c[CounterId::KLesopilka], 0);
+    EXPECT_EQ(c[CounterId::KKamenolomny], 0);
+    EXPECT_EQ(c[CounterId::KChelSV], 15);
+    EXPECT_EQ(c[CounterId::KBOMG], 0);
+    EXPECT_EQ(c[CounterId::Deti], 0);
     EXPECT_EQ(colony.HousingCapacity(), 40);
     EXPECT_EQ(colony.HousedCount(), 15);
     EXPECT_EQ(colony.ColonistCount(), 15);
@@ -290,10 +290,10 @@ class NewColonyMidGame : public NewColony {
 protected:
     void SetUp() override {
         colony.NewColony();
-        peer.Counters().KFood = 50000;
-        peer.Counters().KDerevo = 5000;
-        peer.Counters().KKamen = 5000;
-        peer.Counters().KShkura = 5000;
+        peer.Counters()[CounterId::KFood] = 50000;
+        peer.Counters()[CounterId::KDerevo] = 5000;
+        peer.Counters()[CounterId::KKamen] = 5000;
+        peer.Counters()[CounterId::KShkura] = 5000;
         colony.ChooseBuilding(bkLodge);
         colony.PressMap(7 * kCellPitch - 15, 7 * kCellPitch - 15); // cell (7, 7)
         colony.ChooseBuilding(bkGranary);
@@ -307,10 +307,10 @@ protected:
             peer.AddColonist(MakeColonist(1, 30, JobString{"нахлебник"}, 1));
         }
         peer.AddColonist(MakeColonist(0, 4, JobString{"ребёнок"}));
-        peer.Counters().KBOMG = 3;
-        peer.Counters().Deti = 1;
-        peer.Counters().KChelovek = 19;
-        peer.Counters().God = 12;
+        peer.Counters()[CounterId::KBOMG] = 3;
+        peer.Counters()[CounterId::Deti] = 1;
+        peer.Counters()[CounterId::KChelovek] = 19;
+        peer.Counters()[CounterId::God] = 12;
         peer.CensusIndex() = 17;
         colony.ChooseBuilding(bkHouse);
         ASSERT_EQ(colony.PendingCommand(), bkHouse);
@@ -324,10 +324,10 @@ TEST_F(NewColonyMidGame, LeavesOnlyTheFounders) {
     EXPECT_EQ(colony.ColonistCount(), 15);
     EXPECT_EQ(colony.State().colonists.size(), 16U);
     EXPECT_EQ(colony.CensusIndex(), 1);
-    EXPECT_EQ(colony.Counters().KChelovek, 15);
-    EXPECT_EQ(colony.Counters().KBOMG, 0);
-    EXPECT_EQ(colony.Counters().Deti, 0);
-    EXPECT_EQ(colony.Counters().God, 0);
+    EXPECT_EQ(colony.Counters()[CounterId::KChelovek], 15);
+    EXPECT_EQ(colony.Counters()[CounterId::KBOMG], 0);
+    EXPECT_EQ(colony.Counters()[CounterId::Deti], 0);
+    EXPECT_EQ(colony.Counters()[CounterId::God], 0);
     EXPECT_EQ(colony.HousedCount(), 15);
     EXPECT_EQ(view.Counter(CounterId::KBOMG), "количество БОМЖей = 0");
     for (std::int32_t k = 1; k <= 15; ++k) {
@@ -355,11 +355,11 @@ TEST_F(NewColonyMidGame, LeavesOnlyTheFourStartingBuildings) {
     EXPECT_EQ(lodge.X, 187);
     EXPECT_EQ(lodge.Y, 187);
     EXPECT_EQ(colony.Map(3, 3).Kind, bkHouse);
-    EXPECT_EQ(colony.Counters().KHoom, 2);
-    EXPECT_EQ(colony.Counters().KZakroma, 1);
-    EXPECT_EQ(colony.Counters().KStorogka, 0);
+    EXPECT_EQ(colony.Counters()[CounterId::KHoom], 2);
+    EXPECT_EQ(colony.Counters()[CounterId::KZakroma], 1);
+    EXPECT_EQ(colony.Counters()[CounterId::KStorogka], 0);
     EXPECT_EQ(colony.HousingCapacity(), 40);
-    EXPECT_EQ(colony.Counters().KFood, 10000);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], 10000);
 }
 
 TEST_F(NewColonyMidGame, DropsThePendingCommandAndTheOldLog) {

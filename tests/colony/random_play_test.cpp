@@ -57,7 +57,7 @@ TEST(RandomPlay, GoesOnIntoTheLastYearAndNeverWraps) {
         RandomGame played(seed);
         ASSERT_TRUE(played.Play(200));
         LoadedGame late{played.Rules().State(), played.Extras(), kSaveVersion};
-        late.state.counters.God = kLastYear - 1;
+        late.state.counters[CounterId::God] = kLastYear - 1;
         late.state.chronicle.Clear();
         late.state.chronicle.Append(MakeChronicleRow(late.state.counters, YearTally{}));
         RandomGame resumed(seed);
@@ -65,13 +65,13 @@ TEST(RandomPlay, GoesOnIntoTheLastYearAndNeverWraps) {
         std::int32_t year = kLastYear - 1;
         for (int i = 0; i < 100 && year != kLastYear; ++i) {
             ASSERT_TRUE(resumed.Continue(1)) << "seed " << seed;
-            year = resumed.Rules().Counters().God;
+            year = resumed.Rules().Counters()[CounterId::God];
         }
         ASSERT_EQ(year, kLastYear) << "seed " << seed << ": the last turn went untried";
         // Until a new colony, if the player founds one.
         for (int i = 0; i < 300; ++i) {
             ASSERT_TRUE(resumed.Continue(1)) << "seed " << seed;
-            ASSERT_GE(resumed.Rules().Counters().God, 0) << "seed " << seed;
+            ASSERT_GE(resumed.Rules().Counters()[CounterId::God], 0) << "seed " << seed;
         }
     }
 }

@@ -52,10 +52,10 @@ constexpr CounterCase kCounterCases[] = {
 TEST_F(Report, RefreshCountersWritesEachCounterAsItsLabelShowsIt) {
     for (const CounterCase& c : kCounterCases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.id)) + " = " + std::to_string(c.value));
-        peer.Counters().Ref(c.id) = c.value;
+        peer.Counters()[c.id] = c.value;
         colony.RefreshCounters();
         EXPECT_EQ(view.Counter(c.id), c.text);
-        EXPECT_EQ(colony.Counters().Get(c.id), c.value); // only the text changes
+        EXPECT_EQ(colony.Counters()[c.id], c.value); // only the text changes
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(Report, RefreshCountersWritesEveryLabelOnceInTheirOrder) {
 TEST_F(Report, EachCounterIsItsOwnLabel) {
     // Distinct values, so a counter written into a neighbour's label shows.
     for (int i = 0; i < kCounterCount; ++i) {
-        peer.Counters().Ref(static_cast<CounterId>(i)) = 100 + i;
+        peer.Counters()[static_cast<CounterId>(i)] = 100 + i;
     }
     colony.RefreshCounters();
     EXPECT_EQ(view.Counter(CounterId::God), "100 год со дня основания колонии");
@@ -92,7 +92,7 @@ TEST_F(Report, BeforeTheFirstGameTheYearIsUnsetAndEveryOtherCounterZero) {
     colony.RefreshCounters();
 
     EXPECT_FALSE(colony.GameStarted());
-    EXPECT_EQ(colony.Counters().God, -1);
+    EXPECT_EQ(colony.Counters()[CounterId::God], -1);
     EXPECT_EQ(view.Counter(CounterId::God), "прошло лет...");
     EXPECT_EQ(view.Counter(CounterId::KFood), "0");
     EXPECT_EQ(view.Counter(CounterId::KKamenolomny), "0");

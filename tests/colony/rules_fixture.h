@@ -36,16 +36,16 @@ protected:
     std::int32_t Settle(const TColonist& record) {
         const std::int32_t slot = peer.AddColonist(record);
         ColonyCounters& c = peer.Counters();
-        ++c.KChelovek;
+        ++c[CounterId::KChelovek];
         if (record.Age < kAdultAge) {
-            ++c.Deti;
+            ++c[CounterId::Deti];
         }
         if (record.Homeless == 1) {
-            ++c.KBOMG;
+            ++c[CounterId::KBOMG];
         } else {
             ++peer.HousedCount();
             if (record.Job == text::kIdle && record.Age >= kAdultAge) {
-                ++c.KChelSV;
+                ++c[CounterId::KChelSV];
             }
         }
         return slot;

@@ -29,10 +29,10 @@ TEST_P(Production, CreditsEachCellsIncomeToItsStore) {
     }
     Turn({0});
     const ColonyCounters& c = colony.Counters();
-    EXPECT_EQ(c.KFood, p.food);
-    EXPECT_EQ(c.KShkura, p.hides);
-    EXPECT_EQ(c.KDerevo, p.wood);
-    EXPECT_EQ(c.KKamen, p.stone);
+    EXPECT_EQ(c[CounterId::KFood], p.food);
+    EXPECT_EQ(c[CounterId::KShkura], p.hides);
+    EXPECT_EQ(c[CounterId::KDerevo], p.wood);
+    EXPECT_EQ(c[CounterId::KKamen], p.stone);
 }
 
 const ProductionCase kProductionCases[] = {
@@ -69,18 +69,18 @@ protected:
 
 TEST_P(Ration, FoodEqualToTheRationFeeds) {
     const std::int32_t slot = SettleOne();
-    peer.Counters().KFood = GetParam().ration;
+    peer.Counters()[CounterId::KFood] = GetParam().ration;
     Turn({0});
-    EXPECT_EQ(colony.Counters().KFood, 0);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], 0);
     EXPECT_EQ(colony.Colonist(slot).Lifespan, 90);
     EXPECT_FALSE(Has(colony.Log(), kHungerLine));
 }
 
 TEST_P(Ration, OneUnitShortTakesNothingAndShortensTheLife) {
     const std::int32_t slot = SettleOne();
-    peer.Counters().KFood = GetParam().ration - 1;
+    peer.Counters()[CounterId::KFood] = GetParam().ration - 1;
     Turn({0});
-    EXPECT_EQ(colony.Counters().KFood, GetParam().ration - 1);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], GetParam().ration - 1);
     EXPECT_EQ(colony.Colonist(slot).Lifespan, 80);
     EXPECT_EQ(colony.Log().front(), kHungerLine);
 }
@@ -104,12 +104,12 @@ TEST_F(Feeding, WalkGoesOnPastAHungryColonist) {
     const std::int32_t homelessAdult = Settle(kMan, 30, text::kIdle, 1);
     const std::int32_t housedAdult = Settle(kMan, 30, text::kIdle);
     const std::int32_t housedChild = Settle(kMan, 10, text::kChild);
-    peer.Counters().KFood = 140;
+    peer.Counters()[CounterId::KFood] = 140;
     Turn({0});
     EXPECT_EQ(colony.Colonist(homelessAdult).Lifespan, 80);
     EXPECT_EQ(colony.Colonist(housedAdult).Lifespan, 90);
     EXPECT_EQ(colony.Colonist(housedChild).Lifespan, 80);
-    EXPECT_EQ(colony.Counters().KFood, 40);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], 40);
     EXPECT_EQ(std::count(colony.Log().begin(), colony.Log().end(), kHungerLine), 1);
 }
 
@@ -120,18 +120,18 @@ TEST_F(Feeding, TheDeadEatNothing) {
     dead.BuriedYear = 1;
     const std::int32_t deadSlot = peer.AddColonist(dead);
     Settle(kMan, 30, text::kIdle);
-    peer.Counters().KFood = 100;
+    peer.Counters()[CounterId::KFood] = 100;
     Turn({0});
-    EXPECT_EQ(colony.Counters().KFood, 0);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], 0);
     EXPECT_EQ(colony.Colonist(deadSlot).Lifespan, 90);
     EXPECT_EQ(colony.Colonist(deadSlot).Age, 40);
 }
 
 TEST_F(Feeding, NegativeFoodFeedsNobodyAndIsNeitherStolenNorCapped) {
     SettleMany(21, kMan, 30, text::kIdle, 1);
-    peer.Counters().KFood = -100;
+    peer.Counters()[CounterId::KFood] = -100;
     Turn({0});
-    EXPECT_EQ(colony.Counters().KFood, -100);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], -100);
     EXPECT_EQ(colony.Colonist(1).Lifespan, 80);
     EXPECT_EQ(colony.Log(), (Lines{kHungerLine, Deaths(0), Births(0)}));
 }
@@ -160,9 +160,9 @@ TEST_P(Theft, NeedsMoreThanTwentyHomelessAndEnoughFood) {
         peer.AddColonist(dead);
     }
     SettleMany(p.livingHomeless, kMan, 30, text::kIdle, 1);
-    peer.Counters().KFood = p.food;
+    peer.Counters()[CounterId::KFood] = p.food;
     Turn({p.draw});
-    EXPECT_EQ(colony.Counters().KFood, p.foodAfter);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], p.foodAfter);
     EXPECT_EQ(Has(colony.Log(), kTheftLine), p.stolen);
     // Drawn every year, thieves or not.
     ASSERT_FALSE(random.Bounds().empty());
@@ -199,12 +199,12 @@ TEST_P(StorageCap, KeepsTenThousandPerGranary) {
     for (int i = 1; i <= p.granaries; ++i) {
         Build(i, 1, bkGranary);
     }
-    peer.Counters().KFood = p.food;
-    peer.Counters().KDerevo = 50000;
+    peer.Counters()[CounterId::KFood] = p.food;
+    peer.Counters()[CounterId::KDerevo] = 50000;
     Turn({0});
-    EXPECT_EQ(colony.Counters().KFood, p.foodAfter);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], p.foodAfter);
     EXPECT_EQ(Has(colony.Log(), kSpoiledLine), p.spoiled);
-    EXPECT_EQ(colony.Counters().KDerevo, 50000) << "only food has a limit";
+    EXPECT_EQ(colony.Counters()[CounterId::KDerevo], 50000) << "only food has a limit";
 }
 
 const StorageCase kStorageCases[] = {
@@ -224,14 +224,14 @@ TEST_F(GranaryWear, GranaryWearingOutThisYearStillCounts) {
     Build(5, 5, bkGranary);
     peer.Map(5, 5).Life = 1;
     Settle(kMan, 30, text::kIdle);
-    peer.Counters().KFood = 10100;
+    peer.Counters()[CounterId::KFood] = 10100;
     Turn({0});
-    EXPECT_EQ(colony.Counters().KFood, 10000);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], 10000);
     EXPECT_EQ(colony.Log(), (Lines{kDemolishedLine, kSeparatorLine, Deaths(0), Births(0)}));
-    EXPECT_EQ(colony.Counters().KZakroma, 0);
+    EXPECT_EQ(colony.Counters()[CounterId::KZakroma], 0);
 
     Turn({0});
-    EXPECT_EQ(colony.Counters().KFood, 0);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], 0);
     EXPECT_EQ(colony.Log(), (Lines{kSpoiledLine, Deaths(0), Births(0)}));
     EXPECT_TRUE(ColonyIsConsistent(colony));
 }
@@ -247,14 +247,14 @@ TEST_F(YearTurn, LogHoldsThisYearsLinesInOrder) {
     peer.Map(1, 1).Life = 1;
     SettleMany(20, kMan, 49, text::kIdle, 1, 50);
     Settle(kMan, 40, text::kIdle, 1, 50); // hunger brings the life to 40
-    peer.Counters().KFood = 20 * 150 + 100;
+    peer.Counters()[CounterId::KFood] = 20 * 150 + 100;
     colony.ChooseDemolish(); // a prompt of the last year
     Turn({0});
     EXPECT_EQ(colony.Log(), (Lines{kHungerLine, kTheftLine, kSpoiledLine, kDemolishedLine,
                                    kSeparatorLine, Deaths(21), Births(0), kExtinctLine}));
     EXPECT_EQ(view.log, colony.Log());
     EXPECT_EQ(random.Bounds(), (Bounds{250}));
-    EXPECT_EQ(colony.Counters().KFood, 0);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], 0);
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_TRUE(ColonyIsConsistent(colony));
 }
@@ -262,7 +262,7 @@ TEST_F(YearTurn, LogHoldsThisYearsLinesInOrder) {
 TEST_F(YearTurn, QuietYearLogsDeathsAndBirthsOnly) {
     Build(12, 12, bkGranary);
     Settle(kMan, 30, text::kIdle);
-    peer.Counters().KFood = 5000;
+    peer.Counters()[CounterId::KFood] = 5000;
     colony.ChooseBuilding(bkField); // refused for want of food: three lines of the last year
     Turn({0});
     EXPECT_EQ(colony.Log(), (Lines{Deaths(0), Births(0)}));
@@ -274,7 +274,7 @@ TEST_F(YearTurn, CountersShowTheEndOfTheYear) {
     Build(1, 1, bkHouse);
     SettleMany(2, kWoman, 30, text::kIdle);
     Settle(kMan, 30, text::kIdle);
-    peer.Counters().KFood = 10300;
+    peer.Counters()[CounterId::KFood] = 10300;
     Turn({0, 0, 0, 0, 0}); // one birth, a boy with a home
     EXPECT_EQ(view.Counter(CounterId::God), "1 год со дня основания колонии");
     EXPECT_EQ(view.Counter(CounterId::KChelovek), "4");
@@ -288,15 +288,15 @@ TEST_F(YearTurn, CommandChosenBeforeTheYearIsPaidInFullAfterIt) {
     Build(12, 12, bkGranary);
     Build(11, 12, bkGranary);
     SettleMany(10, kMan, 30, text::kIdle);
-    peer.Counters().KFood = 20000;
+    peer.Counters()[CounterId::KFood] = 20000;
     colony.ChooseBuilding(bkField);
     ASSERT_EQ(colony.PendingCommand(), bkField);
     Turn({0});
     EXPECT_EQ(colony.PendingCommand(), bkField) << "nothing wore out";
-    EXPECT_EQ(colony.Counters().KFood, 19000);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], 19000);
     peer.HandOverPress(6, 6);
     EXPECT_EQ(colony.Map(6, 6).Kind, bkField);
-    EXPECT_EQ(colony.Counters().KFood, -1000);
+    EXPECT_EQ(colony.Counters()[CounterId::KFood], -1000);
     EXPECT_EQ(view.Counter(CounterId::KFood), "-1000");
 }
 

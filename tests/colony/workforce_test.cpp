@@ -108,7 +108,7 @@ TEST_F(Workforce, ThreeClicksOnANewSawmillThenOk) {
     for (int click = 1; click <= 3; ++click) {
         SCOPED_TRACE(click);
         colony.PutWorkerOn();
-        EXPECT_EQ(colony.Counters().KChelSV, 5 - click);
+        EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 5 - click);
         EXPECT_EQ(colony.DialogOccupied(), click);
         EXPECT_EQ(colony.DialogIncome(), click * 20);
         EXPECT_EQ(view.mest2, std::to_string(click));
@@ -168,7 +168,7 @@ TEST_F(Workforce, TakingOffPicksAnyWorkerOfTheTrade) {
     colony.TakeWorkerOff();
     EXPECT_EQ(random.Bounds(), (Bounds{8}));
     EXPECT_EQ(colony.Colonist(1).Job, text::kIdle);
-    EXPECT_EQ(colony.Counters().KChelSV, 1);
+    EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 1);
     EXPECT_EQ(view.mest2, "2");
     EXPECT_EQ(view.ddohod, "600 ед. еды");
     EXPECT_EQ(view.Counter(CounterId::KChelSV), FreeText(1));
@@ -203,7 +203,7 @@ TEST_P(Units, IncomeFollowsTheWorkersThereAndBack) {
     }
     EXPECT_EQ(view.ddohod, p.none);
     EXPECT_EQ(view.mest2, "0");
-    EXPECT_EQ(colony.Counters().KChelSV, 4);
+    EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 4);
     colony.ConfirmDialog();
     EXPECT_TRUE(ColonyIsConsistent(colony));
 }
@@ -228,7 +228,7 @@ TEST_F(Workforce, AFieldTakesAHundredAndNoMore) {
     EXPECT_EQ(random.Bounds().size(), 100U);
     colony.PutWorkerOn();
     EXPECT_EQ(colony.DialogOccupied(), 100);
-    EXPECT_EQ(colony.Counters().KChelSV, 1);
+    EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 1);
     EXPECT_EQ(random.Bounds().size(), 100U);
     colony.ConfirmDialog();
     EXPECT_EQ(colony.Map(3, 3).Income, 30000);
@@ -262,11 +262,11 @@ TEST_P(RefusedClick, ChangesNothingButTheTexts) {
     SettleMany(p.idle, kMan, 30, text::kIdle);
     SettleMany(p.homelessIdle, kMan, 30, text::kIdle, 1);
     if (p.freePeople >= 0) {
-        peer.Counters().KChelSV = p.freePeople;
+        peer.Counters()[CounterId::KChelSV] = p.freePeople;
     }
     Open(5, 5);
     const std::vector<JobString> jobs = Jobs(colony);
-    const std::int32_t free = colony.Counters().KChelSV;
+    const std::int32_t free = colony.Counters()[CounterId::KChelSV];
     view.mest2.clear();
     view.ddohod.clear();
     view.counters[static_cast<int>(CounterId::KChelSV)].clear();
@@ -274,13 +274,13 @@ TEST_P(RefusedClick, ChangesNothingButTheTexts) {
     p.takeOff ? colony.TakeWorkerOff() : colony.PutWorkerOn();
 
     EXPECT_EQ(Jobs(colony), jobs);
-    EXPECT_EQ(colony.Counters().KChelSV, free);
+    EXPECT_EQ(colony.Counters()[CounterId::KChelSV], free);
     EXPECT_EQ(colony.DialogOccupied(), p.occupied);
     EXPECT_EQ(colony.DialogIncome(), p.occupied * Catalogue(p.kind).rate);
     EXPECT_TRUE(random.Bounds().empty());
     EXPECT_EQ(view.mest2, std::to_string(p.occupied));
-    EXPECT_EQ(view.ddohod, std::to_string(p.occupied * Catalogue(p.kind).rate) +
-                               std::string(Catalogue(p.kind).unit));
+    EXPECT_EQ(view.ddohod,
+              std::to_string(p.occupied * Catalogue(p.kind).rate) + IncomeUnit(p.kind));
     EXPECT_EQ(view.Counter(CounterId::KChelSV), FreeText(free));
 }
 

@@ -23,36 +23,36 @@ TEST_F(Wrap, YieldsPastTheTopWrapToTheBottom) {
     Staff(1, 2, 10); // 200 wood
     Staff(1, 3, 10); // 100 stone
     ColonyCounters& c = peer.Counters();
-    c.KShkura = kMax - 9;
-    c.KDerevo = kMax;
-    c.KKamen = kMax - 100;
+    c[CounterId::KShkura] = kMax - 9;
+    c[CounterId::KDerevo] = kMax;
+    c[CounterId::KKamen] = kMax - 100;
     Turn();
-    EXPECT_EQ(c.KShkura, kMin + 40);
-    EXPECT_EQ(c.KDerevo, kMin + 199);
-    EXPECT_EQ(c.KKamen, kMax);
+    EXPECT_EQ(c[CounterId::KShkura], kMin + 40);
+    EXPECT_EQ(c[CounterId::KDerevo], kMin + 199);
+    EXPECT_EQ(c[CounterId::KKamen], kMax);
     EXPECT_EQ(view.Counter(CounterId::KShkura), std::to_string(kMin + 40));
 }
 
 TEST_F(Wrap, CostsTakenFromTheBottomWrapToTheTop) {
     ColonyCounters& c = peer.Counters();
-    c.KDerevo = kMin + 50;
-    c.KKamen = kMin;
-    c.KShkura = kMin + 59;
-    c.KFood = kMin + 4999;
+    c[CounterId::KDerevo] = kMin + 50;
+    c[CounterId::KKamen] = kMin;
+    c[CounterId::KShkura] = kMin + 59;
+    c[CounterId::KFood] = kMin + 4999;
     peer.Map(6, 6).Kind = bkHouse;
     peer.PlaceBuilding(6, 6);
-    EXPECT_EQ(c.KDerevo, kMax - 49);
-    EXPECT_EQ(c.KKamen, kMax - 39);
-    EXPECT_EQ(c.KShkura, kMax);
-    EXPECT_EQ(c.KFood, kMax);
+    EXPECT_EQ(c[CounterId::KDerevo], kMax - 49);
+    EXPECT_EQ(c[CounterId::KKamen], kMax - 39);
+    EXPECT_EQ(c[CounterId::KShkura], kMax);
+    EXPECT_EQ(c[CounterId::KFood], kMax);
 }
 
 // The year alone stops at its top: a year before the colony would be no game at all.
 TEST_F(Wrap, TheYearCounterStopsAtItsTopAndSaysSo) {
-    peer.Counters().God = kMax - 1;
+    peer.Counters()[CounterId::God] = kMax - 1;
     EXPECT_TRUE(Enabled(colony.State()).turn);
     Turn();
-    EXPECT_EQ(peer.Counters().God, kMax);
+    EXPECT_EQ(peer.Counters()[CounterId::God], kMax);
     EXPECT_EQ(view.Counter(CounterId::God), "2147483647 год со дня основания колонии");
     EXPECT_EQ(view.log.back(), "Колония дожила до последнего года, который может счесть игра: "
                                "ходов больше не будет.");

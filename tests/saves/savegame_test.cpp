@@ -439,8 +439,10 @@ TEST(SaveGame, VersionOneFixtureLoadsWithItsOwnFiguresAndItsChronicleStartsThere
     EXPECT_EQ(colony.DialogOccupied(), 2);
     // counters 1 16 6500 200 100 50 2 1 1 0 1 0 13 0 1, as the file has them.
     const ColonyCounters& c = colony.Counters();
-    EXPECT_EQ(std::vector<std::int32_t>({c.God, c.KChelovek, c.KFood, c.KChelSV, c.Deti}),
-              std::vector<std::int32_t>({1, 16, 6500, 13, 1}));
+    EXPECT_EQ(
+        std::vector<std::int32_t>({c[CounterId::God], c[CounterId::KChelovek], c[CounterId::KFood],
+                                   c[CounterId::KChelSV], c[CounterId::Deti]}),
+        std::vector<std::int32_t>({1, 16, 6500, 13, 1}));
     // Its births and deaths are not known.
     EXPECT_EQ(colony.History().Rows(),
               std::vector<ChronicleRow>{
@@ -477,7 +479,7 @@ TEST(SaveGame, VersionTwoFixtureLoadsAsWritten) {
               (std::vector<ChronicleRow>{
                   Row({0, 15, 0, 15, 0, 0, 0, 0, 10000, 400, 100, 150, 2, 1, 1, 0, 0, 0}),
                   Row({1, 16, 1, 15, 0, 1, 0, 0, 6500, 200, 100, 50, 2, 1, 1, 0, 1, 0})}));
-    EXPECT_EQ(r.game.state.counters.KChelSV, 13);
+    EXPECT_EQ(r.game.state.counters[CounterId::KChelSV], 13);
     NullView view;
     ScriptedRandom random;
     Colony colony(view, random);

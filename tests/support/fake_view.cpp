@@ -62,7 +62,7 @@ void ColonyTestPeer::Empty() {
     s.colonists.assign(1, TColonist{});
     colony_.living_.clear();
     s.counters = ColonyCounters{};
-    s.counters.God = 0;
+    s.counters[CounterId::God] = 0;
     s.map = EmptyMap();
     s.housingCapacity = 0;
     s.housedCount = 0;

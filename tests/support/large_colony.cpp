@@ -6,11 +6,11 @@ ColonyState LargeColony(std::int32_t records, std::uint64_t seed) {
     Pcg32Random random(seed);
     ColonyState s;
     ColonyCounters& c = s.counters;
-    c.God = 500;
-    c.KFood = 50000;
-    c.KDerevo = 3000;
-    c.KKamen = 2000;
-    c.KShkura = 1000;
+    c[CounterId::God] = 500;
+    c[CounterId::KFood] = 50000;
+    c[CounterId::KDerevo] = 3000;
+    c[CounterId::KKamen] = 2000;
+    c[CounterId::KShkura] = 1000;
 
     struct Block {
         Kind kind;
@@ -34,10 +34,10 @@ ColonyState LargeColony(std::int32_t records, std::uint64_t seed) {
             cell.Places = Catalogue(b.kind).places;
         }
     }
-    c.KHoom = 40;
-    c.KZakroma = 10;
-    c.KPole = 40;
-    c.KStorogka = c.KLesopilka = c.KKamenolomny = 18;
+    c[CounterId::KHoom] = 40;
+    c[CounterId::KZakroma] = 10;
+    c[CounterId::KPole] = 40;
+    c[CounterId::KStorogka] = c[CounterId::KLesopilka] = c[CounterId::KKamenolomny] = 18;
     s.housingCapacity = 40 * kHouseResidents;
 
     // The next producing cell with a free place, column by column.
@@ -64,22 +64,22 @@ ColonyState LargeColony(std::int32_t records, std::uint64_t seed) {
             t.Age = 1 + random.Random(119);
             t.Lifespan = t.Age - random.Random(10);
             t.Job = text::kDead;
-            t.BuriedYear = 1 + random.Random(c.God);
+            t.BuriedYear = 1 + random.Random(c[CounterId::God]);
             continue;
         }
         t.Alive = 1;
-        ++c.KChelovek;
+        ++c[CounterId::KChelovek];
         t.Homeless = static_cast<std::uint8_t>(kindOfLife < 84);
         t.Age = kindOfLife < 88 ? random.Random(100) : 16 + random.Random(84);
         t.Lifespan = t.Age + 1 + random.Random(119 - t.Age);
         if (t.Age < 16) {
             t.Job = text::kChild;
-            ++c.Deti;
+            ++c[CounterId::Deti];
         } else {
             t.Job = text::kIdle;
         }
         if (t.Homeless == 1) {
-            ++c.KBOMG;
+            ++c[CounterId::KBOMG];
             continue;
         }
         ++s.housedCount;
@@ -91,7 +91,7 @@ ColonyState LargeColony(std::int32_t records, std::uint64_t seed) {
             ++cell->Occupied;
             cell->Income = cell->Occupied * Catalogue(cell->Kind).rate;
         } else {
-            ++c.KChelSV;
+            ++c[CounterId::KChelSV];
         }
     }
     s.log = {"Умерших за год: 12 чел", "Родилось: 7 чел"};

@@ -26,7 +26,7 @@ inline std::string PlayDigestText(const ColonyState& state) {
         }
     }
     for (int i = 0; i < kCounterCount; ++i) {
-        d += std::to_string(state.counters.Get(static_cast<CounterId>(i))) + ",";
+        d += std::to_string(state.counters[static_cast<CounterId>(i)]) + ",";
     }
     for (const std::string& line : state.log) {
         d += line + "\n";

@@ -63,7 +63,8 @@ public:
         for (std::int64_t i = 0; i < actions; ++i) {
             const std::string what = Act();
             if (auto r = Check(what); !r) {
-                return r << " (action " << i << ", year " << colony_.Counters().God << ")";
+                return r << " (action " << i << ", year " << colony_.Counters()[CounterId::God]
+                         << ")";
             }
         }
         return ::testing::AssertionSuccess();
@@ -204,7 +205,7 @@ private:
     }
 
     std::string Turn() {
-        if (colony_.Counters().God == kLastYear) { // no turn from it: nothing changes
+        if (colony_.Counters()[CounterId::God] == kLastYear) { // no turn from it: nothing changes
             Run(Command::Of(Verb::PassYear));
             return "no turn from the last year";
         }
@@ -257,7 +258,7 @@ private:
         if (!anyAlive) {
             expected.emplace_back(text::kExtinct);
         }
-        if (colony_.Counters().God == kLastYear) {
+        if (colony_.Counters()[CounterId::God] == kLastYear) {
             expected.emplace_back(text::kLastYearLine);
         }
         turnLogOk_ = log == expected && view_.log == log;

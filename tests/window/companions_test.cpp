@@ -96,7 +96,7 @@ void CompanionsTest::guideTellsThePricesBeforeAnythingIsBuilt() {
     // buildings, the chapter after the first.
     guide->Browser()->scrollToAnchor(QStringLiteral("section1"));
     const QImage shot = guide->Browser()->viewport()->grab().toImage();
-    for (int kind = colony::bkHouse; kind <= colony::bkQuarry; ++kind) {
+    for (const colony::Kind kind : colony::kBuildingKinds) {
         const QString file = QString::fromUtf8(olmara::kBuildingPicture[kind].data());
         const QImage picture = guide->Browser()
                                    ->document()
@@ -161,8 +161,9 @@ void CompanionsTest::adviserFollowsEveryCommand() {
         expected = colony::Advise(game.Rules().State());
         QCOMPARE(Keys(game), ExpectedKeys(expected.size()));
         QCOMPARE(Shown(*adviser), Sentences(expected));
-        QVERIFY(adviser->Text().contains(QStringLiteral("Итоги прошлого хода (сейчас год %1):")
-                                             .arg(game.Rules().Counters().God)));
+        QVERIFY(
+            adviser->Text().contains(QStringLiteral("Итоги прошлого хода (сейчас год %1):")
+                                         .arg(game.Rules().Counters()[colony::CounterId::God])));
     }
     QCOMPARE(game.Form().Chronicle(), nullptr);
 }

@@ -59,7 +59,7 @@ void PlayScriptedGame(Game& game) {
     for (int year = 0; year < 3; ++year) {
         game.Click("Button5");
     }
-    QCOMPARE(game.Rules().Counters().God, 8);
+    QCOMPARE(game.Rules().Counters()[colony::CounterId::God], 8);
 }
 
 // Where a picture that differs is left, with a map of the pixels that differ.

@@ -26,9 +26,9 @@ namespace {
 // The year and the people a file holds, -100 when it cannot be read.
 std::pair<int, int> Held(const QString& path) {
     const colony::LoadResult loaded = colony::ReadSave(Bytes(path).toStdString());
-    return loaded.error
-               ? std::pair{-100, -100}
-               : std::pair{loaded.game.state.counters.God, loaded.game.state.counters.KChelovek};
+    return loaded.error ? std::pair{-100, -100}
+                        : std::pair{loaded.game.state.counters[colony::CounterId::God],
+                                    loaded.game.state.counters[colony::CounterId::KChelovek]};
 }
 
 QList<QStringList> Rows(const KeptWindow& kept) {
@@ -179,7 +179,7 @@ void KeptTest::aColonyIsOpenedAndTheOneInPlayKeptAside() {
     QTest::mouseClick(OpenButton(*kept, "colony-1.olmara"), Qt::LeftButton);
 
     QVERIFY(game.errors.isEmpty());
-    QCOMPARE(game.Rules().Counters().God, year);
+    QCOMPARE(game.Rules().Counters()[colony::CounterId::God], year);
     QVERIFY(game.Text("God").startsWith(QString::number(year) + ' '));
     QCOMPARE(Bytes(File()), opened);
     QCOMPARE(Bytes(File("colony-1.olmara")), opened);
@@ -215,7 +215,7 @@ void KeptTest::openingFollowsTheGameMenu() {
     QCOMPARE(kept->Hint(), QString("Над картой открыто окно постройки или перепись: закройте его, "
                                    "чтобы открыть колонию."));
     QTest::mouseClick(open, Qt::LeftButton);
-    QCOMPARE(game.Rules().Counters().God, 1);
+    QCOMPARE(game.Rules().Counters()[colony::CounterId::God], 1);
     // Read again, the list keeps to it.
     game.Form().ShowKept();
     QVERIFY(!OpenButton(*kept, "colony-1.olmara")->isEnabled());
@@ -263,7 +263,7 @@ void KeptTest::aColonyNotOpenedChangesNothing() {
         QTest::mouseClick(OpenButton(*kept, "colony-1.olmara"), Qt::LeftButton);
     }
     QCOMPARE(game.errors, QStringList{told.arg(File("colony-1.olmara"), File())});
-    QCOMPARE(game.Rules().Counters().God, 1);
+    QCOMPARE(game.Rules().Counters()[colony::CounterId::God], 1);
     QCOMPARE(Bytes(File()), inPlay);
     QVERIFY(!QFile::exists(File("colony-4.olmara")));
     QVERIFY(kept->Notice().isEmpty());
@@ -279,7 +279,7 @@ void KeptTest::anOpenedColonyNotSavedIsToldSo() {
     KeptWindow* kept = Listed(game);
     QVERIFY(QFile::remove(File()) && QDir().mkdir(File()));
     QTest::mouseClick(OpenButton(*kept, "colony-1.olmara"), Qt::LeftButton);
-    QCOMPARE(game.Rules().Counters().God, 2);
+    QCOMPARE(game.Rules().Counters()[colony::CounterId::God], 2);
     QCOMPARE(game.errors.size(), 1);
     QVERIFY2(
         game.errors[0].startsWith(
@@ -304,7 +304,7 @@ void KeptTest::aYoungColonyIsReplacedAsByNew() {
     QCOMPARE(Rows(*kept).size(), 5);
     QTest::mouseClick(OpenButton(*kept, "colony-1.olmara"), Qt::LeftButton);
     QVERIFY(game.errors.isEmpty());
-    QCOMPARE(game.Rules().Counters().God, 2);
+    QCOMPARE(game.Rules().Counters()[colony::CounterId::God], 2);
     QVERIFY(!QFile::exists(File("colony-5.olmara")));
     QVERIFY2(kept->Notice().endsWith("остался как был. Прежняя колония не прожила и года и не "
                                      "отложена."),

@@ -54,7 +54,7 @@ public:
         }
         random_.SetState(start.game.extras.randomState);
         model_.Restore(std::move(start.game.state));
-        firstYear = model_.Counters().God;
+        firstYear = model_.Counters()[colony::CounterId::God];
     }
 
     void Run(int kills) {
@@ -66,7 +66,7 @@ public:
     std::string error;
     int survived = 0;
     std::int32_t firstYear = 0;
-    std::int32_t Year() const { return model_.Counters().God; }
+    std::int32_t Year() const { return model_.Counters()[colony::CounterId::God]; }
 
 private:
     void KillOnce(int k) {
@@ -94,11 +94,11 @@ private:
 
         const std::string text = Bytes(file_);
         const std::int32_t year = YearOf(text);
-        if (year <= model_.Counters().God) {
+        if (year <= model_.Counters()[colony::CounterId::God]) {
             error = "kill " + std::to_string(k) + ": no year was saved in a run";
             return;
         }
-        while (model_.Counters().God < year) {
+        while (model_.Counters()[colony::CounterId::God] < year) {
             model_.PassYear();
         }
         colony::SaveExtras extras;

@@ -890,12 +890,12 @@ void MainWindowTest::counterWrapsPastItsLimit() {
     // Nobody plays two billion years: the counter is set near its limit directly. The window
     // owns the colony, which is const only as the window hands it out.
     colony::ColonyTestPeer peer(const_cast<colony::Colony&>(game.Rules()));
-    peer.Counters().Ref(id) = start;
+    peer.Counters()[id] = start;
 
     game.Click("Button5");
     QCOMPARE(game.Text("God"), QString("1 год со дня основания колонии"));
     QCOMPARE(game.Text(qPrintable(counter)), shown);
-    QCOMPARE(QString::number(game.Rules().Counters().Get(id)), shown);
+    QCOMPARE(QString::number(game.Rules().Counters()[id]), shown);
     if (counter == "KFood") {
         QVERIFY(
             game.LogLines().contains("Людям не хватает еды! Продолжительность жизни снижается!"));
@@ -918,7 +918,7 @@ void MainWindowTest::chronicleLibraryMissing() {
     }
     QVERIFY(game.Form().Chronicle() == nullptr);
     game.Click("Button5");
-    QCOMPARE(game.Rules().Counters().God, 1);
+    QCOMPARE(game.Rules().Counters()[colony::CounterId::God], 1);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -161,8 +161,8 @@ public:
             colonyMade_ = colonyMade_ || game_.Rules().ColonistCount() > 0;
             if (auto problem = Check()) {
                 return "action " + std::to_string(i) + " (" + what + "), year " +
-                       std::to_string(game_.Rules().Counters().God) + ": " + *problem +
-                       "\n  last actions: " + Recent();
+                       std::to_string(game_.Rules().Counters()[colony::CounterId::God]) + ": " +
+                       *problem + "\n  last actions: " + Recent();
             }
         }
         return std::nullopt;
@@ -541,7 +541,7 @@ private:
         auto add = [&s](auto v) { s.append(reinterpret_cast<const char*>(&v), sizeof v); };
         auto part = [&](const char* name) { parts.emplace_back(name, std::exchange(s, {})); };
         for (int i = 0; i < colony::kCounterCount; ++i) {
-            add(rules.Counters().Get(static_cast<colony::CounterId>(i)));
+            add(rules.Counters()[static_cast<colony::CounterId>(i)]);
         }
         part("counters");
         add(rules.ColonistCount());

@@ -80,7 +80,7 @@ void PageFilesTest::pageFilePlaysOnInTheWindow() {
 
     // Another seed: the random numbers go on from the file.
     const QByteArray onFromPage = Played(5, pageFile, [](Game& game) {
-        QCOMPARE(game.Rules().State().counters.God, 2);
+        QCOMPARE(game.Rules().State().counters[colony::CounterId::God], 2);
         PassYears(game, 3);
     });
     const QByteArray onAlone = Played(31, {}, [](Game& game) {

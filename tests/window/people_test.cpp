@@ -389,21 +389,21 @@ void PeopleTest::followsTheRealGame() {
         if (QTest::currentTestFailed()) {
             return;
         }
-        QVERIFY(
-            tab->CountsText().startsWith(QString("Всего жило: %1 · живых: %2 · из них БОМЖей: %3")
-                                             .arg(records.size())
-                                             .arg(game.Rules().Counters().KChelovek)
-                                             .arg(game.Rules().Counters().KBOMG)));
+        QVERIFY(tab->CountsText().startsWith(
+            QString("Всего жило: %1 · живых: %2 · из них БОМЖей: %3")
+                .arg(records.size())
+                .arg(game.Rules().Counters()[colony::CounterId::KChelovek])
+                .arg(game.Rules().Counters()[colony::CounterId::KBOMG])));
     }
     QVERIFY(game.Rules().ColonistCount() > 15);
     tab->findChild<QCheckBox*>("livingOnly")->setChecked(true);
     game.Click("Button5");
-    QCOMPARE(tab->Model()->rowCount(), game.Rules().Counters().KChelovek);
+    QCOMPARE(tab->Model()->rowCount(), game.Rules().Counters()[colony::CounterId::KChelovek]);
     for (int row = 0; row < tab->Model()->rowCount(); ++row) {
         QCOMPARE(Cell(*tab->Model(), row, PeopleModel::cLife), FromView(colony::text::kAlive));
     }
     game.NewColony();
-    QCOMPARE(tab->Model()->rowCount(), game.Rules().Counters().KChelovek);
+    QCOMPARE(tab->Model()->rowCount(), game.Rules().Counters()[colony::CounterId::KChelovek]);
     QCOMPARE(tab->Model()->Count().records, game.Rules().ColonistCount());
 }
 

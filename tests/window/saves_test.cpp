@@ -54,7 +54,7 @@ void CloseNotices(Game& game) {
 
 std::int32_t YearIn(const QString& path) {
     const colony::LoadResult loaded = colony::ReadSave(Bytes(path).toStdString());
-    return loaded.error ? -100 : loaded.game.state.counters.God;
+    return loaded.error ? -100 : loaded.game.state.counters[colony::CounterId::God];
 }
 
 const QString kWhole = QStringLiteral("Игра идёт дальше, последний сохранённый файл цел");
@@ -118,7 +118,7 @@ void SavesTest::noFileStartsAsBeforeAndMakesItsFolder() {
     QVERIFY(QFile::exists(file));
     const colony::LoadResult r = colony::ReadSave(Bytes(file).toStdString());
     QVERIFY(!r.error);
-    QCOMPARE(r.game.state.counters.God, 0);
+    QCOMPARE(r.game.state.counters[colony::CounterId::God], 0);
     QCOMPARE(r.game.state.colonists.size(), std::size_t{16});
     game.Close();
 }
@@ -562,7 +562,7 @@ void SavesTest::failedSavesAreToldOnce() {
     QCOMPARE(game.errors.size(), 1);
     const colony::LoadResult saved = colony::ReadSave(Bytes(file).toStdString());
     QVERIFY(!saved.error);
-    QCOMPARE(saved.game.state.counters.God, 3);
+    QCOMPARE(saved.game.state.counters[colony::CounterId::God], 3);
     trouble.Set(true);
     game.Click("Button5");
     trouble.Set(false);
@@ -606,7 +606,7 @@ void SavesTest::aWriteCutShortNeverTakesTheFilesPlace() {
     game.NewColony();
     QCOMPARE(game.errors.size(), 2);
     QCOMPARE(game.errors[1], notKept + "прежняя игра идёт дальше, но в файле её нет.");
-    QCOMPARE(game.Rules().Counters().God, 1);
+    QCOMPARE(game.Rules().Counters()[colony::CounterId::God], 1);
     QVERIFY(!QFileInfo::exists(file) && !QFileInfo::exists(aside));
 
     trouble.Set(false);
@@ -619,7 +619,7 @@ void SavesTest::aWriteCutShortNeverTakesTheFilesPlace() {
     game.NewColony();
     QCOMPARE(game.errors.size(), 3);
     QCOMPARE(game.errors[2], notKept + "прежняя осталась в файле " + file + ".");
-    QCOMPARE(game.Rules().Counters().God, 3);
+    QCOMPARE(game.Rules().Counters()[colony::CounterId::God], 3);
     QVERIFY(!QFileInfo::exists(aside));
     QVERIFY(AsideNotices(game).isEmpty());
     game.Close();
@@ -630,7 +630,7 @@ void SavesTest::aWriteCutShortNeverTakesTheFilesPlace() {
     QCOMPARE(Bytes(file), good);
     game.Open();
     QVERIFY(game.Form().LoadedFromFile());
-    QCOMPARE(game.Rules().Counters().God, 3);
+    QCOMPARE(game.Rules().Counters()[colony::CounterId::God], 3);
     QCOMPARE(game.errors.size(), 4);
     game.Close();
 }
@@ -705,7 +705,7 @@ void SavesTest::aLivedColonyIsKeptAsideBeforeANewOne() {
     again.KeepIn(first);
     again.Open();
     QVERIFY(again.Form().LoadedFromFile());
-    QCOMPARE(again.Rules().Counters().God, 2);
+    QCOMPARE(again.Rules().Counters()[colony::CounterId::God], 2);
     again.Close();
 }
 
@@ -726,7 +726,7 @@ void SavesTest::aColonyOfYearZeroIsReplacedAsBefore() {
     plain.Click("Button5");
     plain.NewColony();
     QVERIFY(AsideNotices(plain).isEmpty());
-    QCOMPARE(plain.Rules().Counters().God, 0);
+    QCOMPARE(plain.Rules().Counters()[colony::CounterId::God], 0);
     game.Close();
 }
 
@@ -748,7 +748,7 @@ void SavesTest::aColonyThatCannotBeKeptAsideIsNotReplaced() {
     QFile::setPermissions(dir.path(), QFile::Permissions(0x7755));
     QCOMPARE(game.errors.size(), 1);
     QVERIFY2(game.errors.front().contains(file), qPrintable(game.errors.front()));
-    QCOMPARE(game.Rules().Counters().God, 1);
+    QCOMPARE(game.Rules().Counters()[colony::CounterId::God], 1);
     QCOMPARE(Bytes(file), lived);
     QVERIFY(!QFile::exists(dir.path() + "/colony-1.olmara"));
     QVERIFY(AsideNotices(game).isEmpty());

@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
             return;
         }
         form.Button5Click();
-        std::cout << "saved " << form.Rules().Counters().God << std::endl;
+        std::cout << "saved " << form.Rules().Counters()[colony::CounterId::God] << std::endl;
     });
     timer.start(0);
     return QApplication::exec();

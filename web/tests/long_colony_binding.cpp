@@ -50,11 +50,11 @@ void GrowColony(WebChronicle& chronicle, int years, int records) {
         const bool alive = i >= records - 60;
         c.Alive = alive ? 1 : 0;
         c.Homeless = static_cast<std::uint8_t>(next(5) == 0 ? 1 : 0);
-        c.Job = alive ? colony::kPeopleJobs[static_cast<std::size_t>(next(6))] : colony::text::kDead;
+        c.Job = alive ? colony::text::kJobs[static_cast<std::size_t>(next(6))] : colony::text::kDead;
         c.BuriedYear = alive ? 0 : static_cast<std::int32_t>(std::int64_t{i} * years / records);
         state.colonists.push_back(c);
     }
-    state.counters.God = years - 1;
+    state.counters[colony::CounterId::God] = years - 1;
     game.Load(std::move(state), game.RandomState());
 }
 

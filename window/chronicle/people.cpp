@@ -128,7 +128,7 @@ PeopleTab::PeopleTab(ColonistRecords records, QWidget* parent)
     job_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     job_->setMinimumContentsLength(7);
     job_->addItem(FromView(colony::kAnyJob));
-    for (const JobString& job : colony::kPeopleJobs) {
+    for (const JobString& job : colony::text::kJobs) {
         job_->addItem(QString::fromStdString(job.Utf8()));
     }
     auto* jobLabel = new QLabel(FromView(colony::kJobFilter), this);
@@ -180,7 +180,7 @@ void PeopleTab::ApplyFilter() {
     filter.livingOnly = living_->isChecked();
     filter.homelessOnly = homeless_->isChecked();
     if (job_->currentIndex() > 0) {
-        filter.job = colony::kPeopleJobs[static_cast<std::size_t>(job_->currentIndex() - 1)];
+        filter.job = colony::text::kJobs[static_cast<std::size_t>(job_->currentIndex() - 1)];
     }
     model_->SetFilter(filter);
     table_->scrollToTop();
