@@ -70,9 +70,8 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    // Closes an open panel as its button does, founds a colony if there is none, and passes the
-    // year: each step checked as every action is.
-    // Closes an open panel and founds a colony when there is none: the turn can be given next.
+    // Closes an open panel as its button does and founds a colony when there is none: the turn
+    // can be given next. Each step checked as every action is.
     ::testing::AssertionResult Ready() {
         if (OpenPanel() == Panel::Dialog) {
             Run(Command::Of(Verb::ConfirmDialog));
@@ -84,6 +83,7 @@ public:
         }
         return ::testing::AssertionSuccess();
     }
+    // Ready(), then the year's turn, checked too.
     ::testing::AssertionResult PassYear() {
         if (auto r = Ready(); !r) {
             return r;
