@@ -539,11 +539,10 @@ std::optional<Advice> Shortage(const ColonyState& state, Kind kind,
     const Cost& cost = catalogue[static_cast<std::size_t>(kind)].cost;
     std::string text = "На " + S(WordsFor(kind).toBuild) + " не хватает ";
     bool any = false;
-    // Tested as the build command tests them: a store that costs nothing is not.
     for (const Store store : kStores) {
         const std::int32_t need = CostIn(cost, store);
         const std::int32_t has = state.counters[StoreCounter(store)];
-        if (need == 0 || has >= need) {
+        if (!ShortOf(need, has)) {
             continue;
         }
         text += (any ? "; " : "") + S(WordsFor(store).of) + ": нужно " + std::to_string(need) +

@@ -43,10 +43,8 @@ void Colony::SetPending(std::int32_t command, std::string_view prompt) {
 
 void Colony::ChooseBuilding(Kind kind) {
     const Cost& cost = Catalogue(kind).cost;
-    // A store that costs nothing is not tested.
     for (const Store store : kStores) {
-        const std::int32_t need = CostIn(cost, store);
-        if (need != 0 && state_.counters[StoreCounter(store)] < need) {
+        if (ShortOf(CostIn(cost, store), state_.counters[StoreCounter(store)])) {
             ReportShortage();
             return;
         }

@@ -41,6 +41,12 @@ constexpr std::int32_t CostIn(const Cost& cost, Store store) {
     return cost.food;
 }
 
+// Whether a store holds too little for a building that needs `need` of it. A store it needs none
+// of is not tested, so one wrapped below zero still builds what costs none of it.
+constexpr bool ShortOf(std::int32_t need, std::int32_t has) {
+    return need != 0 && has < need;
+}
+
 // Whether a standing building of the kind adds to the store every year, or can be made to. A
 // lodge also feeds the colony kLodgeFood a year, worked or not.
 constexpr bool Fills(int kind, Store store) {
