@@ -102,22 +102,21 @@ function Committed(transaction) {
 // A colony's text as the store holds it: the file's bytes, or the string an earlier page kept.
 const IsText = (text) => typeof text === "string" || text instanceof Uint8Array;
 
-const AsideName = (number) => `${kAsidePrefix}${number}${kExtension}`;
-
-// The number of a colony kept aside, from its name; 0 for any other key.
-function AsideNumber(key) {
-  const name = String(key); // a record's key may be of any type
-  const number = name.startsWith(kAsidePrefix) && name.endsWith(kExtension)
-    ? name.slice(kAsidePrefix.length, name.length - kExtension.length) : "";
+// The number in a key between head and tail, as the numbered names here have it; 0 for any other
+// key (a record's key may be of any type).
+function NumberIn(key, head, tail) {
+  const name = String(key);
+  const number = name.startsWith(head) && name.endsWith(tail)
+    ? name.slice(head.length, name.length - tail.length) : "";
   return /^[1-9][0-9]*$/.test(number) ? Number(number) : 0;
 }
 
+const AsideName = (number) => `${kAsidePrefix}${number}${kExtension}`;
+// The number of a colony kept aside, from its name; 0 for any other key.
+const AsideNumber = (name) => NumberIn(name, kAsidePrefix, kExtension);
+
 // The number of a text that could not be read, from its key: 0 for the first; -1 for any other key.
-function UnreadableNumber(name) {
-  if (name === kUnreadable) return 0;
-  const match = /^\.([1-9][0-9]*)$/.exec(name.startsWith(kUnreadable) ? name.slice(kUnreadable.length) : "");
-  return match === null ? -1 : Number(match[1]);
-}
+const UnreadableNumber = (name) => (name === kUnreadable ? 0 : NumberIn(name, `${kUnreadable}.`, "") || -1);
 
 // A row of a list under the window: its label and its buttons, each [action, text, act].
 function ListRow(name, label, buttons) {
