@@ -15,7 +15,8 @@
 // A kept text that could not be read goes to kUnreadable, then .1, .2 and on: never written over.
 const { records: kRecords, kept: kKept, asidePrefix: kAsidePrefix, unreadable: kUnreadable } =
   globalThis.olmaraStart.names;
-const kFileName = "colony.olmara";
+const kExtension = ".olmara"; // of the desktop's files, and of each one the page saves
+const kFileName = `colony${kExtension}`;
 // Says that a colony was kept in this browser, beside the database: a database found empty under
 // it was evicted or cleared. Kept twice, as browsers evict storage differently: Chromium evicts
 // IndexedDB without localStorage, Firefox the whole origin's storage without its cookies.
@@ -101,18 +102,21 @@ function Committed(transaction) {
 // A colony's text as the store holds it: the file's bytes, or the string an earlier page kept.
 const IsText = (text) => typeof text === "string" || text instanceof Uint8Array;
 
-// The number of a colony kept aside, from its name; 0 for any other key.
-function AsideNumber(name) {
-  const match = /^colony-([1-9][0-9]*)\.olmara$/.exec(name);
-  return match === null ? 0 : Number(match[1]);
+// The number in a key between head and tail, as the numbered names here have it; 0 for any other
+// key (a record's key may be of any type).
+function NumberIn(key, head, tail) {
+  const name = String(key);
+  const number = name.startsWith(head) && name.endsWith(tail)
+    ? name.slice(head.length, name.length - tail.length) : "";
+  return /^[1-9][0-9]*$/.test(number) ? Number(number) : 0;
 }
 
+const AsideName = (number) => `${kAsidePrefix}${number}${kExtension}`;
+// The number of a colony kept aside, from its name; 0 for any other key.
+const AsideNumber = (name) => NumberIn(name, kAsidePrefix, kExtension);
+
 // The number of a text that could not be read, from its key: 0 for the first; -1 for any other key.
-function UnreadableNumber(name) {
-  if (name === kUnreadable) return 0;
-  const match = /^\.([1-9][0-9]*)$/.exec(name.startsWith(kUnreadable) ? name.slice(kUnreadable.length) : "");
-  return match === null ? -1 : Number(match[1]);
-}
+const UnreadableNumber = (name) => (name === kUnreadable ? 0 : NumberIn(name, `${kUnreadable}.`, "") || -1);
 
 // A row of a list under the window: its label and its buttons, each [action, text, act].
 function ListRow(name, label, buttons) {
@@ -267,7 +271,7 @@ class Store {
   keepAside(text, years) {
     try {
       this.lastAside = Math.max(this.lastAside, ...[...this.keys, ...this.asides.keys()].map(AsideNumber));
-      const aside = { name: `${kAsidePrefix}${this.lastAside + 1}.olmara`, text, years, at: Date.now() };
+      const aside = { name: AsideName(this.lastAside + 1), text, years, at: Date.now() };
       this.asides.set(aside.name, aside);
       this.lastAside += 1;
       if (this.Stores()) {
@@ -385,7 +389,7 @@ class Store {
     const input = document.createElement("input");
     input.type = "file";
     input.id = "openFileInput";
-    input.accept = ".olmara";
+    input.accept = kExtension;
     input.hidden = true;
     input.addEventListener("change", async () => {
       const [file] = input.files;
@@ -440,7 +444,7 @@ class Store {
     const unreadable = [...this.unreadable.values()]
       .sort((a, b) => UnreadableNumber(a.name) - UnreadableNumber(b.name))
       .map((u) => row(u.name, kTexts.unreadable(u), [
-        ["download", kTexts.downloadAside, () => Download(u.text, `${u.name}.olmara`)],
+        ["download", kTexts.downloadAside, () => Download(u.text, `${u.name}${kExtension}`)],
         ["delete", kTexts.deleteAside, () => this.DeleteUnreadable(u.name)]], kTexts.deleteUnreadableInOtherTab));
     ShowList(this.unreadableList, kTexts.unreadables, unreadable);
   }
