@@ -42,7 +42,7 @@ RawRead ReadWhole(const QString& path) {
     if (::fstat(fd, &st) != 0) {
         r.problem = Errno(errno);
     } else if (S_ISDIR(st.st_mode)) {
-        r.problem = QStringLiteral("на месте файла папка");
+        r.problem = Errno(EISDIR);
     } else if (!S_ISREG(st.st_mode)) {
         r.problem = QStringLiteral("это не обычный файл, а канал или устройство");
     } else if (st.st_size > colony::kMaxSaveBytes) {
