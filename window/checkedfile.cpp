@@ -95,8 +95,7 @@ QString WriteFile(const QString& name, const FileWriter& write) {
         return Errno(ELOOP); // a link not followed to its end: never written over
     }
     if (old.exists() && !old.isFile()) {
-        return old.isDir() ? QStringLiteral("на месте файла папка")
-                           : QStringLiteral("на месте файла не обычный файл");
+        return old.isDir() ? Errno(EISDIR) : QStringLiteral("на месте файла не обычный файл");
     }
     if (old.exists() && !old.isWritable()) {
         return QStringLiteral("нет прав на запись в файл");

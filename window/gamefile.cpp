@@ -42,7 +42,7 @@ RawRead ReadWhole(const QString& path) {
     if (::fstat(fd, &st) != 0) {
         r.problem = Errno(errno);
     } else if (S_ISDIR(st.st_mode)) {
-        r.problem = QStringLiteral("на месте файла папка");
+        r.problem = Errno(EISDIR);
     } else if (!S_ISREG(st.st_mode)) {
         r.problem = QStringLiteral("это не обычный файл, а канал или устройство");
     } else if (st.st_size > colony::kMaxSaveBytes) {
@@ -247,6 +247,11 @@ ColonyFile ReadColonyFile(const QString& path) {
     return file;
 }
 
+QString UnreadableColony(const QString& path, const ColonyFile& read) {
+    return QStringLiteral("Не удалось прочитать колонию из файла %1%2: %3")
+        .arg(path, read.where, read.reason);
+}
+
 GameFile::Loaded GameFile::Load() {
     Loaded result;
     const QFileInfo info(path_);
@@ -270,8 +275,7 @@ GameFile::Loaded GameFile::Load() {
                                   "игра начинается без него.");
         }
     }
-    result.error = QStringLiteral("Не удалось прочитать колонию из файла %1%2: %3. %4")
-                       .arg(path_, read.where, read.reason, fate);
+    result.error = UnreadableColony(path_, read) + QStringLiteral(". ") + fate;
     return result;
 }
 

@@ -87,6 +87,8 @@ struct ColonyFile {
     bool regular = false;                   // a file, not a folder, pipe or device
 };
 ColonyFile ReadColonyFile(const QString& path);
+// "Не удалось прочитать колонию из файла …: why", for a box that goes on to say what came of it.
+QString UnreadableColony(const QString& path, const ColonyFile& read);
 
 // A path as a shell takes it: as it is when it holds nothing a shell reads, else in single quotes.
 QString ShellQuoted(const QString& path);

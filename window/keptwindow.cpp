@@ -130,10 +130,10 @@ void KeptWindow::FillRow(int row, const QString& path) {
         about = QStringLiteral("файла ещё нет: он появится, когда колония будет основана");
     } else if (const ColonyFile read = ReadColonyFile(path); !read.game) {
         about = QStringLiteral("не читается%1: %2").arg(read.where, read.reason);
-    } else if (const colony::ColonyCounters& c = read.game->state.counters;
-               c[colony::CounterId::God] < 0) {
+    } else if (!read.game->state.GameStarted()) {
         about = QStringLiteral("колонии в файле ещё нет");
     } else {
+        const colony::ColonyCounters& c = read.game->state.counters;
         grid_->addWidget(Text(QString::number(c[colony::CounterId::God]), rows), row, kYear,
                          Qt::AlignRight);
         grid_->addWidget(Text(QString::number(c[colony::CounterId::KChelovek]), rows), row, kPeople,

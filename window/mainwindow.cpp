@@ -406,9 +406,8 @@ void TForm1::OpenKept(const QString& path) {
     ColonyFile read = ReadColonyFile(path);
     if (!read.game) {
         if (report_) {
-            report_(QStringLiteral("Не удалось прочитать колонию из файла %1%2: %3. Колония в "
-                                   "игре не изменилась.")
-                        .arg(path, read.where, read.reason));
+            report_(UnreadableColony(path, read) +
+                    QStringLiteral(". Колония в игре не изменилась."));
         }
         kept_->Fill();
         return;
