@@ -131,6 +131,8 @@ function ListRow(name, label, buttons) {
     b.type = "button";
     b.dataset.action = action;
     b.textContent = text;
+    // The rows have the same buttons: a screen reader names the colony too.
+    b.setAttribute("aria-label", `${text} ${name}`);
     b.addEventListener("click", act);
     row.append(b);
     return b;

@@ -395,6 +395,10 @@ test("a lived colony is kept aside before a new one, a file or a colony kept asi
   const [row] = await Asides(page);
   assert.match(row, /^colony-1\.olmara — прожила 5 лет, отложена \d\d\.\d\d\.\d{4}, \d\d:\d\d/);
   assert.ok(row.endsWith("ОткрытьСохранить в файлУдалить"), row);
+  // Every row has the same three buttons: a screen reader hears which colony each one is for.
+  assert.deepEqual(await page.$$eval('#asides > .aside[data-aside="colony-1.olmara"] > button',
+                                     (buttons) => buttons.map((b) => b.getAttribute("aria-label"))),
+                   ["Открыть colony-1.olmara", "Сохранить в файл colony-1.olmara", "Удалить colony-1.olmara"]);
   assert.deepEqual(await Downloaded(page, AsideButton("colony-1.olmara", "download")), ["colony-1.olmara", lived]);
 
   // Over a colony of two years: it goes aside, and the one of five years plays on.
