@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,11 @@ struct ColonyState {
     }
     bool GameStarted() const { return counters[CounterId::God] >= 0; }
 };
+
+// The records in the colony's slots: slot 0, there once anyone is, is never a colonist.
+inline std::span<const TColonist> SlotRecords(const std::vector<TColonist>& colonists) {
+    return colonists.empty() ? std::span<const TColonist>{}
+                             : std::span<const TColonist>(colonists).subspan(1);
+}
 
 } // namespace colony

@@ -2,7 +2,7 @@
 
 #include "colony/adviser.h"
 #include "colony/captions.h"
-#include "colony/guide.h"
+#include "shown/guide.h"
 #include "val_texts.h"
 
 #include <emscripten/bind.h>

@@ -1,7 +1,7 @@
 #include "chronicle_binding.h"
 
-#include "colony/chroniclecharts.h"
-#include "colony/chroniclecsv.h"
+#include "shown/chroniclecharts.h"
+#include "shown/chroniclecsv.h"
 #include "val_texts.h"
 
 #include <emscripten/bind.h>

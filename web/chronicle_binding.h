@@ -3,9 +3,9 @@
 // listener.
 #pragma once
 
-#include "colony/chroniclecharts.h"
+#include "shown/chroniclecharts.h"
 #include "colony/game.h"
-#include "colony/people.h"
+#include "shown/people.h"
 
 #include <emscripten/val.h>
 

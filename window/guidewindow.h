@@ -2,7 +2,7 @@
 // buildings' pictures.
 #pragma once
 
-#include "colony/guide.h"
+#include "shown/guide.h"
 
 #include <QImage>
 #include <QWidget>

@@ -7,7 +7,7 @@
 
 #include "colony/catalogue.h"
 #include "colony/consistency.h"
-#include "colony/people.h"
+#include "colony/state.h"
 #include "colony/rules.h"
 #include "colony/save/scan.h"
 #include "colony/savegame.h"

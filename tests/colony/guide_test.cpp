@@ -1,6 +1,6 @@
 // The guide reads its figures from the catalogue it is given, and its content holds together
 // for a front end to render.
-#include "colony/guide.h"
+#include "shown/guide.h"
 
 #include "colony/words.h"
 

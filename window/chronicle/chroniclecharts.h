@@ -2,7 +2,7 @@
 #pragma once
 
 #include "colony/chronicle.h"
-#include "colony/chroniclecharts.h"
+#include "shown/chroniclecharts.h"
 
 #include <QChartView>
 #include <QWidget>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "colony/chronicle.h"
-#include "colony/chroniclecsv.h"
+#include "shown/chroniclecsv.h"
 
 #include <QAbstractTableModel>
 #include <QString>

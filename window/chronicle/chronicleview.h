@@ -3,7 +3,7 @@
 #pragma once
 
 #include "colony/chronicle.h"
-#include "colony/people.h"
+#include "shown/people.h"
 #include "colony/types.h"
 
 #include <QSize>

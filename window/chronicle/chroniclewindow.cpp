@@ -5,7 +5,7 @@
 #include "frozentable.h"
 #include "people.h"
 
-#include "colony/chroniclecharts.h"
+#include "shown/chroniclecharts.h"
 #include "window/qtvalues.h"
 
 #include <QDir>

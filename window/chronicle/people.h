@@ -4,7 +4,7 @@
 
 #include "chronicleview.h"
 
-#include "colony/people.h"
+#include "shown/people.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // window's own words.
 #pragma once
 
-#include "chronicle.h"
+#include "colony/chronicle.h"
 
 #include <array>
 #include <cstdint>

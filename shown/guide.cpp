@@ -1,9 +1,9 @@
 #include "guide.h"
 
-#include "captions.h"
-#include "rules.h"
-#include "texts.h"
-#include "words.h"
+#include "colony/captions.h"
+#include "colony/rules.h"
+#include "colony/texts.h"
+#include "colony/words.h"
 
 #include <algorithm>
 #include <string_view>

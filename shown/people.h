@@ -3,8 +3,8 @@
 // desktop's table and the page's both show it.
 #pragma once
 
-#include "texts.h"
-#include "types.h"
+#include "colony/texts.h"
+#include "colony/types.h"
 
 #include <array>
 #include <cstdint>
@@ -63,12 +63,6 @@ std::string PeopleCountsText(const PeopleCounts& counts);
 
 // Everyone who ever lived, slot 1 first. Asked again at every use: a birth may move the records.
 using ColonistRecords = std::function<std::span<const TColonist>()>;
-
-// The records in the colony's slots: slot 0, there once anyone is, is never a colonist.
-inline std::span<const TColonist> SlotRecords(const std::vector<TColonist>& colonists) {
-    return colonists.empty() ? std::span<const TColonist>{}
-                             : std::span<const TColonist>(colonists).subspan(1);
-}
 
 class PeopleIndex {
 public:

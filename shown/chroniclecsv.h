@@ -2,7 +2,7 @@
 // file, the same bytes from every front end.
 #pragma once
 
-#include "chronicle.h"
+#include "colony/chronicle.h"
 
 #include <array>
 #include <cstdint>

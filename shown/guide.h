@@ -3,8 +3,8 @@
 // as it likes; nothing here knows of a window.
 #pragma once
 
-#include "economy.h"
-#include "types.h"
+#include "colony/economy.h"
+#include "colony/types.h"
 
 #include <string>
 #include <variant>
