@@ -94,7 +94,7 @@ void Update(benchmark::State& state, bool drawn) {
     for (auto _ : state) {
         if (++sinceRefill == 50) {
             refill();
-            window.Reload();
+            window.ColonyReplaced();
             QApplication::processEvents();
             sinceRefill = 0;
         }

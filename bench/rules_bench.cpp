@@ -2,7 +2,7 @@
 // measured in the same run. Budgets are checked after the run; a missed one exits non-zero.
 #include "alloc_hook.h"
 #include "budgets.h"
-#include "colony/adviser.h"
+#include "shown/adviser.h"
 #include "colony/colony.h"
 #include "fake_view.h"
 #include "scripted_random.h"
@@ -200,7 +200,7 @@ void CompareWithWalk(benchmark::State& state, const std::string& name, Layout la
         prepare(colony, peer);
         const long long before = AllocationCount();
         const auto t0 = Clock::now();
-        action(colony);
+        action(colony, peer);
         const auto t1 = Clock::now();
         allocations += AllocationCount() - before;
         benchmark::DoNotOptimize(Walk(peer.Colonists()));
@@ -221,7 +221,7 @@ void CompareWithWalk(benchmark::State& state, const std::string& name, Layout la
 void BM_YearTurn(benchmark::State& state) {
     CompareWithWalk(
         state, "turn", Layout::Recent, [](Colony&, ColonyTestPeer&) {},
-        [](Colony& c) { c.PassYear(); });
+        [](Colony&, ColonyTestPeer& p) { p.PassYear(); });
 }
 BENCHMARK(BM_YearTurn)
     ->Arg(15)
@@ -234,7 +234,7 @@ BENCHMARK(BM_YearTurn)
 void BM_YearTurnScattered(benchmark::State& state) {
     CompareWithWalk(
         state, "turn scattered", Layout::Scattered, [](Colony&, ColonyTestPeer&) {},
-        [](Colony& c) { c.PassYear(); });
+        [](Colony&, ColonyTestPeer& p) { p.PassYear(); });
 }
 BENCHMARK(BM_YearTurnScattered)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -287,14 +287,14 @@ void OpenSawmill(ColonyTestPeer& peer, std::int32_t occupied) {
 void BM_AssignScan(benchmark::State& state) {
     CompareWithWalk(
         state, "assign", Layout::Recent, [](Colony&, ColonyTestPeer& p) { OpenSawmill(p, 0); },
-        [](Colony& c) { c.PutWorkerOn(); });
+        [](Colony&, ColonyTestPeer& p) { p.PutWorkerOn(); });
 }
 BENCHMARK(BM_AssignScan)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ReleaseScan(benchmark::State& state) {
     CompareWithWalk(
         state, "release", Layout::Recent, [](Colony&, ColonyTestPeer& p) { OpenSawmill(p, 5); },
-        [](Colony& c) { c.TakeWorkerOff(); });
+        [](Colony&, ColonyTestPeer& p) { p.TakeWorkerOff(); });
 }
 BENCHMARK(BM_ReleaseScan)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -302,7 +302,9 @@ BENCHMARK(BM_ReleaseScan)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMilli
 void BM_Advise(benchmark::State& state) {
     CompareWithWalk(
         state, "advise", Layout::Recent, [](Colony&, ColonyTestPeer&) {},
-        [](Colony& c) { benchmark::DoNotOptimize(Advise(c.State(), c.LivingSlots())); });
+        [](Colony& c, ColonyTestPeer&) {
+            benchmark::DoNotOptimize(Advise(c.State(), c.LivingSlots()));
+        });
 }
 BENCHMARK(BM_Advise)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -310,8 +312,9 @@ void BM_NewColony(benchmark::State& state) {
     NullView view;
     Pcg32Random random(3);
     Colony colony(view, random);
+    ColonyTestPeer peer(colony);
     for (auto _ : state) {
-        colony.NewColony();
+        peer.NewColony();
     }
 }
 BENCHMARK(BM_NewColony)->Unit(benchmark::kMicrosecond);
@@ -321,20 +324,20 @@ void BM_BuildByPress(benchmark::State& state) {
     Pcg32Random random(3);
     Colony colony(view, random);
     ColonyTestPeer peer(colony);
-    colony.NewColony();
+    peer.NewColony();
     for (auto _ : state) {
         state.PauseTiming();
         if (colony.Log().size() > 1000) {
-            colony.NewColony();
+            peer.NewColony();
         }
         peer.Counters()[CounterId::KFood] = peer.Counters()[CounterId::KDerevo] = 100000;
         peer.Counters()[CounterId::KKamen] = peer.Counters()[CounterId::KShkura] = 100000;
         state.ResumeTiming();
-        colony.ChooseBuilding(bkHouse);
-        colony.PressMap(200, 200);
+        peer.ChooseBuilding(bkHouse);
+        peer.PressMap(200, 200);
         state.PauseTiming();
-        colony.ChooseDemolish();
-        colony.PressMap(200, 200);
+        peer.ChooseDemolish();
+        peer.PressMap(200, 200);
         state.ResumeTiming();
     }
 }

@@ -54,7 +54,6 @@ struct World {
     NullView view;
     ScriptedRandom random;
     Colony colony{view, random};
-    SaveExtras extras;
     std::string text;
 };
 
@@ -63,9 +62,10 @@ World& WorldOf(std::int32_t records) {
     auto& w = worlds[records];
     if (!w) {
         w = std::make_unique<World>();
-        w->colony.Restore(LargeColony(records, 20261222));
-        w->extras.randomState = 42;
-        w->text = SaveText(w->colony.State(), w->extras);
+        ColonyState large = LargeColony(records, 20261222);
+        large.randomState = 42;
+        w->colony.Restore(std::move(large));
+        w->text = SaveText(w->colony.State());
     }
     return *w;
 }
@@ -127,7 +127,7 @@ void BM_Save(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = Clock::now();
         int fd = OpenForWriting(saveFile);
-        const bool saved = WriteSave(w.colony.State(), w.extras, [fd](std::string_view piece) {
+        const bool saved = WriteSave(w.colony.State(), [fd](std::string_view piece) {
                                return WriteAll(fd, piece);
                            }).whole;
         ::close(fd);

@@ -35,7 +35,7 @@ bool Prepare(std::int32_t records) {
         if (!out.open(QIODevice::WriteOnly)) {
             return false;
         }
-        out.write(QByteArray::fromStdString(colony::SaveText(c.State(), {})));
+        out.write(QByteArray::fromStdString(colony::SaveText(c.State())));
     }
     gFile = std::make_unique<olmara::GameFile>(path);
     gFile->Lock();

@@ -5,7 +5,7 @@
 // text each time, as a save point writes it.
 #pragma once
 
-#include "colony/colony.h"
+#include "colony/game.h"
 #include "colony/savegame.h"
 #include "large_colony.h"
 
@@ -27,11 +27,11 @@ public:
 
     // One year on a fresh copy of the colony; the copy is not timed.
     double Turn() {
-        colony_.Restore(ColonyState(world_));
+        game_.Load(ColonyState(world_));
         const auto t0 = std::chrono::steady_clock::now();
-        colony_.PassYear();
+        game_.Run(Command::Of(Verb::PassYear));
         const auto t1 = std::chrono::steady_clock::now();
-        check_ += colony_.State().counters[CounterId::KChelovek];
+        check_ += game_.State().counters[CounterId::KChelovek];
         return std::chrono::duration<double>(t1 - t0).count();
     }
 
@@ -41,7 +41,7 @@ public:
 private:
     NullView view_;
     Pcg32Random random_{7};
-    Colony colony_{view_, random_};
+    Game game_{view_, random_};
     ColonyState world_;
     std::int64_t check_ = 0;
 };
@@ -53,13 +53,15 @@ inline constexpr int kSavesPerRound = 20;
 
 class SaveTexts {
 public:
-    explicit SaveTexts(std::int32_t records) : state_(LargeColony(records, kColonySeed)) {}
+    explicit SaveTexts(std::int32_t records) : state_(LargeColony(records, kColonySeed)) {
+        state_.randomState = 42;
+    }
 
     // The text written, then handed to `take` as a save point hands it on; both timed.
     template <class Take> double Write(Take&& take) {
         const auto t0 = std::chrono::steady_clock::now();
         std::string text;
-        WriteSaveText(state_, SaveExtras{.randomState = 42}, text);
+        WriteSaveText(state_, text);
         take(text);
         const auto t1 = std::chrono::steady_clock::now();
         // The checksum line ends the text: its eight digits stand for all its bytes.

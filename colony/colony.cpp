@@ -33,7 +33,13 @@ ColonyMap EmptyMap() {
     return map;
 }
 
-Colony::Colony(ColonyView& view, RandomSource& random) : view_(view), random_(random) {}
+bool ArrowsEnabled(const ColonyState& state) {
+    return state.panel != Panel::Dialog || IsProducing(state.map[state.selCol][state.selRow].Kind);
+}
+
+Colony::Colony(ColonyView& view, RandomSource& random) : view_(view), random_(random) {
+    KeepRandomState();
+}
 
 void Colony::RebuildLiving() {
     // Every slot is written and the living ones kept: which colonists live is as random as the
@@ -56,6 +62,7 @@ void Colony::Restore(ColonyState&& state) {
 ColonyState Colony::TakeState() {
     ColonyState taken = std::move(state_);
     state_ = ColonyState{};
+    KeepRandomState();
     living_.clear();
     return taken;
 }
@@ -93,26 +100,6 @@ void Colony::RefreshCounters() {
     for (int i = 0; i < kCounterCount; ++i) {
         const auto id = static_cast<CounterId>(i);
         view_.SetCounterText(id, CounterText(id, state_.counters[id]));
-    }
-}
-
-void Colony::ShowAll() {
-    RefreshCounters();
-    if (!GameStarted()) {
-        return;
-    }
-    view_.PaintEmptyMap();
-    for (int col = 1; col <= kMapSize; ++col) {
-        for (int row = 1; row <= kMapSize; ++row) {
-            const int kind = state_.map[col][row].Kind;
-            if (IsBuilding(kind)) {
-                view_.DrawBuilding(col, row, static_cast<Kind>(kind));
-            }
-        }
-    }
-    view_.ClearLog();
-    for (const std::string& line : state_.log) {
-        view_.AppendLog(line);
     }
 }
 

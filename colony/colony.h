@@ -36,7 +36,7 @@ std::string CounterText(CounterId id, std::int32_t value);
 class Colony {
 public:
     // The colony before the first game. Asks nothing of the window, which is not drawn yet: it
-    // paints the empty map and asks for the counters (RefreshCounters) itself.
+    // paints the empty map and draws the counters from the state itself.
     Colony(ColonyView& view, RandomSource& random);
     Colony(const Colony&) = delete;
     Colony& operator=(const Colony&) = delete;
@@ -48,42 +48,10 @@ public:
     ColonyState TakeState();
     const ColonyState& State() const { return state_; }
 
-    // --- The player's operations. They assume what the enabling allows (game.h): the entry
-    // point asks before it runs one.
-    // Founds a new colony in place of the whole state.
-    void NewColony();
-    // A command that waits for a press on the map: build a kind (tested against its cost first),
-    // demolish, or none.
-    void ChooseBuilding(Kind kind);
-    void ChooseDemolish();
-    void CancelCommand();
-    // Hit test of a press at picture pixel (x, y), then the hand-over: the pending command, or
-    // the building dialog on the cell pressed.
-    void PressMap(int x, int y);
-    void PassYear();
-
-    // The building dialog on the selected cell works on a copy of its places taken and income;
-    // confirming writes the copy back and closes it.
-    void TakeWorkerOff();
-    void PutWorkerOn();
-    void ConfirmDialog();
     // What the open dialog shows of its working copy on the selected cell.
     CellDialogTexts DialogCopyTexts() const;
-
-    // The census: false when there is nobody to show, and it stays closed.
-    bool OpenCensus();
-    void PreviousCensusRecord();
-    void NextCensusRecord();
-    void CloseCensus();
-    void ShowCensusRecord();
     // The card of the colonist the census shows.
     CensusCard CensusRecord() const { return CensusCardAt(state_.censusIndex); }
-
-    void RefreshCounters();
-    // Asks the view to draw the whole state anew, as after a load: every counter and, once a
-    // colony is founded, the map with its buildings and the log. Before the first colony the view
-    // keeps what it shows at start-up.
-    void ShowAll();
 
     // --- Read-only state, for the window: the fields of State() it reads most.
     const ColonyCounters& Counters() const { return state_.counters; }
@@ -111,6 +79,39 @@ public:
 
 private:
     friend class ColonyTestPeer; // the tests' way in (tests/support), never the game's
+    friend struct Deeds;         // the verb table (game.cpp)
+
+    // --- The player's operations. They assume what the enabling allows (game.h): the verb
+    // table, their one caller, asks before it runs one.
+    // Founds a new colony in place of the whole state.
+    void NewColony();
+    // A command that waits for a press on the map: build a kind (tested against its cost first),
+    // demolish, or none.
+    void ChooseBuilding(Kind kind);
+    void ChooseDemolish();
+    void CancelCommand();
+    // Hit test of a press at picture pixel (x, y), then the hand-over: the pending command, or
+    // the building dialog on the cell pressed.
+    void PressMap(int x, int y);
+    void PassYear();
+
+    // The building dialog on the selected cell works on a copy of its places taken and income;
+    // confirming writes the copy back and closes it.
+    void TakeWorkerOff();
+    void PutWorkerOn();
+    void ConfirmDialog();
+
+    // The census: false when there is nobody to show, and it stays closed.
+    bool OpenCensus();
+    void PreviousCensusRecord();
+    void NextCensusRecord();
+    void CloseCensus();
+    void ShowCensusRecord();
+
+    void RefreshCounters();
+    // The random numbers' state into the colony's, after the rules have drawn.
+    void KeepRandomState() { state_.randomState = random_.State(); }
+
 
     // --- Rules shared between the handlers.
     // Hand-over of a press whose cell is (col, row), 0 for no cell.

@@ -24,42 +24,65 @@ struct VerbRow {
     Verb verb;
     Gate gate;
     bool saves; // a save point: the game is kept once the command has run
+    // Between two turns, what the colonists do or where they live may change: workers put on or
+    // taken off, or let go by a building a press pulls down.
+    bool colonists;
     // What the command does to the colony; false when it turned out to do nothing.
     bool (*run)(Colony&, const Command&);
 };
 
-template <void (Colony::*Does)()> bool Plain(Colony& colony, const Command&) {
-    (colony.*Does)();
-    return true;
-}
+} // namespace
 
-// Every command's gate, save point and deed, in the order of Verb. The presses inside an open
-// panel are no save points: a kept game reopens the panel, and the next save point keeps them.
-constexpr std::array<VerbRow, kVerbCount> kVerbs{{
-    {Verb::NewColony, Gate::GameMenu, true, Plain<&Colony::NewColony>},
-    {Verb::ChooseBuilding, Gate::BuildMenu, true,
-     [](Colony& colony, const Command& c) {
-         colony.ChooseBuilding(c.kind);
-         return true;
-     }},
-    {Verb::ChooseDemolish, Gate::BuildMenu, true, Plain<&Colony::ChooseDemolish>},
-    {Verb::CancelCommand, Gate::BuildMenu, true, Plain<&Colony::CancelCommand>},
-    {Verb::PressMap, Gate::NoPanel, true,
-     [](Colony& colony, const Command& c) {
-         colony.PressMap(c.x, c.y);
-         return true;
-     }},
-    {Verb::PassYear, Gate::Turn, true, Plain<&Colony::PassYear>},
-    {Verb::TakeWorkerOff, Gate::DialogArrows, false, Plain<&Colony::TakeWorkerOff>},
-    {Verb::PutWorkerOn, Gate::DialogArrows, false, Plain<&Colony::PutWorkerOn>},
-    {Verb::ConfirmDialog, Gate::Dialog, true, Plain<&Colony::ConfirmDialog>},
-    {Verb::OpenCensus, Gate::CensusMenu, true,
-     [](Colony& colony, const Command&) { return colony.OpenCensus(); }},
-    {Verb::PreviousCensusRecord, Gate::Census, false, Plain<&Colony::PreviousCensusRecord>},
-    {Verb::NextCensusRecord, Gate::Census, false, Plain<&Colony::NextCensusRecord>},
-    {Verb::CloseCensus, Gate::Census, true, Plain<&Colony::CloseCensus>},
-    {Verb::Leave, Gate::Always, true, [](Colony&, const Command&) { return true; }},
-}};
+// The one caller of the player's operations, which skip the enabling: the verb table's deeds.
+struct Deeds {
+    template <void (Colony::*Does)()> static bool Plain(Colony& colony, const Command&) {
+        (colony.*Does)();
+        return true;
+    }
+
+    // Every command's gate, save point and deed, in the order of Verb. The presses inside an
+    // open panel are no save points: a kept game reopens the panel, and the next save point
+    // keeps them.
+    static constexpr std::array<VerbRow, kVerbCount> Table() {
+        return {{
+            {Verb::NewColony, Gate::GameMenu, true, false, Plain<&Colony::NewColony>},
+            {Verb::ChooseBuilding, Gate::BuildMenu, true, false,
+             [](Colony& colony, const Command& c) {
+                 colony.ChooseBuilding(c.kind);
+                 return true;
+             }},
+            {Verb::ChooseDemolish, Gate::BuildMenu, true, false, Plain<&Colony::ChooseDemolish>},
+            {Verb::CancelCommand, Gate::BuildMenu, true, false, Plain<&Colony::CancelCommand>},
+            {Verb::PressMap, Gate::NoPanel, true, true,
+             [](Colony& colony, const Command& c) {
+                 colony.PressMap(c.x, c.y);
+                 return true;
+             }},
+            {Verb::PassYear, Gate::Turn, true, false, Plain<&Colony::PassYear>},
+            {Verb::TakeWorkerOff, Gate::DialogArrows, false, true, Plain<&Colony::TakeWorkerOff>},
+            {Verb::PutWorkerOn, Gate::DialogArrows, false, true, Plain<&Colony::PutWorkerOn>},
+            {Verb::ConfirmDialog, Gate::Dialog, true, false, Plain<&Colony::ConfirmDialog>},
+            {Verb::OpenCensus, Gate::CensusMenu, true, false,
+             [](Colony& colony, const Command&) { return colony.OpenCensus(); }},
+            {Verb::PreviousCensusRecord, Gate::Census, false, false,
+             Plain<&Colony::PreviousCensusRecord>},
+            {Verb::NextCensusRecord, Gate::Census, false, false, Plain<&Colony::NextCensusRecord>},
+            {Verb::CloseCensus, Gate::Census, true, false, Plain<&Colony::CloseCensus>},
+            {Verb::Leave, Gate::Always, true, false, [](Colony&, const Command&) { return true; }},
+        }};
+    }
+
+    // Runs the command's deed; the colony keeps the random numbers' state it leaves.
+    static bool Apply(Colony& colony, const VerbRow& row, const Command& command) {
+        const bool did = row.run(colony, command);
+        colony.KeepRandomState();
+        return did;
+    }
+};
+
+namespace {
+
+constexpr std::array<VerbRow, kVerbCount> kVerbs = Deeds::Table();
 
 constexpr bool InVerbOrder() {
     for (std::size_t i = 0; i < kVerbs.size(); ++i) {
@@ -100,21 +123,6 @@ bool Open(const ColonyState& state, Gate gate) {
     return false;
 }
 
-// The last turn's births and deaths as the chronicle's last row keeps them; none before the
-// first turn.
-std::optional<YearAccount> FromChronicle(const ColonyState& state) {
-    const std::vector<ChronicleRow>& rows = state.chronicle.Rows();
-    if (!state.GameStarted() || rows.empty() ||
-        rows.back().year != state.counters[CounterId::God] || state.counters[CounterId::God] == 0) {
-        return std::nullopt;
-    }
-    YearAccount account;
-    account.year = rows.back().year;
-    account.fromChronicle = true;
-    account.tally = {rows.back().births, rows.back().oldAgeDeaths, rows.back().hungerDeaths};
-    return account;
-}
-
 } // namespace
 
 Enabling Enabled(const ColonyState& state) {
@@ -127,7 +135,7 @@ Enabling Enabled(const ColonyState& state) {
     e.gameMenu = noPanel;
     e.buildMenu = started && noPanel;
     e.census = started && noPanel;
-    e.arrows = state.arrowsEnabled;
+    e.arrows = ArrowsEnabled(state);
     return e;
 }
 
@@ -153,36 +161,20 @@ bool KeepsAsideBefore(const ColonyState& state, const Command& command) {
     return command.verb == Verb::NewColony && LivedToKeepAside(state);
 }
 
-Game::Game(ColonyView& view, std::uint64_t seed, GameStore* store)
-    : random_(seed), colony_(view, random_), store_(store) {}
-
-bool Game::Apply(const Command& c) {
-    return RowOf(c.verb).run(colony_, c);
-}
+Game::Game(ColonyView& view, RandomSource& random, GameStore* store)
+    : views_(view), random_(random), colony_(views_, random_), store_(store) {}
 
 Outcome Game::Run(const Command& command) {
     Outcome outcome;
     const Panel before = colony_.State().panel;
     bool allowed = Allowed(colony_.State(), command);
     if (allowed && store_ != nullptr && KeepsAsideBefore(colony_.State(), command)) {
-        allowed = store_->KeepAside(colony_.State(), random_.State());
+        allowed = store_->KeepAside(colony_.State());
     }
-    outcome.ran = allowed && Apply(command);
+    outcome.ran = allowed && Deeds::Apply(colony_, RowOf(command.verb), command);
     outcome.panelChanged = colony_.State().panel != before;
+    outcome.colonistsChanged = outcome.ran && RowOf(command.verb).colonists;
     if (outcome.ran) {
-        if (command.verb == Verb::PassYear) {
-            lastYear_ = colony_.LastTurn();
-        } else if (command.verb == Verb::NewColony) {
-            lastYear_.reset();
-        }
-        warnings_ = Advise(colony_.State(), colony_.LivingSlots());
-        // A refused build leaves no command pending: say at once what it lacks.
-        if (command.verb == Verb::ChooseBuilding &&
-            colony_.State().pendingCommand != command.kind) {
-            if (std::optional<Advice> short_ = Shortage(colony_.State(), command.kind)) {
-                warnings_.insert(warnings_.begin(), std::move(*short_));
-            }
-        }
         for (GameListener* listener : listeners_) {
             if (command.verb == Verb::NewColony) {
                 listener->ColonyReplaced();
@@ -202,29 +194,27 @@ Outcome Game::Run(const Command& command) {
     return outcome;
 }
 
-void Game::Load(ColonyState&& state, std::uint64_t randomState) {
-    random_.SetState(randomState);
+void Game::Load(ColonyState&& state) {
+    random_.SetState(state.randomState);
     colony_.Restore(std::move(state));
-    lastYear_ = FromChronicle(colony_.State());
-    warnings_ = Advise(colony_.State(), colony_.LivingSlots());
     for (GameListener* listener : listeners_) {
         listener->ColonyReplaced();
     }
 }
 
-bool Game::Open(ColonyState&& state, std::uint64_t randomState) {
+bool Game::Open(ColonyState&& state) {
     if (store_ != nullptr && LivedToKeepAside(colony_.State()) &&
-        !store_->KeepAside(colony_.State(), random_.State())) {
+        !store_->KeepAside(colony_.State())) {
         return false;
     }
-    Load(std::move(state), randomState);
+    Load(std::move(state));
     Save();
     return true;
 }
 
 void Game::Save() {
     if (store_ != nullptr) {
-        store_->Save(colony_.State(), random_.State());
+        store_->Save(colony_.State());
     }
 }
 
@@ -236,6 +226,55 @@ void Game::AddListener(GameListener* listener) {
 
 void Game::RemoveListener(GameListener* listener) {
     listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+void Game::AddView(ColonyView* view) {
+    views_.Add(view);
+}
+
+void Game::RemoveView(ColonyView* view) {
+    views_.Remove(view);
+}
+
+void Game::Views::Add(ColonyView* view) {
+    if (std::find(views_.begin(), views_.end(), view) == views_.end()) {
+        views_.push_back(view);
+    }
+}
+
+void Game::Views::Remove(ColonyView* view) {
+    // The game's own view stays.
+    if (!views_.empty() && view != views_.front()) {
+        views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end());
+    }
+}
+
+void Game::Views::PaintEmptyMap() {
+    Each([](ColonyView& v) { v.PaintEmptyMap(); });
+}
+void Game::Views::DrawBuilding(int col, int row, Kind kind) {
+    Each([&](ColonyView& v) { v.DrawBuilding(col, row, kind); });
+}
+void Game::Views::DrawEmptyCell(int col, int row) {
+    Each([&](ColonyView& v) { v.DrawEmptyCell(col, row); });
+}
+void Game::Views::SetCounterText(CounterId counter, const std::string& text) {
+    Each([&](ColonyView& v) { v.SetCounterText(counter, text); });
+}
+void Game::Views::SetDialogText(DialogLabel label, const std::string& text) {
+    Each([&](ColonyView& v) { v.SetDialogText(label, text); });
+}
+void Game::Views::ShowCensusCard(const CensusCard& card) {
+    Each([&](ColonyView& v) { v.ShowCensusCard(card); });
+}
+void Game::Views::AppendLog(const std::string& line) {
+    Each([&](ColonyView& v) { v.AppendLog(line); });
+}
+void Game::Views::ClearLog() {
+    Each([](ColonyView& v) { v.ClearLog(); });
+}
+void Game::Views::ErrorAlert() {
+    Each([](ColonyView& v) { v.ErrorAlert(); });
 }
 
 } // namespace colony

@@ -3,14 +3,12 @@
 // save points. A front end turns input into commands and draws the state and the view requests.
 #pragma once
 
-#include "adviser.h"
 #include "colony.h"
 #include "random.h"
 #include "state.h"
 #include "view.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace colony {
@@ -78,6 +76,9 @@ struct Outcome {
     bool ran = false;          // false: refused or with nothing to do; nothing changed
     bool panelChanged = false; // a panel opened or closed
     bool saved = false;        // handed to the store
+    // Workers put on or taken off, a building raised or pulled down, a colony founded: what the
+    // colonists do or where they live may have changed. A year turn's changes come with the year.
+    bool colonistsChanged = false;
 };
 
 // When a store keeps the game. A file written whole is kept at the save points; a store that
@@ -89,10 +90,10 @@ enum class Keeping : std::uint8_t { AtSavePoints, AfterEveryCommand };
 class GameStore {
 public:
     virtual ~GameStore() = default;
-    virtual void Save(const ColonyState& state, std::uint64_t randomState) = 0;
+    virtual void Save(const ColonyState& state) = 0;
     // A colony about to be replaced, to be kept apart from the game's own record; false when it
     // could not be, and nothing replaces it. Every store says what it does with it.
-    virtual bool KeepAside(const ColonyState& state, std::uint64_t randomState) = 0;
+    virtual bool KeepAside(const ColonyState& state) = 0;
     // Asked at every command that ran.
     virtual Keeping When() const { return Keeping::AtSavePoints; }
 };
@@ -112,48 +113,66 @@ public:
 
 class Game {
 public:
-    // Without a store nothing is kept.
-    Game(ColonyView& view, std::uint64_t seed, GameStore* store = nullptr);
+    // The rules draw through `random` and ask `view` to draw; both outlive the game. The random
+    // numbers' state is the colony's (ColonyState::randomState) from here on. Without a store
+    // nothing is kept.
+    Game(ColonyView& view, RandomSource& random, GameStore* store = nullptr);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     Outcome Run(const Command& command);
-    // A kept game in place of the whole state and the random numbers; the front end draws it
-    // from the state.
-    void Load(ColonyState&& state, std::uint64_t randomState);
+    // A kept game in place of the whole state, the random numbers' included; the listeners are
+    // told (ColonyReplaced) and the front end draws it from the state.
+    void Load(ColonyState&& state);
     // A game from elsewhere (a file) in place of this one, and kept at once. A lived colony is
     // kept aside first; false when it could not be, and nothing has changed.
-    bool Open(ColonyState&& state, std::uint64_t randomState);
+    bool Open(ColonyState&& state);
     // Keeps the game now, as a save point does.
     void Save();
-    // Asks the view for every counter's text, as the rules do after a change.
-    void ShowCounters() { colony_.RefreshCounters(); }
-    // Asks the view for the whole state, as a front end draws a loaded game.
-    void ShowState() { colony_.ShowAll(); }
 
     void AddListener(GameListener* listener);
     void RemoveListener(GameListener* listener);
+    // Another view that is asked what the rules ask of the game's own, after it: a second front
+    // end's, or a test's watching the requests.
+    void AddView(ColonyView* view);
+    void RemoveView(ColonyView* view);
 
     const Colony& Rules() const { return colony_; }
     const ColonyState& State() const { return colony_.State(); }
     Enabling Enabled() const { return colony::Enabled(colony_.State()); }
-    std::uint64_t RandomState() const { return random_.State(); }
-    // What threatens the colony, worked out anew after every command that ran and every load;
-    // first, after a build refused, what it is short of.
-    const std::vector<Advice>& Warnings() const { return warnings_; }
-    // What the last year turn did, until the next one; after a load only what the chronicle's
-    // last row tells, and nothing before the first turn of a colony.
-    const std::optional<YearAccount>& LastYear() const { return lastYear_; }
 
 private:
-    bool Apply(const Command& command); // false: nothing to do
+    // Hands each of the rules' requests to every view, the game's own first.
+    class Views final : public ColonyView {
+    public:
+        explicit Views(ColonyView& first) : views_{&first} {}
+        void Add(ColonyView* view);
+        void Remove(ColonyView* view);
 
-    Pcg32Random random_;
+        void PaintEmptyMap() override;
+        void DrawBuilding(int col, int row, Kind kind) override;
+        void DrawEmptyCell(int col, int row) override;
+        void SetCounterText(CounterId counter, const std::string& text) override;
+        void SetDialogText(DialogLabel label, const std::string& text) override;
+        void ShowCensusCard(const CensusCard& card) override;
+        void AppendLog(const std::string& line) override;
+        void ClearLog() override;
+        void ErrorAlert() override;
+
+    private:
+        template <class Request> void Each(const Request& request) {
+            for (ColonyView* view : views_) {
+                request(*view);
+            }
+        }
+        std::vector<ColonyView*> views_;
+    };
+
+    Views views_;
+    RandomSource& random_;
     Colony colony_;
     GameStore* store_;
     std::vector<GameListener*> listeners_;
-    std::vector<Advice> warnings_;
-    std::optional<YearAccount> lastYear_;
 };
 
 } // namespace colony

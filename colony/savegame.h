@@ -52,13 +52,6 @@ inline constexpr std::string_view kTooLargeReason = "файл больше 256 �
 // Why the game writes no colony whose text would be larger.
 std::string TooLargeToKeepReason();
 
-// What a save keeps beside the colony: the random numbers. The open panel is the colony's, and
-// the open dialog's cell is its selection.
-struct SaveExtras {
-    std::uint64_t randomState = 0;
-    bool operator==(const SaveExtras&) const = default;
-};
-
 // How a save ended: whole, stopped by its sink, or refused by the game.
 struct SaveWritten {
     bool whole = false;  // every piece handed over, the checksum line last
@@ -69,11 +62,11 @@ struct SaveWritten {
 // writing. A text that would pass kMaxSaveBytes is refused before the piece that would pass it:
 // what was handed over is to be thrown away, as after a sink's failure.
 using SaveSink = std::function<bool(std::string_view piece)>;
-SaveWritten WriteSave(const ColonyState& state, const SaveExtras& extras, const SaveSink& sink);
+SaveWritten WriteSave(const ColonyState& state, const SaveSink& sink);
 // The whole text into `text`, or the refusal, and then `text` is empty.
-SaveWritten WriteSaveText(const ColonyState& state, const SaveExtras& extras, std::string& text);
+SaveWritten WriteSaveText(const ColonyState& state, std::string& text);
 // The whole text; empty when the game refuses it.
-std::string SaveText(const ColonyState& state, const SaveExtras& extras);
+std::string SaveText(const ColonyState& state);
 
 struct LoadError {
     LoadError() = default;
@@ -90,7 +83,6 @@ std::string LoadErrorReason(const LoadError& error);
 
 struct LoadedGame {
     ColonyState state;
-    SaveExtras extras;
     int version = 0;
 };
 

@@ -39,7 +39,8 @@ struct ColonyState {
     std::int32_t dialogOccupied = 0;
     std::int32_t dialogIncome = 0;
     Panel panel = Panel::None;
-    bool arrowsEnabled = true; // "<<<" and ">>>" of the building dialog; off for a house or granary
+    // The random numbers' state: drawn on from here, the game goes on as it would have.
+    std::uint64_t randomState = 0;
     std::vector<std::string> log;
     Chronicle chronicle;
 
@@ -49,6 +50,10 @@ struct ColonyState {
     }
     bool GameStarted() const { return counters[CounterId::God] >= 0; }
 };
+
+// Whether "<<<" and ">>>" of the building dialog are enabled: always but in the dialog of a house
+// or a granary, which has no workplaces.
+bool ArrowsEnabled(const ColonyState& state);
 
 // The records in the colony's slots: slot 0, there once anyone is, is never a colonist.
 inline std::span<const TColonist> SlotRecords(const std::vector<TColonist>& colonists) {

@@ -15,10 +15,6 @@ void Colony::OpenCellDialog(int col, int row) {
     state_.dialogOccupied = cell.Occupied;
     state_.dialogIncome = cell.Income;
     state_.panel = Panel::Dialog;
-    // A house or a granary has no workplaces to take or give.
-    if (!IsProducing(cell.Kind)) {
-        state_.arrowsEnabled = false;
-    }
 }
 
 CellDialogTexts Colony::DialogCopyTexts() const {
@@ -116,7 +112,6 @@ void Colony::ConfirmDialog() {
     TCell& cell = state_.map[state_.selCol][state_.selRow];
     cell.Occupied = state_.dialogOccupied;
     cell.Income = state_.dialogIncome;
-    state_.arrowsEnabled = true;
 }
 
 } // namespace colony

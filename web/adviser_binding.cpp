@@ -1,7 +1,7 @@
 #include "adviser_binding.h"
 
-#include "colony/adviser.h"
 #include "colony/captions.h"
+#include "shown/adviser.h"
 #include "shown/guide.h"
 #include "val_texts.h"
 
@@ -74,8 +74,8 @@ emscripten::val KeysLayout() {
 
 } // namespace
 
-emscripten::val AdviserShown(const colony::Game& game) {
-    const std::vector<colony::Advice>& warnings = game.Warnings();
+emscripten::val AdviserShown(const colony::Game& game, const colony::Adviser& adviser) {
+    const std::vector<colony::Advice>& warnings = adviser.Warnings();
     emscripten::val a = emscripten::val::object();
     a.set("heading", colony::AdviceHeading(game.Rules().GameStarted(), warnings.size()));
     emscripten::val texts = emscripten::val::array();
@@ -84,8 +84,8 @@ emscripten::val AdviserShown(const colony::Game& game) {
     }
     a.set("warnings", texts);
     // What the last year did: its heading first, then its lines; none when it is not known.
-    a.set("year", game.LastYear() ? Texts(colony::YearAccountLines(*game.LastYear()))
-                                  : emscripten::val::array());
+    a.set("year", adviser.LastYear() ? Texts(colony::YearAccountLines(*adviser.LastYear()))
+                                     : emscripten::val::array());
     emscripten::val keys = emscripten::val::array();
     for (const std::string& text : colony::KeysTexts(warnings.size())) {
         keys.call<void>("push", text);

@@ -3,9 +3,10 @@
 #pragma once
 
 #include "colony/game.h"
+#include "shown/adviser.h"
 
 #include <emscripten/val.h>
 
 // The adviser's heading, its warnings' texts and the status bar's keys, fullest first, for the
-// game as it stands.
-emscripten::val AdviserShown(const colony::Game& game);
+// game as it stands and the adviser that follows it.
+emscripten::val AdviserShown(const colony::Game& game, const colony::Adviser& adviser);

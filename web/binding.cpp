@@ -6,11 +6,14 @@
 #include "chronicle_binding.h"
 #include "colony/catalogue.h"
 #include "colony/game.h"
+#include "colony/random.h"
 #include "colony/rules.h"
 #include "colony/russian.h"
 #include "colony/savegame.h"
 #include "colony/view.h"
 #include "layout/controls.h"
+#include "shown/adviser.h"
+#include "shown/redraw.h"
 #include "val_texts.h"
 
 #include <emscripten/bind.h>
@@ -93,9 +96,8 @@ std::uint64_t ParseSeed(const std::string& text) {
 // --- Kept colonies: the store the page writes to IndexedDB, and a kept text read back.
 
 // The colony's text, or why the game writes none.
-std::string Written(const colony::ColonyState& state, std::uint64_t randomState, std::string& text) {
-    return colony::WriteSaveText(state, colony::SaveExtras{.randomState = randomState}, text)
-        .refusal;
+std::string Written(const colony::ColonyState& state, std::string& text) {
+    return colony::WriteSaveText(state, text).refusal;
 }
 
 // Hands the colony's text, as its bytes, to the page's store: keep(text) after every command that
@@ -105,24 +107,24 @@ std::string Written(const colony::ColonyState& state, std::uint64_t randomState,
 class PageStore final : public colony::GameStore {
 public:
     explicit PageStore(emscripten::val store) : store_(std::move(store)) {}
-    void Save(const colony::ColonyState& state, std::uint64_t randomState) override {
+    void Save(const colony::ColonyState& state) override {
         if (!Present()) {
             return;
         }
         // A colony the game refuses to write leaves the one kept before as it was.
         std::string text;
-        if (const std::string refusal = Written(state, randomState, text); refusal.empty()) {
+        if (const std::string refusal = Written(state, text); refusal.empty()) {
             store_.call<void>("keep", KeptBytes(text));
         } else {
             store_.call<void>("refused", refusal, false);
         }
     }
-    bool KeepAside(const colony::ColonyState& state, std::uint64_t randomState) override {
+    bool KeepAside(const colony::ColonyState& state) override {
         if (!Present()) {
             return true;
         }
         std::string text;
-        if (const std::string refusal = Written(state, randomState, text); !refusal.empty()) {
+        if (const std::string refusal = Written(state, text); !refusal.empty()) {
             store_.call<void>("refused", refusal, true);
             return false;
         }
@@ -144,7 +146,7 @@ void DrawLoaded(colony::ColonyView& view, colony::Game& game, bool logShown) {
         view.PaintEmptyMap();
         view.ClearLog();
     }
-    game.ShowState();
+    colony::Redraw(game.State(), view);
 }
 
 // A kept text that could not be read: its line and the fault in the player's words.
@@ -174,8 +176,8 @@ public:
     explicit WebColony(const std::string& seed) : WebColony(seed, emscripten::val::null()) {}
     // The store's keep and keepAside (PageStore) are called with the colony's text.
     WebColony(const std::string& seed, emscripten::val store)
-        : store_(std::move(store)), game_(view_, ParseSeed(seed), &store_) {
-        game_.ShowCounters(); // the labels before the first colony
+        : store_(std::move(store)), random_(ParseSeed(seed)), game_(view_, random_, &store_) {
+        colony::RedrawCounters(game_.State(), view_); // the labels before the first colony
     }
 
     // A kept colony in place of this one, drawn from its state: null, or the fault that kept
@@ -263,7 +265,7 @@ public:
     // and the refusal is null unless the game writes no text of it.
     emscripten::val SaveFile() const {
         std::string text;
-        const std::string refusal = Written(game_.State(), game_.RandomState(), text);
+        const std::string refusal = Written(game_.State(), text);
         emscripten::val file = emscripten::val::object();
         file.set("text", Text(text));
         file.set("refusal", refusal.empty() ? emscripten::val::null() : emscripten::val(refusal));
@@ -283,8 +285,8 @@ private:
             return LoadFault(*loaded.error);
         }
         if (!open) {
-            game_.Load(std::move(loaded.game.state), loaded.game.extras.randomState);
-        } else if (!game_.Open(std::move(loaded.game.state), loaded.game.extras.randomState)) {
+            game_.Load(std::move(loaded.game.state));
+        } else if (!game_.Open(std::move(loaded.game.state))) {
             return emscripten::val(false);
         }
         DrawLoaded(view_, game_, view_.LogWritten());
@@ -309,12 +311,14 @@ private:
 public:
     WebChronicle* Chronicle() { return &chronicle_; } // lives as long as the colony
     // The adviser's heading and warnings, and the status bar's keys, as the state stands now.
-    emscripten::val Warnings() const { return AdviserShown(game_); }
+    emscripten::val Warnings() const { return AdviserShown(game_, adviser_); }
 
 private:
     PageView view_;
     PageStore store_;
+    colony::Pcg32Random random_;
     colony::Game game_;
+    colony::Adviser adviser_{game_};
     WebChronicle chronicle_{game_};
 };
 

@@ -42,7 +42,7 @@ void WebChronicle::YearAdded() {
 }
 
 void WebChronicle::CommandRun(const colony::Command&, const colony::Outcome& outcome) {
-    peopleStale_ = peopleStale_ || outcome.ran;
+    peopleStale_ = peopleStale_ || outcome.colonistsChanged;
     if (!onChange_.isNull()) {
         onChange_();
     }

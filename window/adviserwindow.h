@@ -2,7 +2,7 @@
 // says after every command. It draws the warnings and decides nothing.
 #pragma once
 
-#include "colony/adviser.h"
+#include "shown/adviser.h"
 
 #include <QWidget>
 

@@ -12,6 +12,7 @@
 #include "keptwindow.h"
 #include "layout.h"
 #include "qtvalues.h"
+#include "shown/redraw.h"
 #include "version.h"
 #include "widgets.h"
 
@@ -95,20 +96,16 @@ template <typename T> T* Control(const QHash<QString, QWidget*>& controls, std::
     return w;
 }
 
-// The colony and its random numbers as the game file holds them.
-GameFile::Writer SaveWriter(const colony::ColonyState& state, std::uint64_t randomState) {
-    colony::SaveExtras extras;
-    extras.randomState = randomState;
-    return [&state, extras](const colony::SaveSink& sink) {
-        return colony::WriteSave(state, extras, sink);
-    };
+// The colony as the game file holds it.
+GameFile::Writer SaveWriter(const colony::ColonyState& state) {
+    return [&state](const colony::SaveSink& sink) { return colony::WriteSave(state, sink); };
 }
 
 } // namespace
 
 TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* parent)
     : QMainWindow(parent), report_(std::move(report)), file_(file),
-      game_(*this, seed, file != nullptr ? this : nullptr) {
+      random_(seed), game_(*this, random_, file != nullptr ? this : nullptr) {
     game_.AddListener(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -196,6 +193,7 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
 
 TForm1::~TForm1() {
     // Before the rules it reads go.
+    game_.RemoveListener(chronicle_);
     delete chronicle_;
     FormDestroy();
 }
@@ -275,8 +273,7 @@ void TForm1::LoadGame() {
         return;
     }
     loadedFromFile_ = true;
-    game_.Load(std::move(loaded.game->state), loaded.game->extras.randomState);
-    game_.ShowState();
+    game_.Load(std::move(loaded.game->state));
     if (!game_.Rules().GameStarted()) {
         return; // the screen before the first colony, as start-up left it
     }
@@ -284,8 +281,8 @@ void TForm1::LoadGame() {
     DrawPanel();
 }
 
-void TForm1::Save(const colony::ColonyState& state, std::uint64_t randomState) {
-    const QString problem = file_->Save(SaveWriter(state, randomState));
+void TForm1::Save(const colony::ColonyState& state) {
+    const QString problem = file_->Save(SaveWriter(state));
     if (!problem.isEmpty()) {
         saveProblem_ = problem;
     }
@@ -307,24 +304,7 @@ void TForm1::SaveGame() {
 }
 
 void TForm1::ColonyReplaced() {
-    if (chronicle_ != nullptr) {
-        chronicle_->Reload(); // the new colony's years in place of those shown
-    }
-}
-
-void TForm1::YearAdded() {
-    if (chronicle_ != nullptr) {
-        chronicle_->YearAdded();
-    }
-}
-
-// Workers put on or taken off, or let go by a building pulled down: the people table shows jobs.
-// A new colony and a year are told on their own.
-void TForm1::CommandRun(const colony::Command& command, const colony::Outcome& outcome) {
-    if (chronicle_ != nullptr && outcome.ran && command.verb != colony::Verb::PassYear &&
-        command.verb != colony::Verb::NewColony) {
-        chronicle_->ColonistsChanged();
-    }
+    colony::Redraw(game_.State(), *this);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -349,14 +329,14 @@ void TForm1::Run(const colony::Command& command) {
 }
 
 void TForm1::DrawWarnings() {
-    ShowKeys(StatusBar1Panel1, game_.Warnings().size());
+    ShowKeys(StatusBar1Panel1, advice_.Warnings().size());
     if (adviser_ != nullptr) {
-        adviser_->Show(game_.Warnings(), game_.Rules().GameStarted(), game_.LastYear());
+        adviser_->Show(advice_.Warnings(), game_.Rules().GameStarted(), advice_.LastYear());
     }
 }
 
-bool TForm1::KeepAside(const colony::ColonyState& state, std::uint64_t randomState) {
-    const GameFile::Aside aside = file_->KeepAside(SaveWriter(state, randomState));
+bool TForm1::KeepAside(const colony::ColonyState& state) {
+    const GameFile::Aside aside = file_->KeepAside(SaveWriter(state));
     if (aside.path.isEmpty()) {
         if (report_) {
             const QString kept =
@@ -417,11 +397,10 @@ void TForm1::OpenKept(const QString& path) {
     const std::int32_t hadYears = game_.State().counters[colony::CounterId::God];
     keptAsideTo_.clear();
     openingFrom_ = path;
-    const bool done = game_.Open(std::move(read.game->state), read.game->extras.randomState);
+    const bool done = game_.Open(std::move(read.game->state));
     openingFrom_.clear();
     kept_->Tell({});
     if (done) {
-        game_.ShowState();
         DrawEnabling();
         DrawPanel();
         DrawWarnings();
@@ -464,7 +443,7 @@ void TForm1::InitMapView() {
         buildingPictures_[kind] = StartupPicture(kBuildingPicture[kind]);
     }
     PaintEmptyMap();
-    game_.ShowCounters(); // the counters before the first colony
+    colony::RedrawCounters(game_.State(), *this); // the counters before the first colony
 }
 
 void TForm1::DrawEnabling() {
@@ -617,6 +596,7 @@ void TForm1::ShowChronicle() {
                                          return colony::SlotRecords(game_.State().colonists);
                                      }};
         chronicle_ = make(source, this);
+        game_.AddListener(chronicle_);
         Reveal(*chronicle_->Window(), true);
         return;
     }
@@ -635,7 +615,7 @@ void TForm1::ShowAdviser() {
     const bool first = adviser_ == nullptr;
     if (first) {
         adviser_ = new AdviserWindow(this);
-        adviser_->Show(game_.Warnings(), game_.Rules().GameStarted(), game_.LastYear());
+        adviser_->Show(advice_.Warnings(), game_.Rules().GameStarted(), advice_.LastYear());
     }
     Reveal(*adviser_, first);
 }

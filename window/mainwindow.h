@@ -4,7 +4,9 @@
 #pragma once
 
 #include "colony/game.h"
+#include "colony/random.h"
 #include "pictures.h"
+#include "shown/adviser.h"
 
 #include <QMainWindow>
 
@@ -97,13 +99,11 @@ protected:
 
 private:
     // --- colony::GameStore: into the game file, when there is one.
-    void Save(const colony::ColonyState& state, std::uint64_t randomState) override;
+    void Save(const colony::ColonyState& state) override;
     // Beside the game's file, and the player is told where it went.
-    bool KeepAside(const colony::ColonyState& state, std::uint64_t randomState) override;
-    // --- colony::GameListener: the chronicle follows the colony once it is open.
+    bool KeepAside(const colony::ColonyState& state) override;
+    // --- colony::GameListener: a new or loaded colony is drawn whole from its state.
     void ColonyReplaced() override;
-    void YearAdded() override;
-    void CommandRun(const colony::Command& command, const colony::Outcome& outcome) override;
 
     // A colony from its file in place of the one in play, which is kept aside first when it has
     // lived; the file stays as it was.
@@ -131,7 +131,9 @@ private:
     GameFile* file_ = nullptr;
     bool loadedFromFile_ = false;
     QString saveProblem_; // told once the command's drawing is done
+    colony::Pcg32Random random_;
     colony::Game game_;
+    colony::Adviser advice_{game_}; // what the adviser's window and the status bar tell
     std::array<QImage, 7> buildingPictures_; // by kind; 0 unused
     ChronicleView* chronicle_ = nullptr;     // a window of its own, owned by this one
     GuideWindow* guide_ = nullptr;           // so are these two

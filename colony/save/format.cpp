@@ -157,7 +157,8 @@ std::optional<std::string> ChronicleEndsInTheYear(const ColonyState& s) {
            std::to_string(s.counters[CounterId::God]);
 }
 
-std::optional<std::string> PanelProblem(const ColonyState& s) {
+std::optional<std::string> PanelProblem(const Walk<ColonyState>& w) {
+    const ColonyState& s = w.state;
     const bool started = s.counters[CounterId::God] >= 0;
     const std::int32_t count =
         s.colonists.empty() ? 0 : static_cast<std::int32_t>(s.colonists.size()) - 1;
@@ -184,7 +185,7 @@ std::optional<std::string> PanelProblem(const ColonyState& s) {
         if (s.pendingCommand != 0) {
             return std::string("окно постройки открыто, а команда стройки ждёт");
         }
-        if (s.arrowsEnabled != IsProducing(cell.Kind)) {
+        if (w.arrows != IsProducing(cell.Kind)) {
             return ArrowButtons() + " не по виду постройки";
         }
         const std::int32_t places = IsProducing(cell.Kind) ? cell.Places : 0;
@@ -199,13 +200,14 @@ std::optional<std::string> PanelProblem(const ColonyState& s) {
             return "доход в окне постройки " + std::to_string(s.dialogIncome) + ", а не " +
                    std::to_string(income);
         }
-    } else if (!s.arrowsEnabled) {
+    } else if (!w.arrows) {
         return ArrowButtons() + " выключены без окна постройки";
     }
     return std::nullopt;
 }
 
-std::optional<BrokenRule> GameRuleProblem(const ColonyState& s) {
+std::optional<BrokenRule> GameRuleProblem(const Walk<ColonyState>& w) {
+    const ColonyState& s = w.state;
     const std::optional<OpenDialog> dialog =
         s.panel == Panel::Dialog ? std::optional<OpenDialog>(OpenDialog{s.selCol, s.selRow})
                                  : std::nullopt;

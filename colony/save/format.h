@@ -34,11 +34,12 @@ struct CellPlace {
     bool operator==(const CellPlace&) const = default;
 };
 
-// The colony and what a save keeps beside it, const for the writer; the cell whose record is
-// walked and the cell a record names; the count of the list walked.
-template <class State, class Extras> struct Walk {
+// The colony, const for the writer; the cell whose record is walked and the cell a record names;
+// the count of the list walked; the arrows' word, worked out from the state for the writer and
+// checked against it once the reader has the whole state.
+template <class State> struct Walk {
     State& state;
-    Extras& extras;
+    bool arrows = ArrowsEnabled(state);
     CellPlace cell{};
     CellPlace named{};
     std::int64_t count = 0;
@@ -109,16 +110,15 @@ template <auto M> struct Member {
     template <class R, class W> constexpr auto& operator()(R& r, W&) const { return r.*M; }
 };
 
-// A field of the state, or of what the save keeps beside it.
+// A field of the state.
 template <auto Member> struct InState {
     template <class R, class W> constexpr auto& operator()(R&, W& w) const {
         return w.state.*Member;
     }
 };
-template <auto Member> struct InExtras {
-    template <class R, class W> constexpr auto& operator()(R&, W& w) const {
-        return w.extras.*Member;
-    }
+// The arrows' word of the walk.
+struct WalkArrows {
+    template <class R, class W> constexpr auto& operator()(R&, W& w) const { return w.arrows; }
 };
 // The column and the row a cell's record names.
 struct NamedCol {
@@ -348,11 +348,11 @@ std::optional<std::string> ChronicleOfTheYear(std::int32_t year, std::int64_t co
 // A chronicle the game can go on from: its last year is the colony's.
 std::optional<std::string> ChronicleEndsInTheYear(const ColonyState& s);
 
-// Rules that tie the panel, the selection and the modes to the state.
-std::optional<std::string> PanelProblem(const ColonyState& s);
+// Rules that tie the panel, the selection, the modes and the arrows' word to the state.
+std::optional<std::string> PanelProblem(const Walk<ColonyState>& w);
 // The rules of the game, checked on the state as the game would hold it: the first broken, as a
 // code with its figures.
-std::optional<BrokenRule> GameRuleProblem(const ColonyState& s);
+std::optional<BrokenRule> GameRuleProblem(const Walk<ColonyState>& w);
 
 template <auto Relation> struct OfTheYear {
     template <class R, class W> std::optional<std::string> operator()(const R&, const W& w) const {
@@ -571,13 +571,13 @@ inline constexpr std::tuple kFile{
                           Range<0, Catalogue(bkField).places>{}},
                       Int{"доход в окне", InState<&ColonyState::dialogIncome>{}, AnyInt32{}}}},
     Record{"random",
-           std::tuple{Unsigned{"состояние случайных чисел", InExtras<&SaveExtras::randomState>{}}}},
+           std::tuple{Unsigned{"состояние случайных чисел", InState<&ColonyState::randomState>{}}}},
     Record{"panel",
            std::tuple{Word{"панель", InState<&ColonyState::panel>{},
                            std::array{std::pair{std::string_view("none"), Panel::None},
                                       std::pair{std::string_view("census"), Panel::Census},
                                       std::pair{std::string_view("dialog"), Panel::Dialog}}},
-                      Word{"кнопки", InState<&ColonyState::arrowsEnabled>{},
+                      Word{"кнопки", WalkArrows{},
                            std::array{std::pair{std::string_view("arrows"), true},
                                       std::pair{std::string_view("noarrows"), false}},
                            DialogOpen{}}}},

@@ -13,7 +13,7 @@ namespace colony::save {
 
 namespace {
 
-using ReadWalk = Walk<ColonyState, SaveExtras>;
+using ReadWalk = Walk<ColonyState>;
 
 // The walk over a record's fields is one piece of code with the scans, as if written out by hand.
 #define OLMARA_INLINE __attribute__((always_inline))
@@ -470,7 +470,7 @@ LoadResult Read(std::string_view text, Scanning scanning) {
         return result;
     }
     result.game.version = version;
-    ReadWalk w{result.game.state, result.game.extras};
+    ReadWalk w{result.game.state};
     // The header line is read above; the records follow it.
     const std::size_t header = body.find('\n') + 1;
     Cursor c(body.substr(header), text.data() + text.size(), scanning, 1);
@@ -485,7 +485,7 @@ LoadResult Read(std::string_view text, Scanning scanning) {
         return result;
     }
     const auto broken = [&](const auto& rule) {
-        if (auto problem = rule.fn(w.state)) {
+        if (auto problem = rule.fn(w)) {
             result.error = LoadError(reader.LineOf(rule.tag), *problem);
             return true;
         }

@@ -183,7 +183,7 @@ private:
     std::array<CachedUtf8, kCacheSlots> cache_{};
 };
 
-using WriteWalk = Walk<const ColonyState, const SaveExtras>;
+using WriteWalk = Walk<const ColonyState>;
 
 template <class A, class B, class R>
 [[gnu::always_inline]] inline void WriteField(Writer& out, const Int<A, B>& f, R& r, WriteWalk& w) {
@@ -271,13 +271,13 @@ std::string TooLargeToKeepReason() {
            " МиБ, а больший игра не прочитает";
 }
 
-SaveWritten WriteSave(const ColonyState& state, const SaveExtras& extras, const SaveSink& sink) {
+SaveWritten WriteSave(const ColonyState& state, const SaveSink& sink) {
     save::Writer out(sink);
     out.Record();
     out.Word(kSaveFormat);
     out.Int(kSaveVersion);
     out.EndLine();
-    save::WriteWalk w{state, extras};
+    save::WriteWalk w{state};
     std::apply([&](const auto&... part) { (save::WritePart(out, part, w), ...); }, save::kFile);
     SaveWritten written;
     written.whole = out.Finish();
@@ -287,9 +287,9 @@ SaveWritten WriteSave(const ColonyState& state, const SaveExtras& extras, const 
     return written;
 }
 
-SaveWritten WriteSaveText(const ColonyState& state, const SaveExtras& extras, std::string& text) {
+SaveWritten WriteSaveText(const ColonyState& state, std::string& text) {
     text.clear();
-    SaveWritten written = WriteSave(state, extras, [&text](std::string_view piece) {
+    SaveWritten written = WriteSave(state, [&text](std::string_view piece) {
         text.append(piece);
         return true;
     });
@@ -300,9 +300,9 @@ SaveWritten WriteSaveText(const ColonyState& state, const SaveExtras& extras, st
     return written;
 }
 
-std::string SaveText(const ColonyState& state, const SaveExtras& extras) {
+std::string SaveText(const ColonyState& state) {
     std::string text;
-    WriteSaveText(state, extras, text);
+    WriteSaveText(state, text);
     return text;
 }
 

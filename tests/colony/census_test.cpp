@@ -79,7 +79,7 @@ class CensusCardTexts : public RulesTest, public ::testing::WithParamInterface<C
 
 TEST_P(CensusCardTexts, ShowTheRecordAsStored) {
     peer.AddColonist(GetParam().record);
-    colony.ShowCensusRecord();
+    peer.ShowCensusRecord();
     EXPECT_EQ(view.card, GetParam().card);
     EXPECT_EQ(peer.CensusCardAt(1), GetParam().card);
 }
@@ -123,7 +123,7 @@ TEST_P(Browsing, StaysWithinTheSlotsAndShowsTheCardEveryTime) {
     SettleMany(3, kWoman, 30, text::kIdle);
     peer.CensusIndex() = p.from;
     view.Forget();
-    p.next ? colony.NextCensusRecord() : colony.PreviousCensusRecord();
+    p.next ? peer.NextCensusRecord() : peer.PreviousCensusRecord();
     EXPECT_EQ(colony.CensusIndex(), p.to);
     EXPECT_EQ(view.calls, (Lines{"ShowCensusCard " + std::to_string(p.to)}));
     EXPECT_EQ(view.card, peer.CensusCardAt(p.to));

@@ -92,7 +92,7 @@ TEST(ChronicleGame, EveryRowAgreesWithTheStateAndTheLog) {
     Pcg32Random random(424242);
     Colony colony(view, random);
     ColonyTestPeer peer(colony);
-    colony.NewColony();
+    peer.NewColony();
     ASSERT_EQ(colony.History().Size(), 1u);
     const ChronicleRow founding = colony.History().Last();
     ExpectRowShowsCounters(founding, colony.Counters());
@@ -105,7 +105,7 @@ TEST(ChronicleGame, EveryRowAgreesWithTheStateAndTheLog) {
     int births = 0;
     for (int year = 1; year <= 150; ++year) {
         const std::vector<TColonist> before = colony.State().colonists;
-        colony.PassYear();
+        peer.PassYear();
         SCOPED_TRACE("year " + std::to_string(year));
         ASSERT_EQ(colony.History().Size(), static_cast<std::size_t>(year) + 1);
         const ChronicleRow& row = colony.History().Last();
@@ -133,7 +133,7 @@ TEST(ChronicleGame, EveryRowAgreesWithTheStateAndTheLog) {
     EXPECT_GT(oldAgeDeaths, 0);
     EXPECT_GT(births, 0);
 
-    colony.NewColony();
+    peer.NewColony();
     ASSERT_EQ(colony.History().Size(), 1u);
     ExpectRowShowsCounters(colony.History().Last(), colony.Counters());
 }

@@ -12,10 +12,10 @@ namespace colony {
 // A command of the menu "Стройка" as the rules take it.
 using Click = void (*)(Colony&);
 template <Kind kind> void Choose(Colony& colony) {
-    colony.ChooseBuilding(kind);
+    ColonyTestPeer(colony).ChooseBuilding(kind);
 }
 inline void ChooseToDemolish(Colony& colony) {
-    colony.ChooseDemolish();
+    ColonyTestPeer(colony).ChooseDemolish();
 }
 
 class ColonyFixture : public ::testing::Test {

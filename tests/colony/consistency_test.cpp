@@ -90,7 +90,7 @@ const BreakCase kBreaks[] = {
 class BrokenRuleCodes : public ColonyFixture, public ::testing::WithParamInterface<BreakCase> {};
 
 TEST_P(BrokenRuleCodes, TheFirstRuleBrokenComesWithItsFigures) {
-    colony.NewColony();
+    peer.NewColony();
     ASSERT_FALSE(FirstBrokenRule(colony.State()));
     GetParam().breakIt(peer);
     const std::optional<BrokenRule> first = FirstBrokenRule(colony.State());

@@ -83,7 +83,7 @@ protected:
         peer.Empty();
     }
     // A press in the middle of a cell.
-    void Press(int col, int row) { colony.PressMap(CellOrigin(col) + 15, CellOrigin(row) + 15); }
+    void Press(int col, int row) { peer.PressMap(CellOrigin(col) + 15, CellOrigin(row) + 15); }
     void Put(int col, int row, Kind kind) {
         peer.Map(col, row).Kind = kind;
         peer.PlaceBuilding(col, row);
@@ -99,7 +99,7 @@ protected:
         peer.Map(8, 1).Occupied = second;
     }
     void Demolish(int col, int row) {
-        colony.ChooseDemolish();
+        peer.ChooseDemolish();
         Press(col, row);
     }
 };
@@ -184,21 +184,21 @@ TEST_F(Construction, StartingStoresLessHidesDecideEachCommand) {
 }
 
 TEST_F(Construction, ALaterCommandReplacesTheEarlierOne) {
-    colony.ChooseBuilding(bkHouse);
-    colony.ChooseBuilding(bkField);
+    peer.ChooseBuilding(bkHouse);
+    peer.ChooseBuilding(bkField);
     EXPECT_EQ(colony.PendingCommand(), bkField);
     EXPECT_EQ(view.log, (std::vector<std::string>{"Укажите место для постройки дома.",
                                                   "Укажите место для поля."}));
-    colony.ChooseDemolish();
+    peer.ChooseDemolish();
     EXPECT_EQ(colony.PendingCommand(), cmdDemolish);
-    colony.ChooseBuilding(bkQuarry);
+    peer.ChooseBuilding(bkQuarry);
     EXPECT_EQ(colony.PendingCommand(), bkQuarry);
 }
 
 TEST_F(Construction, AShortageAlsoCancelsTheCommandThatWaited) {
-    colony.ChooseBuilding(bkHouse);
+    peer.ChooseBuilding(bkHouse);
     peer.Counters()[CounterId::KFood] = 19999;
-    colony.ChooseBuilding(bkField);
+    peer.ChooseBuilding(bkField);
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(view.log,
               (std::vector<std::string>{"Укажите место для постройки дома.", kShortageLog[0],
@@ -217,19 +217,19 @@ TEST_F(Construction, ReportShortageLogsAlertsAndCancels) {
 
 TEST_F(Construction, DemolishWaitsWithoutTestingAnything) {
     SetStores(-1, -1, -1, -1);
-    colony.ChooseDemolish();
+    peer.ChooseDemolish();
     EXPECT_EQ(colony.PendingCommand(), cmdDemolish);
     EXPECT_EQ(view.log, (std::vector<std::string>{kDemolishPrompt}));
     EXPECT_EQ(view.alerts, 0);
 }
 
 TEST_F(Construction, CancelAlwaysLogs) {
-    colony.CancelCommand(); // nothing waited
+    peer.CancelCommand(); // nothing waited
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(view.log, (std::vector<std::string>{"Команда отменена!", kSeparatorLine}));
 
-    colony.ChooseBuilding(bkSawmill);
-    colony.CancelCommand();
+    peer.ChooseBuilding(bkSawmill);
+    peer.CancelCommand();
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(view.log.size(), 5U);
     EXPECT_EQ(view.log[3], "Команда отменена!");
@@ -256,13 +256,13 @@ TEST_F(Construction, HitTestFindsTheCellOrNone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         view.calls.clear();
-        colony.PressMap(c.x, c.y);
+        peer.PressMap(c.x, c.y);
         EXPECT_EQ(colony.SelCol(), c.col);
         EXPECT_EQ(colony.SelRow(), c.row);
         // Nothing waits: a hit opens the cell's dialog, a miss opens nothing.
         EXPECT_EQ(colony.OpenPanel(), c.col != 0 ? Panel::Dialog : Panel::None);
         EXPECT_TRUE(view.calls.empty());
-        colony.ConfirmDialog();
+        peer.ConfirmDialog();
     }
 }
 
@@ -277,23 +277,23 @@ TEST_F(Construction, APressOnNoCellLeavesTheCommandWaiting) {
             peer.SelRow() = 3;
             view.calls.clear();
             const std::size_t logLines = view.log.size();
-            colony.PressMap(x, y);
+            peer.PressMap(x, y);
             EXPECT_EQ(colony.SelCol(), 0);
             EXPECT_EQ(colony.SelRow(), 0);
             EXPECT_EQ(colony.PendingCommand(), pending);
             EXPECT_TRUE(view.calls.empty());
             EXPECT_EQ(view.log.size(), logLines);
         }
-        colony.CancelCommand();
+        peer.CancelCommand();
     }
 }
 
 TEST_F(Construction, AWaitingCommandNeverOpensTheDialog) {
     Put(3, 3, bkHouse);
     view.calls.clear();
-    colony.ChooseBuilding(bkHouse);
+    peer.ChooseBuilding(bkHouse);
     peer.HandOverPress(3, 3); // refused
-    colony.ChooseDemolish();
+    peer.ChooseDemolish();
     peer.HandOverPress(4, 4); // refused
     EXPECT_TRUE(view.calls.empty());
     EXPECT_EQ(colony.OpenPanel(), Panel::None);
@@ -307,7 +307,7 @@ TEST_F(Construction, AWaitingCommandNeverOpensTheDialog) {
     EXPECT_EQ(colony.SelCol(), 3);
     EXPECT_EQ(colony.SelRow(), 3);
     EXPECT_TRUE(view.calls.empty());
-    colony.ConfirmDialog();
+    peer.ConfirmDialog();
     peer.HandOverPress(0, 0);
     EXPECT_TRUE(view.calls.empty());
     EXPECT_EQ(colony.OpenPanel(), Panel::None);
@@ -381,7 +381,7 @@ TEST_F(Construction, ApplyMapCommandWithoutACellDoesNothing) {
 // --- Carrying a command out.
 
 TEST_F(Construction, ABuildCommandBuildsOnThePressedEmptyCell) {
-    colony.ChooseBuilding(bkHouse);
+    peer.ChooseBuilding(bkHouse);
     Press(6, 7);
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"DrawBuilding 6 7 1"}));
@@ -402,7 +402,7 @@ TEST_F(Construction, ABuildCommandBuildsOnThePressedEmptyCell) {
 
 TEST_F(Construction, APlacementAfterFoodWasEatenGoesNegative) {
     SetStores(0, 0, 0, 20000);
-    colony.ChooseBuilding(bkField);
+    peer.ChooseBuilding(bkField);
     ASSERT_EQ(colony.PendingCommand(), bkField);
     peer.Counters()[CounterId::KFood] = 15000; // a year went by
     Press(2, 9);
@@ -413,7 +413,7 @@ TEST_F(Construction, APlacementAfterFoodWasEatenGoesNegative) {
 
 TEST_F(Construction, SetupModeMakesACommandFree) {
     peer.SetupMode() = 2; // any non-zero value
-    colony.ChooseBuilding(bkLodge);
+    peer.ChooseBuilding(bkLodge);
     Press(2, 2);
     EXPECT_EQ(colony.Map(2, 2).Kind, bkLodge);
     EXPECT_EQ(colony.Counters()[CounterId::KStorogka], 1);
@@ -452,7 +452,7 @@ TEST_F(Construction, RemovingAHouseTakesItsHomesButTurnsNobodyOut) {
 TEST_F(Construction, ANewHouseTakesInNobodyHomeless) {
     peer.AddColonist(MakeColonist(0, 30, JobString{"нахлебник"}, 1));
     peer.Counters()[CounterId::KBOMG] = 1;
-    colony.ChooseBuilding(bkHouse);
+    peer.ChooseBuilding(bkHouse);
     Press(4, 4);
     ASSERT_EQ(colony.Map(4, 4).Kind, bkHouse);
     EXPECT_EQ(colony.Colonist(1).Homeless, 1);

@@ -1,8 +1,11 @@
 // The entry point: which commands run in which state, the enabling the window draws, the save
 // points and what the chronicle is told.
 #include "colony/game.h"
+#include "colony/random.h"
 #include "colony/savegame.h"
 #include "fake_view.h"
+#include "scripted_random.h"
+#include "shown/adviser.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +27,13 @@ struct Events {
 class RecordingStore final : public GameStore {
 public:
     explicit RecordingStore(Events& events) : events_(events) {}
-    void Save(const ColonyState& state, std::uint64_t randomState) override {
+    void Save(const ColonyState& state) override {
         events_.lines.emplace_back("save");
-        SaveExtras extras;
-        extras.randomState = randomState;
-        events_.saves.push_back(SaveText(state, extras));
+        events_.saves.push_back(SaveText(state));
     }
-    bool KeepAside(const ColonyState& state, std::uint64_t randomState) override {
+    bool KeepAside(const ColonyState& state) override {
         events_.lines.emplace_back("aside");
-        SaveExtras extras;
-        extras.randomState = randomState;
-        events_.asides.push_back(SaveText(state, extras));
+        events_.asides.push_back(SaveText(state));
         return !failAside;
     }
     Keeping When() const override { return keeping; }
@@ -115,19 +114,16 @@ protected:
         moved.counters[CounterId::God] = year;
         moved.chronicle.Clear();
         moved.chronicle.Append(MakeChronicleRow(moved.counters, YearTally{}));
-        game.Load(std::move(moved), game.RandomState());
+        game.Load(std::move(moved));
     }
-    std::string Kept() const {
-        SaveExtras extras;
-        extras.randomState = game.RandomState();
-        return SaveText(game.State(), extras);
-    }
+    std::string Kept() const { return SaveText(game.State()); }
 
     Events events;
     RecordingView view;
     RecordingStore store{events};
     RecordingListener listener{events};
-    Game game{view, 20261225, &store};
+    Pcg32Random random{20261225};
+    Game game{view, random, &store};
 };
 
 // One command of each verb; the building is a house.
@@ -197,19 +193,13 @@ TEST_P(Guards, EachCommandRunsOrIsRefusedWithNothingChangedAndNothingSaved) {
                 EXPECT_FALSE(outcome.panelChanged);
             }
             // A fresh game for the next command.
-            game.Load(ColonyState{}, 0);
+            game.Load(ColonyState{});
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Situations, Guards, ::testing::ValuesIn(kGuards),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(GameTables, SavePointsAreListedForEveryVerb) {
-    for (std::size_t i = 0; i < kCommands.size(); ++i) {
-        EXPECT_EQ(SavesAfter(kCommands[i].verb), kSavePoints[i] == 'y') << i;
-    }
-}
 
 TEST_F(GameTest, OnlyBuildingsCanBeChosenToBuild) {
     Reach(Situation::InPlay);
@@ -233,7 +223,7 @@ TEST_F(GameTest, AMapPressUnderAPanelKeepsTheSelectionOfIt) {
 TEST_F(GameTest, ACensusWithNobodyToShowStaysClosedAndIsNotSaved) {
     ColonyState founded;
     founded.counters[CounterId::God] = 0; // a colony year, but no records
-    game.Load(std::move(founded), 5);
+    game.Load(std::move(founded));
     events = Events{};
     const Outcome outcome = game.Run(Command::Of(Verb::OpenCensus));
     EXPECT_FALSE(outcome.ran);
@@ -291,7 +281,6 @@ TEST_F(GameTest, EnablingFollowsEveryEventOfTheWindow) {
         SCOPED_TRACE(step.event);
         EXPECT_TRUE(game.Run(step.command).ran);
         EXPECT_EQ(game.Enabled(), step.enabled);
-        EXPECT_EQ(Enabled(game.State()), step.enabled);
     }
 }
 
@@ -305,7 +294,7 @@ TEST_F(GameTest, AColonyThatDiedOutKeepsPlayEnabled) {
     }
     dead.counters[CounterId::KChelovek] = 0;
     dead.counters[CounterId::KChelSV] = 0;
-    game.Load(std::move(dead), game.RandomState());
+    game.Load(std::move(dead));
     EXPECT_TRUE(game.Run(Command::Of(Verb::PassYear)).ran);
     EXPECT_EQ(game.Enabled(), kPlay);
 }
@@ -391,11 +380,12 @@ TEST_F(GameTest, ALoadReplacesTheColonyAndTheRandomNumbersWithoutASave) {
     RecordingView otherView;
     RecordingStore otherStore{other};
     RecordingListener otherListener{other};
-    Game resumed(otherView, 1, &otherStore);
+    Pcg32Random otherRandom(1);
+    Game resumed(otherView, otherRandom, &otherStore);
     resumed.AddListener(&otherListener);
-    resumed.Load(std::move(loaded.game.state), loaded.game.extras.randomState);
+    resumed.Load(std::move(loaded.game.state));
     EXPECT_EQ(other.lines, (std::vector<std::string>{"replaced"}));
-    EXPECT_EQ(resumed.RandomState(), game.RandomState());
+    EXPECT_EQ(otherRandom.State(), random.State());
     EXPECT_EQ(resumed.State().panel, Panel::Dialog);
     EXPECT_EQ(resumed.Enabled(), kHeld);
     // Both go on alike.
@@ -404,15 +394,14 @@ TEST_F(GameTest, ALoadReplacesTheColonyAndTheRandomNumbersWithoutASave) {
         game.Run(c);
         resumed.Run(c);
     }
-    SaveExtras extras;
-    extras.randomState = resumed.RandomState();
-    EXPECT_EQ(SaveText(resumed.State(), extras), Kept());
+    EXPECT_EQ(SaveText(resumed.State()), Kept());
 }
 
 TEST_F(GameTest, AListenerRemovedHearsNothingAndWithoutAStoreNothingIsSaved) {
     game.RemoveListener(&listener);
     RecordingView quiet;
-    Game unkept(quiet, 3);
+    Pcg32Random quietRandom(3);
+    Game unkept(quiet, quietRandom);
     unkept.AddListener(&listener);
     unkept.AddListener(&listener); // once is enough
     const Outcome outcome = unkept.Run(Command::Of(Verb::NewColony));
@@ -459,19 +448,20 @@ TEST_F(GameTest, AnOpenedColonyIsKeptAndALivedOneIsKeptAsideFirst) {
     Events elsewhere;
     RecordingStore otherStore{elsewhere};
     RecordingView otherView;
-    Game other(otherView, 77, &otherStore);
+    Pcg32Random otherRandom(77);
+    Game other(otherView, otherRandom, &otherStore);
     other.Run(Command::Of(Verb::NewColony));
     other.Run(Command::Of(Verb::PassYear));
     const std::string opened = elsewhere.saves.back();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game.Load(ColonyState{}, 0);
+        game.Load(ColonyState{});
         Reach(c.situation);
         store.failAside = c.failAside;
         const std::string before = Kept();
         LoadResult read = ReadSave(opened);
         ASSERT_FALSE(read.error);
-        EXPECT_EQ(game.Open(std::move(read.game.state), read.game.extras.randomState), c.opened);
+        EXPECT_EQ(game.Open(std::move(read.game.state)), c.opened);
         EXPECT_EQ(events.asides,
                   c.keptAside ? std::vector<std::string>{before} : std::vector<std::string>{});
         EXPECT_EQ(Kept(), c.opened ? opened : before);
@@ -480,63 +470,72 @@ TEST_F(GameTest, AnOpenedColonyIsKeptAndALivedOneIsKeptAsideFirst) {
     }
 }
 
+// --- The adviser that follows the game.
+
+class AdviserFollowing : public GameTest {
+protected:
+    Adviser adviser{game};
+};
+
 // The warnings follow every command that ran and every load, and are the adviser's own.
-TEST_F(GameTest, WarningsAreTheAdvisersAfterEveryCommandAndLoad) {
-    EXPECT_TRUE(game.Warnings().empty());
+TEST_F(AdviserFollowing, WarningsAreTheAdvisersAfterEveryCommandAndLoad) {
+    EXPECT_TRUE(adviser.Warnings().empty());
     for (const Command& c :
          {Command::Of(Verb::NewColony), Command::Of(Verb::PassYear), PressOn(3, 2),
           Command::Of(Verb::PutWorkerOn), Command::Of(Verb::ConfirmDialog), Command::Build(bkLodge),
           PressOn(6, 6), Command::Of(Verb::PassYear)}) {
         game.Run(c);
-        EXPECT_EQ(game.Warnings(), Advise(game.State()));
+        EXPECT_EQ(adviser.Warnings(), Advise(game.State()));
     }
-    EXPECT_FALSE(game.Warnings().empty()) << "the starting colony eats more than it makes";
+    EXPECT_FALSE(adviser.Warnings().empty()) << "the starting colony eats more than it makes";
     RecordingView otherView;
-    Game loaded(otherView, 1);
+    Pcg32Random otherRandom(1);
+    Game loaded(otherView, otherRandom);
+    Adviser loadedAdviser(loaded);
     LoadResult kept = ReadSave(Kept());
     ASSERT_FALSE(kept.error);
-    loaded.Load(std::move(kept.game.state), kept.game.extras.randomState);
-    EXPECT_EQ(loaded.Warnings(), game.Warnings());
+    loaded.Load(std::move(kept.game.state));
+    EXPECT_EQ(loadedAdviser.Warnings(), adviser.Warnings());
 }
 
 // A refused build says at once, first among the warnings, which stores are short and by how
 // much; the next command that runs forgets it.
-TEST_F(GameTest, ARefusedBuildNamesWhatIsShort) {
+TEST_F(AdviserFollowing, ARefusedBuildNamesWhatIsShort) {
     game.Run(Command::Of(Verb::NewColony));
     game.Run(Command::Build(bkField));
     ASSERT_EQ(game.State().pendingCommand, 0) << "the starting colony cannot pay for a field";
-    ASSERT_FALSE(game.Warnings().empty());
-    EXPECT_EQ(game.Warnings().front(),
+    ASSERT_FALSE(adviser.Warnings().empty());
+    EXPECT_EQ(adviser.Warnings().front(),
               (Advice{AdviceKind::Shortage, "На поле не хватает еды: нужно 20000, есть 10000."}));
     game.Run(Command::Of(Verb::CancelCommand));
-    EXPECT_EQ(game.Warnings(), Advise(game.State()));
+    EXPECT_EQ(adviser.Warnings(), Advise(game.State()));
 
     ColonyState poorer = game.State();
     poorer.counters[CounterId::KDerevo] = 50;
     poorer.counters[CounterId::KShkura] = 20;
-    game.Load(std::move(poorer), game.RandomState());
+    game.Load(std::move(poorer));
     game.Run(Command::Build(bkHouse));
-    EXPECT_EQ(game.Warnings().front().text,
+    EXPECT_EQ(adviser.Warnings().front().text,
               "На дом не хватает дерева: нужно 100, есть 50; шкур: нужно 60, есть 20.");
     game.Run(Command::Build(bkGranary)); // 300 wood: short too, and only its shortage stands
-    EXPECT_EQ(std::ranges::count(game.Warnings(), AdviceKind::Shortage, &Advice::kind), 1);
-    EXPECT_EQ(game.Warnings().front().text,
+    EXPECT_EQ(std::ranges::count(adviser.Warnings(), AdviceKind::Shortage, &Advice::kind), 1);
+    EXPECT_EQ(adviser.Warnings().front().text,
               "На закрома не хватает дерева: нужно 300, есть 50; шкур: нужно 30, есть 20.");
 }
 
-TEST_F(GameTest, ABuildThatCanBePaidForIsNoShortage) {
+TEST_F(AdviserFollowing, ABuildThatCanBePaidForIsNoShortage) {
     game.Run(Command::Of(Verb::NewColony));
     game.Run(Command::Build(bkHouse));
     ASSERT_EQ(game.State().pendingCommand, bkHouse);
-    EXPECT_EQ(game.Warnings(), Advise(game.State()));
+    EXPECT_EQ(adviser.Warnings(), Advise(game.State()));
 }
 
 // The year's account comes from the turn itself, stays until the next turn, goes with a new
 // colony, and after a load is what the chronicle's last row keeps.
-TEST_F(GameTest, TheYearsAccountIsWhatTheTurnDid) {
-    EXPECT_FALSE(game.LastYear().has_value());
+TEST_F(AdviserFollowing, TheYearsAccountIsWhatTheTurnDid) {
+    EXPECT_FALSE(adviser.LastYear().has_value());
     game.Run(Command::Of(Verb::NewColony));
-    EXPECT_FALSE(game.LastYear().has_value());
+    EXPECT_FALSE(adviser.LastYear().has_value());
     game.Run(PressOn(3, 2));
     game.Run(Command::Of(Verb::PutWorkerOn));
     game.Run(Command::Of(Verb::PutWorkerOn));
@@ -544,13 +543,13 @@ TEST_F(GameTest, TheYearsAccountIsWhatTheTurnDid) {
     ColonyState worn = game.State();
     worn.map[3][2].Life = 1;
     worn.map[4][2].Life = 1;
-    game.Load(std::move(worn), game.RandomState());
-    EXPECT_FALSE(game.LastYear().has_value()) << "no turn yet";
+    game.Load(std::move(worn));
+    EXPECT_FALSE(adviser.LastYear().has_value()) << "no turn yet";
     const ColonyCounters before = game.State().counters;
 
     game.Run(Command::Of(Verb::PassYear));
-    ASSERT_TRUE(game.LastYear().has_value());
-    const YearAccount& a = *game.LastYear();
+    ASSERT_TRUE(adviser.LastYear().has_value());
+    const YearAccount& a = *adviser.LastYear();
     const ColonyCounters& now = game.State().counters;
     EXPECT_EQ(a.year, 1);
     EXPECT_FALSE(a.fromChronicle);
@@ -568,19 +567,19 @@ TEST_F(GameTest, TheYearsAccountIsWhatTheTurnDid) {
 
     game.Run(Command::Of(Verb::OpenCensus));
     game.Run(Command::Of(Verb::CloseCensus));
-    ASSERT_TRUE(game.LastYear().has_value());
-    EXPECT_EQ(game.LastYear()->fallen.size(), 2U) << "kept until the next turn";
+    ASSERT_TRUE(adviser.LastYear().has_value());
+    EXPECT_EQ(adviser.LastYear()->fallen.size(), 2U) << "kept until the next turn";
 
     ColonyState kept = game.State();
-    game.Load(std::move(kept), game.RandomState());
-    ASSERT_TRUE(game.LastYear().has_value());
-    EXPECT_TRUE(game.LastYear()->fromChronicle);
-    EXPECT_EQ(game.LastYear()->year, 1);
-    EXPECT_EQ(game.LastYear()->tally.births, row.births);
-    EXPECT_TRUE(game.LastYear()->fallen.empty());
+    game.Load(std::move(kept));
+    ASSERT_TRUE(adviser.LastYear().has_value());
+    EXPECT_TRUE(adviser.LastYear()->fromChronicle);
+    EXPECT_EQ(adviser.LastYear()->year, 1);
+    EXPECT_EQ(adviser.LastYear()->tally.births, row.births);
+    EXPECT_TRUE(adviser.LastYear()->fallen.empty());
 
     game.Run(Command::Of(Verb::NewColony));
-    EXPECT_FALSE(game.LastYear().has_value());
+    EXPECT_FALSE(adviser.LastYear().has_value());
 }
 
 } // namespace

@@ -90,16 +90,16 @@ protected:
         }
         // Two free adults are kept back.
         while (colony.DialogOccupied() < wanted && colony.Counters()[CounterId::KChelSV] > 2) {
-            colony.PutWorkerOn();
+            peer.PutWorkerOn();
             ++tally.clicks;
             Check(">>>", dialog);
         }
         while (colony.DialogOccupied() > wanted) {
-            colony.TakeWorkerOff();
+            peer.TakeWorkerOff();
             ++tally.clicks;
             Check("<<<", dialog);
         }
-        colony.ConfirmDialog();
+        peer.ConfirmDialog();
         Check("Ок!");
         ASSERT_EQ(colony.OpenPanel(), Panel::None);
     }
@@ -126,7 +126,7 @@ protected:
              (kind != bkSawmill && c[CounterId::KDerevo] - cost.wood < 200))) {
             return;
         }
-        colony.ChooseBuilding(kind);
+        peer.ChooseBuilding(kind);
         Check("a build command");
         if (colony.PendingCommand() != kind) {
             return; // not enough resources: shortage logged, nothing pending
@@ -139,7 +139,7 @@ protected:
         }
         int col = 0, row = 0;
         if (!EmptyCell(year, col, row)) {
-            colony.CancelCommand();
+            peer.CancelCommand();
             Check("cancel");
             return;
         }
@@ -154,7 +154,7 @@ protected:
         if (!cell) {
             return;
         }
-        colony.ChooseDemolish();
+        peer.ChooseDemolish();
         Check("the demolish command");
         peer.HandOverPress(cell->first, cell->second);
         Check("demolishing");
@@ -187,7 +187,7 @@ protected:
     void Year(int year) {
         // A colony that died out is followed by a new one.
         if (colony.Counters()[CounterId::KChelovek] == 0) {
-            colony.NewColony();
+            peer.NewColony();
             Check("a new colony after the old died out");
         }
         Build(year);
@@ -212,9 +212,10 @@ protected:
             }
         }
         if (year % 5 == 0) {
-            for (void (Colony::*browse)() : {&Colony::NextCensusRecord, &Colony::NextCensusRecord,
-                                             &Colony::PreviousCensusRecord}) {
-                (colony.*browse)();
+            for (void (ColonyTestPeer::*browse)() :
+                 {&ColonyTestPeer::NextCensusRecord, &ColonyTestPeer::NextCensusRecord,
+                  &ColonyTestPeer::PreviousCensusRecord}) {
+                (peer.*browse)();
                 Check("browsing the census");
                 ASSERT_GE(colony.CensusIndex(), 1);
                 ASSERT_LE(colony.CensusIndex(), colony.ColonistCount());
@@ -223,12 +224,12 @@ protected:
         // Now and then a command waits over the year; a field is then paid for with the food
         // of after the year, which may not be there any more.
         if (year % 11 == 4) {
-            colony.Counters()[CounterId::KFood] >= 20000 ? colony.ChooseBuilding(bkField)
-                                                         : colony.ChooseDemolish();
+            colony.Counters()[CounterId::KFood] >= 20000 ? peer.ChooseBuilding(bkField)
+                                                         : peer.ChooseDemolish();
             Check("a command left pending");
         }
 
-        colony.PassYear();
+        peer.PassYear();
         Check("the year turn");
         ASSERT_EQ(view.log, colony.Log());
         for (const std::string& line : colony.Log()) {
@@ -252,7 +253,7 @@ protected:
             Check("placing a field chosen before the year");
             ++tally.built;
         } else if (colony.PendingCommand() != 0) {
-            colony.CancelCommand();
+            peer.CancelCommand();
             Check("cancel after the year");
         }
     }
@@ -265,7 +266,7 @@ protected:
 };
 
 TEST_F(LongGame, TwoHundredYearsKeepTheBooks) {
-    colony.NewColony();
+    peer.NewColony();
     Check("a new colony");
     for (int year = 1; year <= 200; ++year) {
         Year(year);

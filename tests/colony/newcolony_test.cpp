@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(NewColony, SetsTheStartingPosition) {
-    colony.NewColony();
+    peer.NewColony();
     const ColonyCounters& c = colony.Counters();
     EXPECT_EQ(c[CounterId::God], 0);
     EXPECT_EQ(c[CounterId::KChelovek], 15);
@@ -95,7 +95,7 @@ TEST_F(NewColony, SetsTheStartingPosition) {
 }
 
 TEST_F(NewColony, ShowsTheStartingCounters) {
-    colony.NewColony();
+    peer.NewColony();
     const std::pair<CounterId, const char*> expected[] = {
         {CounterId::God, "0 год со дня основания колонии"},
         {CounterId::KChelovek, "15"},
@@ -119,7 +119,7 @@ TEST_F(NewColony, ShowsTheStartingCounters) {
 }
 
 TEST_F(NewColony, LogsExactlyThirteenLines) {
-    colony.NewColony();
+    peer.NewColony();
     EXPECT_EQ(colony.Log(), kNewColonyLog);
     EXPECT_EQ(view.log, kNewColonyLog);
 }
@@ -127,7 +127,7 @@ TEST_F(NewColony, LogsExactlyThirteenLines) {
 TEST_F(NewColony, PaintsTheEmptyMapThenDrawsTheFourStartingBuildings) {
     const Enabling before = Enabled(colony.State());
     EXPECT_FALSE(before.turn || before.buildMenu || before.census);
-    colony.NewColony();
+    peer.NewColony();
     EXPECT_EQ(view.calls, kNewColonyCalls);
     // Play is enabled: the turn, the building menu and the census.
     const Enabling after = Enabled(colony.State());
@@ -135,7 +135,7 @@ TEST_F(NewColony, PaintsTheEmptyMapThenDrawsTheFourStartingBuildings) {
 }
 
 TEST_F(NewColony, LaysOutOnlyTheFourStartingBuildings) {
-    colony.NewColony();
+    peer.NewColony();
     struct {
         int col, row;
         Kind kind;
@@ -172,7 +172,7 @@ TEST_F(NewColony, LaysOutOnlyTheFourStartingBuildings) {
 TEST_F(NewColony, FoundersComeFromSixtyDrawsInTheirOrder) {
     const std::vector<FounderDraws> draws = VariedFounders();
     Script(draws);
-    colony.NewColony();
+    peer.NewColony();
 
     std::vector<std::int32_t> bounds;
     for (int k = 0; k < 15; ++k) {
@@ -215,7 +215,7 @@ void ExpectSameFounders(const Colony& a, const Colony& b) {
 
 TEST_F(NewColony, SameDrawsGiveTheSameFounders) {
     Script(VariedFounders());
-    colony.NewColony();
+    peer.NewColony();
 
     RecordingView otherView;
     ScriptedRandom otherRandom;
@@ -225,7 +225,7 @@ TEST_F(NewColony, SameDrawsGiveTheSameFounders) {
             otherRandom.Push(v);
         }
     }
-    other.NewColony();
+    ColonyTestPeer(other).NewColony();
     ExpectSameFounders(colony, other);
 
     NullView quiet;
@@ -233,8 +233,8 @@ TEST_F(NewColony, SameDrawsGiveTheSameFounders) {
     Pcg32Random seedB(99);
     Colony fromA(quiet, seedA);
     Colony fromB(quiet, seedB);
-    fromA.NewColony();
-    fromB.NewColony();
+    ColonyTestPeer(fromA).NewColony();
+    ColonyTestPeer(fromB).NewColony();
     ExpectSameFounders(fromA, fromB);
 }
 
@@ -289,17 +289,17 @@ TEST_F(NewColony, PickNameTakesWomensNamesForEverySexButOne) {
 class NewColonyMidGame : public NewColony {
 protected:
     void SetUp() override {
-        colony.NewColony();
+        peer.NewColony();
         peer.Counters()[CounterId::KFood] = 50000;
         peer.Counters()[CounterId::KDerevo] = 5000;
         peer.Counters()[CounterId::KKamen] = 5000;
         peer.Counters()[CounterId::KShkura] = 5000;
-        colony.ChooseBuilding(bkLodge);
-        colony.PressMap(7 * kCellPitch - 15, 7 * kCellPitch - 15); // cell (7, 7)
-        colony.ChooseBuilding(bkGranary);
-        colony.PressMap(11 * kCellPitch, 12 * kCellPitch); // cell (11, 12)
-        colony.ChooseDemolish();
-        colony.PressMap(3 * kCellPitch, 3 * kCellPitch); // the house at (3, 3)
+        peer.ChooseBuilding(bkLodge);
+        peer.PressMap(7 * kCellPitch - 15, 7 * kCellPitch - 15); // cell (7, 7)
+        peer.ChooseBuilding(bkGranary);
+        peer.PressMap(11 * kCellPitch, 12 * kCellPitch); // cell (11, 12)
+        peer.ChooseDemolish();
+        peer.PressMap(3 * kCellPitch, 3 * kCellPitch); // the house at (3, 3)
         ASSERT_EQ(colony.Map(7, 7).Kind, bkLodge);
         ASSERT_EQ(colony.Map(3, 3).Kind, bkNone);
 
@@ -312,15 +312,15 @@ protected:
         peer.Counters()[CounterId::KChelovek] = 19;
         peer.Counters()[CounterId::God] = 12;
         peer.CensusIndex() = 17;
-        colony.ChooseBuilding(bkHouse);
+        peer.ChooseBuilding(bkHouse);
         ASSERT_EQ(colony.PendingCommand(), bkHouse);
-        colony.PressMap(200, 0); // no cell: the house stays pending
+        peer.PressMap(200, 0); // no cell: the house stays pending
         view.Forget();
     }
 };
 
 TEST_F(NewColonyMidGame, LeavesOnlyTheFounders) {
-    colony.NewColony();
+    peer.NewColony();
     EXPECT_EQ(colony.ColonistCount(), 15);
     EXPECT_EQ(colony.State().colonists.size(), 16U);
     EXPECT_EQ(colony.CensusIndex(), 1);
@@ -337,7 +337,7 @@ TEST_F(NewColonyMidGame, LeavesOnlyTheFounders) {
 }
 
 TEST_F(NewColonyMidGame, LeavesOnlyTheFourStartingBuildings) {
-    colony.NewColony();
+    peer.NewColony();
     EXPECT_EQ(view.calls, kNewColonyCalls); // no earlier picture is drawn after the empty map
     EXPECT_TRUE(Enabled(colony.State()).turn);
     int built = 0;
@@ -363,13 +363,13 @@ TEST_F(NewColonyMidGame, LeavesOnlyTheFourStartingBuildings) {
 }
 
 TEST_F(NewColonyMidGame, DropsThePendingCommandAndTheOldLog) {
-    colony.NewColony();
+    peer.NewColony();
     EXPECT_EQ(colony.PendingCommand(), 0);
     EXPECT_EQ(colony.Log(), kNewColonyLog);
     EXPECT_EQ(view.log, kNewColonyLog);
     // The dropped command builds nothing on the next press.
     view.Forget();
-    colony.PressMap(100, 100);
+    peer.PressMap(100, 100);
     EXPECT_EQ(colony.Map(4, 4).Kind, bkNone);
     EXPECT_EQ(colony.SelCol(), 4);
     EXPECT_EQ(colony.SelRow(), 4);

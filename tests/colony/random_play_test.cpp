@@ -56,7 +56,7 @@ TEST(RandomPlay, GoesOnIntoTheLastYearAndNeverWraps) {
     for (const std::uint64_t seed : {7ULL, 1234ULL}) {
         RandomGame played(seed);
         ASSERT_TRUE(played.Play(200));
-        LoadedGame late{played.Rules().State(), played.Extras(), kSaveVersion};
+        LoadedGame late{played.Rules().State(), kSaveVersion};
         late.state.counters[CounterId::God] = kLastYear - 1;
         late.state.chronicle.Clear();
         late.state.chronicle.Append(MakeChronicleRow(late.state.counters, YearTally{}));

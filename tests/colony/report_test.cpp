@@ -53,14 +53,14 @@ TEST_F(Report, RefreshCountersWritesEachCounterAsItsLabelShowsIt) {
     for (const CounterCase& c : kCounterCases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.id)) + " = " + std::to_string(c.value));
         peer.Counters()[c.id] = c.value;
-        colony.RefreshCounters();
+        peer.RefreshCounters();
         EXPECT_EQ(view.Counter(c.id), c.text);
         EXPECT_EQ(colony.Counters()[c.id], c.value); // only the text changes
     }
 }
 
 TEST_F(Report, RefreshCountersWritesEveryLabelOnceInTheirOrder) {
-    colony.RefreshCounters();
+    peer.RefreshCounters();
     const std::vector<CounterId> expected = {
         CounterId::God,     CounterId::KChelovek, CounterId::KFood,      CounterId::KDerevo,
         CounterId::KKamen,  CounterId::KShkura,   CounterId::KHoom,      CounterId::KZakroma,
@@ -75,7 +75,7 @@ TEST_F(Report, EachCounterIsItsOwnLabel) {
     for (int i = 0; i < kCounterCount; ++i) {
         peer.Counters()[static_cast<CounterId>(i)] = 100 + i;
     }
-    colony.RefreshCounters();
+    peer.RefreshCounters();
     EXPECT_EQ(view.Counter(CounterId::God), "100 год со дня основания колонии");
     for (int i = 1; i <= static_cast<int>(CounterId::KKamenolomny); ++i) {
         EXPECT_EQ(view.Counter(static_cast<CounterId>(i)), std::to_string(100 + i)) << i;
@@ -89,7 +89,7 @@ TEST_F(Report, BeforeTheFirstGameTheYearIsUnsetAndEveryOtherCounterZero) {
     // Made, the colony asks nothing of the window, which is not drawn yet; the window then asks
     // for the counters.
     EXPECT_EQ(view.counterWrites, 0);
-    colony.RefreshCounters();
+    peer.RefreshCounters();
 
     EXPECT_FALSE(colony.GameStarted());
     EXPECT_EQ(colony.Counters()[CounterId::God], -1);

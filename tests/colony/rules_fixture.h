@@ -78,7 +78,7 @@ protected:
             random.Push(d);
         }
         random.ClearBounds();
-        colony.PassYear();
+        peer.PassYear();
     }
 
     // A press on the map with nothing pending, which opens the dialog on a building.

@@ -248,7 +248,7 @@ TEST_F(YearTurn, LogHoldsThisYearsLinesInOrder) {
     SettleMany(20, kMan, 49, text::kIdle, 1, 50);
     Settle(kMan, 40, text::kIdle, 1, 50); // hunger brings the life to 40
     peer.Counters()[CounterId::KFood] = 20 * 150 + 100;
-    colony.ChooseDemolish(); // a prompt of the last year
+    peer.ChooseDemolish(); // a prompt of the last year
     Turn({0});
     EXPECT_EQ(colony.Log(), (Lines{kHungerLine, kTheftLine, kSpoiledLine, kDemolishedLine,
                                    kSeparatorLine, Deaths(21), Births(0), kExtinctLine}));
@@ -263,7 +263,7 @@ TEST_F(YearTurn, QuietYearLogsDeathsAndBirthsOnly) {
     Build(12, 12, bkGranary);
     Settle(kMan, 30, text::kIdle);
     peer.Counters()[CounterId::KFood] = 5000;
-    colony.ChooseBuilding(bkField); // refused for want of food: three lines of the last year
+    peer.ChooseBuilding(bkField); // refused for want of food: three lines of the last year
     Turn({0});
     EXPECT_EQ(colony.Log(), (Lines{Deaths(0), Births(0)}));
     EXPECT_EQ(view.log, colony.Log());
@@ -289,7 +289,7 @@ TEST_F(YearTurn, CommandChosenBeforeTheYearIsPaidInFullAfterIt) {
     Build(11, 12, bkGranary);
     SettleMany(10, kMan, 30, text::kIdle);
     peer.Counters()[CounterId::KFood] = 20000;
-    colony.ChooseBuilding(bkField);
+    peer.ChooseBuilding(bkField);
     ASSERT_EQ(colony.PendingCommand(), bkField);
     Turn({0});
     EXPECT_EQ(colony.PendingCommand(), bkField) << "nothing wore out";

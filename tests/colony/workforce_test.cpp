@@ -51,15 +51,15 @@ TEST_P(DialogCopy, ShowsWhatTheCellStoresAndOkWritesItBack) {
     EXPECT_EQ(texts.places, p.places);
     EXPECT_EQ(texts.occupied, p.occupiedText);
     EXPECT_EQ(texts.income, p.incomeText);
-    EXPECT_EQ(colony.State().arrowsEnabled, !p.arrowsDisabled);
+    EXPECT_EQ(ArrowsEnabled(colony.State()), !p.arrowsDisabled);
     EXPECT_EQ(colony.DialogOccupied(), p.occupied);
     EXPECT_EQ(colony.DialogIncome(), p.income);
 
-    colony.ConfirmDialog();
+    peer.ConfirmDialog();
     EXPECT_EQ(colony.Map(6, 6).Occupied, p.occupied);
     EXPECT_EQ(colony.Map(6, 6).Income, p.income);
     EXPECT_EQ(colony.OpenPanel(), Panel::None);
-    EXPECT_TRUE(colony.State().arrowsEnabled);
+    EXPECT_TRUE(ArrowsEnabled(colony.State()));
 }
 
 const CopyCase kCopyCases[] = {
@@ -107,7 +107,7 @@ TEST_F(Workforce, ThreeClicksOnANewSawmillThenOk) {
     const OpenDialog dialog{4, 4};
     for (int click = 1; click <= 3; ++click) {
         SCOPED_TRACE(click);
-        colony.PutWorkerOn();
+        peer.PutWorkerOn();
         EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 5 - click);
         EXPECT_EQ(colony.DialogOccupied(), click);
         EXPECT_EQ(colony.DialogIncome(), click * 20);
@@ -123,7 +123,7 @@ TEST_F(Workforce, ThreeClicksOnANewSawmillThenOk) {
     EXPECT_EQ(colony.Colonist(2).Job, text::kWoodcutter);
     EXPECT_EQ(colony.Colonist(3).Job, text::kWoodcutter);
 
-    colony.ConfirmDialog();
+    peer.ConfirmDialog();
     EXPECT_EQ(colony.Map(4, 4).Occupied, 3);
     EXPECT_EQ(colony.Map(4, 4).Income, 60);
     EXPECT_TRUE(ColonyIsConsistent(colony));
@@ -145,15 +145,15 @@ TEST_F(Workforce, OnlyHousedIdleAdultsAreCandidates) {
 
     Open(4, 4);
     random.Push(1); // the second of three: slot order
-    colony.PutWorkerOn();
+    peer.PutWorkerOn();
     EXPECT_EQ(random.Bounds(), (Bounds{3}));
     EXPECT_EQ(colony.Colonist(sixteen).Job, text::kPloughman);
     random.Push(1);
-    colony.PutWorkerOn();
+    peer.PutWorkerOn();
     EXPECT_EQ(colony.Colonist(last).Job, text::kPloughman);
     EXPECT_EQ(colony.Colonist(first).Job, text::kIdle);
     EXPECT_EQ(colony.Colonist(3).Job, text::kIdle) << "the homeless are never put to work";
-    colony.ConfirmDialog();
+    peer.ConfirmDialog();
     EXPECT_TRUE(ColonyIsConsistent(colony));
 }
 
@@ -165,14 +165,14 @@ TEST_F(Workforce, TakingOffPicksAnyWorkerOfTheTrade) {
     Staff(3, 3, 3);
     Open(3, 3);
     random.Push(0);
-    colony.TakeWorkerOff();
+    peer.TakeWorkerOff();
     EXPECT_EQ(random.Bounds(), (Bounds{8}));
     EXPECT_EQ(colony.Colonist(1).Job, text::kIdle);
     EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 1);
     EXPECT_EQ(view.mest2, "2");
     EXPECT_EQ(view.ddohod, "600 ед. еды");
     EXPECT_EQ(view.Counter(CounterId::KChelSV), FreeText(1));
-    colony.ConfirmDialog();
+    peer.ConfirmDialog();
     EXPECT_EQ(colony.Map(2, 2).Occupied, 5);
     EXPECT_EQ(colony.Map(3, 3).Occupied, 2);
     EXPECT_EQ(colony.Map(3, 3).Income, 600);
@@ -194,17 +194,17 @@ TEST_P(Units, IncomeFollowsTheWorkersThereAndBack) {
     SettleMany(4, kMan, 30, text::kIdle);
     Open(8, 8);
     for (int i = 0; i < 3; ++i) {
-        colony.PutWorkerOn();
+        peer.PutWorkerOn();
     }
     EXPECT_EQ(view.ddohod, p.three);
     EXPECT_EQ(colony.Colonist(1).Job, Catalogue(p.kind).trade);
     for (int i = 0; i < 3; ++i) {
-        colony.TakeWorkerOff();
+        peer.TakeWorkerOff();
     }
     EXPECT_EQ(view.ddohod, p.none);
     EXPECT_EQ(view.mest2, "0");
     EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 4);
-    colony.ConfirmDialog();
+    peer.ConfirmDialog();
     EXPECT_TRUE(ColonyIsConsistent(colony));
 }
 
@@ -221,16 +221,16 @@ TEST_F(Workforce, AFieldTakesAHundredAndNoMore) {
     SettleMany(101, kWoman, 30, text::kIdle);
     Open(3, 3);
     for (int i = 0; i < 100; ++i) {
-        colony.PutWorkerOn();
+        peer.PutWorkerOn();
     }
     EXPECT_EQ(colony.DialogOccupied(), 100);
     EXPECT_EQ(view.ddohod, "30000 ед. еды");
     EXPECT_EQ(random.Bounds().size(), 100U);
-    colony.PutWorkerOn();
+    peer.PutWorkerOn();
     EXPECT_EQ(colony.DialogOccupied(), 100);
     EXPECT_EQ(colony.Counters()[CounterId::KChelSV], 1);
     EXPECT_EQ(random.Bounds().size(), 100U);
-    colony.ConfirmDialog();
+    peer.ConfirmDialog();
     EXPECT_EQ(colony.Map(3, 3).Income, 30000);
     EXPECT_TRUE(ColonyIsConsistent(colony));
 }
@@ -271,7 +271,7 @@ TEST_P(RefusedClick, ChangesNothingButTheTexts) {
     view.ddohod.clear();
     view.counters[static_cast<int>(CounterId::KChelSV)].clear();
 
-    p.takeOff ? colony.TakeWorkerOff() : colony.PutWorkerOn();
+    p.takeOff ? peer.TakeWorkerOff() : peer.PutWorkerOn();
 
     EXPECT_EQ(Jobs(colony), jobs);
     EXPECT_EQ(colony.Counters()[CounterId::KChelSV], free);

@@ -42,8 +42,7 @@ std::string Outcome(const LoadResult& r) {
     if (r.error) {
         return "line " + std::to_string(r.error->line) + ": " + LoadErrorReason(*r.error);
     }
-    return "version " + std::to_string(r.game.version) + "\n" +
-           SaveText(r.game.state, r.game.extras);
+    return "version " + std::to_string(r.game.version) + "\n" + SaveText(r.game.state);
 }
 
 // zlib's CRC-32 worked out bit by bit, going on from `crc` as zlib's crc32() does.
@@ -139,19 +138,19 @@ TEST(SaveGame, LargeColonyRoundTripsWithinItsSize) {
     NullView view;
     ScriptedRandom random;
     Colony colony(view, random);
-    colony.Restore(LargeColony(100000, 3));
+    ColonyState large = LargeColony(100000, 3);
+    large.randomState = 0xFFFFFFFFFFFFFFFFULL;
+    colony.Restore(std::move(large));
     ASSERT_TRUE(ColonyIsConsistent(colony));
-    SaveExtras extras;
-    extras.randomState = 0xFFFFFFFFFFFFFFFFULL;
-    const std::string text = SaveText(colony.State(), extras);
+    const std::string text = SaveText(colony.State());
     std::size_t largest = 0;
     LoadResult loaded = WatchedRead(text, largest);
     ASSERT_FALSE(loaded.error) << loaded.error->line << ": " << loaded.error->reason;
-    EXPECT_EQ(loaded.game.extras, extras);
+    EXPECT_EQ(loaded.game.state.randomState, 0xFFFFFFFFFFFFFFFFULL);
     EXPECT_LE(largest, 2 * text.size());
     Colony again(view, random);
     again.Restore(std::move(loaded.game.state));
-    EXPECT_EQ(SaveText(again.State(), extras), text);
+    EXPECT_EQ(SaveText(again.State()), text);
 }
 
 struct Fault {
@@ -167,17 +166,15 @@ std::string FixtureGame() {
     Pcg32Random random(77);
     Colony colony(view, random);
     ColonyTestPeer peer(colony);
-    colony.NewColony();
-    colony.ChooseBuilding(bkSawmill);
+    peer.NewColony();
+    peer.ChooseBuilding(bkSawmill);
     peer.HandOverPress(6, 6);
-    colony.PassYear();
+    peer.PassYear();
     peer.HandOverPress(6, 6);
     EXPECT_EQ(colony.OpenPanel(), Panel::Dialog);
-    colony.PutWorkerOn();
-    colony.PutWorkerOn();
-    SaveExtras extras;
-    extras.randomState = random.State();
-    return SaveText(colony.State(), extras);
+    peer.PutWorkerOn();
+    peer.PutWorkerOn();
+    return SaveText(colony.State());
 }
 
 std::int64_t LineOf(const std::vector<std::string>& lines, std::string_view start) {
@@ -361,20 +358,19 @@ TEST(SaveGame, ALongRunOfCommandsKeepsTheLatestLogLinesAndLoads) {
     RecordingView view;
     Pcg32Random random(77);
     Colony colony(view, random);
-    colony.NewColony();
+    ColonyTestPeer peer(colony);
+    peer.NewColony();
     for (std::size_t i = 0; i < kLogLimit; ++i) {
-        colony.CancelCommand(); // two lines each
+        peer.CancelCommand(); // two lines each
     }
     const std::vector<std::string>& log = colony.Log();
     ASSERT_EQ(log.size(), kLogLimit);
     EXPECT_EQ(log.front(), "Команда отменена!");
     EXPECT_EQ(log.back(), std::string(36, '-'));
-    SaveExtras extras;
-    extras.randomState = random.State();
-    const LoadResult loaded = ReadSave(SaveText(colony.State(), extras));
+    const LoadResult loaded = ReadSave(SaveText(colony.State()));
     ASSERT_FALSE(loaded.error) << loaded.error->line << ": " << LoadErrorReason(*loaded.error);
     EXPECT_EQ(loaded.game.state.log, log);
-    colony.PassYear();
+    peer.PassYear();
     EXPECT_EQ(log.front(), "Умерших за год: 0 чел");
 }
 
@@ -384,12 +380,12 @@ TEST(SaveGame, ALongRunOfCommandsKeepsTheLatestLogLinesAndLoads) {
 TEST(SaveGame, NoTextLargerThanAStartReadsIsWritten) {
     ColonyState state;
     state.log = {std::string()};
-    const auto fixed = static_cast<std::int64_t>(SaveText(state, {}).size());
+    const auto fixed = static_cast<std::int64_t>(SaveText(state).size());
     state.log.front().assign(static_cast<std::size_t>(kMaxSaveBytes - fixed + 1), 'x');
     for (const bool tooLarge : {true, false}) {
         SCOPED_TRACE(tooLarge ? "a byte too large" : "at the limit");
         std::int64_t handed = 0;
-        const SaveWritten written = WriteSave(state, {}, [&handed](std::string_view piece) {
+        const SaveWritten written = WriteSave(state, [&handed](std::string_view piece) {
             handed += static_cast<std::int64_t>(piece.size());
             return true;
         });
@@ -448,7 +444,7 @@ TEST(SaveGame, VersionOneFixtureLoadsWithItsOwnFiguresAndItsChronicleStartsThere
               std::vector<ChronicleRow>{
                   Row({1, 16, 1, 13, 0, 0, 0, 0, 6500, 200, 100, 50, 2, 1, 1, 0, 1, 0})});
 
-    const std::string again = SaveText(colony.State(), r.game.extras);
+    const std::string again = SaveText(colony.State());
     std::string expected = Body(text);
     expected.replace(0, std::string_view("olmara-colony 1").size(),
                      "olmara-colony " + std::to_string(kSaveVersion));
@@ -457,11 +453,11 @@ TEST(SaveGame, VersionOneFixtureLoadsWithItsOwnFiguresAndItsChronicleStartsThere
     LoadResult reloaded = ReadSave(again);
     ASSERT_FALSE(reloaded.error) << reloaded.error->line << ": " << reloaded.error->reason;
     EXPECT_EQ(reloaded.game.version, kSaveVersion);
-    EXPECT_EQ(reloaded.game.extras, r.game.extras);
+    EXPECT_EQ(reloaded.game.state.randomState, colony.State().randomState);
     Colony third(view, random);
     third.Restore(std::move(reloaded.game.state));
     EXPECT_EQ(third.History().Rows(), colony.History().Rows());
-    EXPECT_EQ(SaveText(third.State(), reloaded.game.extras), again);
+    EXPECT_EQ(SaveText(third.State()), again);
 }
 
 // A file of version 2 with the chronicle of its two years, the founding and a year with a birth.
@@ -484,7 +480,7 @@ TEST(SaveGame, VersionTwoFixtureLoadsAsWritten) {
     ScriptedRandom random;
     Colony colony(view, random);
     colony.Restore(std::move(r.game.state));
-    EXPECT_EQ(SaveText(colony.State(), r.game.extras), text);
+    EXPECT_EQ(SaveText(colony.State()), text);
 }
 
 const char* const kExtremes[] = {"0",
@@ -621,7 +617,7 @@ TEST(SaveGame, MutatedFilesLoadSoundOrAreRefusedWithALine) {
         NullView view;
         ScriptedRandom random;
         const Colony before(view, random);
-        bases.push_back(SaveText(before.State(), {}));
+        bases.push_back(SaveText(before.State()));
     }
     Pcg32Random r(20261222);
     long long loaded = 0, refused = 0, playedOn = 0;
@@ -648,13 +644,12 @@ TEST(SaveGame, MutatedFilesLoadSoundOrAreRefusedWithALine) {
             NullView view;
             ScriptedRandom random;
             Colony colony(view, random);
-            const SaveExtras extras = result.game.extras;
             colony.Restore(ColonyState(result.game.state)); // a copy: the game is loaded again below
             const auto dialog = colony.OpenPanel() == Panel::Dialog
                                     ? std::optional<OpenDialog>({colony.SelCol(), colony.SelRow()})
                                     : std::nullopt;
             ASSERT_TRUE(ColonyIsConsistent(colony, dialog)) << "mutation " << i << ":\n" << text;
-            ASSERT_FALSE(ReadSave(SaveText(colony.State(), extras)).error) << "mutation " << i;
+            ASSERT_FALSE(ReadSave(SaveText(colony.State())).error) << "mutation " << i;
         }
         // What loads can be played on, the year turn included, and its save loads again and
         // saves to the same bytes.
@@ -667,7 +662,7 @@ TEST(SaveGame, MutatedFilesLoadSoundOrAreRefusedWithALine) {
         ASSERT_FALSE(again.error) << "mutation " << i << ", line " << again.error->line << ": "
                                   << LoadErrorReason(*again.error) << "\n"
                                   << text;
-        ASSERT_EQ(SaveText(again.game.state, again.game.extras), saved) << "mutation " << i;
+        ASSERT_EQ(SaveText(again.game.state), saved) << "mutation " << i;
         ++playedOn;
     }
     std::printf("mutated files: %lld tried, %lld loaded and played on, %lld refused\n",

@@ -60,6 +60,28 @@ public:
     // Rebuilds the rules' list of the living from the records.
     void Settle() { colony_.RebuildLiving(); }
 
+    // The player's operations, skipping the enabling as the verb table does after asking it; the
+    // colony keeps the random numbers' state after each, as there.
+    void NewColony() { Kept([this] { colony_.NewColony(); }); }
+    void ChooseBuilding(Kind kind) { Kept([&] { colony_.ChooseBuilding(kind); }); }
+    void ChooseDemolish() { Kept([this] { colony_.ChooseDemolish(); }); }
+    void CancelCommand() { Kept([this] { colony_.CancelCommand(); }); }
+    void PressMap(int x, int y) { Kept([&] { colony_.PressMap(x, y); }); }
+    void PassYear() { Kept([this] { colony_.PassYear(); }); }
+    void TakeWorkerOff() { Kept([this] { colony_.TakeWorkerOff(); }); }
+    void PutWorkerOn() { Kept([this] { colony_.PutWorkerOn(); }); }
+    void ConfirmDialog() { Kept([this] { colony_.ConfirmDialog(); }); }
+    bool OpenCensus() {
+        bool opened = false;
+        Kept([&] { opened = colony_.OpenCensus(); });
+        return opened;
+    }
+    void PreviousCensusRecord() { Kept([this] { colony_.PreviousCensusRecord(); }); }
+    void NextCensusRecord() { Kept([this] { colony_.NextCensusRecord(); }); }
+    void CloseCensus() { Kept([this] { colony_.CloseCensus(); }); }
+    void ShowCensusRecord() { colony_.ShowCensusRecord(); }
+    void RefreshCounters() { colony_.RefreshCounters(); }
+
     // The rules' own steps, which the window reaches only through its handlers.
     void HandOverPress(int col, int row) { colony_.HandOverPress(col, row); }
     void OpenCellDialog(int col, int row) { colony_.OpenCellDialog(col, row); }
@@ -77,6 +99,11 @@ public:
     void Empty();
 
 private:
+    template <class Deed> void Kept(const Deed& deed) {
+        deed();
+        colony_.KeepRandomState();
+    }
+
     Colony& colony_;
 };
 

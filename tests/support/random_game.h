@@ -47,9 +47,7 @@ inline std::string Count(std::string_view prefix, std::int64_t n) {
 class RandomGame {
 public:
     explicit RandomGame(std::uint64_t seed)
-        : choices_(seed), game_(view_, seed * 2654435761ULL + 1) {
-        game_.ShowCounters(); // as the window asks at start-up
-    }
+        : choices_(seed), random_(seed * 2654435761ULL + 1), game_(view_, random_) {}
 
     // Plays `actions` actions; stops at the first broken rule, with a message naming it.
     ::testing::AssertionResult Play(std::int64_t actions) {
@@ -95,15 +93,10 @@ public:
     std::string Digest() const { return PlayDigestText(game_.State()); }
 
     // The game as a save keeps it.
-    SaveExtras Extras() const {
-        SaveExtras e;
-        e.randomState = game_.RandomState();
-        return e;
-    }
-    std::string Save() const { return SaveText(game_.State(), Extras()); }
+    std::string Save() const { return SaveText(game_.State()); }
     // Goes on from a loaded game as `player` would: the same player's choices from here on.
     void Load(LoadedGame&& game, const RandomGame& player) {
-        game_.Load(std::move(game.state), game.extras.randomState);
+        game_.Load(std::move(game.state));
         view_.log = colony_.Log();
         choices_.SetState(player.choices_.State());
         idler_ = player.idler_;
@@ -317,6 +310,7 @@ private:
 
     Pcg32Random choices_;
     PlayView view_;
+    Pcg32Random random_;
     Game game_;
     const Colony& colony_ = game_.Rules();
     bool idler_ = false;

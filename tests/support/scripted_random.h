@@ -16,6 +16,9 @@ public:
     ScriptedRandom() = default;
     explicit ScriptedRandom(std::vector<std::int32_t> values) : values_(std::move(values)) {}
     std::int32_t Random(std::int32_t n) override;
+    // How many of the sequence were handed out: set back, the same ones follow.
+    std::uint64_t State() const override { return next_; }
+    void SetState(std::uint64_t state) override { next_ = static_cast<std::size_t>(state); }
 
     void Push(std::int32_t value) { values_.push_back(value); }
     const std::vector<std::int32_t>& Bounds() const { return bounds_; }

@@ -3,6 +3,7 @@
 // file's text. The page's tests play the same script by clicks and compare.
 //   olmara_script_player SCRIPT   prints "digest HEX", "alerts N", then the text
 #include "colony/game.h"
+#include "colony/random.h"
 #include "colony/savegame.h"
 #include "layout/controls.h"
 #include "play_digest.h"
@@ -63,6 +64,7 @@ int main(int argc, char* argv[]) {
     }
     const std::map<std::string, Command> commands = Commands();
     AlertCount view;
+    std::optional<colony::Pcg32Random> random;
     std::optional<colony::Game> game;
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
@@ -75,8 +77,9 @@ int main(int argc, char* argv[]) {
         if (verb == "seed") {
             std::uint64_t seed = 0;
             words >> seed;
-            game.emplace(view, seed);
-            game->ShowCounters();
+            game.reset();
+            random.emplace(seed);
+            game.emplace(view, *random);
             continue;
         }
         std::string name;
@@ -98,8 +101,6 @@ int main(int argc, char* argv[]) {
     }
     std::printf("digest %016llx\nalerts %d\n",
                 static_cast<unsigned long long>(colony::PlayDigest(game->State())), view.alerts);
-    colony::SaveExtras extras;
-    extras.randomState = game->RandomState();
-    std::cout << colony::SaveText(game->State(), extras);
+    std::cout << colony::SaveText(game->State());
     return 0;
 }

@@ -644,7 +644,7 @@ void ChronicleWindowTest::opensOnAnyStart() {
     if (newColony) {
         chronicle.Clear();
         chronicle.Append(YearRow(0, 1000));
-        window.Reload();
+        window.ColonyReplaced();
         year = 0;
     }
     for (int turn = 1; turn <= 8; ++turn) {
@@ -1001,7 +1001,7 @@ void ChronicleWindowTest::yearColumnStaysInView() {
     check();
     QCOMPARE(frozen->indexAt(QPoint(2, 2)).row(), 123);
     chronicle.Append(YearRow(507, 5));
-    window.Reload();
+    window.ColonyReplaced();
     table->verticalScrollBar()->setValue(40);
     check();
     // The frozen view's scroll moves the table too, as a wheel over it does.

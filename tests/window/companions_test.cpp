@@ -8,7 +8,7 @@
 #include "guidewindow.h"
 #include "harness.h"
 
-#include "colony/adviser.h"
+#include "shown/adviser.h"
 #include "layout/controls.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 // game left behind. A few games on files of their own are killed side by side, so that the waits
 // overlap.
 //   OLMARA_KILLS=N   kills N times in all (default 200)
+#include "colony/game.h"
 #include "colony/savegame.h"
 #include "large_colony.h"
 
@@ -35,11 +36,9 @@ std::int32_t YearOf(const std::string& text) {
 class Lane {
 public:
     Lane(const QString& file, std::uint64_t seed) : file_(file), delays_(seed) {
-        colony::Colony first(view_, random_);
-        first.Restore(colony::LargeColony(100000, seed));
-        colony::SaveExtras extras;
-        extras.randomState = seed * 7919;
-        const std::string text = colony::SaveText(first.State(), extras);
+        colony::ColonyState first = colony::LargeColony(100000, seed);
+        first.randomState = seed * 7919;
+        const std::string text = colony::SaveText(first);
         QFile out(file_);
         if (!out.open(QIODevice::WriteOnly)) {
             error = "cannot write " + file_.toStdString();
@@ -52,9 +51,8 @@ public:
             error = "the first file does not load: " + start.error->reason;
             return;
         }
-        random_.SetState(start.game.extras.randomState);
-        model_.Restore(std::move(start.game.state));
-        firstYear = model_.Counters()[colony::CounterId::God];
+        model_.Load(std::move(start.game.state));
+        firstYear = Year();
     }
 
     void Run(int kills) {
@@ -66,7 +64,7 @@ public:
     std::string error;
     int survived = 0;
     std::int32_t firstYear = 0;
-    std::int32_t Year() const { return model_.Counters()[colony::CounterId::God]; }
+    std::int32_t Year() const { return model_.State().counters[colony::CounterId::God]; }
 
 private:
     void KillOnce(int k) {
@@ -94,17 +92,15 @@ private:
 
         const std::string text = Bytes(file_);
         const std::int32_t year = YearOf(text);
-        if (year <= model_.Counters()[colony::CounterId::God]) {
+        if (year <= Year()) {
             error = "kill " + std::to_string(k) + ": no year was saved in a run";
             return;
         }
-        while (model_.Counters()[colony::CounterId::God] < year) {
-            model_.PassYear();
+        while (Year() < year) {
+            model_.Run(colony::Command::Of(colony::Verb::PassYear));
         }
-        colony::SaveExtras extras;
-        extras.randomState = random_.State();
         // The model's text loads, as the round trips show; the file must be that text exactly.
-        if (colony::SaveText(model_.State(), extras) != text) {
+        if (colony::SaveText(model_.State()) != text) {
             const colony::LoadResult r = colony::ReadSave(text);
             error = "kill " + std::to_string(k) + ": year " + std::to_string(year) +
                     " is not the state saved" +
@@ -118,7 +114,7 @@ private:
     QString file_;
     colony::NullView view_;
     colony::Pcg32Random random_{0};
-    colony::Colony model_{view_, random_};
+    colony::Game model_{view_, random_};
     colony::Pcg32Random delays_;
 };
 

@@ -539,7 +539,7 @@ void MainWindowTest::logDropsItsOldestLinesAsTheColonyDoes() {
     for (std::size_t i = 0, first = log.size(); log.size() < colony::kLogLimit; ++i) {
         log.push_back(log[i % first]);
     }
-    Write(file, QByteArray::fromStdString(colony::SaveText(read.game.state, read.game.extras)));
+    Write(file, QByteArray::fromStdString(colony::SaveText(read.game.state)));
     game.Open();
     QVERIFY2(game.errors.isEmpty(), qPrintable(game.errors.join("; ")));
     QCOMPARE(game.LogLines().size(), static_cast<qsizetype>(colony::kLogLimit));

@@ -305,7 +305,7 @@ void SavesTest::unreadableFileIsToldAndPutAside() {
         colony::LoadResult read = colony::ReadSave(good.toStdString());
         QVERIFY(!read.error);
         read.game.state.housingCapacity = 60;
-        bad = QByteArray::fromStdString(colony::SaveText(read.game.state, read.game.extras));
+        bad = QByteArray::fromStdString(colony::SaveText(read.game.state));
     } else if (how == "later") {
         bad.replace("olmara-colony " + QByteArray::number(colony::kSaveVersion),
                     "olmara-colony " + QByteArray::number(colony::kSaveVersion + 1));

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "colony/chronicle.h"
-#include "shown/people.h"
+#include "colony/game.h"
 #include "colony/types.h"
+#include "shown/people.h"
 
 #include <QSize>
 
@@ -23,16 +24,11 @@ struct ChronicleSource {
     ColonistRecords colonists; // none: a window of the years alone
 };
 
-class ChronicleView {
+// It follows the game as one of its listeners: the rows and the records replaced, a year added,
+// the colonists changed between turns.
+class ChronicleView : public colony::GameListener {
 public:
-    virtual ~ChronicleView() = default;
     virtual QWidget* Window() = 0;
-    virtual void YearAdded() = 0; // after a year turn
-    // After an action that may have changed the colonists between turns: a worker put on or
-    // taken off, a building pulled down.
-    virtual void ColonistsChanged() = 0;
-    // After the rows and the records were replaced: a new colony, a colony brought back.
-    virtual void Reload() = 0;
 };
 
 // The library's one entry point: a chronicle window over the rows and the records, a window of

@@ -104,7 +104,7 @@ void ChronicleWindow::YearAdded() {
     }
 }
 
-void ChronicleWindow::Reload() {
+void ChronicleWindow::ColonyReplaced() {
     charts_->Reload();
     model_->Reset();
     table_->scrollToBottom();
@@ -113,8 +113,8 @@ void ChronicleWindow::Reload() {
     }
 }
 
-void ChronicleWindow::ColonistsChanged() {
-    if (people_ != nullptr) {
+void ChronicleWindow::CommandRun(const colony::Command&, const colony::Outcome& outcome) {
+    if (outcome.colonistsChanged && people_ != nullptr) {
         people_->Follow();
     }
 }

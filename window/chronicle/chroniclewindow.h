@@ -26,9 +26,10 @@ public:
     ~ChronicleWindow() override;
 
     QWidget* Window() override { return this; }
+    // --- colony::GameListener
+    void ColonyReplaced() override;
     void YearAdded() override;
-    void ColonistsChanged() override;
-    void Reload() override;
+    void CommandRun(const colony::Command& command, const colony::Outcome& outcome) override;
 
     // Writes the table; a failure is told in a box. True when written.
     bool ExportCsv(const QString& path);

@@ -1,10 +1,10 @@
 #include "adviser.h"
 
-#include "captions.h"
-#include "rules.h"
-#include "russian.h"
-#include "texts.h"
-#include "words.h"
+#include "colony/captions.h"
+#include "colony/rules.h"
+#include "colony/russian.h"
+#include "colony/texts.h"
+#include "colony/words.h"
 
 #include <algorithm>
 #include <array>
@@ -607,6 +607,56 @@ std::string AdviceHeading(bool colonyStarted, std::size_t warnings) {
 std::vector<std::string> KeysTexts(std::size_t warnings) {
     const std::string count = "F3 советы: " + std::to_string(warnings);
     return {count + " · F1 справочник · F2 летопись", count + " · F1 · F2", count};
+}
+
+namespace {
+
+// The last turn's births and deaths as the chronicle's last row keeps them; none before the
+// first turn.
+std::optional<YearAccount> FromChronicle(const ColonyState& state) {
+    const std::vector<ChronicleRow>& rows = state.chronicle.Rows();
+    if (!state.GameStarted() || rows.empty() ||
+        rows.back().year != state.counters[CounterId::God] || state.counters[CounterId::God] == 0) {
+        return std::nullopt;
+    }
+    YearAccount account;
+    account.year = rows.back().year;
+    account.fromChronicle = true;
+    account.tally = {rows.back().births, rows.back().oldAgeDeaths, rows.back().hungerDeaths};
+    return account;
+}
+
+} // namespace
+
+Adviser::Adviser(Game& game) : game_(game) {
+    ColonyReplaced();
+    game_.AddListener(this);
+}
+
+Adviser::~Adviser() {
+    game_.RemoveListener(this);
+}
+
+void Adviser::ColonyReplaced() {
+    lastYear_ = FromChronicle(game_.State());
+    warnings_ = Advise(game_.State(), game_.Rules().LivingSlots());
+}
+
+void Adviser::CommandRun(const Command& command, const Outcome& outcome) {
+    if (!outcome.ran) {
+        return;
+    }
+    const ColonyState& state = game_.State();
+    if (command.verb == Verb::PassYear) {
+        lastYear_ = game_.Rules().LastTurn();
+    }
+    warnings_ = Advise(state, game_.Rules().LivingSlots());
+    // A refused build leaves no command pending: say at once what it lacks.
+    if (command.verb == Verb::ChooseBuilding && state.pendingCommand != command.kind) {
+        if (std::optional<Advice> short_ = Shortage(state, command.kind)) {
+            warnings_.insert(warnings_.begin(), std::move(*short_));
+        }
+    }
 }
 
 } // namespace colony

@@ -2,9 +2,10 @@
 // Nothing here draws a random number or changes the state, so asking never changes a game.
 #pragma once
 
-#include "economy.h"
-#include "state.h"
-#include "yearaccount.h"
+#include "colony/economy.h"
+#include "colony/game.h"
+#include "colony/state.h"
+#include "colony/yearaccount.h"
 
 #include <cstdint>
 #include <optional>
@@ -62,5 +63,30 @@ std::string AdviceHeading(bool colonyStarted, std::size_t warnings);
 // fullest to the shortest, the count of warnings first, so that the part shows the fullest that
 // fits its width and never the keys without the count.
 std::vector<std::string> KeysTexts(std::size_t warnings);
+
+// Follows a game as its listener and keeps what the adviser tells of it: the warnings, worked out
+// anew after every command that ran and every colony put in place, first, after a build refused,
+// what it is short of; and what the last year turn did, until the next one.
+class Adviser final : public GameListener {
+public:
+    // Follows `game` from now until it is destroyed; the game outlives it.
+    explicit Adviser(Game& game);
+    ~Adviser() override;
+    Adviser(const Adviser&) = delete;
+    Adviser& operator=(const Adviser&) = delete;
+
+    const std::vector<Advice>& Warnings() const { return warnings_; }
+    // After a load only what the chronicle's last row tells, and nothing before the first turn
+    // of a colony.
+    const std::optional<YearAccount>& LastYear() const { return lastYear_; }
+
+    void ColonyReplaced() override;
+    void CommandRun(const Command& command, const Outcome& outcome) override;
+
+private:
+    Game& game_;
+    std::vector<Advice> warnings_;
+    std::optional<YearAccount> lastYear_;
+};
 
 } // namespace colony
