@@ -470,6 +470,124 @@ TEST_F(GameTest, AnOpenedColonyIsKeptAndALivedOneIsKeptAsideFirst) {
     }
 }
 
+// --- The random numbers and the views: what a second front end or a test hands the game.
+
+// The colony holds its random source's state from the start and after every command that ran;
+// a load hands the state it holds back to the source.
+TEST_F(GameTest, TheColonyKeepsTheRandomNumbersStateAndALoadGivesItBack) {
+    EXPECT_EQ(game.State().randomState, random.State()) << "as made";
+    for (const Command& c :
+         {Command::Of(Verb::NewColony), PressOn(3, 2), Command::Of(Verb::PutWorkerOn),
+          Command::Of(Verb::TakeWorkerOff), Command::Of(Verb::ConfirmDialog),
+          Command::Of(Verb::PassYear), Command::Of(Verb::OpenCensus)}) {
+        const std::uint64_t before = random.State();
+        ASSERT_TRUE(game.Run(c).ran);
+        EXPECT_EQ(game.State().randomState, random.State());
+        if (c.verb == Verb::PassYear) {
+            EXPECT_NE(random.State(), before) << "the turn draws";
+        }
+    }
+    ColonyState kept = game.State();
+    kept.randomState = 12345;
+    game.Load(std::move(kept));
+    EXPECT_EQ(random.State(), 12345U);
+    EXPECT_EQ(game.State().randomState, 12345U);
+}
+
+// A test drives the one way in with numbers of its own: the worker put on is the idle colonist
+// its draw names, and the colony keeps how far the numbers went.
+TEST(ScriptedGame, TheGameDrawsTheNumbersItIsGiven) {
+    RecordingView view;
+    ScriptedRandom random;
+    Game game(view, random);
+    game.Run(Command::Of(Verb::NewColony));
+    EXPECT_FALSE(random.Bounds().empty()) << "the founders are drawn from it";
+    ASSERT_TRUE(game.Run(PressOn(3, 2)).ran); // the starting field
+    std::vector<std::int32_t> idle;
+    for (std::int32_t slot = 1; slot <= game.State().ColonistCount(); ++slot) {
+        const TColonist& c = game.State().colonists[static_cast<std::size_t>(slot)];
+        if (c.Alive == 1 && c.Age >= kAdultAge && c.Homeless == 0 && c.Job == text::kIdle) {
+            idle.push_back(slot);
+        }
+    }
+    ASSERT_GE(idle.size(), 3U);
+    random.Push(2);
+    random.ClearBounds();
+    ASSERT_TRUE(game.Run(Command::Of(Verb::PutWorkerOn)).ran);
+    EXPECT_EQ(random.Bounds(), std::vector<std::int32_t>{static_cast<std::int32_t>(idle.size())});
+    EXPECT_EQ(game.State().colonists[static_cast<std::size_t>(idle[2])].Job,
+              Catalogue(bkField).trade);
+    EXPECT_EQ(game.State().randomState, 1U) << "one number of the script handed out";
+}
+
+// A view added beside the game's own is asked every request after it, once however often it is
+// added, and nothing once removed; the game's own cannot be removed.
+TEST_F(GameTest, AnAddedViewIsAskedWhatTheGamesOwnIs) {
+    RecordingView watcher;
+    game.AddView(&watcher);
+    game.AddView(&watcher);
+    game.RemoveView(&view);
+    for (const Command& c :
+         {Command::Of(Verb::NewColony), Command::Build(bkField), PressOn(3, 2),
+          Command::Of(Verb::PutWorkerOn), Command::Of(Verb::ConfirmDialog),
+          Command::Of(Verb::OpenCensus), Command::Of(Verb::NextCensusRecord),
+          Command::Of(Verb::CloseCensus), Command::Of(Verb::PassYear)}) {
+        game.Run(c);
+    }
+    EXPECT_FALSE(view.calls.empty());
+    EXPECT_EQ(watcher.calls, view.calls);
+    EXPECT_EQ(watcher.log, view.log);
+    EXPECT_EQ(watcher.counterOrder, view.counterOrder);
+    EXPECT_EQ(watcher.card, view.card);
+    EXPECT_EQ(watcher.mest2, view.mest2);
+    game.RemoveView(&watcher);
+    game.Run(Command::Of(Verb::PassYear));
+    EXPECT_NE(watcher.log, view.log);
+}
+
+// Which commands that ran may have changed the colonists between turns: the workers put on or
+// taken off, and a press, which may pull a building down. A year and a new colony are told on
+// their own (YearAdded, ColonyReplaced).
+TEST_F(GameTest, TheColonistsChangeByTheArrowsAndThePresses) {
+    struct Step {
+        Command command;
+        bool changed;
+    };
+    const Step steps[] = {
+        {Command::Of(Verb::NewColony), false},     {Command::Build(bkHouse), false},
+        {PressOn(8, 8), true},                     {Command::Of(Verb::ChooseDemolish), false},
+        {PressOn(8, 8), true},                     {PressOn(3, 2), true},
+        {Command::Of(Verb::PutWorkerOn), true},    {Command::Of(Verb::TakeWorkerOff), true},
+        {Command::Of(Verb::ConfirmDialog), false}, {Command::Of(Verb::OpenCensus), false},
+        {Command::Of(Verb::CloseCensus), false},   {Command::Of(Verb::PassYear), false},
+        {Command::Of(Verb::CancelCommand), false}, {Command::Of(Verb::Leave), false},
+        {Command::Of(Verb::PutWorkerOn), false}, // refused: no dialog
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(static_cast<int>(step.command.verb));
+        EXPECT_EQ(game.Run(step.command).colonistsChanged, step.changed);
+    }
+}
+
+// The arrows are worked out from the panel and the building under the selection: off only in
+// the dialog of a house or a granary.
+TEST(Arrows, AreOffOnlyInTheDialogOfAHouseOrAGranary) {
+    for (const Panel panel : {Panel::None, Panel::Dialog, Panel::Census}) {
+        for (int kind = bkHouse; kind <= bkQuarry; ++kind) {
+            ColonyState state;
+            state.counters[CounterId::God] = 0;
+            state.map[6][6].Kind = kind;
+            state.selCol = 6;
+            state.selRow = 6;
+            state.panel = panel;
+            const bool off = panel == Panel::Dialog && (kind == bkHouse || kind == bkGranary);
+            EXPECT_EQ(ArrowsEnabled(state), !off) << int{panel == Panel::Dialog} << " " << kind;
+            EXPECT_EQ(Enabled(state).arrows, !off);
+        }
+    }
+    EXPECT_TRUE(ArrowsEnabled(ColonyState{})) << "before the first colony";
+}
+
 // --- The adviser that follows the game.
 
 class AdviserFollowing : public GameTest {

@@ -192,6 +192,7 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
     const std::vector<std::string> lines = SplitLines(Body(good));
     const auto firstColonist = LineOf(lines, "c ");
     const auto cell66 = LineOf(lines, "cell 6 6 ");
+    const auto panel = LineOf(lines, "panel ");
     // The chronicle: "chronicle 2", then years 0 and 1; the colony is in year 1.
     const auto chronicle = LineOf(lines, "chronicle ");
     const auto year0 = chronicle + 1;
@@ -324,6 +325,16 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
          year1, "родилось 2"},
         {"more buildings than cells",
          set(year1, "y 1 16 1 15 0 1 0 0 6500 200 100 50 144 1 1 0 1 0"), year1, "клеток 144"},
+        // The arrows' word is the one the panel and the building give.
+        {"the arrows off in a sawmill's dialog", set(panel, "panel dialog noarrows"), panel,
+         "кнопки «<<<» и «>>>» не по виду постройки"},
+        {"the arrows on in a house's dialog",
+         [&](auto& l) {
+             l[static_cast<std::size_t>(LineOf(l, "selection") - 1)] = "selection 3 3";
+             l[static_cast<std::size_t>(LineOf(l, "dialog ") - 1)] = "dialog 0 0";
+             return std::string();
+         },
+         panel, "кнопки «<<<» и «>>>» не по виду постройки"},
         {"a record left over",
          [&](auto& l) {
              l.push_back("l Команда отменена!");
