@@ -249,32 +249,4 @@ void Game::Views::Remove(ColonyView* view) {
     }
 }
 
-void Game::Views::PaintEmptyMap() {
-    Each([](ColonyView& v) { v.PaintEmptyMap(); });
-}
-void Game::Views::DrawBuilding(int col, int row, Kind kind) {
-    Each([&](ColonyView& v) { v.DrawBuilding(col, row, kind); });
-}
-void Game::Views::DrawEmptyCell(int col, int row) {
-    Each([&](ColonyView& v) { v.DrawEmptyCell(col, row); });
-}
-void Game::Views::SetCounterText(CounterId counter, const std::string& text) {
-    Each([&](ColonyView& v) { v.SetCounterText(counter, text); });
-}
-void Game::Views::SetDialogText(DialogLabel label, const std::string& text) {
-    Each([&](ColonyView& v) { v.SetDialogText(label, text); });
-}
-void Game::Views::ShowCensusCard(const CensusCard& card) {
-    Each([&](ColonyView& v) { v.ShowCensusCard(card); });
-}
-void Game::Views::AppendLog(const std::string& line) {
-    Each([&](ColonyView& v) { v.AppendLog(line); });
-}
-void Game::Views::ClearLog() {
-    Each([](ColonyView& v) { v.ClearLog(); });
-}
-void Game::Views::ErrorAlert() {
-    Each([](ColonyView& v) { v.ErrorAlert(); });
-}
-
 } // namespace colony

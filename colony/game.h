@@ -149,15 +149,33 @@ private:
         void Add(ColonyView* view);
         void Remove(ColonyView* view);
 
-        void PaintEmptyMap() override;
-        void DrawBuilding(int col, int row, Kind kind) override;
-        void DrawEmptyCell(int col, int row) override;
-        void SetCounterText(CounterId counter, const std::string& text) override;
-        void SetDialogText(DialogLabel label, const std::string& text) override;
-        void ShowCensusCard(const CensusCard& card) override;
-        void AppendLog(const std::string& line) override;
-        void ClearLog() override;
-        void ErrorAlert() override;
+        void PaintEmptyMap() override {
+            Each([](ColonyView& v) { v.PaintEmptyMap(); });
+        }
+        void DrawBuilding(int col, int row, Kind kind) override {
+            Each([&](ColonyView& v) { v.DrawBuilding(col, row, kind); });
+        }
+        void DrawEmptyCell(int col, int row) override {
+            Each([&](ColonyView& v) { v.DrawEmptyCell(col, row); });
+        }
+        void SetCounterText(CounterId counter, const std::string& text) override {
+            Each([&](ColonyView& v) { v.SetCounterText(counter, text); });
+        }
+        void SetDialogText(DialogLabel label, const std::string& text) override {
+            Each([&](ColonyView& v) { v.SetDialogText(label, text); });
+        }
+        void ShowCensusCard(const CensusCard& card) override {
+            Each([&](ColonyView& v) { v.ShowCensusCard(card); });
+        }
+        void AppendLog(const std::string& line) override {
+            Each([&](ColonyView& v) { v.AppendLog(line); });
+        }
+        void ClearLog() override {
+            Each([](ColonyView& v) { v.ClearLog(); });
+        }
+        void ErrorAlert() override {
+            Each([](ColonyView& v) { v.ErrorAlert(); });
+        }
 
     private:
         template <class Request> void Each(const Request& request) {

@@ -55,7 +55,7 @@ void GrowColony(WebChronicle& chronicle, int years, int records) {
         state.colonists.push_back(c);
     }
     state.counters[colony::CounterId::God] = years - 1;
-    game.Load(std::move(state), game.RandomState());
+    game.Load(std::move(state));
 }
 
 } // namespace
