@@ -298,7 +298,7 @@ void BM_ReleaseScan(benchmark::State& state) {
 }
 BENCHMARK(BM_ReleaseScan)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The warnings the entry point works out after every command, from the records of the living.
+// The warnings the adviser works out after every command, from the records of the living.
 void BM_Advise(benchmark::State& state) {
     CompareWithWalk(
         state, "advise", Layout::Recent, [](Colony&, ColonyTestPeer&) {},

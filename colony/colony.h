@@ -42,8 +42,8 @@ public:
     Colony& operator=(const Colony&) = delete;
 
     // --- A kept game. Restore replaces the whole state, the chronicle too, and asks nothing of
-    // the window, which draws what it restored itself; TakeState leaves the colony as before the
-    // first game.
+    // the window, which draws what it restored itself; the random source is set to the state's
+    // by the game (Game::Load). TakeState leaves the colony as before the first game.
     void Restore(ColonyState&& state);
     ColonyState TakeState();
     const ColonyState& State() const { return state_; }

@@ -1,6 +1,7 @@
 // The one way in for a front end: every player action is a Command run by Game, which asks the
-// enabling first, runs the rule, tells its listeners (the chronicle) and keeps the game at the
-// save points. A front end turns input into commands and draws the state and the view requests.
+// enabling first, runs the rule, tells its listeners (the chronicle, the adviser) and keeps the
+// game at the save points. A front end gives the game its view and its random numbers, turns
+// input into commands and draws the state and the view requests.
 #pragma once
 
 #include "colony.h"
@@ -76,8 +77,9 @@ struct Outcome {
     bool ran = false;          // false: refused or with nothing to do; nothing changed
     bool panelChanged = false; // a panel opened or closed
     bool saved = false;        // handed to the store
-    // Workers put on or taken off, a building raised or pulled down, a colony founded: what the
-    // colonists do or where they live may have changed. A year turn's changes come with the year.
+    // Between two turns, what the colonists do may have changed: workers put on or taken off, or
+    // let go by a building a press pulled down. A year and a new colony are told on their own
+    // (GameListener::YearAdded, ColonyReplaced).
     bool colonistsChanged = false;
 };
 
