@@ -24,8 +24,8 @@ struct VerbRow {
     Verb verb;
     Gate gate;
     bool saves; // a save point: the game is kept once the command has run
-    // Between two turns, what the colonists do or where they live may change: workers put on or
-    // taken off, or let go by a building a press pulls down.
+    // Between two turns, what the colonists do may change: workers put on or taken off, or let
+    // go by a building a press pulls down.
     bool colonists;
     // What the command does to the colony; false when it turned out to do nothing.
     bool (*run)(Colony&, const Command&);
