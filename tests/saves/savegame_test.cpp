@@ -195,6 +195,8 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
     const std::vector<std::string> lines = SplitLines(Body(good));
     const auto firstColonist = LineOf(lines, "c ");
     const auto cell66 = LineOf(lines, "cell 6 6 ");
+    const auto cell33 = LineOf(lines, "cell 3 3 ");
+    const auto dialog = LineOf(lines, "dialog ");
     // The chronicle: "chronicle 2", then years 0 and 1; the colony is in year 1.
     const auto chronicle = LineOf(lines, "chronicle ");
     const auto year0 = chronicle + 1;
@@ -237,6 +239,15 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
          "вид постройки"},
         {"a cell out of place", set(cell66, "cell 6 7 5 10 10 0 0 \"Лесопилка\""), cell66,
          "ожидалась клетка 6,6"},
+        // The cell's own figures, with its dialog open on a copy that differs.
+        {"an income not of the workers", set(cell66, "cell 6 6 5 10 10 0 40 \"Лесопилка\""),
+         cell66, "нарушено правило игры: клетка 6,6: доход 40, а не 0"},
+        {"workers in a house", set(cell33, "cell 3 3 1 22 20 4 0 \"Дом\""), cell33,
+         "нарушено правило игры: клетка 3,3: занято 4 мест в постройке без рабочих мест"},
+        {"a dialog's copy beyond its places", set(dialog, "dialog 11 220"), dialog,
+         "нарушено правило игры: окно постройки на клетке 6,6: занято 11 из 10 мест"},
+        {"a dialog's income not of its copy", set(dialog, "dialog 2 41"), dialog,
+         "нарушено правило игры: окно постройки на клетке 6,6: доход 41, а не 40"},
         {"a number too large", set(2, "counters 99999999999999999999 15 0 0 0 0 0 0 0 0 0 0 0 0 0"),
          2, "вне допустимого"},
         {"fewer records than counted",
