@@ -154,6 +154,41 @@ TEST(SaveGame, LargeColonyRoundTripsWithinItsSize) {
     EXPECT_EQ(SaveText(again.State(), extras), text);
 }
 
+// A file large enough that its sum is worked out beside the reading of its records: a wrong
+// sum is refused at its line whatever the records hold, and a right one leaves the records'
+// own fault.
+TEST(SaveGame, ALargeFileIsRefusedForItsSumBeforeItsRecords) {
+    NullView view;
+    ScriptedRandom random;
+    Colony colony(view, random);
+    colony.Restore(LargeColony(100000, 3));
+    const std::string good = SaveText(colony.State(), {});
+    ASSERT_GT(good.size(), std::size_t{4} << 20);
+    const std::size_t at = good.find("\nc ", good.size() / 2) + 1;
+    const auto line = std::count(good.begin(), good.begin() + static_cast<long>(at), '\n') + 1;
+    std::string broken = good;
+    broken.replace(at, 1, "x");
+    const auto sumLine = std::count(good.begin(), good.end(), '\n');
+    const struct {
+        const char* name;
+        std::string text;
+        std::int64_t line;
+        const char* reason;
+    } cases[] = {
+        {"a record broken, the sum left", broken, sumLine, "контрольная сумма не сходится"},
+        {"a record broken and summed again", WithChecksum(Body(broken)), line,
+         "ожидалась запись «c»"},
+    };
+    for (const auto& c : cases) {
+        const LoadResult r = ReadSave(c.text);
+        ASSERT_TRUE(r.error) << c.name;
+        EXPECT_EQ(r.error->line, c.line) << c.name;
+        EXPECT_NE(LoadErrorReason(*r.error).find(c.reason), std::string::npos)
+            << c.name << ": " << LoadErrorReason(*r.error);
+        EXPECT_EQ(Outcome(save::Read(c.text, save::Scanning::CarefulOnly)), Outcome(r)) << c.name;
+    }
+}
+
 struct Fault {
     const char* name;
     std::function<std::string(std::vector<std::string>&)> change; // on the lines; "" re-sums
