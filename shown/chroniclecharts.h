@@ -28,7 +28,7 @@ using Figure = std::int32_t (*)(const ChronicleRow&);
 template <std::int32_t ChronicleRow::*M> constexpr const ChronicleFigure& FigureOf() {
     ChronicleRow r{};
     for (const ChronicleFigure& f : kChronicleFigures) {
-        if (f.ref != nullptr && &f.ref(r) == &(r.*M)) {
+        if (f.range != FigureRange::NotKept && &f.ref(r) == &(r.*M)) {
             return f;
         }
     }
