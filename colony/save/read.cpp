@@ -487,7 +487,7 @@ public:
 private:
     std::uint32_t sum_ = 0;
 #if !defined(__EMSCRIPTEN__)
-    // At about 16 GB/s a megabyte takes some 60 µs, a thread's start a few.
+    // At about 16 GB/s a megabyte takes some 60 microseconds, a thread's start a few.
     static constexpr std::size_t kBesideBytes = std::size_t{1} << 20;
     std::jthread beside_; // last: joined before sum_ goes
 #endif
