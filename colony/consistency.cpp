@@ -143,22 +143,17 @@ std::vector<BrokenRule> Check(const ColonyState& s, std::optional<OpenDialog> di
                 continue;
             }
             ++buildings[cell.Kind];
+            if (auto broken = CellProblem(cell, col, row)) {
+                r.Fail(*broken);
+            }
             const bool open = dialog && dialog->col == col && dialog->row == row;
-            const std::int32_t occupied = open ? s.dialogOccupied : cell.Occupied;
-            if (!IsProducing(cell.Kind)) {
-                r.Equal(OfCell(RuleId::OccupiedWithoutPlaces, col, row), cell.Occupied, 0);
-                continue;
+            if (open) {
+                if (auto broken = DialogCopyProblem(s, *dialog)) {
+                    r.Fail(*broken);
+                }
             }
-            taken[cell.Kind] += occupied;
-            if (occupied < 0 || occupied > cell.Places) {
-                BrokenRule b = OfCell(RuleId::PlacesTaken, col, row);
-                b.actual = occupied;
-                b.expected = cell.Places;
-                r.Fail(b);
-            }
-            if (!dialog) {
-                r.Equal(OfCell(RuleId::CellIncome, col, row), cell.Income,
-                        WrapMul(cell.Occupied, Catalogue(cell.Kind).rate));
+            if (IsProducing(cell.Kind)) {
+                taken[cell.Kind] += open ? s.dialogOccupied : cell.Occupied;
             }
         }
     }
@@ -181,6 +176,36 @@ std::optional<BrokenRule> First(const std::vector<BrokenRule>& broken) {
 
 } // namespace
 
+std::optional<BrokenRule> CellProblem(const TCell& cell, int col, int row, bool inDialog) {
+    BrokenRule b = OfCell(RuleId::CellIncome, col, row);
+    b.inDialog = inDialog;
+    if (!IsProducing(cell.Kind) && cell.Occupied != 0) {
+        b.rule = RuleId::OccupiedWithoutPlaces;
+        b.actual = cell.Occupied;
+        return b;
+    }
+    if (cell.Occupied < 0 || cell.Occupied > cell.Places) {
+        b.rule = RuleId::PlacesTaken;
+        b.actual = cell.Occupied;
+        b.expected = cell.Places;
+        return b;
+    }
+    const std::int32_t income = WrapMul(cell.Occupied, Catalogue(cell.Kind).rate);
+    if (cell.Income != income) {
+        b.actual = cell.Income;
+        b.expected = income;
+        return b;
+    }
+    return std::nullopt;
+}
+
+std::optional<BrokenRule> DialogCopyProblem(const ColonyState& s, OpenDialog dialog) {
+    TCell copy = s.map[dialog.col][dialog.row];
+    copy.Occupied = s.dialogOccupied;
+    copy.Income = s.dialogIncome;
+    return CellProblem(copy, dialog.col, dialog.row, true);
+}
+
 std::vector<BrokenRule> BrokenRules(const ColonyState& state, std::optional<OpenDialog> dialog,
                                     std::size_t limit) {
     return Check(state, dialog, limit);
@@ -195,7 +220,8 @@ std::string BrokenRuleText(const BrokenRule& b) {
     const std::string actual = std::to_string(b.actual);
     const std::string expected = std::to_string(b.expected);
     const std::string slot = "запись " + std::to_string(b.slot);
-    const std::string cell = "клетка " + std::to_string(b.col) + "," + std::to_string(b.row);
+    const std::string cell = (b.inDialog ? "окно постройки на клетке " : "клетка ") +
+                             std::to_string(b.col) + "," + std::to_string(b.row);
     const bool building = b.kind >= bkHouse && b.kind <= bkQuarry;
     const std::string title = building ? "«" + Catalogue(b.kind).title.Utf8() + "»" : "?";
     switch (b.rule) {

@@ -30,9 +30,9 @@ enum class RuleId : std::uint8_t {
     Homeless,              // KBOMG against the living homeless
     Housed,                // HousedCount against the living with a home
     CellKind,              // cell: a kind that is no building (actual)
-    OccupiedWithoutPlaces, // cell: places taken in a house or a granary
-    PlacesTaken,           // cell: places taken (actual) beyond 0 to its places (expected)
-    CellIncome,            // cell: Income against Occupied times the rate
+    OccupiedWithoutPlaces, // cell or its dialog: places taken in a house or a granary
+    PlacesTaken,           // cell or its dialog: places taken (actual) beyond 0 to its places
+    CellIncome,            // cell or its dialog: Income against Occupied times the rate
     BuildingCounter,       // kind: its counter against its cells on the map
     WorkersOfTrade,        // kind: places taken on its cells against the living of its trade
     HousingCapacity,       // HousingCapacity against the houses
@@ -47,19 +47,28 @@ struct BrokenRule {
     int kind = 0;
     std::int64_t actual = 0;
     std::int64_t expected = 0;
+    bool inDialog = false; // the cell's rule broken by the dialog's working copy of it
     bool operator==(const BrokenRule&) const = default;
 };
 
 // The rule in the player's words, with its figures.
 std::string BrokenRuleText(const BrokenRule& broken);
 
+// The rules of one cell's figures, of a kind that is in the catalogue: places taken within its
+// workplaces, none in a house or a granary, and Income what they make. They hold for every cell
+// at all times, and for the dialog's working copy of its cell (`inDialog`), which the cell takes
+// over on "Ок!".
+std::optional<BrokenRule> CellProblem(const TCell& cell, int col, int row, bool inDialog = false);
+// The dialog's working copy of its cell, held to the cell's rules.
+std::optional<BrokenRule> DialogCopyProblem(const ColonyState& state, OpenDialog dialog);
+
 // The rules broken, in the order checked, at most `limit` of them:
 //  - every record is dead and buried as such, or alive, unburied, a child by job and age alike,
 //    and working only as an adult with a home;
 //  - KChelSV equals the idle candidates (idle, adult, with a home);
+//  - every cell, and the dialog's copy of its cell, keeps CellProblem's rules;
 //  - for each producing kind, the places taken on its cells (the dialog's copy in place of
 //    its cell while it is open) equal the living workers of that trade, all adult and housed;
-//  - with no dialog open, every producing cell's Income is Occupied times its rate;
 //  - population, children, homeless, housing and the six building counters match the records
 //    and the map; houses and granaries count no workers.
 std::vector<BrokenRule> BrokenRules(const ColonyState& state, std::optional<OpenDialog> dialog,

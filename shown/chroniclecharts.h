@@ -24,6 +24,82 @@ inline constexpr std::string_view kAllYears = "Все годы";
 // Which figure of a row a line draws.
 using Figure = std::int32_t (*)(const ChronicleRow&);
 
+// The chronicle's figure that a row's member holds; a member no figure keeps fails the build.
+template <std::int32_t ChronicleRow::*M> constexpr const ChronicleFigure& FigureOf() {
+    ChronicleRow r{};
+    for (const ChronicleFigure& f : kChronicleFigures) {
+        if (f.range != FigureRange::NotKept && &f.ref(r) == &(r.*M)) {
+            return f;
+        }
+    }
+    throw "no figure of the chronicle keeps this member";
+}
+
+struct ChartLine {
+    int plot; // into kChartPlots
+    bool right; // on the right-hand scale
+    std::string_view name;  // in the legend
+    std::string_view label; // before its figure in the heading
+    Figure figure;
+    std::uint32_t colour; // 0xrrggbb
+};
+
+// A line of a figure of the chronicle, named in the legend by `name` and in the heading by
+// `label`: by default the figure's own name.
+template <std::int32_t ChronicleRow::*M>
+constexpr ChartLine Line(int plot, bool right, std::uint32_t colour, std::string_view name = {},
+                         std::string_view label = {}) {
+    const ChronicleFigure& f = FigureOf<M>();
+    const std::string_view legend = name.empty() ? f.name : name;
+    return {plot, right, legend, label.empty() ? legend : label, f.value, colour};
+}
+
+// In the order of their plots, the left scale's first.
+inline constexpr std::array<ChartLine, 11> kChartLines{{
+    Line<&ChronicleRow::living>(0, false, 0x000080, "жители"),
+    Line<&ChronicleRow::children>(0, false, 0x009600, "дети"),
+    Line<&ChronicleRow::free>(0, false, 0x008cff, "свободные"),
+    Line<&ChronicleRow::homeless>(0, false, 0xd20000, "БОМЖи"),
+    Line<&ChronicleRow::food>(1, false, 0xe68c00, WordsFor(Store::Food).name),
+    Line<&ChronicleRow::wood>(1, true, 0x824614, WordsFor(Store::Wood).name),
+    Line<&ChronicleRow::stone>(1, true, 0x6e6e6e, WordsFor(Store::Stone).name),
+    Line<&ChronicleRow::hides>(1, true, 0x960096, WordsFor(Store::Hides).name),
+    Line<&ChronicleRow::births>(2, false, 0x009600),
+    Line<&ChronicleRow::oldAgeDeaths>(2, false, 0x5a5a5a),
+    Line<&ChronicleRow::hungerDeaths>(2, false, 0xd20000, {}, "от голода"),
+}};
+
+// The title of a scale: the names of a plot's lines on that side, "дерево, камень, шкуры".
+namespace scales {
+constexpr std::size_t Size(int plot, bool right) {
+    std::size_t n = 0;
+    for (const ChartLine& l : kChartLines) {
+        if (l.plot == plot && l.right == right) {
+            n += (n == 0 ? 0 : 2) + l.name.size();
+        }
+    }
+    return n;
+}
+template <int Plot, bool Right> inline constexpr auto kText = [] {
+    std::array<char, Size(Plot, Right)> text{};
+    std::size_t n = 0;
+    for (const ChartLine& l : kChartLines) {
+        if (l.plot == Plot && l.right == Right) {
+            for (const char c : n == 0 ? std::string_view() : std::string_view(", ")) {
+                text[n++] = c;
+            }
+            for (const char c : l.name) {
+                text[n++] = c;
+            }
+        }
+    }
+    return text;
+}();
+template <int Plot, bool Right> constexpr std::string_view Title() {
+    return {kText<Plot, Right>.data(), kText<Plot, Right>.size()};
+}
+} // namespace scales
+
 struct ChartPlot {
     std::string_view name;
     std::string_view title;
@@ -37,38 +113,8 @@ struct ChartPlot {
 // scale of their own, or their lines would lie flat along the bottom.
 inline constexpr std::array<ChartPlot, 3> kChartPlots{{
     {"people", "Люди", {}, {}},
-    {"stores", "Запасы", "еда", "дерево, камень, шкуры"},
+    {"stores", "Запасы", scales::Title<1, false>(), scales::Title<1, true>()},
     {"births", "Рождения и смерти", {}, {}},
-}};
-
-struct ChartLine {
-    int plot; // into kChartPlots
-    bool right; // on the right-hand scale
-    std::string_view name;  // in the legend
-    std::string_view label; // before its figure in the heading
-    Figure figure;
-    std::uint32_t colour; // 0xrrggbb
-};
-
-// In the order of their plots, the left scale's first.
-inline constexpr std::array<ChartLine, 11> kChartLines{{
-    {0, false, "жители", "жители", [](const ChronicleRow& r) { return r.living; }, 0x000080},
-    {0, false, "дети", "дети", [](const ChronicleRow& r) { return r.children; }, 0x009600},
-    {0, false, "свободные", "свободные", [](const ChronicleRow& r) { return r.free; }, 0x008cff},
-    {0, false, "БОМЖи", "БОМЖи", [](const ChronicleRow& r) { return r.homeless; }, 0xd20000},
-    {1, false, WordsFor(Store::Food).name, WordsFor(Store::Food).name,
-     [](const ChronicleRow& r) { return r.food; }, 0xe68c00},
-    {1, true, WordsFor(Store::Wood).name, WordsFor(Store::Wood).name,
-     [](const ChronicleRow& r) { return r.wood; }, 0x824614},
-    {1, true, WordsFor(Store::Stone).name, WordsFor(Store::Stone).name,
-     [](const ChronicleRow& r) { return r.stone; }, 0x6e6e6e},
-    {1, true, WordsFor(Store::Hides).name, WordsFor(Store::Hides).name,
-     [](const ChronicleRow& r) { return r.hides; }, 0x960096},
-    {2, false, "родилось", "родилось", [](const ChronicleRow& r) { return r.births; }, 0x009600},
-    {2, false, "умерло от старости", "умерло от старости",
-     [](const ChronicleRow& r) { return r.oldAgeDeaths; }, 0x5a5a5a},
-    {2, false, "умерло от голода", "от голода",
-     [](const ChronicleRow& r) { return r.hungerDeaths; }, 0xd20000},
 }};
 
 // " — год 12: ", between a plot's title and its figures of that year.

@@ -188,22 +188,18 @@ std::optional<std::string> PanelProblem(const Walk<ColonyState>& w) {
         if (w.arrows != IsProducing(cell.Kind)) {
             return ArrowButtons() + " не по виду постройки";
         }
-        const std::int32_t places = IsProducing(cell.Kind) ? cell.Places : 0;
-        if (s.dialogOccupied < 0 || s.dialogOccupied > places) {
-            return "в окне постройки занято " + std::to_string(s.dialogOccupied) + " из " +
-                   std::to_string(places);
-        }
-        const std::int32_t income = IsProducing(cell.Kind)
-                                        ? WrapMul(s.dialogOccupied, Catalogue(cell.Kind).rate)
-                                        : cell.Income;
-        if (s.dialogIncome != income) {
-            return "доход в окне постройки " + std::to_string(s.dialogIncome) + ", а не " +
-                   std::to_string(income);
-        }
     } else if (!w.arrows) {
         return ArrowButtons() + " выключены без окна постройки";
     }
     return std::nullopt;
+}
+
+std::optional<BrokenRule> DialogCopyRule(const Walk<ColonyState>& w) {
+    const ColonyState& s = w.state;
+    if (s.panel != Panel::Dialog) {
+        return std::nullopt;
+    }
+    return DialogCopyProblem(s, OpenDialog{s.selCol, s.selRow});
 }
 
 std::optional<BrokenRule> GameRuleProblem(const Walk<ColonyState>& w) {

@@ -292,14 +292,10 @@ struct CellInPlace {
         return "ожидалась клетка " + std::to_string(w.cell.col) + "," + std::to_string(w.cell.row);
     }
 };
-struct IncomeOfWorkers {
-    template <class W> std::optional<std::string> operator()(const TCell& c, const W&) const {
-        const std::int32_t rate = Catalogue(c.Kind).rate;
-        if (c.Income == WrapMul(c.Occupied, rate)) {
-            return std::nullopt;
-        }
-        return "доход " + std::to_string(c.Income) + " не равен занятым " +
-               std::to_string(c.Occupied) + ", умноженным на " + std::to_string(rate);
+// A cell's places taken and income, by the rules of the game.
+struct CellRules {
+    template <class W> std::optional<BrokenRule> operator()(const TCell& c, const W& w) const {
+        return CellProblem(c, w.cell.col, w.cell.row);
     }
 };
 struct AliveByAge {
@@ -350,6 +346,9 @@ std::optional<std::string> ChronicleEndsInTheYear(const ColonyState& s);
 
 // Rules that tie the panel, the selection, the modes and the arrows' word to the state.
 std::optional<std::string> PanelProblem(const Walk<ColonyState>& w);
+// The open dialog's working copy by the rules of its cell, once PanelProblem finds the dialog
+// on a building.
+std::optional<BrokenRule> DialogCopyRule(const Walk<ColonyState>& w);
 // The rules of the game, checked on the state as the game would hold it: the first broken, as a
 // code with its figures.
 std::optional<BrokenRule> GameRuleProblem(const Walk<ColonyState>& w);
@@ -497,11 +496,6 @@ struct PlacesLimits {
         return {Catalogue(c.Kind).places, Catalogue(c.Kind).places};
     }
 };
-struct WorkplaceLimits {
-    template <class W> Limits operator()(const TCell& c, const W&) const {
-        return {0, IsProducing(c.Kind) ? Catalogue(c.Kind).places : 0};
-    }
-};
 struct UpToTheYear {
     template <class R, class W> Limits operator()(const R&, const W& w) const {
         return {0, w.Year()};
@@ -516,11 +510,11 @@ inline constexpr Record kCellRecord{
         Int{"вид постройки", Member<&TCell::Kind>{}, Range<bkNone, bkQuarry>{}},
         Int{"лет службы", Member<&TCell::Life>{}, ServiceLimits{}},
         Int{"мест", Member<&TCell::Places>{}, PlacesLimits{}},
-        Int{"занято", Member<&TCell::Occupied>{}, WorkplaceLimits{}},
+        Int{"занято", Member<&TCell::Occupied>{}, AnyInt32{}},
         Int{"доход", Member<&TCell::Income>{}, AnyInt32{}},
         Text{"название", Member<&TCell::Title>{}, Titles{}},
     },
-    std::tuple{AfterField<2>(CellInPlace{}), AtEnd(IncomeOfWorkers{})},
+    std::tuple{AfterField<2>(CellInPlace{}), AtEnd(CellRules{})},
 };
 
 inline constexpr Record kColonistRecord{
@@ -596,6 +590,7 @@ inline constexpr std::tuple kFile{
 
 inline constexpr std::tuple kFileRules{
     FileRule{"panel", PanelProblem},
+    FileRule{"dialog", DialogCopyRule},
     FileRule{"counters", GameRuleProblem},
 };
 

@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <system_error>
+#if !defined(__EMSCRIPTEN__)
+#include <thread>
+#endif
 #include <type_traits>
 
 namespace colony::save {
@@ -420,8 +424,9 @@ bool ReadHeader(std::string_view text, int& version, LoadError& error) {
     return true;
 }
 
-// The text before the checksum line, when the checksum matches.
-bool CheckSum(std::string_view text, std::string_view& body, LoadError& error) {
+// The text before the checksum line and the sum that line gives, when it is there.
+bool ChecksumLine(std::string_view text, std::string_view& body, std::uint32_t& stored,
+                  LoadError& error) {
     if (text.back() != '\n') {
         error = {LineOf(text, text.size() - 1), "файл обрезан: последняя строка не закончена"};
         return false;
@@ -430,7 +435,6 @@ bool CheckSum(std::string_view text, std::string_view& body, LoadError& error) {
         text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string_view::npos;
     const std::size_t start = prev == std::string_view::npos ? 0 : prev + 1;
     const std::string_view last = text.substr(start, text.size() - 1 - start);
-    std::uint32_t stored = 0;
     const std::string_view digits = last.substr(std::min(last.size(), kChecksumTag.size()));
     const bool shaped = last.starts_with(kChecksumTag) && digits.size() == kChecksumDigits &&
                         std::all_of(digits.begin(), digits.end(), [](char c) {
@@ -443,12 +447,51 @@ bool CheckSum(std::string_view text, std::string_view& body, LoadError& error) {
         return false;
     }
     body = text.substr(0, start);
-    if (Crc32(0, body) != stored) {
-        error = {LineOf(text, start), "контрольная сумма не сходится: файл изменён или повреждён"};
-        return false;
-    }
     return true;
 }
+
+LoadError ChecksumMismatch(std::string_view text, std::string_view body) {
+    return {LineOf(text, body.size()), "контрольная сумма не сходится: файл изменён или повреждён"};
+}
+
+// The sum of a body, worked out beside the reading of its records where that pays: on the
+// desktop, for a body large enough that a thread costs less than the sum. The records are read
+// whatever the sum, and a wrong sum refuses the file all the same, so the outcome is the one
+// of summing first. The page has no threads.
+class BodySum {
+public:
+#if defined(__EMSCRIPTEN__)
+    explicit BodySum(std::string_view body) : sum_(Crc32(0, body)) {}
+#else
+    explicit BodySum(std::string_view body) {
+        if (body.size() >= kBesideBytes) {
+            try {
+                beside_ = std::jthread([this, body] { sum_ = Crc32(0, body); });
+                return;
+            } catch (const std::system_error&) {
+                // No thread to be had: the sum is worked out here.
+            }
+        }
+        sum_ = Crc32(0, body);
+    }
+#endif
+    std::uint32_t Get() {
+#if !defined(__EMSCRIPTEN__)
+        if (beside_.joinable()) {
+            beside_.join();
+        }
+#endif
+        return sum_;
+    }
+
+private:
+    std::uint32_t sum_ = 0;
+#if !defined(__EMSCRIPTEN__)
+    // At about 16 GB/s a megabyte takes some 60 microseconds, a thread's start a few.
+    static constexpr std::size_t kBesideBytes = std::size_t{1} << 20;
+    std::jthread beside_; // last: joined before sum_ goes
+#endif
+};
 
 } // namespace
 
@@ -465,10 +508,12 @@ LoadResult Read(std::string_view text, Scanning scanning) {
     }
     int version = 0;
     std::string_view body;
-    if (!ReadHeader(text, version, error) || !CheckSum(text, body, error)) {
+    std::uint32_t stored = 0;
+    if (!ReadHeader(text, version, error) || !ChecksumLine(text, body, stored, error)) {
         result.error = std::move(error);
         return result;
     }
+    BodySum sum(body);
     result.game.version = version;
     ReadWalk w{result.game.state};
     // The header line is read above; the records follow it.
@@ -479,6 +524,11 @@ LoadResult Read(std::string_view text, Scanning scanning) {
         std::apply([&](const auto&... part) { return (reader.Part(part) && ...); }, kFile);
     if (read && !c.AtEnd()) {
         c.Extra();
+    }
+    if (sum.Get() != stored) {
+        result = LoadResult{};
+        result.error = ChecksumMismatch(text, body);
+        return result;
     }
     if (c.error) {
         result.error = std::move(c.error);

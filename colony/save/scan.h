@@ -244,6 +244,12 @@ public:
     std::optional<LoadError> error;
 
     bool Fail(std::string reason) { return FailAt(line_, std::move(reason)); }
+    bool Fail(const BrokenRule& rule) {
+        if (!error) {
+            error = LoadError{line_, rule};
+        }
+        return false;
+    }
     bool FailAt(std::int64_t line, std::string reason) {
         if (!error) {
             error = LoadError{line, std::move(reason)};

@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace colony {
 namespace {
@@ -16,6 +17,7 @@ struct BreakCase {
     const char* name;
     std::function<void(ColonyTestPeer&)> breakIt;
     BrokenRule first; // the first rule broken, with its figures
+    std::optional<OpenDialog> dialog{};
 };
 
 BrokenRule Rule(RuleId rule, std::int64_t actual, std::int64_t expected) {
@@ -35,6 +37,10 @@ BrokenRule AtCell(RuleId rule, int col, int row, std::int64_t actual, std::int64
     BrokenRule b = Rule(rule, actual, expected);
     b.col = col;
     b.row = row;
+    return b;
+}
+BrokenRule InDialog(BrokenRule b) {
+    b.inDialog = true;
     return b;
 }
 BrokenRule OfKind(RuleId rule, int kind, std::int64_t actual, std::int64_t expected) {
@@ -75,6 +81,38 @@ const BreakCase kBreaks[] = {
      AtCell(RuleId::PlacesTaken, 3, 2, 101, 100)},
     {"CellIncome", [](ColonyTestPeer& p) { p.Map(3, 2).Income = 7; },
      AtCell(RuleId::CellIncome, 3, 2, 7, 0)},
+    // The cell's own figures hold while a dialog works on its copy; the copy keeps the same rules.
+    {"CellIncomeUnderItsDialog",
+     [](ColonyTestPeer& p) {
+         p.OpenCellDialog(3, 2);
+         p.Map(3, 2).Income = 7;
+     },
+     AtCell(RuleId::CellIncome, 3, 2, 7, 0), OpenDialog{3, 2}},
+    {"PlacesTakenUnderItsDialog",
+     [](ColonyTestPeer& p) {
+         p.OpenCellDialog(3, 2);
+         p.Map(3, 2).Occupied = 101;
+     },
+     AtCell(RuleId::PlacesTaken, 3, 2, 101, 100), OpenDialog{3, 2}},
+    {"DialogCopyIncome",
+     [](ColonyTestPeer& p) {
+         p.OpenCellDialog(3, 2);
+         p.DialogIncome() = 7;
+     },
+     InDialog(AtCell(RuleId::CellIncome, 3, 2, 7, 0)), OpenDialog{3, 2}},
+    {"DialogCopyPlaces",
+     [](ColonyTestPeer& p) {
+         p.OpenCellDialog(3, 2);
+         p.DialogOccupied() = -1;
+         p.DialogIncome() = -300;
+     },
+     InDialog(AtCell(RuleId::PlacesTaken, 3, 2, -1, 100)), OpenDialog{3, 2}},
+    {"DialogCopyOfAHouse",
+     [](ColonyTestPeer& p) {
+         p.OpenCellDialog(3, 3);
+         p.DialogOccupied() = 1;
+     },
+     InDialog(AtCell(RuleId::OccupiedWithoutPlaces, 3, 3, 1, 0)), OpenDialog{3, 3}},
     {"BuildingCounter", [](ColonyTestPeer& p) { p.Counters()[CounterId::KHoom] = 3; },
      OfKind(RuleId::BuildingCounter, bkHouse, 3, 2)},
     {"WorkersOfTrade",
@@ -93,7 +131,7 @@ TEST_P(BrokenRuleCodes, TheFirstRuleBrokenComesWithItsFigures) {
     peer.NewColony();
     ASSERT_FALSE(FirstBrokenRule(colony.State()));
     GetParam().breakIt(peer);
-    const std::optional<BrokenRule> first = FirstBrokenRule(colony.State());
+    const std::optional<BrokenRule> first = FirstBrokenRule(colony.State(), GetParam().dialog);
     ASSERT_TRUE(first);
     EXPECT_EQ(*first, GetParam().first) << BrokenRuleText(*first);
 }
@@ -103,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, BrokenRuleCodes, ::testing::ValuesIn(kBreaks),
 
 TEST(BrokenRuleText, EveryRuleIsToldInRussianWithItsFigures) {
     std::set<std::string> texts;
+    std::set<std::pair<RuleId, bool>> rules;
     for (const BreakCase& c : kBreaks) {
         SCOPED_TRACE(c.name);
         BrokenRule b = c.first;
@@ -124,8 +163,9 @@ TEST(BrokenRuleText, EveryRuleIsToldInRussianWithItsFigures) {
             EXPECT_NE(text.find(Catalogue(b.kind).title.Utf8()), std::string::npos) << text;
         }
         texts.insert(text);
+        rules.emplace(b.rule, b.inDialog);
     }
-    EXPECT_EQ(texts.size(), std::size(kBreaks)); // no two rules told alike
+    EXPECT_EQ(texts.size(), rules.size()); // no two rules told alike
 }
 
 } // namespace

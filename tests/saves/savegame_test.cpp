@@ -153,6 +153,41 @@ TEST(SaveGame, LargeColonyRoundTripsWithinItsSize) {
     EXPECT_EQ(SaveText(again.State()), text);
 }
 
+// A file large enough that its sum is worked out beside the reading of its records: a wrong
+// sum is refused at its line whatever the records hold, and a right one leaves the records'
+// own fault.
+TEST(SaveGame, ALargeFileIsRefusedForItsSumBeforeItsRecords) {
+    NullView view;
+    ScriptedRandom random;
+    Colony colony(view, random);
+    colony.Restore(LargeColony(100000, 3));
+    const std::string good = SaveText(colony.State());
+    ASSERT_GT(good.size(), std::size_t{4} << 20);
+    const std::size_t at = good.find("\nc ", good.size() / 2) + 1;
+    const auto line = std::count(good.begin(), good.begin() + static_cast<long>(at), '\n') + 1;
+    std::string broken = good;
+    broken.replace(at, 1, "x");
+    const auto sumLine = std::count(good.begin(), good.end(), '\n');
+    const struct {
+        const char* name;
+        std::string text;
+        std::int64_t line;
+        const char* reason;
+    } cases[] = {
+        {"a record broken, the sum left", broken, sumLine, "контрольная сумма не сходится"},
+        {"a record broken and summed again", WithChecksum(Body(broken)), line,
+         "ожидалась запись «c»"},
+    };
+    for (const auto& c : cases) {
+        const LoadResult r = ReadSave(c.text);
+        ASSERT_TRUE(r.error) << c.name;
+        EXPECT_EQ(r.error->line, c.line) << c.name;
+        EXPECT_NE(LoadErrorReason(*r.error).find(c.reason), std::string::npos)
+            << c.name << ": " << LoadErrorReason(*r.error);
+        EXPECT_EQ(Outcome(save::Read(c.text, save::Scanning::CarefulOnly)), Outcome(r)) << c.name;
+    }
+}
+
 struct Fault {
     const char* name;
     std::function<std::string(std::vector<std::string>&)> change; // on the lines; "" re-sums
@@ -193,6 +228,8 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
     const auto firstColonist = LineOf(lines, "c ");
     const auto cell66 = LineOf(lines, "cell 6 6 ");
     const auto panel = LineOf(lines, "panel ");
+    const auto cell33 = LineOf(lines, "cell 3 3 ");
+    const auto dialog = LineOf(lines, "dialog ");
     // The chronicle: "chronicle 2", then years 0 and 1; the colony is in year 1.
     const auto chronicle = LineOf(lines, "chronicle ");
     const auto year0 = chronicle + 1;
@@ -235,6 +272,15 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
          "вид постройки"},
         {"a cell out of place", set(cell66, "cell 6 7 5 10 10 0 0 \"Лесопилка\""), cell66,
          "ожидалась клетка 6,6"},
+        // The cell's own figures, with its dialog open on a copy that differs.
+        {"an income not of the workers", set(cell66, "cell 6 6 5 10 10 0 40 \"Лесопилка\""),
+         cell66, "нарушено правило игры: клетка 6,6: доход 40, а не 0"},
+        {"workers in a house", set(cell33, "cell 3 3 1 22 20 4 0 \"Дом\""), cell33,
+         "нарушено правило игры: клетка 3,3: занято 4 мест в постройке без рабочих мест"},
+        {"a dialog's copy beyond its places", set(dialog, "dialog 11 220"), dialog,
+         "нарушено правило игры: окно постройки на клетке 6,6: занято 11 из 10 мест"},
+        {"a dialog's income not of its copy", set(dialog, "dialog 2 41"), dialog,
+         "нарушено правило игры: окно постройки на клетке 6,6: доход 41, а не 40"},
         {"a number too large", set(2, "counters 99999999999999999999 15 0 0 0 0 0 0 0 0 0 0 0 0 0"),
          2, "вне допустимого"},
         {"fewer records than counted",

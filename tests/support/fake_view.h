@@ -53,6 +53,7 @@ public:
     std::int32_t& SetupMode() { return colony_.state_.setupMode; }
     std::int32_t& CensusIndex() { return colony_.state_.censusIndex; }
     std::int32_t& DialogOccupied() { return colony_.state_.dialogOccupied; }
+    std::int32_t& DialogIncome() { return colony_.state_.dialogIncome; }
     int& SelCol() { return colony_.state_.selCol; }
     int& SelRow() { return colony_.state_.selRow; }
     std::vector<std::string>& Log() { return colony_.state_.log; }
