@@ -3,6 +3,7 @@
 #include "colony/captions.h"
 #include "colony/russian.h"
 #include "qtvalues.h"
+#include "shown/shown.h"
 
 #include <QEvent>
 #include <QLabel>
