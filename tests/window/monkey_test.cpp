@@ -608,11 +608,10 @@ private:
         for (int col = 1; col <= colony::kMapSize; ++col) {
             for (int row = 1; row <= colony::kMapSize; ++row) {
                 const colony::Kind kind = shown.map[(col - 1) * colony::kMapSize + row - 1];
-                const QColor expected =
-                    kind == colony::bkNone
-                        ? QColor(QRgb(olmara::layout::kGround))
-                        : PictureColour(QString::fromLatin1(
-                              olmara::layout::kBuildingPicture[kind].data()));
+                const QColor expected = kind == colony::bkNone
+                                            ? QColor(QRgb(olmara::layout::kGround))
+                                            : PictureColour(QString::fromLatin1(
+                                                  olmara::layout::kBuildingPicture[kind].data()));
                 if (map.pixelColor(CellCorner(col, row)) != expected) {
                     return "the map's cell " + std::to_string(col) + "," + std::to_string(row) +
                            " is not the game's kind " + std::to_string(int{kind});
