@@ -75,9 +75,8 @@ public:
     void PreviousCensusRecord();
     void NextCensusRecord();
     void CloseCensus();
-    void ShowCensusRecord();
     // The card of the colonist the census shows.
-    CensusCard CensusRecord() const { return CensusCardAt(state_.censusIndex); }
+    CensusCard ShowCensusRecord() const { return CensusCardAt(state_.censusIndex); }
 
     void RefreshCounters();
     // Asks the view to draw the whole state anew, as after a load: every counter and, once a

@@ -90,7 +90,7 @@ WindowShown Shown(const Game& game, std::size_t warnings) {
     if (state.panel == Panel::Dialog) {
         panels.dialog = game.Rules().DialogCopyTexts();
     } else if (state.panel == Panel::Census) {
-        panels.card = game.Rules().CensusRecord();
+        panels.card = game.Rules().ShowCensusRecord();
     }
 
     WindowShown shown;

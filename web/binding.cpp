@@ -55,7 +55,6 @@ public:
     void SetDialogText(colony::DialogLabel label, const std::string& text) override {
         (label == colony::DialogLabel::Occupied ? dialog_.occupied : dialog_.income) = text;
     }
-    void ShowCensusCard(const colony::CensusCard& card) override { card_ = card; }
     void ErrorAlert() override { ++alerts_; }
 
     // What the dialog shows when it opens; the rules' requests rewrite two of its texts.
@@ -66,7 +65,6 @@ public:
     bool LogWritten() const { return logWritten_; }
     const auto& Drawn() const { return drawn_; }
     const colony::CellDialogTexts& Dialog() const { return dialog_; }
-    const colony::CensusCard& Card() const { return card_; }
     int Alerts() const { return alerts_; }
 
 private:
@@ -79,7 +77,6 @@ private:
     std::deque<std::string> log_;
     bool logWritten_ = false;
     colony::CellDialogTexts dialog_;
-    colony::CensusCard card_;
     int alerts_ = 0;
 };
 
@@ -238,7 +235,7 @@ public:
     }
     // The census panel's caption and card by control name.
     emscripten::val CensusTexts() const {
-        const colony::CensusCard& card = view_.Card();
+        const colony::CensusCard card = game_.Rules().ShowCensusRecord();
         emscripten::val texts = emscripten::val::object();
         texts.set("GB1", std::string(olmara::layout::kCensusCaption));
         texts.set("ee", card.index);
@@ -301,8 +298,7 @@ private:
             view_.ShowDialog(game_.Rules().DialogCopyTexts());
             break;
         case colony::Panel::Census:
-            view_.ShowCensusCard(game_.Rules().CensusRecord());
-            break;
+            break; // its card is read from the state
         }
     }
 

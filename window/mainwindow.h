@@ -70,7 +70,6 @@ public:
     // The texts are drawn from the state once the command has run.
     void SetCounterText(colony::CounterId, const std::string&) override {}
     void SetDialogText(colony::DialogLabel, const std::string&) override {}
-    void ShowCensusCard(const colony::CensusCard&) override {}
     void AppendLog(const std::string& line) override;
     void ClearLog() override;
     void ErrorAlert() override;

@@ -253,7 +253,7 @@ TEST_F(GameTest, ThePanelsOpenAndCloseInTheState) {
     o = game.Run(Command::Of(Verb::OpenCensus));
     EXPECT_TRUE(o.panelChanged);
     EXPECT_EQ(game.State().panel, Panel::Census);
-    EXPECT_EQ(view.card.index, "1");
+    EXPECT_EQ(game.Rules().ShowCensusRecord().index, "1");
     o = game.Run(Command::Of(Verb::CloseCensus));
     EXPECT_TRUE(o.panelChanged);
     EXPECT_EQ(game.State().panel, Panel::None);

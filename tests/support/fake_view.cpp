@@ -24,11 +24,6 @@ void RecordingView::SetDialogText(DialogLabel label, const std::string& text) {
     (label == DialogLabel::Occupied ? mest2 : ddohod) = text;
 }
 
-void RecordingView::ShowCensusCard(const CensusCard& c) {
-    card = c;
-    calls.push_back("ShowCensusCard " + c.index);
-}
-
 void RecordingView::AppendLog(const std::string& line) {
     log.push_back(line);
 }

@@ -17,7 +17,6 @@ public:
     void DrawEmptyCell(int col, int row) override;
     void SetCounterText(CounterId counter, const std::string& text) override;
     void SetDialogText(DialogLabel label, const std::string& text) override;
-    void ShowCensusCard(const CensusCard& card) override;
     void AppendLog(const std::string& line) override;
     void ClearLog() override;
     void ErrorAlert() override;
@@ -28,7 +27,6 @@ public:
     std::string mest2;
     std::string ddohod;
     std::vector<std::string> log;
-    CensusCard card;
     int alerts = 0;
     int counterWrites = 0;
 
