@@ -18,40 +18,46 @@ struct PanelTexts {
     std::optional<CensusCard> card;
 };
 
-std::string PanelText(const PanelTexts& panels, Shows shows, std::string_view own) {
-    const auto from = [own](const auto& texts, auto field) {
-        return texts ? std::string((*texts).*field) : std::string(own);
-    };
-    switch (shows) {
-    case Shows::DialogCaption:
-        return from(panels.dialog, &CellDialogTexts::caption);
-    case Shows::DialogLife:
-        return from(panels.dialog, &CellDialogTexts::life);
-    case Shows::DialogPlaces:
-        return from(panels.dialog, &CellDialogTexts::places);
-    case Shows::DialogOccupied:
-        return from(panels.dialog, &CellDialogTexts::occupied);
-    case Shows::DialogIncome:
-        return from(panels.dialog, &CellDialogTexts::income);
-    case Shows::CensusCaption:
-        return std::string(panels.card ? layout::kCensusCaption : own);
-    case Shows::CensusIndex:
-        return from(panels.card, &CensusCard::index);
-    case Shows::CensusName:
-        return from(panels.card, &CensusCard::name);
-    case Shows::CensusAge:
-        return from(panels.card, &CensusCard::age);
-    case Shows::CensusOccupation:
-        return from(panels.card, &CensusCard::occupation);
-    case Shows::CensusStatus:
-        return from(panels.card, &CensusCard::status);
-    case Shows::CensusHome:
-        return from(panels.card, &CensusCard::home);
-    case Shows::CensusBurial:
-        return from(panels.card, &CensusCard::burial);
-    default:
-        return std::string(own);
+// Which text of the dialog and of the census card each control shows.
+template <typename Texts> struct Field {
+    Shows shows;
+    std::string Texts::*text;
+};
+constexpr std::array<Field<CellDialogTexts>, 5> kDialogFields{{
+    {Shows::DialogCaption, &CellDialogTexts::caption},
+    {Shows::DialogLife, &CellDialogTexts::life},
+    {Shows::DialogPlaces, &CellDialogTexts::places},
+    {Shows::DialogOccupied, &CellDialogTexts::occupied},
+    {Shows::DialogIncome, &CellDialogTexts::income},
+}};
+constexpr std::array<Field<CensusCard>, 7> kCardFields{{
+    {Shows::CensusIndex, &CensusCard::index},
+    {Shows::CensusName, &CensusCard::name},
+    {Shows::CensusAge, &CensusCard::age},
+    {Shows::CensusOccupation, &CensusCard::occupation},
+    {Shows::CensusStatus, &CensusCard::status},
+    {Shows::CensusHome, &CensusCard::home},
+    {Shows::CensusBurial, &CensusCard::burial},
+}};
+
+// The text of a field of an open panel, or none.
+template <typename Texts, std::size_t N>
+std::optional<std::string> FieldText(const std::array<Field<Texts>, N>& fields,
+                                     const std::optional<Texts>& texts, Shows shows) {
+    for (const Field<Texts>& field : fields) {
+        if (field.shows == shows && texts) {
+            return (*texts).*field.text;
+        }
     }
+    return std::nullopt;
+}
+
+std::string PanelText(const PanelTexts& panels, Shows shows, std::string_view own) {
+    if (shows == Shows::CensusCaption && panels.card) {
+        return std::string(layout::kCensusCaption);
+    }
+    return FieldText(kDialogFields, panels.dialog, shows)
+        .value_or(FieldText(kCardFields, panels.card, shows).value_or(std::string(own)));
 }
 
 bool IsEnabled(const Enabling& enabling, layout::EnabledBy field) {
