@@ -590,6 +590,21 @@ emscripten::val Menus() {
     return menus;
 }
 
+// The keys of the game in their order: the key, the window it opens ("guide", "chronicle",
+// "adviser", "kept") and its word on the status bar.
+emscripten::val Keys() {
+    constexpr std::array<std::string_view, 4> kOpens{"guide", "chronicle", "adviser", "kept"};
+    emscripten::val keys = emscripten::val::array();
+    for (const layout::Key& k : layout::kKeys) {
+        emscripten::val o = emscripten::val::object();
+        o.set("key", Text(k.key));
+        o.set("opens", Text(kOpens[static_cast<std::size_t>(k.opens)]));
+        o.set("name", Text(k.name));
+        keys.call<void>("push", o);
+    }
+    return keys;
+}
+
 // The legend pictures of each picture control, and what they stand on.
 emscripten::val Pictures() {
     emscripten::val p = emscripten::val::object();
@@ -641,6 +656,7 @@ EMSCRIPTEN_BINDINGS(olmara) {
     emscripten::function("layoutCounterControls", &CounterControls);
     emscripten::function("layoutPictures", &Pictures);
     emscripten::function("layoutMap", &Map);
+    emscripten::function("layoutKeys", &Keys);
     static_assert(colony::kVerbCount == 14, "every verb is named for the page");
     emscripten::enum_<colony::Verb>("Verb")
         .value("NewColony", colony::Verb::NewColony)
