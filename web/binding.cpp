@@ -558,8 +558,8 @@ emscripten::val Menus() {
         emscripten::val o = emscripten::val::object();
         o.set("name", Text(i.name));
         const colony::Kind builds = layout::Builds(i);
-        o.set("caption", i.caption.empty() ? Text(colony::kCatalogue[builds].title.Utf8())
-                                           : Text(i.caption));
+        o.set("caption",
+              i.caption.empty() ? Text(colony::kCatalogue[builds].title.Utf8()) : Text(i.caption));
         o.set("builds", static_cast<int>(builds));
         o.set("gives", Gives(i.gives));
         o.set("enabledBy", Text(layout::EnabledByName(i.enabledBy)));
