@@ -23,17 +23,12 @@ CensusCard Colony::CensusCardAt(std::int32_t slot) const {
     return card;
 }
 
-void Colony::ShowCensusRecord() {
-    view_.ShowCensusCard(CensusCardAt(state_.censusIndex));
-}
-
 bool Colony::OpenCensus() {
     if (state_.ColonistCount() == 0) {
         return false;
     }
     state_.panel = Panel::Census;
     // Opening does not move the index: the census reopens at the colonist last shown.
-    ShowCensusRecord();
     return true;
 }
 
@@ -45,14 +40,12 @@ void Colony::PreviousCensusRecord() {
     if (state_.censusIndex > 1) {
         --state_.censusIndex;
     }
-    ShowCensusRecord();
 }
 
 void Colony::NextCensusRecord() {
     if (state_.censusIndex < state_.ColonistCount()) {
         ++state_.censusIndex;
     }
-    ShowCensusRecord();
 }
 
 } // namespace colony

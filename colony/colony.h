@@ -51,7 +51,7 @@ public:
     // What the open dialog shows of its working copy on the selected cell.
     CellDialogTexts DialogCopyTexts() const;
     // The card of the colonist the census shows.
-    CensusCard CensusRecord() const { return CensusCardAt(state_.censusIndex); }
+    CensusCard ShowCensusRecord() const { return CensusCardAt(state_.censusIndex); }
 
     // --- Read-only state, for the window: the fields of State() it reads most.
     const ColonyCounters& Counters() const { return state_.counters; }
@@ -106,7 +106,6 @@ private:
     void PreviousCensusRecord();
     void NextCensusRecord();
     void CloseCensus();
-    void ShowCensusRecord();
 
     void RefreshCounters();
     // The random numbers' state into the colony's, after the rules have drawn.

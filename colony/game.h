@@ -166,9 +166,6 @@ private:
         void SetDialogText(DialogLabel label, const std::string& text) override {
             Each([&](ColonyView& v) { v.SetDialogText(label, text); });
         }
-        void ShowCensusCard(const CensusCard& card) override {
-            Each([&](ColonyView& v) { v.ShowCensusCard(card); });
-        }
         void AppendLog(const std::string& line) override {
             Each([&](ColonyView& v) { v.AppendLog(line); });
         }

@@ -13,7 +13,8 @@ namespace colony {
 // the income.
 enum class DialogLabel : std::uint8_t { Occupied, Income };
 
-// The seven texts of one census card.
+// The seven texts of one census card; the front end reads the card the census shows from the
+// state (Colony::ShowCensusRecord).
 struct CensusCard {
     std::string index;
     std::string name;
@@ -35,7 +36,6 @@ public:
 
     virtual void SetCounterText(CounterId counter, const std::string& text) = 0;
     virtual void SetDialogText(DialogLabel label, const std::string& text) = 0;
-    virtual void ShowCensusCard(const CensusCard& card) = 0;
 
     virtual void AppendLog(const std::string& line) = 0;
     virtual void ClearLog() = 0;
@@ -51,7 +51,6 @@ public:
     void DrawEmptyCell(int, int) override {}
     void SetCounterText(CounterId, const std::string&) override {}
     void SetDialogText(DialogLabel, const std::string&) override {}
-    void ShowCensusCard(const CensusCard&) override {}
     void AppendLog(const std::string&) override {}
     void ClearLog() override {}
     void ErrorAlert() override {}

@@ -4,6 +4,7 @@
 #include "colony/rules.h"
 #include "colony/texts.h"
 #include "colony/words.h"
+#include "layout/controls.h"
 
 #include <algorithm>
 #include <string_view>
@@ -11,6 +12,8 @@
 namespace colony::guide {
 
 namespace {
+
+using olmara::layout::Opens;
 
 std::string S(std::string_view text) {
     return std::string(text);
@@ -364,11 +367,12 @@ Section Census(const BuildingCatalogue& catalogue) {
 Section Keys() {
     Section s{"Клавиши и советы", 1, bkNone, {}};
     List keys;
-    keys.items.push_back("F1 — этот справочник.");
+    const auto key = [](Opens opens) { return std::string(olmara::layout::KeyOf(opens)); };
+    keys.items.push_back(key(Opens::Guide) + " — этот справочник.");
     keys.items.push_back(
-        "F2 — летопись колонии: все годы в графиках и в таблице, которую можно сохранить в "
-        "CSV.");
-    keys.items.push_back("F3 — " + Quoted(caption::kAdviserTitle) +
+        key(Opens::Chronicle) +
+        " — летопись колонии: все годы в графиках и в таблице, которую можно сохранить в CSV.");
+    keys.items.push_back(key(Opens::Adviser) + " — " + Quoted(caption::kAdviserTitle) +
                          ": что грозит колонии и когда. Число после «советы» в строке внизу "
                          "окна игры — сколько советов сейчас.");
     s.blocks.emplace_back(std::move(keys));

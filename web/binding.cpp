@@ -58,7 +58,6 @@ public:
     void SetDialogText(colony::DialogLabel label, const std::string& text) override {
         (label == colony::DialogLabel::Occupied ? dialog_.occupied : dialog_.income) = text;
     }
-    void ShowCensusCard(const colony::CensusCard& card) override { card_ = card; }
     void ErrorAlert() override { ++alerts_; }
 
     // What the dialog shows when it opens; the rules' requests rewrite two of its texts.
@@ -69,7 +68,6 @@ public:
     bool LogWritten() const { return logWritten_; }
     const auto& Drawn() const { return drawn_; }
     const colony::CellDialogTexts& Dialog() const { return dialog_; }
-    const colony::CensusCard& Card() const { return card_; }
     int Alerts() const { return alerts_; }
 
 private:
@@ -82,7 +80,6 @@ private:
     std::deque<std::string> log_;
     bool logWritten_ = false;
     colony::CellDialogTexts dialog_;
-    colony::CensusCard card_;
     int alerts_ = 0;
 };
 
@@ -240,7 +237,7 @@ public:
     }
     // The census panel's caption and card by control name.
     emscripten::val CensusTexts() const {
-        const colony::CensusCard& card = view_.Card();
+        const colony::CensusCard card = game_.Rules().ShowCensusRecord();
         emscripten::val texts = emscripten::val::object();
         texts.set("GB1", std::string(olmara::layout::kCensusCaption));
         texts.set("ee", card.index);
@@ -303,8 +300,7 @@ private:
             view_.ShowDialog(game_.Rules().DialogCopyTexts());
             break;
         case colony::Panel::Census:
-            view_.ShowCensusCard(game_.Rules().CensusRecord());
-            break;
+            break; // its card is read from the state
         }
     }
 
@@ -510,16 +506,49 @@ emscripten::val Controls() {
             .Bool("singleLine", c.edges.singleLine)
             .End();
         o.Text("hint", c.hint).Bool("hidden", c.hidden);
+        o.Text("shows", layout::ShowsName(c.role.shows));
+        if (c.role.shows == layout::Shows::Counter) {
+            o.Number("counter", static_cast<int>(c.role.counter));
+        }
+        if (c.role.panel != colony::Panel::None) {
+            o.Text("panel", c.role.panel == colony::Panel::Dialog ? "dialog" : "census");
+        } else {
+            o.Null("panel");
+        }
+        if (c.role.gives) {
+            o.Object("gives")
+                .Text("verb", layout::VerbName(c.role.gives->verb))
+                .Number("kind", c.role.gives->kind)
+                .End();
+        } else {
+            o.Null("gives");
+        }
+        o.Text("enabledBy", layout::EnabledByName(c.role.enabledBy));
+        o.Text("handler", c.role.handler);
         o.End();
     }
     json += ']';
     return emscripten::val::global("JSON").call<emscripten::val>("parse", json);
 }
 
+// A press's command as the page gives it back: its verb's name and the kind it builds.
+emscripten::val Gives(const colony::Command& command) {
+    emscripten::val o = emscripten::val::object();
+    o.set("verb", Text(layout::VerbName(command.verb)));
+    o.set("kind", static_cast<int>(command.kind));
+    return o;
+}
+
 // The controls that show the counters, in the order of counterTexts().
 emscripten::val CounterControls() {
     emscripten::val names = emscripten::val::array();
-    for (const std::string_view name : layout::kCounterControls) {
+    std::array<std::string_view, colony::kCounterCount> counters{};
+    for (const layout::Control& c : layout::Controls()) {
+        if (c.role.shows == layout::Shows::Counter) {
+            counters[static_cast<std::size_t>(c.role.counter)] = c.name;
+        }
+    }
+    for (const std::string_view name : counters) {
         names.call<void>("push", Text(name));
     }
     return names;
@@ -532,15 +561,20 @@ emscripten::val Menus() {
     const auto item = [](const layout::MenuItem& i) {
         emscripten::val o = emscripten::val::object();
         o.set("name", Text(i.name));
-        o.set("caption", i.caption.empty() ? Text(colony::kCatalogue[i.builds].title.Utf8())
-                                           : Text(i.caption));
-        o.set("builds", static_cast<int>(i.builds));
+        const colony::Kind builds = layout::Builds(i);
+        o.set("caption",
+              i.caption.empty() ? Text(colony::kCatalogue[builds].title.Utf8()) : Text(i.caption));
+        o.set("builds", static_cast<int>(builds));
+        o.set("gives", Gives(i.gives));
+        o.set("enabledBy", Text(layout::EnabledByName(i.enabledBy)));
+        o.set("handler", Text(i.handler));
         return o;
     };
     for (const layout::Menu& m : layout::Menus()) {
         emscripten::val menu = emscripten::val::object();
         menu.set("name", Text(m.name));
         menu.set("caption", Text(m.caption));
+        menu.set("enabledBy", Text(layout::EnabledByName(m.enabledBy)));
         emscripten::val items = emscripten::val::array();
         for (const layout::MenuItem& i : layout::MenuItems()) {
             if (i.menu == m.name) {
@@ -558,6 +592,21 @@ emscripten::val Menus() {
         }
     }
     return menus;
+}
+
+// The keys of the game in their order: the key, the window it opens ("guide", "chronicle",
+// "adviser", "kept") and its word on the status bar.
+emscripten::val Keys() {
+    constexpr std::array<std::string_view, 4> kOpens{"guide", "chronicle", "adviser", "kept"};
+    emscripten::val keys = emscripten::val::array();
+    for (const layout::Key& k : layout::kKeys) {
+        emscripten::val o = emscripten::val::object();
+        o.set("key", Text(k.key));
+        o.set("opens", Text(kOpens[static_cast<std::size_t>(k.opens)]));
+        o.set("name", Text(k.name));
+        keys.call<void>("push", o);
+    }
+    return keys;
 }
 
 // The legend pictures of each picture control, and what they stand on.
@@ -611,6 +660,7 @@ EMSCRIPTEN_BINDINGS(olmara) {
     emscripten::function("layoutCounterControls", &CounterControls);
     emscripten::function("layoutPictures", &Pictures);
     emscripten::function("layoutMap", &Map);
+    emscripten::function("layoutKeys", &Keys);
     static_assert(colony::kVerbCount == 14, "every verb is named for the page");
     emscripten::enum_<colony::Verb>("Verb")
         .value("NewColony", colony::Verb::NewColony)

@@ -79,8 +79,7 @@ class CensusCardTexts : public RulesTest, public ::testing::WithParamInterface<C
 
 TEST_P(CensusCardTexts, ShowTheRecordAsStored) {
     peer.AddColonist(GetParam().record);
-    peer.ShowCensusRecord();
-    EXPECT_EQ(view.card, GetParam().card);
+    EXPECT_EQ(colony.ShowCensusRecord(), GetParam().card);
     EXPECT_EQ(peer.CensusCardAt(1), GetParam().card);
 }
 
@@ -125,8 +124,8 @@ TEST_P(Browsing, StaysWithinTheSlotsAndShowsTheCardEveryTime) {
     view.Forget();
     p.next ? peer.NextCensusRecord() : peer.PreviousCensusRecord();
     EXPECT_EQ(colony.CensusIndex(), p.to);
-    EXPECT_EQ(view.calls, (Lines{"ShowCensusCard " + std::to_string(p.to)}));
-    EXPECT_EQ(view.card, peer.CensusCardAt(p.to));
+    EXPECT_TRUE(view.calls.empty()); // the window reads the card from the state
+    EXPECT_EQ(colony.ShowCensusRecord(), peer.CensusCardAt(p.to));
 }
 
 const BrowseCase kBrowseCases[] = {

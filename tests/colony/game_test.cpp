@@ -243,7 +243,7 @@ TEST_F(GameTest, ThePanelsOpenAndCloseInTheState) {
     o = game.Run(Command::Of(Verb::OpenCensus));
     EXPECT_TRUE(o.panelChanged);
     EXPECT_EQ(game.State().panel, Panel::Census);
-    EXPECT_EQ(view.card.index, "1");
+    EXPECT_EQ(game.Rules().ShowCensusRecord().index, "1");
     o = game.Run(Command::Of(Verb::CloseCensus));
     EXPECT_TRUE(o.panelChanged);
     EXPECT_EQ(game.State().panel, Panel::None);
@@ -537,8 +537,7 @@ TEST_F(GameTest, AnAddedViewIsAskedWhatTheGamesOwnIs) {
     EXPECT_FALSE(view.calls.empty());
     EXPECT_EQ(watcher.calls, view.calls);
     EXPECT_EQ(watcher.log, view.log);
-    EXPECT_EQ(watcher.counterOrder, view.counterOrder);
-    EXPECT_EQ(watcher.card, view.card);
+    EXPECT_EQ(watcher.counters, view.counters);
     EXPECT_EQ(watcher.mest2, view.mest2);
     game.RemoveView(&watcher);
     game.Run(Command::Of(Verb::PassYear));

@@ -18,16 +18,10 @@ void RecordingView::DrawEmptyCell(int col, int row) {
 void RecordingView::SetCounterText(CounterId counter, const std::string& text) {
     counters[static_cast<int>(counter)] = text;
     ++counterWrites;
-    counterOrder.push_back(counter);
 }
 
 void RecordingView::SetDialogText(DialogLabel label, const std::string& text) {
     (label == DialogLabel::Occupied ? mest2 : ddohod) = text;
-}
-
-void RecordingView::ShowCensusCard(const CensusCard& c) {
-    card = c;
-    calls.push_back("ShowCensusCard " + c.index);
 }
 
 void RecordingView::AppendLog(const std::string& line) {

@@ -17,7 +17,6 @@ public:
     void DrawEmptyCell(int col, int row) override;
     void SetCounterText(CounterId counter, const std::string& text) override;
     void SetDialogText(DialogLabel label, const std::string& text) override;
-    void ShowCensusCard(const CensusCard& card) override;
     void AppendLog(const std::string& line) override;
     void ClearLog() override;
     void ErrorAlert() override;
@@ -28,11 +27,8 @@ public:
     std::string mest2;
     std::string ddohod;
     std::vector<std::string> log;
-    CensusCard card;
     int alerts = 0;
     int counterWrites = 0;
-    // Every counter text written, in the order written.
-    std::vector<CounterId> counterOrder;
 
     const std::string& Counter(CounterId id) const { return counters[static_cast<int>(id)]; }
     void Forget() { calls.clear(); }
@@ -80,7 +76,6 @@ public:
     void PreviousCensusRecord() { Kept([this] { colony_.PreviousCensusRecord(); }); }
     void NextCensusRecord() { Kept([this] { colony_.NextCensusRecord(); }); }
     void CloseCensus() { Kept([this] { colony_.CloseCensus(); }); }
-    void ShowCensusRecord() { colony_.ShowCensusRecord(); }
     void RefreshCounters() { colony_.RefreshCounters(); }
 
     // The rules' own steps, which the window reaches only through its handlers.

@@ -22,15 +22,13 @@
 
 namespace colony {
 
-// Keeps the log and the census card; records nothing else, so long games stay small.
+// Keeps the log; records nothing else, so long games stay small.
 class PlayView final : public NullView {
 public:
-    void ShowCensusCard(const CensusCard& c) override { card = c; }
     void AppendLog(const std::string& line) override { log.push_back(line); }
     void ClearLog() override { log.clear(); }
 
     std::vector<std::string> log;
-    CensusCard card;
 };
 
 inline bool SameRecord(const TColonist& a, const TColonist& b) {

@@ -1,17 +1,16 @@
 // Plays a scripted game of the page's tests (web/tests/scripted_game.txt) through the rules as
-// the desktop window gives its clicks, and prints the random play digest of the end and the kept
-// file's text. The page's tests play the same script by clicks and compare.
+// the desktop window gives its clicks, by the controls' rows, and prints the random play digest
+// of the end and the kept file's text. The page's tests play the same script by clicks and compare.
 //   olmara_script_player SCRIPT   prints "digest HEX", "alerts N", then the text
 #include "colony/game.h"
 #include "colony/random.h"
 #include "colony/savegame.h"
-#include "layout/controls.h"
 #include "play_digest.h"
+#include "shown/shown.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -19,36 +18,12 @@
 namespace {
 
 using colony::Command;
-using colony::Verb;
 
 class AlertCount final : public colony::NullView {
 public:
     void ErrorAlert() override { ++alerts; }
     int alerts = 0;
 };
-
-// The commands of the menu items and buttons, as the window's handlers give them.
-std::map<std::string, Command> Commands() {
-    std::map<std::string, Command> commands{
-        {"New", Command::Of(Verb::NewColony)},
-        {"Unichtogit", Command::Of(Verb::ChooseDemolish)},
-        {"N1", Command::Of(Verb::CancelCommand)},
-        {"N2", Command::Of(Verb::OpenCensus)},
-        {"Button5", Command::Of(Verb::PassYear)},
-        {"Button1", Command::Of(Verb::ConfirmDialog)},
-        {"Button2", Command::Of(Verb::TakeWorkerOff)},
-        {"Button3", Command::Of(Verb::PutWorkerOn)},
-        {"Button8", Command::Of(Verb::PreviousCensusRecord)},
-        {"Button9", Command::Of(Verb::NextCensusRecord)},
-        {"ok", Command::Of(Verb::CloseCensus)},
-    };
-    for (const olmara::layout::MenuItem& item : olmara::layout::MenuItems()) {
-        if (item.builds != colony::bkNone) {
-            commands.emplace(std::string(item.name), Command::Build(item.builds));
-        }
-    }
-    return commands;
-}
 
 } // namespace
 
@@ -62,7 +37,6 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 2;
     }
-    const std::map<std::string, Command> commands = Commands();
     AlertCount view;
     std::optional<colony::Pcg32Random> random;
     std::optional<colony::Game> game;
@@ -89,11 +63,13 @@ int main(int argc, char* argv[]) {
                             : verb == "click"  ? static_cast<bool>(words >> name)
                             : verb == "choose" ? static_cast<bool>(words >> name >> name)
                                                : false;
-        if (!game || !parsed || (verb != "press" && commands.count(name) == 0)) {
+        const std::optional<Command> command =
+            verb == "press" ? colony::PressAt(x, y) : colony::PressOf(name);
+        if (!game || !parsed || !command) {
             std::fprintf(stderr, "%s:%d: cannot play \"%s\"\n", argv[1], number, line.c_str());
             return 2;
         }
-        game->Run(verb == "press" ? Command::Press(x, y) : commands.at(name));
+        game->Run(*command);
     }
     if (!game) {
         std::fprintf(stderr, "%s: no seed\n", argv[1]);
