@@ -389,7 +389,7 @@ emscripten::val Font(const layout::Font& font) {
     return f;
 }
 
-// The window's font, the fonts' families and the client area.
+// The window's font, the fonts' families, the client area and how an open menu's items stand.
 emscripten::val Window() {
     emscripten::val w = emscripten::val::object();
     w.set("width", layout::kClientWidth);
@@ -397,6 +397,13 @@ emscripten::val Window() {
     w.set("font", Font({layout::Face::Sans, layout::kWindowFontPixels, false}));
     w.set("sans", Text(layout::kSansFamily));
     w.set("serif", Text(layout::kSerifStandIn));
+    emscripten::val menu = emscripten::val::object();
+    menu.set("font", Font(layout::kMenuLook.font));
+    menu.set("rowHeight", layout::kMenuLook.rowHeight);
+    menu.set("textLeft", layout::kMenuLook.textLeft);
+    menu.set("textRight", layout::kMenuLook.textRight);
+    menu.set("minWidth", layout::kMenuLook.minWidth);
+    w.set("menu", menu);
     return w;
 }
 

@@ -7,6 +7,8 @@ import { Element, Hex } from "./window.mjs";
 
 const kRowHeight = 20; // the tables' rows, fixed: never measured from the rows
 const kChartHeight = 170;
+// The years' axis marks whole years only, as the desktop's: steps of 1, 2 and 5 times a power of ten.
+const kYearSteps = Array.from({ length: 10 }, (_, e) => [1, 2, 5].map((m) => m * 10 ** e)).flat();
 
 function LoadScript(src) {
   return new Promise((done, fail) => {
@@ -191,13 +193,21 @@ function MakeChronicle(module, colony, panel) {
     return { plot, heading, host, lines, chart: null };
   });
 
+  // The years marked on the axis, told on the panel too.
+  function Marks(splits) {
+    const marks = splits.map(String);
+    panel.dataset.marks = marks.join(" ");
+    return marks;
+  }
+
   function MakeCharts() {
     const width = Math.max(300, charts.clientWidth - 8);
     for (const p of plots) {
       // Every chart has a scale on both sides, the same width, so that a year lies at the same
       // place on all three; a scale's name stands level above it, never cut.
       const blank = { side: 1, scale: "y", size: 60, grid: { show: false }, ticks: { show: false }, values: (u, splits) => splits.map(() => "") };
-      const axes = [{ size: 30 }, { size: 60 }, p.plot.rightScale
+      const years = { size: 30, incrs: kYearSteps, values: (u, splits) => Marks(splits) };
+      const axes = [years, { size: 60 }, p.plot.rightScale
         ? { scale: "right", side: 1, size: 60, grid: { show: false }, stroke: Hex(p.lines.find((l) => l.right).colour) }
         : blank];
       p.chart = new uPlot({

@@ -33,7 +33,8 @@ const module = await OlmaraModule({
   },
 });
 const pictures = module.layoutPictures();
-const controls = BuildWindow(module.layoutWindow(), module.layoutControls(),
+const windowLayout = module.layoutWindow();
+const controls = BuildWindow(windowLayout, module.layoutControls(),
                              frame, document.getElementById("client"));
 
 const seed = ChosenSeed();
@@ -45,7 +46,8 @@ const map = module.layoutMap();
 const beside = AttachGuideAndAdviser(module, colony, { controls, pictures, map });
 const menuTable = module.layoutMenus();
 let play = null;
-const menus = BuildMenus(menuTable, document.getElementById("menubar"), (name) => play.Choose(name));
+const menus = BuildMenus(menuTable, document.getElementById("menubar"), (name) => play.Choose(name),
+                         windowLayout.menu);
 const images = new Pictures((file) => module.picture(file)); // the module carries them
 PaintLegends(pictures, controls, images);
 await fontsLoading;

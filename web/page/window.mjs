@@ -238,8 +238,13 @@ export function BuildWindow(window, controls, frame, client) {
 }
 
 // The menu bar: a menu opens its items on a press; a command of the bar runs at once. `choose`
-// is told the name of the item or command chosen.
-export function BuildMenus(menus, bar, choose) {
+// is told the name of the item or command chosen. `look` sets the open menus' rows as the desktop's.
+export function BuildMenus(menus, bar, choose, look) {
+  bar.style.setProperty("--menu-font", CssFont(look.font));
+  bar.style.setProperty("--menu-row", `${look.rowHeight}px`);
+  bar.style.setProperty("--menu-left", `${look.textLeft}px`);
+  bar.style.setProperty("--menu-right", `${look.textRight}px`);
+  bar.style.setProperty("--menu-width", `${look.minWidth}px`);
   const made = new Map();
   const closeAll = () => bar.querySelectorAll(".menu.open").forEach((m) => m.classList.remove("open"));
   for (const menu of menus) {

@@ -114,6 +114,36 @@ test("the page shows every control of the layout table as the table says", async
 
 // The map picture against what the view was asked to draw: the grid in the grid's colour, the
 // ground's, and on each built cell the building's picture as it is in its file.
+// The desktop's menus are Fusion's at its font; the page's open ones stand as the table says
+// they do (the desktop's tests hold the table to the desktop's menus).
+test("an open menu's rows are as high, as far in and in the font of the desktop's", async () => {
+  const { page, failures } = await OpenPage("?seed=42");
+  await NewColony(page); // "Стройка" opens in play
+  for (const name of ["Game", "Stroyka"]) {
+    await page.click(`#${name}`);
+    const { look, box, rows } = await page.evaluate(async (name) => {
+      const { default: OlmaraModule } = await import(new URL("olmara.mjs", location.href).href);
+      const look = (await OlmaraModule()).layoutWindow().menu;
+      const items = document.querySelector(`#${name} .items`);
+      const box = items.getBoundingClientRect();
+      const rows = [...items.children].map((item) => {
+        const style = getComputedStyle(item);
+        return [item.getBoundingClientRect().height, style.fontFamily, style.fontSize, style.paddingLeft,
+                style.paddingRight].join(" ");
+      });
+      return { look, box: { width: box.width, height: box.height }, rows };
+    }, name);
+    const row = [look.rowHeight, `"${look.font.family}"`, `${look.font.pixels}px`, `${look.textLeft}px`,
+                 `${look.textRight}px`].join(" ");
+    assert.deepEqual(rows, rows.map(() => row), `the rows of ${name}`);
+    assert.equal(box.height, rows.length * look.rowHeight, `the height of ${name}`);
+    assert.ok(box.width >= look.minWidth, `the width of ${name}: ${box.width}`);
+    await page.click(`#${name}`); // closed again
+  }
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
 test("the map shows the grid and the buildings the rules drew", async () => {
   const { page } = await OpenPage("?seed=5");
   await NewColony(page);
