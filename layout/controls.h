@@ -4,10 +4,13 @@
 #pragma once
 
 #include "colony/captions.h"
+#include "colony/game.h"
+#include "colony/state.h"
 #include "colony/types.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -63,6 +66,48 @@ struct PanelEdges {
     bool singleLine = false;
 };
 
+// What a control shows when it is not its own text of this table: a counter, a text of the
+// building dialog or of the census card, a picture the game chooses, the log, the map or the keys.
+// A text of a closed panel is its own.
+enum class Shows : std::uint8_t {
+    Own,
+    Counter,
+    DialogCaption,
+    DialogLife,
+    DialogPlaces,
+    DialogOccupied,
+    DialogIncome,
+    DialogPicture,
+    CensusCaption,
+    CensusIndex,
+    CensusName,
+    CensusAge,
+    CensusOccupation,
+    CensusStatus,
+    CensusHome,
+    CensusBurial,
+    CensusPicture,
+    Log,
+    Map,
+    Keys,
+};
+inline constexpr int kShowsCount = 20;
+
+// The field of the enabling that enables a control; none: always enabled.
+using EnabledBy = bool colony::Enabling::*;
+
+// What a control does in the game: what it shows, the command a press on it gives (a press on
+// the map is filled with its pixel) and what enables it, with the name of its handler in the
+// window's designer.
+struct Role {
+    Shows shows = Shows::Own;
+    colony::CounterId counter{};               // what Shows::Counter shows
+    colony::Panel panel = colony::Panel::None; // a group box shown only while this panel is open
+    std::optional<colony::Command> gives = {};
+    EnabledBy enabledBy = nullptr;
+    std::string_view handler = {};
+};
+
 // One control. Parents come before their children; later siblings lie above earlier ones, and
 // keyboard focus follows the order of the rows.
 struct Control {
@@ -78,29 +123,63 @@ struct Control {
     PanelEdges edges = {};
     std::string_view hint = {};
     bool hidden = false;
+    Role role = {};
 };
 
 std::span<const Control> Controls();
 
-// The controls that show the counters, in the order of colony::CounterId.
-inline constexpr std::array<std::string_view, colony::kCounterCount> kCounterControls{
-    "God",   "KChelovek", "KFood",      "KDerevo",      "KKamen",  "KShkura", "KHoom", "KZakroma",
-    "KPole", "KStorogka", "KLesopilka", "KKamenolomny", "KChelSV", "KBOMG",   "Deti",
-};
-
-// The menu bar: two menus, then the census as a command on the bar itself.
+// The menu bar: two menus, then the census as a command on the bar itself. A disabled menu
+// disables its items.
 struct Menu {
     std::string_view name;
     std::string_view caption;
+    EnabledBy enabledBy = nullptr;
 };
 struct MenuItem {
     std::string_view name;
     std::string_view menu;    // empty: a command on the menu bar itself
     std::string_view caption; // empty: the title of the building it builds
-    colony::Kind builds = colony::bkNone;
+    colony::Command gives;
+    EnabledBy enabledBy = nullptr;
+    std::string_view handler = {};
 };
 std::span<const Menu> Menus();
 std::span<const MenuItem> MenuItems();
+// The kind a menu item builds, or none.
+constexpr colony::Kind Builds(const MenuItem& item) {
+    return item.gives.verb == colony::Verb::ChooseBuilding ? item.gives.kind : colony::bkNone;
+}
+
+// A verb's name, as the page and the tests spell it.
+std::string_view VerbName(colony::Verb verb);
+// What a control shows, as the page spells it: "own", "counter", "dialog.caption", "log", ...
+std::string_view ShowsName(Shows shows);
+// The field of the enabling by its name: "turn", "gameMenu", ...; empty for none.
+std::string_view EnabledByName(EnabledBy field);
+
+// The keys of the game, on every window of ours: each opens a window beside the game. The
+// status bar names the first three.
+enum class Opens : std::uint8_t { Guide, Chronicle, Adviser, Kept };
+struct Key {
+    std::string_view key; // as a key sequence spells it
+    Opens opens;
+    std::string_view name; // the status bar's word for it
+};
+inline constexpr std::array<Key, 4> kKeys{{
+    {"F1", Opens::Guide, "справочник"},
+    {"F2", Opens::Chronicle, "летопись"},
+    {"F3", Opens::Adviser, "советы"},
+    {"F4", Opens::Kept, "сохранённые колонии"},
+}};
+// The key that opens that window.
+constexpr std::string_view KeyOf(Opens opens) {
+    for (const Key& key : kKeys) {
+        if (key.opens == opens) {
+            return key.key;
+        }
+    }
+    return {};
+}
 
 // How an open menu's items stand, as Qt's Fusion draws them at the desktop's 9-point font: rows
 // of a fixed height, the text that far in from the left edge and the right one, no narrower than

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "colony/game.h"
+#include "colony/state.h"
 #include "colony/types.h"
 
 #include <array>

@@ -513,16 +513,49 @@ emscripten::val Controls() {
             .Bool("singleLine", c.edges.singleLine)
             .End();
         o.Text("hint", c.hint).Bool("hidden", c.hidden);
+        o.Text("shows", layout::ShowsName(c.role.shows));
+        if (c.role.shows == layout::Shows::Counter) {
+            o.Number("counter", static_cast<int>(c.role.counter));
+        }
+        if (c.role.panel != colony::Panel::None) {
+            o.Text("panel", c.role.panel == colony::Panel::Dialog ? "dialog" : "census");
+        } else {
+            o.Null("panel");
+        }
+        if (c.role.gives) {
+            o.Object("gives")
+                .Text("verb", layout::VerbName(c.role.gives->verb))
+                .Number("kind", c.role.gives->kind)
+                .End();
+        } else {
+            o.Null("gives");
+        }
+        o.Text("enabledBy", layout::EnabledByName(c.role.enabledBy));
+        o.Text("handler", c.role.handler);
         o.End();
     }
     json += ']';
     return emscripten::val::global("JSON").call<emscripten::val>("parse", json);
 }
 
+// A press's command as the page gives it back: its verb's name and the kind it builds.
+emscripten::val Gives(const colony::Command& command) {
+    emscripten::val o = emscripten::val::object();
+    o.set("verb", Text(layout::VerbName(command.verb)));
+    o.set("kind", static_cast<int>(command.kind));
+    return o;
+}
+
 // The controls that show the counters, in the order of counterTexts().
 emscripten::val CounterControls() {
     emscripten::val names = emscripten::val::array();
-    for (const std::string_view name : layout::kCounterControls) {
+    std::array<std::string_view, colony::kCounterCount> counters{};
+    for (const layout::Control& c : layout::Controls()) {
+        if (c.role.shows == layout::Shows::Counter) {
+            counters[static_cast<std::size_t>(c.role.counter)] = c.name;
+        }
+    }
+    for (const std::string_view name : counters) {
         names.call<void>("push", Text(name));
     }
     return names;
@@ -535,15 +568,20 @@ emscripten::val Menus() {
     const auto item = [](const layout::MenuItem& i) {
         emscripten::val o = emscripten::val::object();
         o.set("name", Text(i.name));
-        o.set("caption", i.caption.empty() ? Text(colony::kCatalogue[i.builds].title.Utf8())
+        const colony::Kind builds = layout::Builds(i);
+        o.set("caption", i.caption.empty() ? Text(colony::kCatalogue[builds].title.Utf8())
                                            : Text(i.caption));
-        o.set("builds", static_cast<int>(i.builds));
+        o.set("builds", static_cast<int>(builds));
+        o.set("gives", Gives(i.gives));
+        o.set("enabledBy", Text(layout::EnabledByName(i.enabledBy)));
+        o.set("handler", Text(i.handler));
         return o;
     };
     for (const layout::Menu& m : layout::Menus()) {
         emscripten::val menu = emscripten::val::object();
         menu.set("name", Text(m.name));
         menu.set("caption", Text(m.caption));
+        menu.set("enabledBy", Text(layout::EnabledByName(m.enabledBy)));
         emscripten::val items = emscripten::val::array();
         for (const layout::MenuItem& i : layout::MenuItems()) {
             if (i.menu == m.name) {

@@ -126,8 +126,11 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     Image3 = Control<PictureBox>(controls, "Image3");
     Image4 = Control<PictureBox>(controls, "Image4");
     KImag = Control<PictureBox>(controls, "KImag");
-    for (std::size_t i = 0; i < layout::kCounterControls.size(); ++i) {
-        counters_[i] = Control<QLabel>(controls, layout::kCounterControls[i]);
+    for (const layout::Control& row : layout::Controls()) {
+        if (row.role.shows == layout::Shows::Counter) {
+            counters_[static_cast<std::size_t>(row.role.counter)] =
+                Control<QLabel>(controls, row.name);
+        }
     }
     Panel2 = Control<QWidget>(controls, "Panel2");
     Memo1 = Control<QTextEdit>(controls, "Memo1");
@@ -215,9 +218,9 @@ void TForm1::BuildMenus() {
         menus.insert(menu->objectName(), menu);
     }
     for (const layout::MenuItem& row : layout::MenuItems()) {
-        const QString caption = !row.caption.empty()
-                                    ? FromView(row.caption)
-                                    : FromUtf8(colony::kCatalogue[row.builds].title.Utf8());
+        const QString caption =
+            !row.caption.empty() ? FromView(row.caption)
+                                 : FromUtf8(colony::kCatalogue[layout::Builds(row)].title.Utf8());
         QAction* action = !row.menu.empty() ? menus.value(FromView(row.menu))->addAction(caption)
                                             : menuBar()->addAction(caption);
         action->setObjectName(FromView(row.name));

@@ -42,8 +42,8 @@ std::map<std::string, Command> Commands() {
         {"ok", Command::Of(Verb::CloseCensus)},
     };
     for (const olmara::layout::MenuItem& item : olmara::layout::MenuItems()) {
-        if (item.builds != colony::bkNone) {
-            commands.emplace(std::string(item.name), Command::Build(item.builds));
+        if (olmara::layout::Builds(item) != colony::bkNone) {
+            commands.emplace(std::string(item.name), item.gives);
         }
     }
     return commands;

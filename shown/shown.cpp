@@ -1,0 +1,160 @@
+#include "shown.h"
+
+#include "colony/adviser.h"
+#include "colony/catalogue.h"
+#include "layout/controls.h"
+
+#include <algorithm>
+
+namespace colony {
+
+namespace layout = olmara::layout;
+using layout::Shows;
+
+namespace {
+
+// What the open panels show; empty for a closed one, whose controls keep their own texts.
+struct PanelTexts {
+    std::optional<CellDialogTexts> dialog;
+    std::optional<CensusCard> card;
+};
+
+std::string PanelText(const PanelTexts& panels, Shows shows, std::string_view own) {
+    const auto from = [own](const auto& texts, auto field) {
+        return texts ? std::string((*texts).*field) : std::string(own);
+    };
+    switch (shows) {
+    case Shows::DialogCaption:
+        return from(panels.dialog, &CellDialogTexts::caption);
+    case Shows::DialogLife:
+        return from(panels.dialog, &CellDialogTexts::life);
+    case Shows::DialogPlaces:
+        return from(panels.dialog, &CellDialogTexts::places);
+    case Shows::DialogOccupied:
+        return from(panels.dialog, &CellDialogTexts::occupied);
+    case Shows::DialogIncome:
+        return from(panels.dialog, &CellDialogTexts::income);
+    case Shows::CensusCaption:
+        return std::string(panels.card ? layout::kCensusCaption : own);
+    case Shows::CensusIndex:
+        return from(panels.card, &CensusCard::index);
+    case Shows::CensusName:
+        return from(panels.card, &CensusCard::name);
+    case Shows::CensusAge:
+        return from(panels.card, &CensusCard::age);
+    case Shows::CensusOccupation:
+        return from(panels.card, &CensusCard::occupation);
+    case Shows::CensusStatus:
+        return from(panels.card, &CensusCard::status);
+    case Shows::CensusHome:
+        return from(panels.card, &CensusCard::home);
+    case Shows::CensusBurial:
+        return from(panels.card, &CensusCard::burial);
+    default:
+        return std::string(own);
+    }
+}
+
+bool IsEnabled(const Enabling& enabling, layout::EnabledBy field) {
+    return field == nullptr || enabling.*field;
+}
+
+} // namespace
+
+const ControlShown* WindowShown::Find(std::string_view name) const {
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [name](const ControlShown& c) { return c.name == name; });
+    return found != controls.end() ? &*found : nullptr;
+}
+
+WindowShown Shown(const Game& game, std::size_t warnings) {
+    const ColonyState& state = game.State();
+    const Enabling enabling = game.Enabled();
+    PanelTexts panels;
+    if (state.panel == Panel::Dialog) {
+        panels.dialog = game.Rules().DialogCopyTexts();
+    } else if (state.panel == Panel::Census) {
+        panels.card = game.Rules().CensusRecord();
+    }
+
+    WindowShown shown;
+    shown.keys = KeysTexts(warnings);
+    const std::span<const layout::Control> rows = layout::Controls();
+    shown.controls.reserve(rows.size() + layout::Menus().size() + layout::MenuItems().size());
+    for (const layout::Control& c : rows) {
+        ControlShown& control = shown.controls.emplace_back();
+        control.name = c.name;
+        switch (c.role.shows) {
+        case Shows::Counter:
+            control.text = CounterText(c.role.counter, state.counters[c.role.counter]);
+            break;
+        case Shows::Keys:
+            control.text = shown.keys.front();
+            break;
+        default:
+            control.text = PanelText(panels, c.role.shows, c.text);
+            break;
+        }
+        control.enabled = IsEnabled(enabling, c.role.enabledBy);
+        control.shown = c.role.panel != Panel::None ? state.panel == c.role.panel : !c.hidden;
+    }
+    for (const layout::Menu& m : layout::Menus()) {
+        shown.controls.push_back(
+            {m.name, std::string(m.caption), IsEnabled(enabling, m.enabledBy)});
+    }
+    for (const layout::MenuItem& i : layout::MenuItems()) {
+        const ControlShown* menu = i.menu.empty() ? nullptr : shown.Find(i.menu);
+        const Kind builds = layout::Builds(i);
+        shown.controls.push_back(
+            {i.name,
+             builds != bkNone ? std::string(kCatalogue[builds].title.Utf8())
+                              : std::string(i.caption),
+             IsEnabled(enabling, i.enabledBy) && (menu == nullptr || menu->enabled)});
+    }
+
+    if (state.GameStarted()) {
+        for (int col = 1; col <= kMapSize; ++col) {
+            for (int row = 1; row <= kMapSize; ++row) {
+                const int kind = state.map[col][row].Kind;
+                shown.map[(col - 1) * kMapSize + (row - 1)] =
+                    IsBuilding(kind) ? static_cast<Kind>(kind) : bkNone;
+            }
+        }
+        shown.log = std::span<const std::string>(state.log);
+    }
+    if (panels.dialog) {
+        shown.dialogPicture = panels.dialog->kind;
+    }
+    return shown;
+}
+
+std::optional<Command> PressOf(std::string_view name) {
+    for (const layout::Control& c : layout::Controls()) {
+        if (c.name == name) {
+            if (c.role.shows == Shows::Map) {
+                return std::nullopt; // pressed at a pixel
+            }
+            return c.role.gives;
+        }
+    }
+    for (const layout::MenuItem& i : layout::MenuItems()) {
+        if (i.name == name) {
+            return i.gives;
+        }
+    }
+    return std::nullopt;
+}
+
+Command PressAt(int x, int y) {
+    for (const layout::Control& c : layout::Controls()) {
+        if (c.role.shows == Shows::Map && c.role.gives) {
+            Command press = *c.role.gives;
+            press.x = x;
+            press.y = y;
+            return press;
+        }
+    }
+    return Command::Press(x, y);
+}
+
+} // namespace colony

@@ -1,0 +1,268 @@
+// What the window shows, worked out from a game in the states a player meets: before the first
+// colony, founded, with the building dialog or the census open, after a load and in the last year.
+#include "colony/game.h"
+#include "colony/rules.h"
+#include "shown/shown.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace colony {
+namespace {
+
+constexpr std::uint64_t kSeed = 7;
+
+// The first cell of that kind on the map, column by column.
+const TCell* FirstOf(const Game& game, Kind kind) {
+    for (int col = 1; col <= kMapSize; ++col) {
+        for (int row = 1; row <= kMapSize; ++row) {
+            if (game.State().map[col][row].Kind == kind) {
+                return &game.State().map[col][row];
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Found(Game& game) {
+    ASSERT_TRUE(game.Run(Command::Of(Verb::NewColony)).ran);
+}
+
+void OpenOn(Game& game, Kind kind) {
+    Found(game);
+    const TCell* cell = FirstOf(game, kind);
+    ASSERT_NE(cell, nullptr) << "a new colony has a " << int{kind};
+    ASSERT_TRUE(game.Run(PressAt(cell->X + 1, cell->Y + 1)).panelChanged);
+}
+
+// A control's expected text (none: not looked at), enabled and shown.
+struct Seen {
+    std::string_view name;
+    std::optional<std::string> text;
+    bool enabled = true;
+    bool shown = true;
+};
+
+struct Case {
+    std::string_view what;
+    std::function<void(Game&)> play;
+    std::vector<Seen> controls;
+    bool founded; // a map and a log of the colony, not the screen before the first one
+    Kind picture = bkNone;
+};
+
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases{
+        {"before the first colony",
+         [](Game&) {},
+         {{"God", "прошло лет..."},
+          {"KChelovek", "0"},
+          {"KChelSV", "свободных человек = 0"},
+          {"Button5", std::nullopt, false},
+          {"Game", "Игра", true},
+          {"New", "Новая", true},
+          {"Stroyka", "Стройка", false},
+          {"Dom", "Дом", false},
+          {"N2", "Перепись населения", false},
+          {"Kletka", "", true, false},
+          {"LLet", "лет", true},
+          {"GB1", "", true, false},
+          {"Memo1", std::nullopt},
+          {"StatusBar1Panel1", "F3 советы: 2 · F1 справочник · F2 летопись"}},
+         false},
+        {"a colony founded",
+         Found,
+         {{"God", "0 год со дня основания колонии"},
+          {"Button5", "Х О Д", true},
+          {"Stroyka", std::nullopt, true},
+          {"Kamenolomnyy", "Каменоломня", true},
+          {"Unichtogit", std::nullopt, true},
+          {"N2", std::nullopt, true},
+          {"Game", std::nullopt, true},
+          {"Kletka", std::nullopt, true, false},
+          {"GB1", std::nullopt, true, false}},
+         true},
+        {"the dialog on a house",
+         [](Game& game) { OpenOn(game, bkHouse); },
+         {{"Kletka", "Дом", true, true},
+          {"DDohod", "Ничего не производит"},
+          {"Button1", "Ок!", true},
+          {"Button2", "<<<", false},
+          {"Button3", ">>>", false},
+          {"Button5", std::nullopt, false},
+          {"Game", std::nullopt, false},
+          {"New", std::nullopt, false},
+          {"Stroyka", std::nullopt, false},
+          {"Dom", std::nullopt, false},
+          {"N2", std::nullopt, false},
+          {"GB1", std::nullopt, true, false}},
+         true,
+         bkHouse},
+        {"the dialog on a field, a worker put on",
+         [](Game& game) {
+             OpenOn(game, bkField);
+             ASSERT_TRUE(game.Run(Command::Of(Verb::PutWorkerOn)).ran);
+         },
+         {{"Kletka", "Поле", true, true},
+          {"Button2", std::nullopt, true},
+          {"Button3", std::nullopt, true},
+          {"Button5", std::nullopt, false}},
+         true,
+         bkField},
+        {"the census at its second record",
+         [](Game& game) {
+             Found(game);
+             ASSERT_TRUE(game.Run(Command::Of(Verb::OpenCensus)).panelChanged);
+             ASSERT_TRUE(game.Run(Command::Of(Verb::NextCensusRecord)).ran);
+         },
+         {{"GB1", "Все мертвые и живые", true, true},
+          {"ee", "2"},
+          {"Label10", "живой человек"},
+          {"Button8", "<<<", true},
+          {"ok", "ok", true},
+          {"Kletka", std::nullopt, true, false},
+          {"LLet", "лет"},
+          {"Button5", std::nullopt, false},
+          {"N2", std::nullopt, false},
+          {"Stroyka", std::nullopt, false}},
+         true},
+        {"the census closed again",
+         [](Game& game) {
+             Found(game);
+             ASSERT_TRUE(game.Run(Command::Of(Verb::OpenCensus)).panelChanged);
+             ASSERT_TRUE(game.Run(Command::Of(Verb::CloseCensus)).panelChanged);
+         },
+         {{"GB1", "", true, false},
+          {"ee", ""},
+          {"name", "имя"},
+          {"Label4", "Возраст: n лет"},
+          {"Button5", std::nullopt, true}},
+         true},
+        {"a colony not yet founded, loaded over a founded one",
+         [](Game& game) {
+             Found(game);
+             game.Load(ColonyState{}, 0);
+         },
+         {{"God", "прошло лет..."},
+          {"Button5", std::nullopt, false},
+          {"New", std::nullopt, true},
+          {"Stroyka", std::nullopt, false}},
+         false},
+        {"the last year",
+         [](Game& game) {
+             Found(game);
+             ColonyState state = game.State();
+             state.counters[CounterId::God] = kLastYear;
+             game.Load(std::move(state), 0);
+         },
+         {{"God", "2147483647 год со дня основания колонии"},
+          {"Button5", std::nullopt, false},
+          {"Stroyka", std::nullopt, true},
+          {"N2", std::nullopt, true}},
+         true},
+    };
+    return cases;
+}
+
+TEST(Shown, ControlsMapAndLogFollowTheState) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        NullView view;
+        Game game(view, kSeed);
+        c.play(game);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        const WindowShown shown = Shown(game, 2);
+        for (const Seen& seen : c.controls) {
+            SCOPED_TRACE(seen.name);
+            const ControlShown* control = shown.Find(seen.name);
+            ASSERT_NE(control, nullptr);
+            if (seen.text) {
+                EXPECT_EQ(control->text, *seen.text);
+            }
+            EXPECT_EQ(control->enabled, seen.enabled);
+            EXPECT_EQ(control->shown, seen.shown);
+        }
+        const auto built =
+            std::count_if(shown.map.begin(), shown.map.end(), [](Kind k) { return k != bkNone; });
+        EXPECT_EQ(built > 0, c.founded);
+        ASSERT_EQ(shown.log.has_value(), c.founded);
+        if (c.founded) {
+            EXPECT_EQ(shown.log->size(), game.State().log.size());
+            EXPECT_EQ(shown.log->data(), game.State().log.data()) << "read from the state";
+        }
+        EXPECT_EQ(shown.dialogPicture, c.picture);
+    }
+}
+
+// Every control of the window is there once, the menus and their items after the layout's rows.
+TEST(Shown, NamesEveryControlOnce) {
+    NullView view;
+    Game game(view, kSeed);
+    const WindowShown shown = Shown(game, 0);
+    std::vector<std::string_view> names;
+    for (const ControlShown& c : shown.controls) {
+        names.push_back(c.name);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    for (const std::string_view name : {"StatusBar1", "Image3", "Memo1", "Game", "Dom", "N2"}) {
+        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), name)) << name;
+    }
+}
+
+// The map as the state holds it, column by column, and read only from the state.
+TEST(Shown, MapIsTheStateColumnByColumn) {
+    NullView view;
+    Game game(view, kSeed);
+    Found(game);
+    const WindowShown shown = Shown(game, 0);
+    for (int col = 1; col <= kMapSize; ++col) {
+        for (int row = 1; row <= kMapSize; ++row) {
+            const std::uint8_t kind = game.State().map[col][row].Kind;
+            EXPECT_EQ(shown.map[(col - 1) * kMapSize + row - 1], kind) << col << ", " << row;
+        }
+    }
+}
+
+// A press gives the command of its control; the map is pressed at a pixel; a control that is
+// only looked at gives none.
+TEST(Shown, PressesGiveTheirCommands) {
+    const struct {
+        std::string_view name;
+        std::optional<Command> gives;
+    } presses[] = {
+        {"Button5", Command::Of(Verb::PassYear)},
+        {"Button1", Command::Of(Verb::ConfirmDialog)},
+        {"Button2", Command::Of(Verb::TakeWorkerOff)},
+        {"Button3", Command::Of(Verb::PutWorkerOn)},
+        {"Button8", Command::Of(Verb::PreviousCensusRecord)},
+        {"Button9", Command::Of(Verb::NextCensusRecord)},
+        {"ok", Command::Of(Verb::CloseCensus)},
+        {"New", Command::Of(Verb::NewColony)},
+        {"Dom", Command::Build(bkHouse)},
+        {"Zakrom", Command::Build(bkGranary)},
+        {"Polle", Command::Build(bkField)},
+        {"Storogka", Command::Build(bkLodge)},
+        {"Lesopilkaa", Command::Build(bkSawmill)},
+        {"Kamenolomnyy", Command::Build(bkQuarry)},
+        {"Unichtogit", Command::Of(Verb::ChooseDemolish)},
+        {"N1", Command::Of(Verb::CancelCommand)},
+        {"N2", Command::Of(Verb::OpenCensus)},
+        {"Image3", std::nullopt},
+        {"Game", std::nullopt},
+        {"God", std::nullopt},
+        {"nothing", std::nullopt},
+    };
+    for (const auto& press : presses) {
+        EXPECT_EQ(PressOf(press.name), press.gives) << press.name;
+    }
+    EXPECT_EQ(PressAt(40, 71), Command::Press(40, 71));
+}
+
+} // namespace
+} // namespace colony
