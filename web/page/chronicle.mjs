@@ -1,4 +1,4 @@
-// "Летопись колонии" beside the window (F2): the three charts over one axis of years, the table and
+// "Летопись колонии" beside the window: the three charts over one axis of years, the table and
 // the people, and the CSV file. Everything it shows comes from the module: the columns as typed
 // arrays copied once a year, the spans of years, the headings, the table's and the people's visible
 // rows, the CSV's bytes. The chart library is loaded at the first opening, as the desktop loads its
@@ -108,7 +108,7 @@ function Header(parent, titles, widths, sticky) {
   });
 }
 
-// The chronicle's panel, F2 opens it. Its inside is made at the first opening, not while the page
+// The chronicle's panel. Its inside is made at the first opening, not while the page
 // starts: it follows the years from the module when it is open, so it loses none made before.
 export function AttachChronicle(module, colony) {
   const panel = Element("section", "", document.body);
@@ -116,12 +116,6 @@ export function AttachChronicle(module, colony) {
   panel.hidden = true;
   let made = null;
   const Open = () => (made ??= MakeChronicle(module, colony, panel)).Open();
-  document.addEventListener("keydown", (event) => {
-    if (event.key === "F2") {
-      event.preventDefault();
-      Open();
-    }
-  });
   colony.chronicle().onChange(() => made?.Follow());
   return { Open, panel };
 }
