@@ -6,7 +6,6 @@
 #include "chronicle_binding.h"
 #include "colony/catalogue.h"
 #include "colony/game.h"
-#include "colony/rules.h"
 #include "colony/russian.h"
 #include "colony/savegame.h"
 #include "colony/view.h"
