@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -60,8 +61,9 @@ BENCHMARK(BM_WindowSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The turn button: a year of 100 000 records and the save after it.
 void BM_WindowTurnAndSave(benchmark::State& state) {
+    QPushButton* turn = gForm->findChild<QPushButton*>(QStringLiteral("Button5"));
     for (auto _ : state) {
-        gForm->Button5Click();
+        turn->click();
     }
 }
 BENCHMARK(BM_WindowTurnAndSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);

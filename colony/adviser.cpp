@@ -604,9 +604,4 @@ std::string AdviceHeading(bool colonyStarted, std::size_t warnings) {
            Counted(static_cast<std::int64_t>(warnings), "совет", "совета", "советов") + ":";
 }
 
-std::vector<std::string> KeysTexts(std::size_t warnings) {
-    const std::string count = "F3 советы: " + std::to_string(warnings);
-    return {count + " · F1 справочник · F2 летопись", count + " · F1 · F2", count};
-}
-
 } // namespace colony

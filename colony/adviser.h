@@ -58,9 +58,5 @@ std::vector<std::string> YearAccountLines(const YearAccount& account);
 // The heading over the warnings: no colony yet, nothing threatens, or how many warnings stand.
 std::string AdviceHeading(bool colonyStarted, std::size_t warnings);
 
-// The keys in the status bar's second part, in one line of the window's own font: from the
-// fullest to the shortest, the count of warnings first, so that the part shows the fullest that
-// fits its width and never the keys without the count.
-std::vector<std::string> KeysTexts(std::size_t warnings);
 
 } // namespace colony

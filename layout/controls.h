@@ -163,13 +163,13 @@ enum class Opens : std::uint8_t { Guide, Chronicle, Adviser, Kept };
 struct Key {
     std::string_view key; // as a key sequence spells it
     Opens opens;
-    std::string_view name; // the status bar's word for it
+    std::string_view name; // the status bar's word for it; empty: not on the bar
 };
 inline constexpr std::array<Key, 4> kKeys{{
     {"F1", Opens::Guide, "справочник"},
     {"F2", Opens::Chronicle, "летопись"},
     {"F3", Opens::Adviser, "советы"},
-    {"F4", Opens::Kept, "сохранённые колонии"},
+    {"F4", Opens::Kept, {}},
 }};
 // The key that opens that window.
 constexpr std::string_view KeyOf(Opens opens) {

@@ -1,6 +1,5 @@
 #include "shown.h"
 
-#include "colony/adviser.h"
 #include "colony/catalogue.h"
 #include "layout/controls.h"
 
@@ -60,6 +59,23 @@ bool IsEnabled(const Enabling& enabling, layout::EnabledBy field) {
 }
 
 } // namespace
+
+std::vector<std::string> KeysTexts(std::size_t warnings) {
+    const layout::Key& adviser =
+        *std::find_if(layout::kKeys.begin(), layout::kKeys.end(),
+                      [](const layout::Key& key) { return key.opens == layout::Opens::Adviser; });
+    std::string count(adviser.key);
+    count.append(" ").append(adviser.name).append(": ").append(std::to_string(warnings));
+    std::string named = count;
+    std::string bare = count;
+    for (const layout::Key& key : layout::kKeys) {
+        if (&key != &adviser && !key.name.empty()) {
+            named.append(" · ").append(key.key).append(" ").append(key.name);
+            bare.append(" · ").append(key.key);
+        }
+    }
+    return {named, bare, count};
+}
 
 const ControlShown* WindowShown::Find(std::string_view name) const {
     const auto found = std::find_if(controls.begin(), controls.end(),

@@ -45,6 +45,11 @@ struct WindowShown {
     const ControlShown* Find(std::string_view name) const;
 };
 
+// The keys in the status bar's second part, in one line of the window's own font: from the
+// fullest to the shortest, the adviser's with the count of warnings first, so that the part
+// shows the fullest that fits its width and never the keys without the count.
+std::vector<std::string> KeysTexts(std::size_t warnings);
+
 // What the window shows now; `warnings` is the count the status bar tells.
 WindowShown Shown(const Game& game, std::size_t warnings);
 

@@ -3,6 +3,7 @@
 #include "colony/adviser.h"
 #include "colony/captions.h"
 #include "shown/guide.h"
+#include "shown/shown.h"
 #include "val_texts.h"
 
 #include <emscripten/bind.h>

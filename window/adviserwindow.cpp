@@ -71,16 +71,15 @@ QString AdviserWindow::Text() const {
 
 namespace {
 
-constexpr const char* kWarningsProperty = "olmaraWarnings";
+constexpr const char* kKeysProperty = "olmaraKeys";
 
 // The fullest text whose line fits the part; the shortest, cut, where none does.
 void FitKeys(QLabel* part) {
-    const std::vector<std::string> texts =
-        colony::KeysTexts(part->property(kWarningsProperty).toULongLong());
+    const QStringList texts = part->property(kKeysProperty).toStringList();
     const int room = part->contentsRect().width() - 2 * part->margin();
     QString shown;
-    for (const std::string& text : texts) {
-        shown = QString::fromStdString(text);
+    for (const QString& text : texts) {
+        shown = text;
         if (part->fontMetrics().horizontalAdvance(shown) <= room) {
             break;
         }
@@ -107,11 +106,15 @@ private:
 
 } // namespace
 
-void ShowKeys(QLabel* part, std::size_t warnings) {
-    if (!part->property(kWarningsProperty).isValid()) {
+void ShowKeys(QLabel* part, const std::vector<std::string>& texts) {
+    if (!part->property(kKeysProperty).isValid()) {
         part->installEventFilter(new KeysFitter(part));
     }
-    part->setProperty(kWarningsProperty, qulonglong{warnings});
+    QStringList keys;
+    for (const std::string& text : texts) {
+        keys.append(QString::fromStdString(text));
+    }
+    part->setProperty(kKeysProperty, keys);
     FitKeys(part);
 }
 

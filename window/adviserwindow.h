@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -33,6 +34,6 @@ private:
 
 // The status bar's second part: how many warnings stand and the keys of the three windows, as
 // much of them as its width takes in its own font.
-void ShowKeys(QLabel* part, std::size_t warnings);
+void ShowKeys(QLabel* part, const std::vector<std::string>& texts);
 
 } // namespace olmara

@@ -110,9 +110,7 @@ QWidget* Make(const Control& row, QWidget* parent) {
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setLineWrapMode(QTextEdit::WidgetWidth);
         memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        for (const QString& line : FromView(row.text).split(u'\n')) {
-            AppendCentredLine(memo, line);
-        }
+        ShowCentredLines(memo, FromView(row.text).split(u'\n'));
         return memo;
     }
     case Kind::Button:

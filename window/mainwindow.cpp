@@ -40,34 +40,29 @@ namespace {
 
 constexpr const char* kCaption = "Ольмара - Версия " OLMARA_VERSION;
 
-// What each item of the layout's menu bar does, by its name.
-struct ItemHandler {
-    std::string_view name;
-    void (TForm1::*click)();
+// What each key of the game opens.
+struct KeyWindow {
+    layout::Opens opens;
+    void (TForm1::*show)();
 };
-constexpr std::array<ItemHandler, 10> kItemHandlers{{
-    {"New", &TForm1::NewClick},
-    {"Dom", &TForm1::DomClick},
-    {"Zakrom", &TForm1::ZakromClick},
-    {"Polle", &TForm1::PolleClick},
-    {"Storogka", &TForm1::StorogkaClick},
-    {"Lesopilkaa", &TForm1::LesopilkaaClick},
-    {"Kamenolomnyy", &TForm1::KamenolomnyyClick},
-    {"Unichtogit", &TForm1::UnichtogitClick},
-    {"N1", &TForm1::N1Click},
-    {"N2", &TForm1::VseClick},
+constexpr std::array<KeyWindow, 4> kKeyWindows{{
+    {layout::Opens::Guide, &TForm1::ShowGuide},
+    {layout::Opens::Chronicle, &TForm1::ShowChronicle},
+    {layout::Opens::Adviser, &TForm1::ShowAdviser},
+    {layout::Opens::Kept, &TForm1::ShowKept},
 }};
 
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// A disabled menu takes its items with it, so that they are out of reach not only through the
-// menu bar: assistive technology lists the items of a disabled menu and can press them.
-void SetMenuEnabled(QMenu* menu, bool enabled) {
-    menu->menuAction()->setEnabled(enabled);
-    for (QAction* item : menu->actions()) {
-        item->setEnabled(enabled);
+void SetText(QWidget* widget, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        button->setText(text);
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        box->setTitle(text);
     }
 }
 
@@ -121,59 +116,21 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
     const QHash<QString, QWidget*> controls = BuildLayout(client);
-    Image1 = Control<PictureBox>(controls, "Image1");
-    Image2 = Control<PictureBox>(controls, "Image2");
     Image3 = Control<PictureBox>(controls, "Image3");
     Image4 = Control<PictureBox>(controls, "Image4");
     KImag = Control<PictureBox>(controls, "KImag");
-    for (const layout::Control& row : layout::Controls()) {
-        if (row.role.shows == layout::Shows::Counter) {
-            counters_[static_cast<std::size_t>(row.role.counter)] =
-                Control<QLabel>(controls, row.name);
-        }
-    }
     Panel2 = Control<QWidget>(controls, "Panel2");
     Memo1 = Control<QTextEdit>(controls, "Memo1");
     // As many lines as the colony keeps: the oldest go as they go from its log.
     Memo1->document()->setMaximumBlockCount(static_cast<int>(colony::kLogLimit));
     StatusBar1Panel1 = Control<QLabel>(controls, "StatusBar1Panel1");
-    Button1 = Control<QPushButton>(controls, "Button1");
-    Button2 = Control<QPushButton>(controls, "Button2");
-    Button3 = Control<QPushButton>(controls, "Button3");
-    Button5 = Control<QPushButton>(controls, "Button5");
-    Button8 = Control<QPushButton>(controls, "Button8");
-    Button9 = Control<QPushButton>(controls, "Button9");
-    ok = Control<QPushButton>(controls, "ok");
-    Kletka = Control<QGroupBox>(controls, "Kletka");
-    GB1 = Control<QGroupBox>(controls, "GB1");
-    LLet = Control<QLabel>(controls, "LLet");
-    mest1 = Control<QLabel>(controls, "mest1");
-    mest2 = Control<QLabel>(controls, "mest2");
-    DDohod = Control<QLabel>(controls, "DDohod");
-    ee = Control<QLabel>(controls, "ee");
-    name = Control<QLabel>(controls, "name");
-    Label4 = Control<QLabel>(controls, "Label4");
-    Label7 = Control<QLabel>(controls, "Label7");
-    Label10 = Control<QLabel>(controls, "Label10");
-    Label12 = Control<QLabel>(controls, "Label12");
-    Label13 = Control<QLabel>(controls, "Label13");
-
-    connect(Image3, &PictureBox::Pressed, this, &TForm1::Image3MouseDown);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
-    connect(ok, &QPushButton::clicked, this, &TForm1::okClick);
+    ConnectControls(controls);
     BuildMenus();
     // Shortcuts of the game rather than of menu items: the menus stay as they are, the keys work
     // while a panel has disabled them, and from each of our windows as from this one.
-    for (const auto& [key, show] : {std::pair{Qt::Key_F1, &TForm1::ShowGuide},
-                                    std::pair{Qt::Key_F2, &TForm1::ShowChronicle},
-                                    std::pair{Qt::Key_F3, &TForm1::ShowAdviser},
-                                    std::pair{Qt::Key_F4, &TForm1::ShowKept}}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
+    for (const auto& [opens, show] : kKeyWindows) {
+        auto* shortcut =
+            new QShortcut(QKeySequence(QString::fromLatin1(layout::KeyOf(opens))), this);
         shortcut->setContext(Qt::ApplicationShortcut);
         connect(shortcut, &QShortcut::activated, this, show);
     }
@@ -216,6 +173,8 @@ void TForm1::BuildMenus() {
         menu->setObjectName(FromView(row.name));
         menu->menuAction()->setObjectName(FromView(row.name));
         menus.insert(menu->objectName(), menu);
+        drawn_.push_back(
+            {nullptr, menu->menuAction(), nullptr, {row.name, std::string(row.caption)}});
     }
     for (const layout::MenuItem& row : layout::MenuItems()) {
         const QString caption =
@@ -224,17 +183,29 @@ void TForm1::BuildMenus() {
         QAction* action = !row.menu.empty() ? menus.value(FromView(row.menu))->addAction(caption)
                                             : menuBar()->addAction(caption);
         action->setObjectName(FromView(row.name));
-        const auto handler =
-            std::find_if(kItemHandlers.begin(), kItemHandlers.end(),
-                         [&row](const ItemHandler& h) { return h.name == row.name; });
-        Q_ASSERT_X(handler != kItemHandlers.end(), "TForm1", "a menu item without a handler");
-        connect(action, &QAction::triggered, this, handler->click);
-        if (row.menu.empty()) {
-            N2 = action;
+        connect(action, &QAction::triggered, this, [this, &row] { Run(row.gives); });
+        drawn_.push_back({nullptr, action, nullptr, {row.name, caption.toStdString()}});
+    }
+}
+
+// A press on the map is its pixel's; the buttons of a hidden panel are out of the player's
+// sight, but assistive technology still lists them and can press them: the game refuses them.
+void TForm1::ConnectControls(const QHash<QString, QWidget*>& controls) {
+    for (const layout::Control& row : layout::Controls()) {
+        QWidget* widget = controls.value(FromView(row.name));
+        drawn_.push_back(
+            {widget, nullptr, &row.role, {row.name, std::string(row.text), true, !row.hidden}});
+        if (!row.role.gives) {
+            continue;
+        }
+        if (row.role.shows == layout::Shows::Map) {
+            connect(Control<PictureBox>(controls, row.name), &PictureBox::Pressed, this,
+                    [this](int x, int y) { Run(colony::PressAt(x, y)); });
+        } else {
+            connect(Control<QPushButton>(controls, row.name), &QPushButton::clicked, this,
+                    [this, &row] { Run(*row.role.gives); });
         }
     }
-    Game = menus.value(QStringLiteral("Game"));
-    Stroyka = menus.value(QStringLiteral("Stroyka"));
 }
 
 QImage TForm1::StartupPicture(std::string_view file) {
@@ -261,14 +232,12 @@ void TForm1::FormCreate() {
         PaintLegend(findChild<PictureBox*>(FromView(legend.picture)), legend.entries);
     }
     InitMapView();
-    DrawEnabling();
     if (file_ != nullptr) {
         LoadGame();
     }
+    DrawWhole(Shown());
 }
 
-// The screen is drawn anew from the state: the map from its cells, the counters, the log and
-// the panel that was open, with the enabling that goes with it.
 void TForm1::LoadGame() {
     GameFile::Loaded loaded = file_->Load();
     if (!loaded.error.isEmpty() && report_) {
@@ -279,12 +248,6 @@ void TForm1::LoadGame() {
     }
     loadedFromFile_ = true;
     game_.Load(std::move(loaded.game->state), loaded.game->extras.randomState);
-    game_.ShowState();
-    if (!game_.Rules().GameStarted()) {
-        return; // the screen before the first colony, as start-up left it
-    }
-    DrawEnabling();
-    DrawPanel();
 }
 
 void TForm1::Save(const colony::ColonyState& state, std::uint64_t randomState) {
@@ -336,23 +299,95 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::Run(const colony::Command& command) {
-    // The controls a panel holds back are disabled before it shows and enabled after it hides,
-    // so that the keyboard's focus never rests on one of them while it is covered.
-    if (!game_.Run(command).panelChanged) {
-        DrawEnabling();
-    } else if (game_.State().panel != colony::Panel::None) {
-        DrawEnabling();
-        DrawPanel();
-    } else {
-        DrawPanel();
-        DrawEnabling();
-    }
+    game_.Run(command);
+    Draw(Shown());
     DrawWarnings();
     ReportSaveProblem();
 }
 
+void TForm1::Draw(const colony::WindowShown& shown) {
+    Q_ASSERT(shown.controls.size() == drawn_.size());
+    const auto set = [](DrawnControl& c, bool enabled) {
+        c.widget != nullptr ? c.widget->setEnabled(enabled) : c.action->setEnabled(enabled);
+        c.drawn.enabled = enabled;
+    };
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        DrawnControl& c = drawn_[i];
+        const colony::ControlShown& now = shown.controls[i];
+        Q_ASSERT(c.drawn.name == now.name);
+        const layout::Shows shows = c.role != nullptr ? c.role->shows : layout::Shows::Own;
+        if (shows == layout::Shows::Keys || shows == layout::Shows::Log ||
+            c.drawn.text == now.text) {
+            continue; // the keys fitted to their part; the log line by line
+        }
+        c.widget != nullptr ? SetText(c.widget, FromUtf8(now.text))
+                            : c.action->setText(FromUtf8(now.text));
+        c.drawn.text = now.text;
+    }
+    if (shown.keys != keysDrawn_) {
+        ShowKeys(StatusBar1Panel1, shown.keys);
+        keysDrawn_ = shown.keys;
+    }
+    // The controls a panel holds back are disabled before it shows and enabled after it hides,
+    // so that the keyboard's focus never rests on one of them while it is covered.
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        if (drawn_[i].drawn.enabled && !shown.controls[i].enabled) {
+            set(drawn_[i], false);
+        }
+    }
+    bool censusOpened = false;
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        DrawnControl& c = drawn_[i];
+        const bool visible = shown.controls[i].shown;
+        if (c.drawn.shown != visible) {
+            c.widget != nullptr ? c.widget->setVisible(visible) : c.action->setVisible(visible);
+            c.drawn.shown = visible;
+            censusOpened |= visible && c.role != nullptr && c.role->panel == colony::Panel::Census;
+        }
+    }
+    if (shown.dialogPicture != dialogPictureDrawn_ && shown.dialogPicture != colony::bkNone) {
+        KImag->ShowStretched(buildingPictures_[shown.dialogPicture]);
+    }
+    dialogPictureDrawn_ = shown.dialogPicture;
+    if (censusOpened) {
+        // Read anew at every opening and let go right after drawing.
+        Image4->DrawPicture(0, 0, ReadPicture(kMenPicture, report_));
+    }
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        if (!drawn_[i].drawn.enabled && shown.controls[i].enabled) {
+            set(drawn_[i], true);
+        }
+    }
+    if (kept_ != nullptr) {
+        kept_->SetOpening(game_.Enabled().gameMenu);
+    }
+}
+
+void TForm1::DrawWhole(const colony::WindowShown& shown) {
+    PaintEmptyMap();
+    for (int col = 1; col <= colony::kMapSize; ++col) {
+        for (int row = 1; row <= colony::kMapSize; ++row) {
+            if (const colony::Kind kind = shown.map[(col - 1) * colony::kMapSize + row - 1];
+                kind != colony::bkNone) {
+                DrawBuilding(col, row, kind);
+            }
+        }
+    }
+    // Before the first colony the log shows its own text.
+    QStringList lines;
+    for (std::size_t i = 0; i < drawn_.size() && !shown.log; ++i) {
+        if (drawn_[i].role != nullptr && drawn_[i].role->shows == layout::Shows::Log) {
+            lines = FromUtf8(shown.controls[i].text).split(u'\n');
+        }
+    }
+    for (const std::string& line : shown.log.value_or(std::span<const std::string>{})) {
+        lines.append(FromUtf8(line));
+    }
+    ShowCentredLines(Memo1, lines);
+    Draw(shown);
+}
+
 void TForm1::DrawWarnings() {
-    ShowKeys(StatusBar1Panel1, game_.Warnings().size());
     if (adviser_ != nullptr) {
         adviser_->Show(game_.Warnings(), game_.Rules().GameStarted(), game_.LastYear());
     }
@@ -389,9 +424,10 @@ bool TForm1::KeepAside(const colony::ColonyState& state, std::uint64_t randomSta
     auto* box = new QMessageBox(
         QMessageBox::Information, windowTitle(),
         QStringLiteral("Прежняя колония, прожившая %1, сохранена в файле %2.\n\nВернуться к ней "
-                       "можно в окне «Сохранённые колонии» (кнопка ниже или клавиша F4) или "
+                       "можно в окне «Сохранённые колонии» (кнопка ниже или клавиша %4) или "
                        "запустив игру так:\nolmara --game %3")
-            .arg(years, aside.path, ShellQuoted(aside.path)),
+            .arg(years, aside.path, ShellQuoted(aside.path),
+                 QString::fromLatin1(layout::KeyOf(layout::Opens::Kept))),
         QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("KeptAside"));
     QPushButton* list =
@@ -424,9 +460,7 @@ void TForm1::OpenKept(const QString& path) {
     openingFrom_.clear();
     kept_->Tell({});
     if (done) {
-        game_.ShowState();
-        DrawEnabling();
-        DrawPanel();
+        DrawWhole(Shown());
         DrawWarnings();
         QString notice =
             (file_->LastSaveFailed()
@@ -466,36 +500,6 @@ void TForm1::InitMapView() {
     for (const colony::Kind kind : kBuildingLoadOrder) {
         buildingPictures_[kind] = StartupPicture(kBuildingPicture[kind]);
     }
-    PaintEmptyMap();
-    game_.ShowCounters(); // the counters before the first colony
-}
-
-void TForm1::DrawEnabling() {
-    const colony::Enabling enabled = game_.Enabled();
-    Button5->setEnabled(enabled.turn);
-    SetMenuEnabled(Game, enabled.gameMenu);
-    SetMenuEnabled(Stroyka, enabled.buildMenu);
-    N2->setEnabled(enabled.census);
-    Button2->setEnabled(enabled.arrows);
-    Button3->setEnabled(enabled.arrows);
-    if (kept_ != nullptr) {
-        kept_->SetOpening(enabled.gameMenu);
-    }
-}
-
-void TForm1::DrawPanel() {
-    switch (game_.State().panel) {
-    case colony::Panel::None:
-        Kletka->hide();
-        GB1->hide();
-        break;
-    case colony::Panel::Dialog:
-        ShowDialog(game_.Rules().DialogCopyTexts());
-        break;
-    case colony::Panel::Census:
-        ShowCensus();
-        break;
-    }
 }
 
 // --- Requests of the rules.
@@ -525,24 +529,6 @@ void TForm1::DrawEmptyCell(int col, int row) {
     Image3->update();
 }
 
-void TForm1::SetCounterText(colony::CounterId counter, const std::string& text) {
-    counters_[static_cast<std::size_t>(counter)]->setText(FromUtf8(text));
-}
-
-void TForm1::SetDialogText(colony::DialogLabel label, const std::string& text) {
-    (label == colony::DialogLabel::Occupied ? mest2 : DDohod)->setText(FromUtf8(text));
-}
-
-void TForm1::ShowCensusCard(const colony::CensusCard& card) {
-    ee->setText(FromUtf8(card.index));
-    name->setText(FromUtf8(card.name));
-    Label4->setText(FromUtf8(card.age));
-    Label7->setText(FromUtf8(card.occupation));
-    Label10->setText(FromUtf8(card.status));
-    Label12->setText(FromUtf8(card.home));
-    Label13->setText(FromUtf8(card.burial));
-}
-
 void TForm1::AppendLog(const std::string& line) {
     AppendCentredLine(Memo1, FromUtf8(line));
 }
@@ -553,57 +539,6 @@ void TForm1::ClearLog() {
 
 void TForm1::ErrorAlert() {
     QApplication::beep();
-}
-
-void TForm1::ShowDialog(const colony::CellDialogTexts& texts) {
-    Kletka->setTitle(FromUtf8(texts.caption));
-    KImag->ShowStretched(buildingPictures_[texts.kind]);
-    LLet->setText(FromUtf8(texts.life));
-    mest1->setText(FromUtf8(texts.places));
-    mest2->setText(FromUtf8(texts.occupied));
-    DDohod->setText(FromUtf8(texts.income));
-    Kletka->show();
-}
-
-void TForm1::ShowCensus() {
-    GB1->show();
-    GB1->setTitle(FromView(layout::kCensusCaption));
-    // Read anew at every opening and let go right after drawing.
-    Image4->DrawPicture(0, 0, ReadPicture(kMenPicture, report_));
-    ShowCensusCard(game_.Rules().CensusRecord());
-}
-
-// --- Player actions, each one command of the game.
-
-void TForm1::NewClick() {
-    Run(colony::Command::Of(colony::Verb::NewColony));
-}
-void TForm1::DomClick() {
-    Run(colony::Command::Build(colony::bkHouse));
-}
-void TForm1::ZakromClick() {
-    Run(colony::Command::Build(colony::bkGranary));
-}
-void TForm1::PolleClick() {
-    Run(colony::Command::Build(colony::bkField));
-}
-void TForm1::StorogkaClick() {
-    Run(colony::Command::Build(colony::bkLodge));
-}
-void TForm1::LesopilkaaClick() {
-    Run(colony::Command::Build(colony::bkSawmill));
-}
-void TForm1::KamenolomnyyClick() {
-    Run(colony::Command::Build(colony::bkQuarry));
-}
-void TForm1::UnichtogitClick() {
-    Run(colony::Command::Of(colony::Verb::ChooseDemolish));
-}
-void TForm1::N1Click() {
-    Run(colony::Command::Of(colony::Verb::CancelCommand));
-}
-void TForm1::Button5Click() {
-    Run(colony::Command::Of(colony::Verb::PassYear));
 }
 
 void TForm1::ShowChronicle() {
@@ -672,34 +607,6 @@ void TForm1::Reveal(QWidget& window, bool first) {
     window.show();
     window.raise();
     window.activateWindow();
-}
-
-void TForm1::Image3MouseDown(int x, int y) {
-    Run(colony::Command::Press(x, y));
-}
-
-// The buttons of a hidden panel are out of the player's sight, but assistive technology still
-// lists them and can press them: the game refuses them.
-void TForm1::Button1Click() {
-    Run(colony::Command::Of(colony::Verb::ConfirmDialog));
-}
-void TForm1::Button2Click() {
-    Run(colony::Command::Of(colony::Verb::TakeWorkerOff));
-}
-void TForm1::Button3Click() {
-    Run(colony::Command::Of(colony::Verb::PutWorkerOn));
-}
-void TForm1::VseClick() {
-    Run(colony::Command::Of(colony::Verb::OpenCensus));
-}
-void TForm1::okClick() {
-    Run(colony::Command::Of(colony::Verb::CloseCensus));
-}
-void TForm1::Button8Click() {
-    Run(colony::Command::Of(colony::Verb::PreviousCensusRecord));
-}
-void TForm1::Button9Click() {
-    Run(colony::Command::Of(colony::Verb::NextCensusRecord));
 }
 
 } // namespace olmara

@@ -1,21 +1,22 @@
 // The one window of the game: counters, legend, map, log, menus, turn button and the two panels
-// over the map. It turns every player action into a command of the game, carries out the rules'
-// requests, and draws the open panel and the enabling as the state says.
+// over the map. Every control gives the command of its row of the layout table; the window draws
+// what the game shows (shown/shown.h) after every command and carries out the rules' requests.
 #pragma once
 
 #include "colony/game.h"
+#include "layout/controls.h"
 #include "pictures.h"
+#include "shown/shown.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class QAction;
-class QGroupBox;
 class QLabel;
-class QMenu;
-class QPushButton;
 class QTextEdit;
 
 namespace olmara {
@@ -41,6 +42,7 @@ public:
            QWidget* parent = nullptr);
     ~TForm1() override;
 
+    const colony::Game& Game() const { return game_; }
     const colony::Colony& Rules() const { return game_.Rules(); }
     // The game was taken from its file at start-up.
     bool LoadedFromFile() const { return loadedFromFile_; }
@@ -65,32 +67,13 @@ public:
     void PaintEmptyMap() override;
     void DrawBuilding(int col, int row, colony::Kind kind) override;
     void DrawEmptyCell(int col, int row) override;
-    void SetCounterText(colony::CounterId counter, const std::string& text) override;
-    void SetDialogText(colony::DialogLabel label, const std::string& text) override;
-    void ShowCensusCard(const colony::CensusCard& card) override;
+    // The texts are drawn from the state once the command has run.
+    void SetCounterText(colony::CounterId, const std::string&) override {}
+    void SetDialogText(colony::DialogLabel, const std::string&) override {}
+    void ShowCensusCard(const colony::CensusCard&) override {}
     void AppendLog(const std::string& line) override;
     void ClearLog() override;
     void ErrorAlert() override;
-
-    // --- Handlers of the controls and menu items.
-    void NewClick();
-    void DomClick();
-    void ZakromClick();
-    void PolleClick();
-    void StorogkaClick();
-    void LesopilkaaClick();
-    void KamenolomnyyClick();
-    void UnichtogitClick();
-    void N1Click();
-    void VseClick();
-    void Button5Click();
-    void Image3MouseDown(int x, int y);
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void okClick();
-    void Button8Click();
-    void Button9Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,15 +94,18 @@ private:
     // Hands a command to the game, then draws what it changed.
     void Run(const colony::Command& command);
     void ReportSaveProblem();
-    void DrawWarnings(); // the count in the status bar and the adviser's window
+    void DrawWarnings(); // the adviser's window
+    // Every control that changed, as the game shows it now.
+    void Draw(const colony::WindowShown& shown);
+    // And the map and the log anew, as at start-up and after a load.
+    void DrawWhole(const colony::WindowShown& shown);
+    colony::WindowShown Shown() const { return colony::Shown(game_, game_.Warnings().size()); }
+    // Each control gives the command of its row.
+    void ConnectControls(const QHash<QString, QWidget*>& controls);
     // Shows one of our windows, placed beside the game at its first opening, and raises it.
     void Reveal(QWidget& window, bool first);
     void FormCreate();
     void LoadGame();
-    void DrawPanel();    // the panel the state says is open, filled from the state
-    void DrawEnabling(); // the turn button, the three menus and the dialog's arrows
-    void ShowDialog(const colony::CellDialogTexts& texts);
-    void ShowCensus();
     void FormDestroy();
     void BuildMenus();
     void PaintLegend(PictureBox* image, const auto& legend);
@@ -140,39 +126,25 @@ private:
     QString openingFrom_; // while a colony is opened from this file
     QString keptAsideTo_; // where the last colony kept aside went
 
-    // Controls of the layout, by their names.
-    PictureBox* Image1 = nullptr;
-    PictureBox* Image2 = nullptr;
+    // Every control in the order of what the game shows, with what it was last drawn with: a
+    // widget of the layout, or a menu's action or an item's.
+    struct DrawnControl {
+        QWidget* widget = nullptr;
+        QAction* action = nullptr;
+        const layout::Role* role = nullptr; // none for the menus
+        colony::ControlShown drawn;
+    };
+    std::vector<DrawnControl> drawn_;
+    std::vector<std::string> keysDrawn_;
+    colony::Kind dialogPictureDrawn_ = colony::bkNone;
+
+    // Controls of the layout that are more than their row: pictures, the log, the keys.
     PictureBox* Image3 = nullptr;
     PictureBox* Image4 = nullptr;
     PictureBox* KImag = nullptr;
-    std::array<QLabel*, colony::kCounterCount> counters_{}; // by CounterId
     QWidget* Panel2 = nullptr; // the counters, the map, the log and the turn button
     QTextEdit* Memo1 = nullptr;
     QLabel* StatusBar1Panel1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button8 = nullptr;
-    QPushButton* Button9 = nullptr;
-    QPushButton* ok = nullptr;
-    QGroupBox* Kletka = nullptr;
-    QGroupBox* GB1 = nullptr;
-    QLabel* LLet = nullptr;
-    QLabel* mest1 = nullptr;
-    QLabel* mest2 = nullptr;
-    QLabel* DDohod = nullptr;
-    QLabel* ee = nullptr;
-    QLabel* name = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;
-    QMenu* Game = nullptr;
-    QMenu* Stroyka = nullptr;
-    QAction* N2 = nullptr;
 };
 
 } // namespace olmara

@@ -132,4 +132,11 @@ void AppendCentredLine(QTextEdit* memo, const QString& line) {
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
 }
 
+void ShowCentredLines(QTextEdit* memo, const QStringList& lines) {
+    memo->clear();
+    for (const QString& line : lines) {
+        AppendCentredLine(memo, line);
+    }
+}
+
 } // namespace olmara

@@ -61,5 +61,7 @@ private:
 
 // The log: a line of its own, centred, at the end, scrolled so that the newest line is in view.
 void AppendCentredLine(QTextEdit* memo, const QString& line);
+// These lines in place of the memo's.
+void ShowCentredLines(QTextEdit* memo, const QStringList& lines);
 
 } // namespace olmara

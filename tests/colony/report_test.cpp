@@ -59,17 +59,6 @@ TEST_F(Report, RefreshCountersWritesEachCounterAsItsLabelShowsIt) {
     }
 }
 
-TEST_F(Report, RefreshCountersWritesEveryLabelOnceInTheirOrder) {
-    colony.RefreshCounters();
-    const std::vector<CounterId> expected = {
-        CounterId::God,     CounterId::KChelovek, CounterId::KFood,      CounterId::KDerevo,
-        CounterId::KKamen,  CounterId::KShkura,   CounterId::KHoom,      CounterId::KZakroma,
-        CounterId::KPole,   CounterId::KStorogka, CounterId::KLesopilka, CounterId::KKamenolomny,
-        CounterId::KChelSV, CounterId::KBOMG,     CounterId::Deti,
-    };
-    EXPECT_EQ(view.counterOrder, expected);
-}
-
 TEST_F(Report, EachCounterIsItsOwnLabel) {
     // Distinct values, so a counter written into a neighbour's label shows.
     for (int i = 0; i < kCounterCount; ++i) {

@@ -264,5 +264,15 @@ TEST(Shown, PressesGiveTheirCommands) {
     EXPECT_EQ(PressAt(40, 71), Command::Press(40, 71));
 }
 
+// The status bar's keys, from the fullest to the shortest, the adviser's count in each.
+TEST(Shown, KeysFromTheFullestToTheShortest) {
+    EXPECT_EQ(KeysTexts(12),
+              (std::vector<std::string>{"F3 советы: 12 · F1 справочник · F2 летопись",
+                                        "F3 советы: 12 · F1 · F2", "F3 советы: 12"}));
+    NullView view;
+    Game game(view, kSeed);
+    EXPECT_EQ(Shown(game, 0).keys.back(), "F3 советы: 0");
+}
+
 } // namespace
 } // namespace colony

@@ -18,7 +18,6 @@ void RecordingView::DrawEmptyCell(int col, int row) {
 void RecordingView::SetCounterText(CounterId counter, const std::string& text) {
     counters[static_cast<int>(counter)] = text;
     ++counterWrites;
-    counterOrder.push_back(counter);
 }
 
 void RecordingView::SetDialogText(DialogLabel label, const std::string& text) {

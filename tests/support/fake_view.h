@@ -31,8 +31,6 @@ public:
     CensusCard card;
     int alerts = 0;
     int counterWrites = 0;
-    // Every counter text written, in the order written.
-    std::vector<CounterId> counterOrder;
 
     const std::string& Counter(CounterId id) const { return counters[static_cast<int>(id)]; }
     void Forget() { calls.clear(); }

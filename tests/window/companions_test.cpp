@@ -10,6 +10,7 @@
 
 #include "colony/adviser.h"
 #include "layout/controls.h"
+#include "shown/shown.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -214,7 +215,7 @@ void CompanionsTest::keysSayLessWhereNarrow() {
     const int width = part.fontMetrics().horizontalAdvance(text) + 2 * part.frameWidth();
     for (const int w : {width, width + 3}) {
         part.resize(w, 17);
-        olmara::ShowKeys(&part, static_cast<std::size_t>(warnings));
+        olmara::ShowKeys(&part, colony::KeysTexts(static_cast<std::size_t>(warnings)));
         QCOMPARE(part.text(), text);
         QCOMPARE(part.font().pixelSize(), 11);
     }
@@ -222,7 +223,7 @@ void CompanionsTest::keysSayLessWhereNarrow() {
     part.resize(width - 1, 17);
     QVERIFY(part.text() != text || text == QString("F3 советы: %1").arg(warnings));
     QVERIFY(part.text().startsWith(QString("F3 советы: %1").arg(warnings)));
-    olmara::ShowKeys(&part, 0);
+    olmara::ShowKeys(&part, colony::KeysTexts(0));
     QVERIFY(part.text().startsWith("F3 советы: 0"));
 }
 

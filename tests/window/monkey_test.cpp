@@ -12,7 +12,9 @@
 #include "env.h"
 #include "harness.h"
 #include "invariants.h"
+#include "layout/controls.h"
 #include "press_point.h"
+#include "shown/shown.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -28,6 +30,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -142,6 +145,20 @@ public:
         }
         labels_ = form_->findChildren<QLabel*>();
         controls_ = form_->findChildren<QWidget*>();
+        for (const olmara::layout::Control& row : olmara::layout::Controls()) {
+            shown_[std::string(row.name)] = {game_.Find<QWidget>(std::string(row.name).c_str()),
+                                             nullptr, row.role.shows};
+        }
+        const auto action = [this](std::string_view name) {
+            return Control{nullptr, form_->findChild<QAction*>(QString::fromLatin1(name)),
+                           olmara::layout::Shows::Own};
+        };
+        for (const olmara::layout::Menu& menu : olmara::layout::Menus()) {
+            shown_[std::string(menu.name)] = action(menu.name);
+        }
+        for (const olmara::layout::MenuItem& item : olmara::layout::MenuItems()) {
+            shown_[std::string(item.name)] = action(item.name);
+        }
     }
 
     // Plays `actions` actions; the first broken rule ends the run with a message naming it.
@@ -528,6 +545,79 @@ private:
                        std::to_string(index);
             }
         }
+        return DiffersFromShown();
+    }
+
+    // Every control of the window, the log's lines and the map's cells as the game says the
+    // window shows them.
+    std::optional<std::string> DiffersFromShown() const {
+        const colony::Game& game = form_->Game();
+        const colony::WindowShown shown = colony::Shown(game, game.Warnings().size());
+        for (const colony::ControlShown& c : shown.controls) {
+            const std::string name(c.name);
+            const Control& control = shown_.at(name);
+            std::optional<QString> text;
+            bool enabled = true;
+            bool visible = true;
+            if (control.action != nullptr) {
+                text = control.action->text();
+                enabled = control.action->isEnabled();
+                visible = control.action->isVisible();
+            } else {
+                if (const auto* label = qobject_cast<const QLabel*>(control.widget)) {
+                    text = label->text();
+                } else if (const auto* button = qobject_cast<const QPushButton*>(control.widget)) {
+                    text = button->text();
+                } else if (const auto* box = qobject_cast<const QGroupBox*>(control.widget)) {
+                    text = box->title();
+                }
+                enabled = control.widget->isEnabled();
+                visible = !control.widget->isHidden();
+            }
+            if (control.shows == olmara::layout::Shows::Keys) {
+                // The fullest of the keys that fits the part.
+                if (std::find(shown.keys.begin(), shown.keys.end(), Str(text.value_or(""))) ==
+                    shown.keys.end()) {
+                    return name + " shows the keys " + Str(text.value_or("")) + ", not the game's";
+                }
+            } else if (text && Str(*text) != c.text) {
+                return name + " shows " + Str(*text) + " where the game shows " + c.text;
+            }
+            if (enabled != c.enabled || visible != c.shown) {
+                return name + " is " + (enabled ? "enabled" : "disabled") + " and " +
+                       (visible ? "shown" : "hidden") + ", the game has it " +
+                       (c.enabled ? "enabled" : "disabled") + " and " +
+                       (c.shown ? "shown" : "hidden");
+            }
+        }
+        QStringList lines;
+        if (shown.log) {
+            for (const std::string& line : *shown.log) {
+                lines.append(QString::fromStdString(line));
+            }
+        } else {
+            lines = QString::fromStdString(shown.Find("Memo1")->text).split(u'\n');
+        }
+        if (const QStringList memo = game_.LogLines(); memo != lines) {
+            return "the log shows " + std::to_string(memo.size()) + " lines ending \"" +
+                   Str(memo.value(memo.size() - 1)) + "\", the game " +
+                   std::to_string(lines.size()) + " ending \"" +
+                   Str(lines.value(lines.size() - 1)) + "\"";
+        }
+        const QImage& map = pictures_.front()->Surface();
+        for (int col = 1; col <= colony::kMapSize; ++col) {
+            for (int row = 1; row <= colony::kMapSize; ++row) {
+                const colony::Kind kind = shown.map[(col - 1) * colony::kMapSize + row - 1];
+                const QColor expected = kind == colony::bkNone
+                                            ? QColor(QRgb(olmara::layout::kGround))
+                                            : PictureColour(QString::fromLatin1(
+                                                  olmara::layout::kBuildingPicture[kind].data()));
+                if (map.pixelColor(CellCorner(col, row)) != expected) {
+                    return "the map's cell " + std::to_string(col) + "," + std::to_string(row) +
+                           " is not the game's kind " + std::to_string(int{kind});
+                }
+            }
+        }
         return std::nullopt;
     }
 
@@ -627,6 +717,13 @@ private:
     QGroupBox* census_;
     PressWatcher presses_;
     std::map<std::string, QPushButton*> buttons_;
+    // Every control by its name: a widget of the layout, or a menu's action or an item's.
+    struct Control {
+        QWidget* widget = nullptr;
+        QAction* action = nullptr;
+        olmara::layout::Shows shows = olmara::layout::Shows::Own;
+    };
+    std::map<std::string, Control> shown_;
     std::map<std::string, QAction*> entries_;
     std::vector<std::pair<QAction*, QAction*>> commands_; // menu bar entry, command
     QTextEdit* memo_;

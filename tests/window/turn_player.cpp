@@ -1,11 +1,12 @@
 // The game's window on a kept file, as `olmara --game FILE` opens it, passing year after year
-// through the turn button's handler and so through its save; "saved YEAR" goes to standard output
+// through the turn button and so through its save; "saved YEAR" goes to standard output
 // after each. The kill test kills it while it saves.
 //   olmara_turn_player FILE TURNS
 #include "gamefile.h"
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdlib>
@@ -40,7 +41,7 @@ int main(int argc, char* argv[]) {
             QApplication::quit();
             return;
         }
-        form.Button5Click();
+        form.findChild<QPushButton*>(QStringLiteral("Button5"))->click();
         std::cout << "saved " << form.Rules().Counters()[colony::CounterId::God] << std::endl;
     });
     timer.start(0);
