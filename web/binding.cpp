@@ -70,8 +70,7 @@ public:
         return *this;
     }
     // An array of numbers, or of texts.
-    template <typename Range>
-    JsonFields& Numbers(std::string_view key, const Range& values) {
+    template <typename Range> JsonFields& Numbers(std::string_view key, const Range& values) {
         Key(key);
         char comma = '[';
         for (const auto value : values) {
@@ -82,8 +81,7 @@ public:
         out_ += comma == '[' ? "[]" : "]";
         return *this;
     }
-    template <typename Range>
-    JsonFields& Texts(std::string_view key, const Range& values) {
+    template <typename Range> JsonFields& Texts(std::string_view key, const Range& values) {
         Key(key);
         char comma = '[';
         for (const auto& value : values) {

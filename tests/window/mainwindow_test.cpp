@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
-#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
