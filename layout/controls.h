@@ -181,6 +181,18 @@ constexpr std::string_view KeyOf(Opens opens) {
     return {};
 }
 
+// How an open menu's items stand, as Qt's Fusion draws them at the desktop's 9-point font: rows
+// of a fixed height, the text that far in from the left edge and the right one, no narrower than
+// the least width, one line framing it all over the rows' edges.
+struct MenuLook {
+    Font font;
+    int rowHeight;
+    int textLeft;
+    int textRight;
+    int minWidth;
+};
+inline constexpr MenuLook kMenuLook{{Face::Sans, 12, false}, 22, 28, 24, 120};
+
 // What the pictures stand on: the legend's fill, and the map's ground and grid.
 inline constexpr Rgb kLegendFill = 0x00FFFF;
 inline constexpr Rgb kGround = 0x008000;

@@ -1,19 +1,18 @@
-// The page's way into the rules and the window's layout: a colony from a seed, every click as a
-// command of the one way in, what the rules asked the view to show, the enabling and the open
-// panel, and the kept file's text; and the layout table the desktop window is built from. The page
-// draws from that and keeps no state of its own.
+// The page's way into the rules and the window's layout: a colony from a seed, a press by control
+// name or on the map's pixel as a command of the one way in, what the window shows worked out from
+// the state, and the kept file's text; and the layout table the desktop window is built from. The
+// page draws from that and keeps no state of its own.
 #include "adviser_binding.h"
 #include "chronicle_binding.h"
 #include "colony/catalogue.h"
 #include "colony/game.h"
 #include "colony/random.h"
-#include "colony/rules.h"
 #include "colony/russian.h"
 #include "colony/savegame.h"
 #include "colony/view.h"
 #include "layout/controls.h"
 #include "shown/adviser.h"
-#include "shown/redraw.h"
+#include "shown/shown.h"
 #include "val_texts.h"
 
 #include <emscripten/bind.h>
@@ -22,64 +21,20 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <deque>
+#include <optional>
 #include <string>
 
 namespace {
 
 using colony::CounterId;
 
-// Keeps what the rules last asked to show, for the page to read after each call.
-class PageView final : public colony::ColonyView {
+// The page draws from the state: of the rules' requests it needs only the error alerts, to beep.
+class AlertView final : public colony::NullView {
 public:
-    void SetCounterText(CounterId counter, const std::string& text) override {
-        counters_[static_cast<std::size_t>(counter)] = text;
-    }
-    // The latest lines, as many as the colony keeps: a reload shows no fewer.
-    void AppendLog(const std::string& line) override {
-        if (log_.size() >= colony::kLogLimit) {
-            log_.pop_front();
-        }
-        log_.push_back(line);
-        logWritten_ = true;
-    }
-    void ClearLog() override {
-        log_.clear();
-        logWritten_ = true;
-    }
-
-    // The map picture as drawn so far: the kind drawn on each cell, column by column.
-    void PaintEmptyMap() override { drawn_.fill(colony::bkNone); }
-    void DrawBuilding(int col, int row, colony::Kind kind) override {
-        drawn_[Cell(col, row)] = kind;
-    }
-    void DrawEmptyCell(int col, int row) override { drawn_[Cell(col, row)] = colony::bkNone; }
-
-    void SetDialogText(colony::DialogLabel label, const std::string& text) override {
-        (label == colony::DialogLabel::Occupied ? dialog_.occupied : dialog_.income) = text;
-    }
     void ErrorAlert() override { ++alerts_; }
-
-    // What the dialog shows when it opens; the rules' requests rewrite two of its texts.
-    void ShowDialog(const colony::CellDialogTexts& texts) { dialog_ = texts; }
-
-    const std::array<std::string, colony::kCounterCount>& Counters() const { return counters_; }
-    const std::deque<std::string>& Log() const { return log_; }
-    bool LogWritten() const { return logWritten_; }
-    const auto& Drawn() const { return drawn_; }
-    const colony::CellDialogTexts& Dialog() const { return dialog_; }
     int Alerts() const { return alerts_; }
 
 private:
-    static std::size_t Cell(int col, int row) {
-        return static_cast<std::size_t>((col - 1) * colony::kMapSize + row - 1);
-    }
-
-    std::array<int, colony::kMapSize * colony::kMapSize> drawn_{};
-    std::array<std::string, colony::kCounterCount> counters_;
-    std::deque<std::string> log_;
-    bool logWritten_ = false;
-    colony::CellDialogTexts dialog_;
     int alerts_ = 0;
 };
 
@@ -89,6 +44,94 @@ std::uint64_t ParseSeed(const std::string& text) {
     std::from_chars(text.data(), text.data() + text.size(), seed);
     return seed;
 }
+
+// Fields of a JSON object written in turn into `out`. The layout table crosses into the page as one
+// JSON text that the page's JSON.parse reads: built field by field as JavaScript objects, its
+// thousand-odd fields would each cost calls between the module and the page at start-up.
+class JsonFields {
+public:
+    explicit JsonFields(std::string& out) : out_(out) { out_ += '{'; }
+    JsonFields& Text(std::string_view key, std::string_view value) {
+        Key(key);
+        Quote(value);
+        return *this;
+    }
+    JsonFields& Number(std::string_view key, std::int64_t value) {
+        Key(key);
+        out_ += std::to_string(value);
+        return *this;
+    }
+    JsonFields& Bool(std::string_view key, bool value) {
+        Key(key);
+        out_ += value ? "true" : "false";
+        return *this;
+    }
+    JsonFields& Null(std::string_view key) {
+        Key(key);
+        out_ += "null";
+        return *this;
+    }
+    // An array of numbers, or of texts.
+    template <typename Range> JsonFields& Numbers(std::string_view key, const Range& values) {
+        Key(key);
+        char comma = '[';
+        for (const auto value : values) {
+            out_ += comma;
+            comma = ',';
+            out_ += std::to_string(static_cast<std::int64_t>(value));
+        }
+        out_ += comma == '[' ? "[]" : "]";
+        return *this;
+    }
+    template <typename Range> JsonFields& Texts(std::string_view key, const Range& values) {
+        Key(key);
+        char comma = '[';
+        for (const auto& value : values) {
+            out_ += comma;
+            comma = ',';
+            Quote(value);
+        }
+        out_ += comma == '[' ? "[]" : "]";
+        return *this;
+    }
+    // A nested object: its fields go in until it ends.
+    JsonFields Object(std::string_view key) {
+        Key(key);
+        return JsonFields(out_);
+    }
+    void End() { out_ += '}'; }
+
+private:
+    void Key(std::string_view key) {
+        if (!first_) {
+            out_ += ',';
+        }
+        first_ = false;
+        Quote(key);
+        out_ += ':';
+    }
+    void Quote(std::string_view text) {
+        out_ += '"';
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                out_ += '\\';
+                out_ += c;
+            } else if (byte < 0x20) {
+                constexpr std::string_view kHex = "0123456789abcdef";
+                out_ += "\\u00";
+                out_ += kHex[byte >> 4];
+                out_ += kHex[byte & 0xF];
+            } else {
+                out_ += c; // UTF-8 as it is
+            }
+        }
+        out_ += '"';
+    }
+
+    std::string& out_;
+    bool first_ = true;
+};
 
 // --- Kept colonies: the store the page writes to IndexedDB, and a kept text read back.
 
@@ -136,16 +179,6 @@ private:
     emscripten::val store_;
 };
 
-// The view drawn anew from a loaded state, as the desktop draws its window from a kept file:
-// the counters, and once the colony is started its map and its log.
-void DrawLoaded(colony::ColonyView& view, colony::Game& game, bool logShown) {
-    if (!game.Rules().GameStarted() && logShown) { // a colony was shown: none is now
-        view.PaintEmptyMap();
-        view.ClearLog();
-    }
-    colony::Redraw(game.State(), view);
-}
-
 // A kept text that could not be read: its line and the fault in the player's words.
 emscripten::val LoadFault(const colony::LoadError& error) {
     emscripten::val fault = emscripten::val::object();
@@ -156,16 +189,31 @@ emscripten::val LoadFault(const colony::LoadError& error) {
 
 // --- End of kept colonies.
 
-const char* PanelName(colony::Panel panel) {
-    switch (panel) {
-    case colony::Panel::None:
-        return "none";
-    case colony::Panel::Dialog:
-        return "dialog";
-    case colony::Panel::Census:
-        return "census";
+// What the window shows, as one JSON text for the page's JSON.parse: the controls by name with
+// their text, enabling and visibility, the map's kinds column by column, the log's lines (null
+// while the memo keeps its laid-out text), the building the dialog pictures and the keys' texts.
+std::string ShownJson(const colony::WindowShown& shown) {
+    std::string json;
+    JsonFields o(json);
+    JsonFields controls = o.Object("controls");
+    for (const colony::ControlShown& c : shown.controls) {
+        controls.Object(c.name)
+            .Text("text", c.text)
+            .Bool("enabled", c.enabled)
+            .Bool("shown", c.shown)
+            .End();
     }
-    return "";
+    controls.End();
+    o.Numbers("map", shown.map);
+    if (shown.log) {
+        o.Texts("log", *shown.log);
+    } else {
+        o.Null("log");
+    }
+    o.Number("dialogPicture", shown.dialogPicture);
+    o.Texts("keys", shown.keys);
+    o.End();
+    return json;
 }
 
 class WebColony {
@@ -173,91 +221,34 @@ public:
     explicit WebColony(const std::string& seed) : WebColony(seed, emscripten::val::null()) {}
     // The store's keep and keepAside (PageStore) are called with the colony's text.
     WebColony(const std::string& seed, emscripten::val store)
-        : store_(std::move(store)), random_(ParseSeed(seed)), game_(view_, random_, &store_) {
-        colony::RedrawCounters(game_.State(), view_); // the labels before the first colony
-    }
+        : store_(std::move(store)), random_(ParseSeed(seed)), game_(view_, random_, &store_) {}
 
-    // A kept colony in place of this one, drawn from its state: null, or the fault that kept
-    // it from being read, and then nothing has changed.
+    // A kept colony in place of this one: null, or the fault that kept it from being read, and
+    // then nothing has changed.
     emscripten::val Load(const std::string& text) { return Replace(text, false); }
     // A colony opened from a file or from those kept aside: as a kept one, then kept at once in
     // place of the one kept before, which is kept aside first when it has lived. False when it
     // could not be (the store has told why), and nothing has changed.
     emscripten::val Open(const std::string& text) { return Replace(text, true); }
 
-    // A click as the command it gives: the verb, the kind to build and the picture pixel pressed,
-    // as colony::Command holds them. What it did: whether it ran and whether a panel opened or
-    // closed.
-    emscripten::val Run(colony::Verb verb, int kind, int x, int y) {
-        const colony::Outcome outcome =
-            game_.Run(colony::Command{verb, static_cast<colony::Kind>(kind), x, y});
-        if (outcome.panelChanged) {
-            ShowPanel();
+    // A press on the control of that name, as the command its row gives; a name that gives none
+    // does nothing.
+    void Press(const std::string& name) {
+        if (const std::optional<colony::Command> command = colony::PressOf(name)) {
+            game_.Run(*command);
         }
-        emscripten::val o = emscripten::val::object();
-        o.set("ran", outcome.ran);
-        o.set("panelChanged", outcome.panelChanged);
-        return o;
     }
-    void NewColony() { Run(colony::Verb::NewColony, colony::bkNone, 0, 0); }
-    void PassYear() { Run(colony::Verb::PassYear, colony::bkNone, 0, 0); }
+    // A press on the map picture at pixel (x, y).
+    void PressAt(int x, int y) { game_.Run(colony::PressAt(x, y)); }
 
-    // The counters' texts in the order of CounterId, as the window's labels show them.
-    emscripten::val CounterTexts() const { return Texts(view_.Counters()); }
-    // Null until the rules first write the log: the memo keeps its laid-out lines till then.
-    emscripten::val Log() const {
-        return view_.LogWritten() ? Texts(view_.Log()) : emscripten::val::null();
-    }
-    bool PlayEnabled() const { return game_.Enabled().turn; }
-    // Which of the buttons and the menus can be pressed now, by control name.
-    emscripten::val Enabled() const {
-        emscripten::val enabled = emscripten::val::object();
-        const colony::Enabling now = game_.Enabled();
-        enabled.set("Button5", now.turn);
-        enabled.set("Game", now.gameMenu);
-        enabled.set("Stroyka", now.buildMenu);
-        enabled.set("N2", now.census);
-        enabled.set("Button2", now.arrows);
-        enabled.set("Button3", now.arrows);
-        return enabled;
-    }
-    // The panel open over the map: "none", "dialog" or "census".
-    std::string Panel() const { return PanelName(game_.State().panel); }
-    // The building dialog's texts by control name, and the kind whose picture it shows.
-    emscripten::val DialogTexts() const {
-        const colony::CellDialogTexts& d = view_.Dialog();
-        emscripten::val texts = emscripten::val::object();
-        texts.set("kind", static_cast<int>(d.kind));
-        texts.set("Kletka", d.caption);
-        texts.set("LLet", d.life);
-        texts.set("mest1", d.places);
-        texts.set("mest2", d.occupied);
-        texts.set("DDohod", d.income);
-        return texts;
-    }
-    // The census panel's caption and card by control name.
-    emscripten::val CensusTexts() const {
-        const colony::CensusCard card = game_.Rules().ShowCensusRecord();
-        emscripten::val texts = emscripten::val::object();
-        texts.set("GB1", std::string(olmara::layout::kCensusCaption));
-        texts.set("ee", card.index);
-        texts.set("name", card.name);
-        texts.set("Label4", card.age);
-        texts.set("Label7", card.occupation);
-        texts.set("Label10", card.status);
-        texts.set("Label12", card.home);
-        texts.set("Label13", card.burial);
-        return texts;
+    // What the window shows now (ShownJson), parsed.
+    emscripten::val Shown() const {
+        const std::size_t warnings = adviser_.Warnings().size();
+        return emscripten::val::global("JSON").call<emscripten::val>(
+            "parse", ShownJson(colony::Shown(game_, warnings)));
     }
     // How many error alerts the rules have asked for so far.
     int Alerts() const { return view_.Alerts(); }
-    // The kind drawn on each cell of the map, column by column from (1, 1): an Int32Array copied
-    // out of the module's memory at once, not an array pushed to cell by cell.
-    emscripten::val MapCells() const {
-        const auto& drawn = view_.Drawn();
-        return emscripten::val(emscripten::typed_memory_view(drawn.size(), drawn.data()))
-            .call<emscripten::val>("slice");
-    }
     // The colony as the desktop keeps it in its file, the open panel included: { text, refusal },
     // and the refusal is null unless the game writes no text of it.
     emscripten::val SaveFile() const {
@@ -275,6 +266,10 @@ public:
         return read.error ? LoadFault(*read.error) : emscripten::val::null();
     }
 
+    WebChronicle* Chronicle() { return &chronicle_; } // lives as long as the colony
+    // The adviser's heading and warnings, and the status bar's keys, as the state stands now.
+    emscripten::val Warnings() const { return AdviserShown(game_, adviser_); }
+
 private:
     emscripten::val Replace(const std::string& text, bool open) {
         colony::LoadResult loaded = colony::ReadSave(text);
@@ -286,31 +281,10 @@ private:
         } else if (!game_.Open(std::move(loaded.game.state))) {
             return emscripten::val(false);
         }
-        DrawLoaded(view_, game_, view_.LogWritten());
-        ShowPanel(); // a dialog or the census open when it was kept
         return emscripten::val::null();
     }
 
-    // The panel that opened is filled from the state, as the window fills it.
-    void ShowPanel() {
-        switch (game_.State().panel) {
-        case colony::Panel::None:
-            break;
-        case colony::Panel::Dialog:
-            view_.ShowDialog(game_.Rules().DialogCopyTexts());
-            break;
-        case colony::Panel::Census:
-            break; // its card is read from the state
-        }
-    }
-
-public:
-    WebChronicle* Chronicle() { return &chronicle_; } // lives as long as the colony
-    // The adviser's heading and warnings, and the status bar's keys, as the state stands now.
-    emscripten::val Warnings() const { return AdviserShown(game_, adviser_); }
-
-private:
-    PageView view_;
+    AlertView view_;
     PageStore store_;
     colony::Pcg32Random random_;
     colony::Game game_;
@@ -389,7 +363,7 @@ emscripten::val Font(const layout::Font& font) {
     return f;
 }
 
-// The window's font, the fonts' families and the client area.
+// The window's font, the fonts' families, the client area and how an open menu's items stand.
 emscripten::val Window() {
     emscripten::val w = emscripten::val::object();
     w.set("width", layout::kClientWidth);
@@ -397,73 +371,15 @@ emscripten::val Window() {
     w.set("font", Font({layout::Face::Sans, layout::kWindowFontPixels, false}));
     w.set("sans", Text(layout::kSansFamily));
     w.set("serif", Text(layout::kSerifStandIn));
+    emscripten::val menu = emscripten::val::object();
+    menu.set("font", Font(layout::kMenuLook.font));
+    menu.set("rowHeight", layout::kMenuLook.rowHeight);
+    menu.set("textLeft", layout::kMenuLook.textLeft);
+    menu.set("textRight", layout::kMenuLook.textRight);
+    menu.set("minWidth", layout::kMenuLook.minWidth);
+    w.set("menu", menu);
     return w;
 }
-
-// Fields of a JSON object written in turn into `out`. The layout table crosses into the page as one
-// JSON text that the page's JSON.parse reads: built field by field as JavaScript objects, its
-// thousand-odd fields would each cost calls between the module and the page at start-up.
-class JsonFields {
-public:
-    explicit JsonFields(std::string& out) : out_(out) { out_ += '{'; }
-    JsonFields& Text(std::string_view key, std::string_view value) {
-        Key(key);
-        Quote(value);
-        return *this;
-    }
-    JsonFields& Number(std::string_view key, std::int64_t value) {
-        Key(key);
-        out_ += std::to_string(value);
-        return *this;
-    }
-    JsonFields& Bool(std::string_view key, bool value) {
-        Key(key);
-        out_ += value ? "true" : "false";
-        return *this;
-    }
-    JsonFields& Null(std::string_view key) {
-        Key(key);
-        out_ += "null";
-        return *this;
-    }
-    // A nested object: its fields go in until it ends.
-    JsonFields Object(std::string_view key) {
-        Key(key);
-        return JsonFields(out_);
-    }
-    void End() { out_ += '}'; }
-
-private:
-    void Key(std::string_view key) {
-        if (!first_) {
-            out_ += ',';
-        }
-        first_ = false;
-        Quote(key);
-        out_ += ':';
-    }
-    void Quote(std::string_view text) {
-        out_ += '"';
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                out_ += '\\';
-                out_ += c;
-            } else if (byte < 0x20) {
-                constexpr std::string_view kHex = "0123456789abcdef";
-                out_ += "\\u00";
-                out_ += kHex[byte >> 4];
-                out_ += kHex[byte & 0xF];
-            } else {
-                out_ += c; // UTF-8 as it is
-            }
-        }
-        out_ += '"';
-    }
-
-    std::string& out_;
-    bool first_ = true;
-};
 
 // kParentColour becomes null: the page keeps the parent's colour, as the window does.
 void ColourField(JsonFields& fields, std::string_view key, layout::Rgb rgb) {
@@ -661,39 +577,15 @@ EMSCRIPTEN_BINDINGS(olmara) {
     emscripten::function("layoutPictures", &Pictures);
     emscripten::function("layoutMap", &Map);
     emscripten::function("layoutKeys", &Keys);
-    static_assert(colony::kVerbCount == 14, "every verb is named for the page");
-    emscripten::enum_<colony::Verb>("Verb")
-        .value("NewColony", colony::Verb::NewColony)
-        .value("ChooseBuilding", colony::Verb::ChooseBuilding)
-        .value("ChooseDemolish", colony::Verb::ChooseDemolish)
-        .value("CancelCommand", colony::Verb::CancelCommand)
-        .value("PressMap", colony::Verb::PressMap)
-        .value("PassYear", colony::Verb::PassYear)
-        .value("TakeWorkerOff", colony::Verb::TakeWorkerOff)
-        .value("PutWorkerOn", colony::Verb::PutWorkerOn)
-        .value("ConfirmDialog", colony::Verb::ConfirmDialog)
-        .value("OpenCensus", colony::Verb::OpenCensus)
-        .value("PreviousCensusRecord", colony::Verb::PreviousCensusRecord)
-        .value("NextCensusRecord", colony::Verb::NextCensusRecord)
-        .value("CloseCensus", colony::Verb::CloseCensus)
-        .value("Leave", colony::Verb::Leave);
     emscripten::class_<WebColony>("Colony")
         .constructor<const std::string&>()
         .constructor<const std::string&, emscripten::val>()
         .function("load", &WebColony::Load)
         .function("open", &WebColony::Open)
-        .function("run", &WebColony::Run)
-        .function("newColony", &WebColony::NewColony)
-        .function("passYear", &WebColony::PassYear)
-        .function("counterTexts", &WebColony::CounterTexts)
-        .function("log", &WebColony::Log)
-        .function("playEnabled", &WebColony::PlayEnabled)
-        .function("enabled", &WebColony::Enabled)
-        .function("panel", &WebColony::Panel)
-        .function("dialogTexts", &WebColony::DialogTexts)
-        .function("censusTexts", &WebColony::CensusTexts)
+        .function("press", &WebColony::Press)
+        .function("pressAt", &WebColony::PressAt)
+        .function("shown", &WebColony::Shown)
         .function("alerts", &WebColony::Alerts)
-        .function("mapCells", &WebColony::MapCells)
         .function("saveFile", &WebColony::SaveFile)
         .function("fault", &WebColony::Fault)
         .function("chronicle", &WebColony::Chronicle, emscripten::allow_raw_pointers())

@@ -62,7 +62,7 @@ try {
     const rules = [];
     for (let i = 0; i < 5; ++i) {
       const start = performance.now();
-      colony.passYear();
+      colony.press("Button5");
       rules.push(performance.now() - start);
     }
     result.yearRulesOnly = median(rules);

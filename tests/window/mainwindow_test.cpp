@@ -219,6 +219,22 @@ void MainWindowTest::frame() {
         QCOMPARE(bar[qsizetype(i)]->text(),
                  QString::fromUtf8(caption.data(), qsizetype(caption.size())));
     }
+    // The page sets its open menus by the table's look, which is Fusion's menu at the desktop's
+    // font: the rows' height, the font, the text's room on either side of the widest and the
+    // least width.
+    const olmara::layout::MenuLook& look = olmara::layout::kMenuLook;
+    for (const olmara::layout::Menu& row : olmara::layout::Menus()) {
+        auto* menu = game.Find<QMenu>(row.name.data());
+        QCOMPARE(QFontInfo(menu->font()).pixelSize(), look.font.pixels);
+        int widest = 0;
+        for (QAction* a : menu->actions()) {
+            QCOMPARE(menu->actionGeometry(a).height(), look.rowHeight);
+            widest = std::max(widest, menu->fontMetrics().horizontalAdvance(a->text()));
+        }
+        QCOMPARE(menu->sizeHint(),
+                 QSize(std::max(look.minWidth, look.textLeft + widest + look.textRight),
+                       look.rowHeight * int(menu->actions().size())));
+    }
 
     // The status bar: the credit line 570 pixels wide, the keys of the guide, the chronicle and
     // the adviser in the rest, with how many warnings stand; both centred.

@@ -1,20 +1,7 @@
-// The guide, "Справочник" (F1), and the adviser, "Советы старейшине" (F3), beside the window as on
-// the desktop, and the status bar's keys with the count of warnings. The guide's content, the
-// warnings and the keys' texts all come from the module; what is here is only how they look.
-import { CssFont, Element } from "./window.mjs";
-
-let measuring = null; // a canvas to measure the keys with, made at the first drawing
-
-// The keys in the status bar's part, as the desktop chooses them: the fullest text whose line
-// fits the part's inside in its own font, else the shortest.
-export function ShowKeys(part, texts) {
-  // The part's size as built, not read back: a read would lay the page out at every drawing.
-  const room = part.w - 2;
-  measuring ??= document.createElement("canvas").getContext("2d");
-  measuring.font = CssFont(part.font);
-  const shown = texts.find((text) => measuring.measureText(text).width <= room) ?? texts.at(-1);
-  if (part.text.textContent !== shown) part.text.textContent = shown;
-}
+// The guide, "Справочник", and the adviser, "Советы старейшине", beside the window as on the
+// desktop. The guide's content and the warnings come from the module; what is here is only
+// how they look.
+import { Element } from "./window.mjs";
 
 // A panel beside the window with its caption and close button; the panels open beside one
 // another in the order they were made.
@@ -94,11 +81,10 @@ function GuideBody(guide, body, pictureOf, side) {
   });
 }
 
-// The guide and the adviser beside the window, the keys F1, F2 and F3 in the status bar.
-// `Draw()` after every command and every colony put in place.
-export function AttachGuideAndAdviser(module, colony, { controls, pictures, map }) {
+// The guide and the adviser beside the window. `Draw()` after every command and every colony put
+// in place.
+export function AttachGuideAndAdviser(module, colony, { pictures, map }) {
   const keys = module.keysLayout();
-  const part = controls.get("StatusBar1Panel1");
 
   const guide = Panel("guide", "");
   let guideMade = false;
@@ -119,9 +105,8 @@ export function AttachGuideAndAdviser(module, colony, { controls, pictures, map 
   const year = Element("div", "year", adviser.body);
 
   function Draw() {
-    const shown = colony.warnings();
-    ShowKeys(part, shown.keys);
     if (adviser.panel.hidden) return;
+    const shown = colony.warnings();
     heading.textContent = shown.heading;
     list.replaceChildren(...shown.warnings.map((text) => Element("p", "warning", null, `• ${text}`)));
     // The year's account under the warnings: its heading in bold, a line each after it.
@@ -137,11 +122,5 @@ export function AttachGuideAndAdviser(module, colony, { controls, pictures, map 
   for (const panel of document.querySelectorAll("#chronicle, #guide, #adviser")) {
     arranging.observe(panel, { attributes: true, attributeFilter: ["hidden"] });
   }
-  document.addEventListener("keydown", (event) => {
-    const open = { F1: OpenGuide, F3: OpenAdviser }[event.key];
-    if (!open) return;
-    event.preventDefault();
-    open();
-  });
   return { Draw, OpenGuide, OpenAdviser };
 }

@@ -1,4 +1,4 @@
-// "Летопись колонии" beside the window (F2): the three charts over one axis of years, the table and
+// "Летопись колонии" beside the window: the three charts over one axis of years, the table and
 // the people, and the CSV file. Everything it shows comes from the module: the columns as typed
 // arrays copied once a year, the spans of years, the headings, the table's and the people's visible
 // rows, the CSV's bytes. The chart library is loaded at the first opening, as the desktop loads its
@@ -7,6 +7,8 @@ import { Element, Hex } from "./window.mjs";
 
 const kRowHeight = 20; // the tables' rows, fixed: never measured from the rows
 const kChartHeight = 170;
+// The years' axis marks whole years only, as the desktop's: steps of 1, 2 and 5 times a power of ten.
+const kYearSteps = Array.from({ length: 10 }, (_, e) => [1, 2, 5].map((m) => m * 10 ** e)).flat();
 
 function LoadScript(src) {
   return new Promise((done, fail) => {
@@ -106,7 +108,7 @@ function Header(parent, titles, widths, sticky) {
   });
 }
 
-// The chronicle's panel, F2 opens it. Its inside is made at the first opening, not while the page
+// The chronicle's panel. Its inside is made at the first opening, not while the page
 // starts: it follows the years from the module when it is open, so it loses none made before.
 export function AttachChronicle(module, colony) {
   const panel = Element("section", "", document.body);
@@ -114,12 +116,6 @@ export function AttachChronicle(module, colony) {
   panel.hidden = true;
   let made = null;
   const Open = () => (made ??= MakeChronicle(module, colony, panel)).Open();
-  document.addEventListener("keydown", (event) => {
-    if (event.key === "F2") {
-      event.preventDefault();
-      Open();
-    }
-  });
   colony.chronicle().onChange(() => made?.Follow());
   return { Open, panel };
 }
@@ -191,13 +187,21 @@ function MakeChronicle(module, colony, panel) {
     return { plot, heading, host, lines, chart: null };
   });
 
+  // The years marked on the axis, told on the panel too.
+  function Marks(splits) {
+    const marks = splits.map(String);
+    panel.dataset.marks = marks.join(" ");
+    return marks;
+  }
+
   function MakeCharts() {
     const width = Math.max(300, charts.clientWidth - 8);
     for (const p of plots) {
       // Every chart has a scale on both sides, the same width, so that a year lies at the same
       // place on all three; a scale's name stands level above it, never cut.
       const blank = { side: 1, scale: "y", size: 60, grid: { show: false }, ticks: { show: false }, values: (u, splits) => splits.map(() => "") };
-      const axes = [{ size: 30 }, { size: 60 }, p.plot.rightScale
+      const years = { size: 30, incrs: kYearSteps, values: (u, splits) => Marks(splits) };
+      const axes = [years, { size: 60 }, p.plot.rightScale
         ? { scale: "right", side: 1, size: 60, grid: { show: false }, stroke: Hex(p.lines.find((l) => l.right).colour) }
         : blank];
       p.chart = new uPlot({

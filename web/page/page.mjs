@@ -1,6 +1,6 @@
-// The page: the desktop window built from the layout table, every click turned into a command of
-// the binding, and what the rules asked the view to show drawn into it. It keeps no state of its
-// own.
+// The page: the desktop window built from the layout table, every press handed to the binding by
+// the pressed control's name, and what the binding says the window shows drawn into it. It keeps
+// no state of its own.
 import OlmaraModule from "./olmara.mjs";
 import { BuildMenus, BuildWindow, PaintLegends, Pictures, Play } from "./window.mjs";
 import { OpenStore } from "./store.mjs";
@@ -33,23 +33,34 @@ const module = await OlmaraModule({
   },
 });
 const pictures = module.layoutPictures();
-const controls = BuildWindow(module.layoutWindow(), module.layoutControls(),
+const windowLayout = module.layoutWindow();
+const controls = BuildWindow(windowLayout, module.layoutControls(),
                              frame, document.getElementById("client"));
 
 const seed = ChosenSeed();
 console.log(`seed ${seed}`);
 const colony = new module.Colony(seed, store);
-AttachChronicle(module, colony);
+const chronicle = AttachChronicle(module, colony);
 
 const map = module.layoutMap();
-const beside = AttachGuideAndAdviser(module, colony, { controls, pictures, map });
-const menuTable = module.layoutMenus();
+const beside = AttachGuideAndAdviser(module, colony, { pictures, map });
+// The keys open the panels beside the window as the layout's keys table binds them; the page has
+// no window of its own for a key of the desktop's others.
+const opens = { guide: beside.OpenGuide, chronicle: chronicle.Open, adviser: beside.OpenAdviser };
+const keys = module.layoutKeys().filter((k) => k.opens in opens);
+document.addEventListener("keydown", (event) => {
+  const key = keys.find((k) => k.key === event.key);
+  if (!key) return;
+  event.preventDefault();
+  opens[key.opens]();
+});
 let play = null;
-const menus = BuildMenus(menuTable, document.getElementById("menubar"), (name) => play.Choose(name));
+const menus = BuildMenus(module.layoutMenus(), document.getElementById("menubar"), (name) => play.Choose(name),
+                         windowLayout.menu);
 const images = new Pictures((file) => module.picture(file)); // the module carries them
 PaintLegends(pictures, controls, images);
 await fontsLoading;
-play = Play(module, colony, { controls, menus, menuTable, pictures, images, map, drawn: beside.Draw });
+play = Play(colony, { controls, menus, pictures, images, map, drawn: beside.Draw });
 await store.Start(colony, () => play.Draw());
 frame.hidden = false;
 play.Draw();

@@ -238,8 +238,13 @@ export function BuildWindow(window, controls, frame, client) {
 }
 
 // The menu bar: a menu opens its items on a press; a command of the bar runs at once. `choose`
-// is told the name of the item or command chosen.
-export function BuildMenus(menus, bar, choose) {
+// is told the name of the item or command chosen. `look` sets the open menus' rows as the desktop's.
+export function BuildMenus(menus, bar, choose, look) {
+  bar.style.setProperty("--menu-font", CssFont(look.font));
+  bar.style.setProperty("--menu-row", `${look.rowHeight}px`);
+  bar.style.setProperty("--menu-left", `${look.textLeft}px`);
+  bar.style.setProperty("--menu-right", `${look.textRight}px`);
+  bar.style.setProperty("--menu-width", `${look.minWidth}px`);
   const made = new Map();
   const closeAll = () => bar.querySelectorAll(".menu.open").forEach((m) => m.classList.remove("open"));
   for (const menu of menus) {
@@ -356,22 +361,6 @@ function PaintMap(map, canvas, cells, pictures, images) {
   });
 }
 
-// What a click on each control gives, as the desktop window's handlers give it; an item of
-// "Стройка" that builds gives the kind it builds.
-const kClicks = {
-  New: "NewColony",
-  Unichtogit: "ChooseDemolish",
-  N1: "CancelCommand",
-  N2: "OpenCensus",
-  Button5: "PassYear",
-  Button1: "ConfirmDialog",
-  Button2: "TakeWorkerOff",
-  Button3: "PutWorkerOn",
-  Button8: "PreviousCensusRecord",
-  Button9: "NextCensusRecord",
-  ok: "CloseCensus",
-};
-
 // As on the desktop: scrolled to its end, a log whose lines do not fill its height exactly would
 // show its top line cut in half, so the room under the last line is made up to the rest.
 function EndOnWholeLines(memo) {
@@ -402,59 +391,70 @@ function Beep() {
   tone.stop(audio.currentTime + 0.15);
 }
 
-// A menu and its items enabled or disabled together: a disabled menu takes its items with it.
-function EnableMenu(menu, enabled) {
-  menu.setAttribute("aria-disabled", String(!enabled));
-  menu.querySelectorAll(".item").forEach((item) => item.setAttribute("aria-disabled", String(!enabled)));
-  if (!enabled) menu.classList.remove("open");
+let measuring = null; // a canvas to measure the keys with, made at the first drawing
+
+// The keys in the status bar's part, as the desktop chooses them: the fullest text whose line
+// fits the part's inside in its own font, else the shortest.
+function ShowKeys(part, texts) {
+  // The part's size as built, not read back: a read would lay the page out at every drawing.
+  const room = part.w - 2;
+  measuring ??= document.createElement("canvas").getContext("2d");
+  measuring.font = CssFont(part.font);
+  const shown = texts.find((text) => measuring.measureText(text).width <= room) ?? texts.at(-1);
+  if (part.text.textContent !== shown) part.text.textContent = shown;
 }
 
-// Plays `colony` in the window: every click becomes its command, and after each the window is
-// drawn from what the binding shows, and then `drawn()`. `Choose` takes the menus' choices; `Draw`
-// draws it all.
-export function Play(module, colony, { controls, menus, menuTable, pictures, images, map, drawn = () => {} }) {
-  const counterControls = module.layoutCounterControls();
-  const builds = new Map();
-  for (const menu of menuTable) {
-    for (const item of menu.items ?? []) {
-      if (item.builds !== 0) builds.set(item.name, item.builds);
-    }
-  }
-  const element = (name) => controls.get(name).element;
-  const setText = (name, text) => {
-    controls.get(name).text.textContent = text;
-  };
+// The kinds of control whose text the window sets; a panel's or a picture's would wipe what it holds.
+const kWithText = new Set(["label", "staticText", "statusPart", "button", "groupBox"]);
+
+// One control of the table as the window shows it: its text, enabled and shown.
+function DrawControl(made, { text, enabled, shown }) {
+  if (kWithText.has(made.control.kind) && made.text.textContent !== text) made.text.textContent = text;
+  if (made.control.kind === "button") made.element.disabled = !enabled;
+  made.element.hidden = !shown;
+}
+
+// A menu, a menu's item or a command of the bar as the window shows it; a disabled menu closes.
+function DrawMenu(element, { enabled, shown }) {
+  element.setAttribute("aria-disabled", String(!enabled));
+  if (!enabled) element.classList.remove("open");
+  element.hidden = !shown;
+}
+
+// Plays `colony` in the window: a press on a control whose row gives a command is that press, a
+// press on the map picture its pixel; after each the window is drawn from what the binding says it
+// shows, and then `drawn()`. `Choose` takes the menus' choices; `Draw` draws it all. The controls
+// that show the map, the log, the keys and the pictures are found by what their rows say they show.
+export function Play(colony, { controls, menus, pictures, images, map, drawn = () => {} }) {
+  const showing = (what) => [...controls.values()].find((made) => made.control.shows === what);
+  const picture = showing("map").element;
+  const memo = showing("log").element;
+  const keys = showing("keys");
+  const dialogPicture = showing("dialog.picture").element;
+  images.Put(showing("census.picture").element.getContext("2d"), pictures.men, 0, 0);
   let alerts = colony.alerts();
 
   function Draw() {
-    colony.counterTexts().forEach((text, id) => setText(counterControls[id], text));
-    const log = colony.log();
-    if (log !== null) {
-      const memo = element("Memo1");
-      memo.textContent = log.join("\n");
+    const shown = colony.shown();
+    for (const [name, control] of Object.entries(shown.controls)) {
+      const made = controls.get(name);
+      if (made === keys || made?.element === memo) {
+        made.element.hidden = !control.shown;
+      } else if (made) {
+        DrawControl(made, control);
+      } else {
+        DrawMenu(menus.get(name), control);
+      }
+    }
+    if (shown.log !== null) {
+      memo.textContent = shown.log.join("\n");
       EndOnWholeLines(memo);
       memo.scrollTop = memo.scrollHeight;
     }
-    PaintMap(map, element("Image3"), colony.mapCells(), pictures, images);
-    for (const [name, enabled] of Object.entries(colony.enabled())) {
-      if (menus.has(name)) {
-        EnableMenu(menus.get(name), enabled);
-      } else {
-        element(name).disabled = !enabled;
-      }
-    }
-    const panel = colony.panel();
-    if (panel === "dialog") {
-      const { kind, ...texts } = colony.dialogTexts();
-      for (const [name, text] of Object.entries(texts)) setText(name, text);
-      // Stretched to the picture control, whatever the picture's own size.
-      images.Stretch(element("KImag"), pictures.buildings[kind]);
-    } else if (panel === "census") {
-      for (const [name, text] of Object.entries(colony.censusTexts())) setText(name, text);
-      images.Put(element("Image4").getContext("2d"), pictures.men, 0, 0);
-    }
-    element("Kletka").hidden = panel !== "dialog";
-    element("GB1").hidden = panel !== "census";
+    PaintMap(map, picture, shown.map, pictures, images);
+    // Stretched to the picture control, whatever the picture's own size.
+    if (shown.dialogPicture !== 0) images.Stretch(dialogPicture, pictures.buildings[shown.dialogPicture]);
+    ShowKeys(keys, shown.keys);
     const now = colony.alerts();
     if (now > alerts) Beep();
     alerts = now;
@@ -462,28 +462,20 @@ export function Play(module, colony, { controls, menus, menuTable, pictures, ima
     drawn();
   }
 
-  function Run(verb, kind = 0, x = 0, y = 0) {
-    colony.run(module.Verb[verb], kind, x, y);
+  function Choose(name) {
+    colony.press(name);
     Draw();
   }
 
-  function Choose(name) {
-    if (builds.has(name)) {
-      Run("ChooseBuilding", builds.get(name));
-    } else {
-      Run(kClicks[name]);
-    }
-  }
-
-  for (const name of ["Button1", "Button2", "Button3", "Button5", "Button8", "Button9", "ok"]) {
-    element(name).addEventListener("click", () => Choose(name));
+  for (const made of controls.values()) {
+    if (made.control.gives && made.element !== picture) made.element.addEventListener("click", () => Choose(made.control.name));
   }
   // Any button's press counts, each press of a double click too; the picture's pixel is the
   // press's place. A press under an open panel is the rules' to refuse.
-  const picture = element("Image3");
   picture.addEventListener("mousedown", (event) => {
     event.preventDefault();
-    Run("PressMap", 0, Math.floor(event.offsetX), Math.floor(event.offsetY));
+    colony.pressAt(Math.floor(event.offsetX), Math.floor(event.offsetY));
+    Draw();
   });
   picture.addEventListener("contextmenu", (event) => event.preventDefault());
   return { Choose, Draw };

@@ -66,7 +66,15 @@ test("the chronicle follows the turns and a new colony, in charts, headings and 
     first: 0, last: 0,
     text: "Все годы: 0–0. Колесо мыши — масштаб, перетаскивание — сдвиг.",
   });
-  await PassYears(page, 5);
+  // The years' axis marks whole years only, however few years there are.
+  const marks = async (year) => {
+    const text = await page.getAttribute("#chronicle", "data-marks");
+    assert.match(text, /^[0-9]+( [0-9]+)*$/, `the marks at year ${year}`);
+  };
+  await marks(0);
+  await PassYears(page, 3);
+  await marks(3);
+  await PassYears(page, 2);
   assert.equal((await Span(page)).text, "Все годы: 0–5. Колесо мыши — масштаб, перетаскивание — сдвиг.");
   // Every chart holds the six years; the headings tell the last one.
   const lengths = await page.evaluate(() => [...document.querySelectorAll("#chronicle .chart")]

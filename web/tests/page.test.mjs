@@ -4,7 +4,7 @@
 // NODE_PATH; what differs from the desktop's picture is left in OLMARA_WEB_OUT.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
 import { ControlFaults, OpenPage as Open, StartBrowser } from "./browser.mjs";
@@ -27,7 +27,7 @@ function OpenPage(query) {
   return Open(session, query);
 }
 
-// The counters' texts as the page shows them, in the order of the binding's counterTexts().
+// The counters' texts as the page shows them, in the order of the counters.
 async function CounterTexts(page) {
   return page.evaluate(async () => {
     const { default: OlmaraModule } = await import(new URL("olmara.mjs", location.href).href);
@@ -114,6 +114,58 @@ test("the page shows every control of the layout table as the table says", async
 
 // The map picture against what the view was asked to draw: the grid in the grid's colour, the
 // ground's, and on each built cell the building's picture as it is in its file.
+// The desktop's menus are Fusion's at its font; the page's open ones stand as the table says
+// they do (the desktop's tests hold the table to the desktop's menus).
+test("an open menu's rows are as high, as far in and in the font of the desktop's", async () => {
+  const { page, failures } = await OpenPage("?seed=42");
+  await NewColony(page); // "Стройка" opens in play
+  for (const name of ["Game", "Stroyka"]) {
+    await page.click(`#${name}`);
+    const { look, box, rows } = await page.evaluate(async (name) => {
+      const { default: OlmaraModule } = await import(new URL("olmara.mjs", location.href).href);
+      const look = (await OlmaraModule()).layoutWindow().menu;
+      const items = document.querySelector(`#${name} .items`);
+      const box = items.getBoundingClientRect();
+      const rows = [...items.children].map((item) => {
+        const style = getComputedStyle(item);
+        return [item.getBoundingClientRect().height, style.fontFamily, style.fontSize, style.paddingLeft,
+                style.paddingRight].join(" ");
+      });
+      return { look, box: { width: box.width, height: box.height }, rows };
+    }, name);
+    const row = [look.rowHeight, `"${look.font.family}"`, `${look.font.pixels}px`, `${look.textLeft}px`,
+                 `${look.textRight}px`].join(" ");
+    assert.deepEqual(rows, rows.map(() => row), `the rows of ${name}`);
+    assert.equal(box.height, rows.length * look.rowHeight, `the height of ${name}`);
+    assert.ok(box.width >= look.minWidth, `the width of ${name}: ${box.width}`);
+    await page.click(`#${name}`); // closed again
+  }
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
+// The page finds its controls by what the layout table says they show and give: a control added
+// to the table needs no word in the page's script.
+test("the page's script names no control of the layout table", async () => {
+  const { page } = await OpenPage("");
+  const names = await page.evaluate(() => {
+    const { module } = globalThis.olmara;
+    return [...module.layoutControls().map((c) => c.name),
+            ...module.layoutMenus().flatMap((m) => [m.name, ...(m.items ?? []).map((i) => i.name)])];
+  });
+  await page.close();
+  const site = process.env.OLMARA_WEB_SITE;
+  const named = [];
+  for (const file of readdirSync(site).filter((f) => /\.m?js$/.test(f) && f !== "olmara.mjs")) {
+    const text = readFileSync(join(site, file), "utf8");
+    // As a string or a selector: a word of the same letters in the code is no name.
+    for (const name of names) {
+      if (new RegExp(`["'\`#]${name}\\b`).test(text)) named.push(`${name} in ${file}`);
+    }
+  }
+  assert.deepEqual(named, []);
+});
+
 test("the map shows the grid and the buildings the rules drew", async () => {
   const { page } = await OpenPage("?seed=5");
   await NewColony(page);
@@ -123,8 +175,8 @@ test("the map shows the grid and the buildings the rules drew", async () => {
     const map = module.layoutMap();
     const pictures = module.layoutPictures();
     const colony = new module.Colony("5");
-    colony.newColony();
-    const cells = colony.mapCells();
+    colony.press("New");
+    const cells = colony.shown().map;
     colony.delete();
     const shown = document.getElementById("Image3").getContext("2d")
       .getImageData(0, 0, map.pixels, map.pixels).data;
@@ -200,8 +252,8 @@ test("a kept colony ends in the CRC-32 of its text, and its seed gives the same 
     const module = await OlmaraModule();
     return ["7", "7", "8"].map((seed) => {
       const colony = new module.Colony(seed);
-      colony.newColony();
-      colony.passYear();
+      colony.press("New");
+      colony.press("Button5");
       const text = colony.saveFile().text;
       colony.delete();
       return text;

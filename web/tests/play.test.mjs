@@ -1,6 +1,7 @@
 // The page played by real clicks in Debian's headless Chromium: the controls, their texts,
 // enabling and visibility in every state of the window; the scripted game of scripted_game.txt
-// against the same game played by the desktop's rules (OLMARA_WEB_SCRIPT_PLAYER); and the page
+// against the same game played by the desktop's rules (OLMARA_WEB_SCRIPT_PLAYER), and after each of
+// its clicks against what the binding says the window shows; and the page
 // with the building dialog open against the desktop window's golden picture. What differs from
 // the desktop's picture is left in OLMARA_WEB_OUT.
 import { after, before, test } from "node:test";
@@ -48,20 +49,79 @@ async function Click(page, [verb, a, b]) {
   throw new Error(`no such click: ${verb}`);
 }
 
-// Opens the page on the script's seed and plays it up to its `picture` line `until`, or to its end.
-async function PlayScript(until) {
+// Opens the page on the script's seed and plays it up to its `picture` line `until`, or to its end;
+// `step(page, line)` once it is open and after each click.
+async function PlayScript(until, step = async () => {}) {
   const lines = ScriptLines();
   const [verb, seed] = lines[0];
   assert.equal(verb, "seed");
   const opened = await OpenPage(session, `?seed=${seed}`);
+  await step(opened.page, ["(opened)"]);
   for (const line of lines.slice(1)) {
     if (line[0] === "picture") {
       if (line[1] === until) break;
       continue;
     }
     await Click(opened.page, line);
+    await step(opened.page, line);
   }
   return opened;
+}
+
+// Run in the page (page.evaluate(ShownFaults)): the window as the page draws it against what the
+// binding says it shows: every control's and menu's text, enabling and visibility, the log, and
+// each cell of the map against the picture of the kind on it.
+function ShownFaults() {
+  const { module, colony } = globalThis.olmara;
+  const shown = colony.shown();
+  const faults = [];
+  const check = (what, seen, wanted) => {
+    if (seen !== wanted) faults.push(`${what}: ${JSON.stringify(seen)}, not ${JSON.stringify(wanted)}`);
+  };
+  const rows = new Map(module.layoutControls().map((row) => [row.name, row]));
+  for (const [name, control] of Object.entries(shown.controls)) {
+    const element = document.getElementById(name);
+    if (!element) {
+      faults.push(`${name}: not on the page`);
+      continue;
+    }
+    check(`${name} shown`, !element.hidden, control.shown);
+    const row = rows.get(name);
+    if (!row) { // a menu, its item or a command of the bar
+      check(`${name} enabled`, element.getAttribute("aria-disabled") !== "true", control.enabled);
+      continue;
+    }
+    if (row.kind === "button") check(`${name} enabled`, !element.disabled, control.enabled);
+    if (row.shows === "keys") {
+      check(`${name}'s keys`, shown.keys.includes(element.innerText), true);
+    } else if (row.shows === "log") {
+      check(`${name}'s lines`, element.textContent, shown.log === null ? row.text : shown.log.join("\n"));
+    } else if (row.kind === "groupBox") {
+      check(`${name}'s caption`, element.querySelector(".title").textContent, control.text);
+    } else if (["label", "staticText", "statusPart", "button"].includes(row.kind)) {
+      check(`${name}'s text`, element.textContent, control.text);
+    }
+  }
+  const map = module.layoutMap();
+  const pictures = module.layoutPictures();
+  const mapControl = [...rows.values()].find((row) => row.shows === "map");
+  const drawn = document.getElementById(mapControl.name).getContext("2d")
+    .getImageData(0, 0, map.pixels, map.pixels).data;
+  shown.map.forEach((kind, i) => {
+    const x = map.first + map.pitch * Math.floor(i / map.cells);
+    const y = map.first + map.pitch * (i % map.cells);
+    const picture = kind === 0 ? null : module.picture(pictures.buildings[kind]).pixels;
+    for (let p = 0; p < map.side * map.side; ++p) {
+      const at = ((y + Math.floor(p / map.side)) * map.pixels + x + (p % map.side)) * 4;
+      const rgb = (drawn[at] << 16) | (drawn[at + 1] << 8) | drawn[at + 2];
+      const wanted = picture ? (picture[p * 4] << 16) | (picture[p * 4 + 1] << 8) | picture[p * 4 + 2] : map.ground;
+      if (rgb !== wanted) {
+        faults.push(`cell ${i}: not the kind ${kind}`);
+        break;
+      }
+    }
+  });
+  return faults;
 }
 
 const kAllEnabled = { Button5: true, Game: true, Stroyka: true, N2: true, Button2: true, Button3: true };
@@ -91,23 +151,37 @@ test("every control's place, text, enabling and visibility in each state of the 
   await at("a worker put on", { texts: { ...field, mest2: "1", DDohod: null }, shown: ["Kletka"] }, [["click", "Button3"]]);
   assert.match(await page.textContent("#DDohod"), /^[1-9][0-9]* ед\. еды$/);
   await at("and taken off", { texts: field, shown: ["Kletka"] }, [["click", "Button2"]]);
-  // A closed panel keeps the texts it showed, hidden, as the desktop's does.
-  await at("the dialog closed", { texts: field, enabled: kAllEnabled }, [["click", "Button1"]]);
+  // A closed panel goes back to its own texts, hidden.
+  await at("the dialog closed", { texts: inPlay, enabled: kAllEnabled }, [["click", "Button1"]]);
   const house = { ...inPlay, Kletka: "Дом", LLet: "Прослужит 23 года", mest1: "20", mest2: "0", DDohod: "Ничего не производит" };
   const houseOpen = { texts: house, shown: ["Kletka"], enabled: { ...kPanelOpen, Button2: false, Button3: false } };
   await at("a house's dialog", houseOpen, [["press", "109", "47"]]);
   await at("its disabled arrows clicked", houseOpen, [["click", "Button3"], ["click", "Button2"]]);
-  await at("the house's dialog closed", { texts: house, enabled: kAllEnabled }, [["click", "Button1"]]);
-  const card = { ...house, GB1: "Все мертвые и живые", ee: "1", name: "Катя  ", Label4: null, Label7: "нахлебник",
+  await at("the house's dialog closed", { texts: inPlay, enabled: kAllEnabled }, [["click", "Button1"]]);
+  const card = { ...inPlay, GB1: "Все мертвые и живые", ee: "1", name: "Катя  ", Label4: null, Label7: "нахлебник",
                  Label10: "живой человек", Label12: "У меня есть дом! :)", Label13: " " };
   await at("the census", { texts: card, shown: ["GB1"], enabled: kPanelOpen }, [["choose", "N2", "N2"]]);
   assert.equal(await page.textContent("#Label4"), "Возраст 22 года");
   await at("its first record again", { texts: card, shown: ["GB1"] }, [["click", "Button8"]]);
   await at("its next record", { texts: { ...card, ee: "2", name: null, Label7: null, Label4: null }, shown: ["GB1"] },
            [["click", "Button9"]]);
-  await at("the census closed", { texts: { ...card, ee: "2", name: null, Label4: null, Label7: null }, enabled: kAllEnabled },
+  await at("the census closed", { texts: inPlay, enabled: kAllEnabled },
            [["click", "ok"]]);
   for (const [name, faults] of states) assert.deepEqual(faults, [], `in the state "${name}"`);
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
+// Each step's faults, so that a fault tells the click after which the page drew it.
+test("after every click of the scripted game the page shows what the binding says the window shows", async () => {
+  const steps = [];
+  let clicks = -1; // the page as opened is step 0
+  const { page, failures } = await PlayScript(null, async (page, line) => {
+    ++clicks;
+    const faults = await page.evaluate(ShownFaults);
+    if (faults.length > 0) steps.push(`after "${line.join(" ")}" (click ${clicks}): ${faults.join("; ")}`);
+  });
+  assert.deepEqual(steps, []);
   assert.deepEqual(failures, []);
   await page.close();
 });

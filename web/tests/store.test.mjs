@@ -347,8 +347,8 @@ test("the log holds the lines the colony keeps", async () => {
   const long = await page.evaluate(() => {
     const { module } = globalThis.olmara;
     const colony = new module.Colony("31");
-    colony.newColony();
-    for (let i = 0; i < 5000; ++i) colony.run(module.Verb.CancelCommand, 0, 0, 0);
+    colony.press("New");
+    for (let i = 0; i < 5000; ++i) colony.press("N1");
     const { text } = colony.saveFile();
     colony.delete();
     return text;
@@ -362,7 +362,7 @@ test("the log holds the lines the colony keeps", async () => {
   const [shown, reloaded] = await page.evaluate((kept) => {
     const colony = new globalThis.olmara.module.Colony("1");
     colony.load(kept);
-    const log = colony.log();
+    const { log } = colony.shown();
     colony.delete();
     return [document.getElementById("Memo1").textContent.split("\n"), log];
   }, await Kept(page));
@@ -475,7 +475,8 @@ test("what was done inside an open dialog or census is there after a reload or a
   const context = await session.browser.newContext();
   let page = await Open(context, "?seed=20240611");
   await NewColony(page);
-  const State = (p) => p.evaluate(() => ({ counters: olmara.colony.counterTexts().join("|"),
+  const State = (p) => p.evaluate(() => ({ counters: olmara.module.layoutCounterControls()
+                                             .map((name) => olmara.colony.shown().controls[name].text).join("|"),
                                            occupied: document.getElementById("mest2").textContent,
                                            record: document.getElementById("ee").textContent }));
   await page.click("#Image3", { position: { x: 78, y: 47 } }); // the field
