@@ -22,6 +22,7 @@ enum class Gate : std::uint8_t {
 
 struct VerbRow {
     Verb verb;
+    std::string_view name; // as the page and the tests spell it
     Gate gate;
     bool saves; // a save point: the game is kept once the command has run
     // Between two turns, what the colonists do may change: workers put on or taken off, or let
@@ -40,35 +41,43 @@ struct Deeds {
         return true;
     }
 
-    // Every command's gate, save point and deed, in the order of Verb. The presses inside an
+    // Every command's name, gate, save point and deed, in the order of Verb. The presses inside an
     // open panel are no save points: a kept game reopens the panel, and the next save point
     // keeps them.
     static constexpr std::array<VerbRow, kVerbCount> Table() {
         return {{
-            {Verb::NewColony, Gate::GameMenu, true, false, Plain<&Colony::NewColony>},
-            {Verb::ChooseBuilding, Gate::BuildMenu, true, false,
+            {Verb::NewColony, "NewColony", Gate::GameMenu, true, false, Plain<&Colony::NewColony>},
+            {Verb::ChooseBuilding, "ChooseBuilding", Gate::BuildMenu, true, false,
              [](Colony& colony, const Command& c) {
                  colony.ChooseBuilding(c.kind);
                  return true;
              }},
-            {Verb::ChooseDemolish, Gate::BuildMenu, true, false, Plain<&Colony::ChooseDemolish>},
-            {Verb::CancelCommand, Gate::BuildMenu, true, false, Plain<&Colony::CancelCommand>},
-            {Verb::PressMap, Gate::NoPanel, true, true,
+            {Verb::ChooseDemolish, "ChooseDemolish", Gate::BuildMenu, true, false,
+             Plain<&Colony::ChooseDemolish>},
+            {Verb::CancelCommand, "CancelCommand", Gate::BuildMenu, true, false,
+             Plain<&Colony::CancelCommand>},
+            {Verb::PressMap, "PressMap", Gate::NoPanel, true, true,
              [](Colony& colony, const Command& c) {
                  colony.PressMap(c.x, c.y);
                  return true;
              }},
-            {Verb::PassYear, Gate::Turn, true, false, Plain<&Colony::PassYear>},
-            {Verb::TakeWorkerOff, Gate::DialogArrows, false, true, Plain<&Colony::TakeWorkerOff>},
-            {Verb::PutWorkerOn, Gate::DialogArrows, false, true, Plain<&Colony::PutWorkerOn>},
-            {Verb::ConfirmDialog, Gate::Dialog, true, false, Plain<&Colony::ConfirmDialog>},
-            {Verb::OpenCensus, Gate::CensusMenu, true, false,
+            {Verb::PassYear, "PassYear", Gate::Turn, true, false, Plain<&Colony::PassYear>},
+            {Verb::TakeWorkerOff, "TakeWorkerOff", Gate::DialogArrows, false, true,
+             Plain<&Colony::TakeWorkerOff>},
+            {Verb::PutWorkerOn, "PutWorkerOn", Gate::DialogArrows, false, true,
+             Plain<&Colony::PutWorkerOn>},
+            {Verb::ConfirmDialog, "ConfirmDialog", Gate::Dialog, true, false,
+             Plain<&Colony::ConfirmDialog>},
+            {Verb::OpenCensus, "OpenCensus", Gate::CensusMenu, true, false,
              [](Colony& colony, const Command&) { return colony.OpenCensus(); }},
-            {Verb::PreviousCensusRecord, Gate::Census, false, false,
+            {Verb::PreviousCensusRecord, "PreviousCensusRecord", Gate::Census, false, false,
              Plain<&Colony::PreviousCensusRecord>},
-            {Verb::NextCensusRecord, Gate::Census, false, false, Plain<&Colony::NextCensusRecord>},
-            {Verb::CloseCensus, Gate::Census, true, false, Plain<&Colony::CloseCensus>},
-            {Verb::Leave, Gate::Always, true, false, [](Colony&, const Command&) { return true; }},
+            {Verb::NextCensusRecord, "NextCensusRecord", Gate::Census, false, false,
+             Plain<&Colony::NextCensusRecord>},
+            {Verb::CloseCensus, "CloseCensus", Gate::Census, true, false,
+             Plain<&Colony::CloseCensus>},
+            {Verb::Leave, "Leave", Gate::Always, true, false,
+             [](Colony&, const Command&) { return true; }},
         }};
     }
 
@@ -151,6 +160,10 @@ bool Allowed(const ColonyState& state, const Command& command) {
 
 bool SavesAfter(Verb verb) {
     return static_cast<std::size_t>(verb) < kVerbs.size() && RowOf(verb).saves;
+}
+
+std::string_view VerbName(Verb verb) {
+    return static_cast<std::size_t>(verb) < kVerbs.size() ? RowOf(verb).name : std::string_view{};
 }
 
 bool LivedToKeepAside(const ColonyState& state) {

@@ -65,6 +65,9 @@ bool Allowed(const ColonyState& state, const Command& command);
 // every command (Keeping).
 bool SavesAfter(Verb verb);
 
+// A verb's name, as the page and the tests spell it.
+std::string_view VerbName(Verb verb);
+
 // A kept colony that has lived this many years is never lost to a new one or to one opened in
 // its place: the store keeps it aside first.
 inline constexpr std::int32_t kYearsKeptAside = 1;

@@ -188,13 +188,6 @@ constexpr std::array kMenuItems{
 };
 // clang-format on
 
-constexpr std::array<std::string_view, colony::kVerbCount> kVerbNames{
-    "NewColony",     "ChooseBuilding", "ChooseDemolish",       "CancelCommand",
-    "PressMap",      "PassYear",       "TakeWorkerOff",        "PutWorkerOn",
-    "ConfirmDialog", "OpenCensus",     "PreviousCensusRecord", "NextCensusRecord",
-    "CloseCensus",   "Leave",
-};
-
 constexpr std::array<std::string_view, kShowsCount> kShowsNames{
     "own",
     "counter",
@@ -242,11 +235,6 @@ std::span<const Menu> Menus() {
 
 std::span<const MenuItem> MenuItems() {
     return kMenuItems;
-}
-
-std::string_view VerbName(colony::Verb verb) {
-    const auto i = static_cast<std::size_t>(verb);
-    return i < kVerbNames.size() ? kVerbNames[i] : std::string_view{};
 }
 
 std::string_view ShowsName(Shows shows) {

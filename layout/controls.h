@@ -150,8 +150,6 @@ constexpr colony::Kind Builds(const MenuItem& item) {
     return item.gives.verb == colony::Verb::ChooseBuilding ? item.gives.kind : colony::bkNone;
 }
 
-// A verb's name, as the page and the tests spell it.
-std::string_view VerbName(colony::Verb verb);
 // What a control shows, as the page spells it: "own", "counter", "dialog.caption", "log", ...
 std::string_view ShowsName(Shows shows);
 // The field of the enabling by its name: "turn", "gameMenu", ...; empty for none.

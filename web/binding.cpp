@@ -433,7 +433,7 @@ emscripten::val Controls() {
         }
         if (c.role.gives) {
             o.Object("gives")
-                .Text("verb", layout::VerbName(c.role.gives->verb))
+                .Text("verb", colony::VerbName(c.role.gives->verb))
                 .Number("kind", c.role.gives->kind)
                 .End();
         } else {
@@ -450,7 +450,7 @@ emscripten::val Controls() {
 // A press's command as the page gives it back: its verb's name and the kind it builds.
 emscripten::val Gives(const colony::Command& command) {
     emscripten::val o = emscripten::val::object();
-    o.set("verb", Text(layout::VerbName(command.verb)));
+    o.set("verb", Text(colony::VerbName(command.verb)));
     o.set("kind", static_cast<int>(command.kind));
     return o;
 }
