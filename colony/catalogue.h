@@ -2,6 +2,7 @@
 #pragma once
 
 #include "texts.h"
+#include "tr.h"
 #include "types.h"
 
 #include <array>
@@ -45,7 +46,7 @@ struct BuildingEntry {
 // Indexed by kind code; entry 0 stands for an empty cell.
 inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
     {},
-    {TitleString{"Дом"},
+    {TitleString{OLMARA_TR("buildings", "Дом")},
      CounterId::KHoom,
      23,
      20,
@@ -56,7 +57,7 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      0,
      {},
      Store::Food},
-    {TitleString{"Закрома"},
+    {TitleString{OLMARA_TR("buildings", "Закрома")},
      CounterId::KZakroma,
      50,
      0,
@@ -67,7 +68,7 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      0,
      {},
      Store::Food},
-    {TitleString{"Поле"},
+    {TitleString{OLMARA_TR("buildings", "Поле")},
      CounterId::KPole,
      95,
      100,
@@ -78,7 +79,7 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      300,
      kFoodUnit,
      Store::Food},
-    {TitleString{"Сторожка"},
+    {TitleString{OLMARA_TR("buildings", "Сторожка")},
      CounterId::KStorogka,
      11,
      10,
@@ -89,7 +90,7 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      5,
      " шкур",
      Store::Hides},
-    {TitleString{"Лесопилка"},
+    {TitleString{OLMARA_TR("buildings", "Лесопилка")},
      CounterId::KLesopilka,
      11,
      10,
@@ -100,7 +101,7 @@ inline constexpr std::array<BuildingEntry, 7> kCatalogue{{
      20,
      " дерево",
      Store::Wood},
-    {TitleString{"Каменоломня"},
+    {TitleString{OLMARA_TR("buildings", "Каменоломня")},
      CounterId::KKamenolomny,
      20,
      10,

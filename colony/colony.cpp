@@ -80,17 +80,19 @@ void Colony::ClearLog() {
     view_.ClearLog();
 }
 
-std::string CounterText(CounterId id, std::int32_t value) {
+std::string CounterText(CounterId id, std::int32_t value, CounterWords words) {
+    const auto said = [words](std::string_view w) {
+        return words != nullptr ? words(w) : std::string(w);
+    };
     switch (id) {
     case CounterId::God:
-        return value < 0 ? std::string(text::kNoYearYet)
-                         : std::to_string(value) + std::string(text::kYearSuffix);
+        return value < 0 ? said(text::kNoYearYet) : std::to_string(value) + said(text::kYearSuffix);
     case CounterId::KChelSV:
-        return std::string(text::kFreePeoplePrefix) + std::to_string(value);
+        return said(text::kFreePeoplePrefix) + std::to_string(value);
     case CounterId::KBOMG:
-        return std::string(text::kHomelessPrefix) + std::to_string(value);
+        return said(text::kHomelessPrefix) + std::to_string(value);
     case CounterId::Deti:
-        return std::string(text::kChildrenPrefix) + std::to_string(value);
+        return said(text::kChildrenPrefix) + std::to_string(value);
     default:
         return std::to_string(value);
     }

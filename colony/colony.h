@@ -31,7 +31,9 @@ struct CellDialogTexts {
 std::string_view YearsWord(std::int32_t years);
 std::string CensusAgeText(std::int32_t age);
 // The text a counter's label shows for a value.
-std::string CounterText(CounterId id, std::int32_t value);
+// Its words go through `words` where a front end shows them in another language.
+using CounterWords = std::string (*)(std::string_view words);
+std::string CounterText(CounterId id, std::int32_t value, CounterWords words = nullptr);
 
 class Colony {
 public:

@@ -1,6 +1,7 @@
 // Every text the rules show or compare, each written once.
 #pragma once
 
+#include "tr.h"
 #include "types.h"
 
 #include <array>
@@ -25,11 +26,11 @@ inline constexpr std::array<JobString, 7> kJobs{
 inline constexpr std::string_view kSeparator = "------------------------------------";
 
 // Counter labels.
-inline constexpr std::string_view kNoYearYet = "прошло лет...";
-inline constexpr std::string_view kYearSuffix = " год со дня основания колонии";
-inline constexpr std::string_view kFreePeoplePrefix = "свободных человек = ";
-inline constexpr std::string_view kHomelessPrefix = "количество БОМЖей = ";
-inline constexpr std::string_view kChildrenPrefix = "детей в колонии = ";
+inline constexpr std::string_view kNoYearYet = OLMARA_TR("counters", "прошло лет...");
+inline constexpr std::string_view kYearSuffix = OLMARA_TR("counters", " год со дня основания колонии");
+inline constexpr std::string_view kFreePeoplePrefix = OLMARA_TR("counters", "свободных человек = ");
+inline constexpr std::string_view kHomelessPrefix = OLMARA_TR("counters", "количество БОМЖей = ");
+inline constexpr std::string_view kChildrenPrefix = OLMARA_TR("counters", "детей в колонии = ");
 
 // New colony.
 inline constexpr std::string_view kNewGame = "* НАЧАЛО НОВОЙ ИГРЫ *";

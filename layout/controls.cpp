@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "colony/captions.h"
+#include "colony/tr.h"
 
 namespace olmara::layout {
 
@@ -87,20 +88,20 @@ constexpr std::array kControls{
 
     Row{"Panel1",           C::Panel,         "Panel2",      3,   3, 100, 180, {},           kInherit,         kNone,    kAqua,     kLeftTop, kRaised},
     Row{"Image1",           C::Picture,       "Panel1",      1,   1,  40, 178},
-    Row{"KChelovek",        C::Label,         "Panel1",     45,  11,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "численность населения", false, Counter(Id::KChelovek)},
-    Row{"KFood",            C::Label,         "Panel1",     45,  46,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "еда", false, Counter(Id::KFood)},
-    Row{"KDerevo",          C::Label,         "Panel1",     45,  81,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "дерево", false, Counter(Id::KDerevo)},
-    Row{"KKamen",           C::Label,         "Panel1",     45, 116,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "камень", false, Counter(Id::KKamen)},
-    Row{"KShkura",          C::Label,         "Panel1",     45, 151,  50,  28, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "шкуры", false, Counter(Id::KShkura)},
+    Row{"KChelovek",        C::Label,         "Panel1",     45,  11,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, OLMARA_TR("window", "численность населения"), false, Counter(Id::KChelovek)},
+    Row{"KFood",            C::Label,         "Panel1",     45,  46,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, OLMARA_TR("window", "еда"), false, Counter(Id::KFood)},
+    Row{"KDerevo",          C::Label,         "Panel1",     45,  81,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, OLMARA_TR("window", "дерево"), false, Counter(Id::KDerevo)},
+    Row{"KKamen",           C::Label,         "Panel1",     45, 116,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, OLMARA_TR("window", "камень"), false, Counter(Id::KKamen)},
+    Row{"KShkura",          C::Label,         "Panel1",     45, 151,  50,  28, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, OLMARA_TR("window", "шкуры"), false, Counter(Id::KShkura)},
 
     Row{"Panel3",           C::Panel,         "Panel2",      3, 183, 100, 216, {},           kInherit,         kNone,    kAqua,     kLeftTop, kRaised},
     Row{"Image2",           C::Picture,       "Panel3",      1,   1,  40, 214},
-    Row{"KHoom",            C::Label,         "Panel3",     45,  11,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "количество домов", false, Counter(Id::KHoom)},
-    Row{"KZakroma",         C::Label,         "Panel3",     45,  46,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "закрома", false, Counter(Id::KZakroma)},
-    Row{"KPole",            C::Label,         "Panel3",     45,  81,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "количество полей", false, Counter(Id::KPole)},
-    Row{"KStorogka",        C::Label,         "Panel3",     45, 116,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "сторожки", false, Counter(Id::KStorogka)},
-    Row{"KLesopilka",       C::Label,         "Panel3",     45, 151,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "количество лесопилок", false, Counter(Id::KLesopilka)},
-    Row{"KKamenolomny",     C::Label,         "Panel3",     45, 186,  50,  28, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "каменоломни", false, Counter(Id::KKamenolomny)},
+    Row{"KHoom",            C::Label,         "Panel3",     45,  11,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, OLMARA_TR("window", "количество домов"), false, Counter(Id::KHoom)},
+    Row{"KZakroma",         C::Label,         "Panel3",     45,  46,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, OLMARA_TR("window", "закрома"), false, Counter(Id::KZakroma)},
+    Row{"KPole",            C::Label,         "Panel3",     45,  81,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, OLMARA_TR("window", "количество полей"), false, Counter(Id::KPole)},
+    Row{"KStorogka",        C::Label,         "Panel3",     45, 116,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, OLMARA_TR("window", "сторожки"), false, Counter(Id::KStorogka)},
+    Row{"KLesopilka",       C::Label,         "Panel3",     45, 151,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, OLMARA_TR("window", "количество лесопилок"), false, Counter(Id::KLesopilka)},
+    Row{"KKamenolomny",     C::Label,         "Panel3",     45, 186,  50,  28, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, OLMARA_TR("window", "каменоломни"), false, Counter(Id::KKamenolomny)},
 
     Row{"Panel4",           C::Panel,         "Panel2",    104,   3, 374, 396, {},           kInherit,         kNone,    kNone,     kLeftTop, kRaised},
     Row{"Image3",           C::Picture,       "Panel4",      0,   0, 373, 373, {}, kInherit, kNone, kNone, kLeftTop, kNoEdges, {}, false,
@@ -153,7 +154,7 @@ constexpr std::array kControls{
 
     Row{"Panel5",           C::Panel,         "Panel2",    478,   3, 211, 396, {},           kInherit,         kNone,    kAqua,     kLeftTop, kRaised},
     Row{"Memo1",            C::Memo,          "Panel5",      8,  40, 196, 249,
-        "Привет!\nЗдесь Вы можете \nвидеть различную\nинформацию и \nпояснения.\n-----------------------------------",
+        OLMARA_TR("window", "Привет!\nЗдесь Вы можете \nвидеть различную\nинформацию и \nпояснения.\n-----------------------------------"),
                                                                                           kLogFont,         kMaroon,  kOlive, kLeftTop, kNoEdges, {}, false, Showing(Shows::Log)},
     Row{"Deti",             C::Label,         "Panel5",      8, 296, 193,  15, "детей = 0",  kPeopleFont,      kMaroon,  kNone,     kCentred, kNoEdges, {}, false, Counter(Id::Deti)},
     Row{"KChelSV",          C::StaticText,    "Panel5",      8, 316, 193,  19, "свободных человек = 0",

@@ -6,6 +6,7 @@
 #include "colony/captions.h"
 #include "colony/game.h"
 #include "colony/state.h"
+#include "colony/tr.h"
 #include "colony/types.h"
 
 #include <array>
@@ -164,9 +165,9 @@ struct Key {
     std::string_view name; // the status bar's word for it; empty: not on the bar
 };
 inline constexpr std::array<Key, 4> kKeys{{
-    {"F1", Opens::Guide, "справочник"},
-    {"F2", Opens::Chronicle, "летопись"},
-    {"F3", Opens::Adviser, "советы"},
+    {"F1", Opens::Guide, OLMARA_TR("window", "справочник")},
+    {"F2", Opens::Chronicle, OLMARA_TR("window", "летопись")},
+    {"F3", Opens::Adviser, OLMARA_TR("window", "советы")},
     {"F4", Opens::Kept, {}},
 }};
 // The key that opens that window.

@@ -2,6 +2,7 @@
 
 #include "colony/catalogue.h"
 #include "layout/controls.h"
+#include "translate.h"
 
 #include <algorithm>
 
@@ -54,10 +55,15 @@ std::optional<std::string> FieldText(const std::array<Field<Texts>, N>& fields,
 
 std::string PanelText(const PanelTexts& panels, Shows shows, std::string_view own) {
     if (shows == Shows::CensusCaption && panels.card) {
-        return std::string(layout::kCensusCaption);
+        return Translated(kWindowContext, layout::kCensusCaption);
     }
     return FieldText(kDialogFields, panels.dialog, shows)
-        .value_or(FieldText(kCardFields, panels.card, shows).value_or(std::string(own)));
+        .value_or(FieldText(kCardFields, panels.card, shows).value_or(Translated(kWindowContext, own)));
+}
+
+// A counter's words in the player's language.
+std::string CounterWordsShown(std::string_view words) {
+    return Translated(kCountersContext, words);
 }
 
 bool IsEnabled(const Enabling& enabling, layout::EnabledBy field) {
@@ -71,12 +77,15 @@ std::vector<std::string> KeysTexts(std::size_t warnings) {
         *std::find_if(layout::kKeys.begin(), layout::kKeys.end(),
                       [](const layout::Key& key) { return key.opens == layout::Opens::Adviser; });
     std::string count(adviser.key);
-    count.append(" ").append(adviser.name).append(": ").append(std::to_string(warnings));
+    count.append(" ")
+        .append(Translated(kWindowContext, adviser.name))
+        .append(": ")
+        .append(std::to_string(warnings));
     std::string named = count;
     std::string bare = count;
     for (const layout::Key& key : layout::kKeys) {
         if (&key != &adviser && !key.name.empty()) {
-            named.append(" · ").append(key.key).append(" ").append(key.name);
+            named.append(" · ").append(key.key).append(" ").append(Translated(kWindowContext, key.name));
             bare.append(" · ").append(key.key);
         }
     }
@@ -108,7 +117,7 @@ WindowShown Shown(const Game& game, std::size_t warnings) {
         control.name = c.name;
         switch (c.role.shows) {
         case Shows::Counter:
-            control.text = CounterText(c.role.counter, state.counters[c.role.counter]);
+            control.text = CounterText(c.role.counter, state.counters[c.role.counter], &CounterWordsShown);
             break;
         case Shows::Keys:
             control.text = shown.keys.front();
@@ -122,15 +131,15 @@ WindowShown Shown(const Game& game, std::size_t warnings) {
     }
     for (const layout::Menu& m : layout::Menus()) {
         shown.controls.push_back(
-            {m.name, std::string(m.caption), IsEnabled(enabling, m.enabledBy)});
+            {m.name, Translated(kWindowContext, m.caption), IsEnabled(enabling, m.enabledBy)});
     }
     for (const layout::MenuItem& i : layout::MenuItems()) {
         const ControlShown* menu = i.menu.empty() ? nullptr : shown.Find(i.menu);
         const Kind builds = layout::Builds(i);
         shown.controls.push_back(
             {i.name,
-             builds != bkNone ? std::string(kCatalogue[builds].title.Utf8())
-                              : std::string(i.caption),
+             builds != bkNone ? Translated(kBuildingsContext, kCatalogue[builds].title.Utf8())
+                              : Translated(kWindowContext, i.caption),
              IsEnabled(enabling, i.enabledBy) && (menu == nullptr || menu->enabled)});
     }
 

@@ -2,6 +2,7 @@
 
 #include "qtvalues.h"
 #include "widgets.h"
+#include "shown/translate.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -138,7 +139,7 @@ QHash<QString, QWidget*> BuildLayout(QWidget* client) {
         ApplyFont(w, row.font);
         ApplyColours(w, row);
         if (!row.hint.empty()) {
-            w->setToolTip(FromView(row.hint));
+            w->setToolTip(FromView(colony::Translated(colony::kWindowContext, row.hint)));
         }
         if (row.kind == Kind::StatusPart) {
             // The bar lays out its parts itself: the first at its width, the last takes the rest.

@@ -1,26 +1,60 @@
 #include "qttranslation.h"
 
+#include "qtvalues.h"
+#include "shown/translate.h"
+#include "version.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include <string>
 
 namespace olmara {
 
 namespace {
 // Debian's qt6-translations-l10n puts it in Qt's folder of translations.
 constexpr const char* kQtTranslation = "qtbase_ru";
+
+std::string FromCatalogue(std::string_view context, std::string_view source) {
+    const std::string c(context);
+    const std::string s(source);
+    return QCoreApplication::translate(c.c_str(), s.c_str()).toStdString();
+}
 } // namespace
 
-QString InstallQtTranslation(QCoreApplication& app) {
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+QString TranslationsFolder(const QString& binaryDir) {
+    const QString beside = QDir::cleanPath(binaryDir + QStringLiteral("/translations"));
+    if (QFileInfo(beside).isDir()) {
+        return beside;
+    }
+    return QDir::cleanPath(binaryDir + QStringLiteral("/" OLMARA_TRANSLATIONS_FROM_BINARY));
+}
+
+QString InstallTranslation(QCoreApplication& app, std::string_view language) {
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QString::fromLatin1(kQtTranslation), folder)) {
+    if (language == "ru") {
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!translator->load(QString::fromLatin1(kQtTranslation), folder)) {
+            delete translator;
+            return QStringLiteral(
+                       "Qt's Russian translation %1.qm is not in %2 (qt6-translations-l10n)")
+                .arg(QString::fromLatin1(kQtTranslation), QDir::toNativeSeparators(folder));
+        }
+        QCoreApplication::installTranslator(translator);
+        return {};
+    }
+    const QString folder = TranslationsFolder(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral("olmara_") + FromView(language);
+    if (!translator->load(name, folder)) {
         delete translator;
-        return QStringLiteral("Qt's Russian translation %1.qm is not in %2 (qt6-translations-l10n)")
-            .arg(QString::fromLatin1(kQtTranslation), QDir::toNativeSeparators(folder));
+        return QStringLiteral("нет каталога текстов %1.qm в папке %2: игра идёт по-русски")
+            .arg(name, QDir::toNativeSeparators(folder));
     }
     QCoreApplication::installTranslator(translator);
+    colony::SetTranslator(&FromCatalogue);
     return {};
 }
 

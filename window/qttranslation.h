@@ -1,16 +1,24 @@
-// Qt's own texts in the player's language: the buttons of message boxes, the file dialog, the
-// log's context menu. The game's own texts are Russian already and go through no translation.
+// The player's language: the game's own texts through the catalogue (translations/), and Qt's own
+// texts (the buttons of message boxes, the file dialog, the log's context menu) to match.
 #pragma once
 
 #include <QString>
+
+#include <string_view>
 
 class QCoreApplication;
 
 namespace olmara {
 
-// Installs Qt's Russian translation into the application for its lifetime. Returns what went
-// wrong, for standard error, or an empty text: without it the game plays on, with Qt's texts in
-// English.
-QString InstallQtTranslation(QCoreApplication& app);
+// The folder of the built catalogue: translations beside the binary, as a build keeps it, else the
+// installed one.
+QString TranslationsFolder(const QString& binaryDir);
+
+// Installs the language ("ru" or "en", as the command line checked it) into the application for
+// its lifetime. Russian is the game's own and takes Qt's Russian translation; another language
+// takes the game's catalogue of it and Qt's texts as they are. Returns what went wrong, for
+// standard error, or an empty text: without it the game plays on, in Russian where its catalogue
+// is missing and with Qt's texts in English where Qt's translation is.
+QString InstallTranslation(QCoreApplication& app, std::string_view language);
 
 } // namespace olmara

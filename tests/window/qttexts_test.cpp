@@ -82,7 +82,7 @@ private slots:
 };
 
 void QtTextsTest::initTestCase() {
-    const QString missing = olmara::InstallQtTranslation(*QCoreApplication::instance());
+    const QString missing = olmara::InstallTranslation(*QCoreApplication::instance(), "ru");
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 

@@ -1,0 +1,24 @@
+// The one seam through which the front ends show the game's texts in the player's language. The
+// rules and the tables hold the Russian texts, marked with OLMARA_TR; a front end that speaks
+// another language sets a translator once at start-up.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace colony {
+
+// The contexts of the catalogue, as the marked texts name them.
+inline constexpr std::string_view kWindowContext = "window";
+inline constexpr std::string_view kBuildingsContext = "buildings";
+inline constexpr std::string_view kCountersContext = "counters";
+
+// The text in the player's language; a text the catalogue lacks comes back as it is.
+using Translator = std::string (*)(std::string_view context, std::string_view source);
+
+// None (the default) shows every text in Russian, unchanged.
+void SetTranslator(Translator translator);
+
+std::string Translated(std::string_view context, std::string_view source);
+
+} // namespace colony

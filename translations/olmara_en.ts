@@ -1,0 +1,202 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru">
+<context>
+    <name>buildings</name>
+    <message>
+        <source>Дом</source>
+        <translation>House</translation>
+    </message>
+    <message>
+        <source>Закрома</source>
+        <translation>Granary</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Сторожка</source>
+        <translation>Lodge</translation>
+    </message>
+    <message>
+        <source>Лесопилка</source>
+        <translation>Sawmill</translation>
+    </message>
+    <message>
+        <source>Каменоломня</source>
+        <translation>Quarry</translation>
+    </message>
+</context>
+<context>
+    <name>counters</name>
+    <message>
+        <source>прошло лет...</source>
+        <translation>years passed...</translation>
+    </message>
+    <message>
+        <source> год со дня основания колонии</source>
+        <translation> — years since the colony was founded</translation>
+    </message>
+    <message>
+        <source>свободных человек = </source>
+        <translation>free people = </translation>
+    </message>
+    <message>
+        <source>количество БОМЖей = </source>
+        <translation>homeless = </translation>
+    </message>
+    <message>
+        <source>детей в колонии = </source>
+        <translation>children = </translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Новая</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Стройка</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>Уничтожить</source>
+        <translation>Demolish</translation>
+    </message>
+    <message>
+        <source>Отмена постройки</source>
+        <translation>Cancel building</translation>
+    </message>
+    <message>
+        <source>Перепись населения</source>
+        <translation>Census</translation>
+    </message>
+    <message>
+        <source>Х О Д</source>
+        <translation>T U R N</translation>
+    </message>
+    <message>
+        <source>Всего мест:</source>
+        <translation>Places in all:</translation>
+    </message>
+    <message>
+        <source>Занято:</source>
+        <translation>Taken:</translation>
+    </message>
+    <message>
+        <source>Доход:</source>
+        <translation>Income:</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt;</source>
+        <translation>&lt;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;&gt;</source>
+        <translation>&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Ок!</source>
+        <translation>Ok!</translation>
+    </message>
+    <message>
+        <source>Все мертвые и живые</source>
+        <translation>All the dead and the living</translation>
+    </message>
+    <message>
+        <source>профессия</source>
+        <translation>occupation</translation>
+    </message>
+    <message>
+        <source>статус</source>
+        <translation>status</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>Справочник</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Советы старейшине</source>
+        <translation>Advice to the elder</translation>
+    </message>
+    <message>
+        <source>справочник</source>
+        <translation>guide</translation>
+    </message>
+    <message>
+        <source>летопись</source>
+        <translation>chronicle</translation>
+    </message>
+    <message>
+        <source>советы</source>
+        <translation>advice</translation>
+    </message>
+    <message>
+        <source>численность населения</source>
+        <translation>population</translation>
+    </message>
+    <message>
+        <source>еда</source>
+        <translation>food</translation>
+    </message>
+    <message>
+        <source>дерево</source>
+        <translation>wood</translation>
+    </message>
+    <message>
+        <source>камень</source>
+        <translation>stone</translation>
+    </message>
+    <message>
+        <source>шкуры</source>
+        <translation>hides</translation>
+    </message>
+    <message>
+        <source>количество домов</source>
+        <translation>houses</translation>
+    </message>
+    <message>
+        <source>закрома</source>
+        <translation>granaries</translation>
+    </message>
+    <message>
+        <source>количество полей</source>
+        <translation>fields</translation>
+    </message>
+    <message>
+        <source>сторожки</source>
+        <translation>lodges</translation>
+    </message>
+    <message>
+        <source>количество лесопилок</source>
+        <translation>sawmills</translation>
+    </message>
+    <message>
+        <source>каменоломни</source>
+        <translation>quarries</translation>
+    </message>
+    <message>
+        <source>Привет!
+Здесь Вы можете 
+видеть различную
+информацию и 
+пояснения.
+-----------------------------------</source>
+        <translation>Hello!
+Here you can see
+all kinds of news
+and explanations.
+-----------------------------------</translation>
+    </message>
+</context>
+</TS>
