@@ -1,9 +1,11 @@
 // The command line: what to do, with which seed, or what was wrong with it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace olmara {
@@ -15,11 +17,16 @@ struct CommandLine {
     std::optional<std::string> game;   // --game FILE
     bool continueGame = false;         // --continue: the default file
     bool chronicle = false;            // open the chronicle at start-up
+    std::string language = "ru";       // --language: one of kLanguages
     std::string error;                 // one line, for Action::Error
 };
 
+// The languages the game speaks, Russian its own and the default.
+inline constexpr std::array<std::string_view, 2> kLanguages{"ru", "en"};
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args); // without the program name
-std::string UsageText();
+// The text of --help in the language.
+std::string UsageText(std::string_view language = "ru");
 std::string VersionText();
 
 // The file of --continue: colony.olmara in the game's data folder.

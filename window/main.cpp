@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
         olmara::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
     case CommandLine::Action::Help:
-        std::cout << olmara::UsageText();
+        std::cout << olmara::UsageText(line.language);
         return EXIT_SUCCESS;
     case CommandLine::Action::Version:
         std::cout << olmara::VersionText();
@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     // Qt gets no arguments of ours: every option has been dealt with above.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    if (const QString missing = olmara::InstallTranslation(app, "ru"); !missing.isEmpty()) {
+    if (const QString missing = olmara::InstallTranslation(app, line.language); !missing.isEmpty()) {
         std::cerr << "olmara: " << missing.toStdString() << '\n';
     }
     // Ties the window to its desktop entry, and so to the entry's name and icon.

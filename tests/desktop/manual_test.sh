@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The manual page: man formats it without a single warning, every substitution of the build is
-# filled in, and it tells of every option that olmara --help lists and of the same installed
-# pictures folder. PAGE may be compressed, as installed.
+# filled in, and it tells of every option that olmara --help lists, in English as the page is and
+# in Russian alike, and of the same installed pictures folder. PAGE may be compressed, as installed.
 #   manual_test.sh PAGE BINARY
 set -u
 page=$1 bin=$2
@@ -24,13 +24,16 @@ done
 # A substitution left as it was, or one that came out empty ("the installed folder , taken").
 zcat -f "$page" | grep -nE '@[A-Za-z_]+@' && { echo "FAIL: a substitution not made"; fail=1; }
 grep -nE '[^ ] +[,.;:]( |$)' "$out" && { echo "FAIL: an empty substitution before a comma or stop"; fail=1; }
-folder=$("$bin" --help | grep -oE 'installed ones, [^ ]+' | sed 's/.*ones, //')
+folder=$("$bin" --language en --help | grep -oE 'installed ones, [^ ]+' | sed 's/.*ones, //')
 [ -n "$folder" ] || { echo "FAIL: olmara --help names no installed pictures folder"; fail=1; }
-grep -qF -- " $folder, taken" "$out" ||
+# man justifies its lines with spaces of its own.
+tr -s ' ' <"$out" | grep -qF -- " $folder, taken" ||
   { echo "FAIL: the page does not name the installed pictures folder '$folder'"; fail=1; }
 # Each option of the help text, as the page shows it.
-options=$("$bin" --help | grep -oE '^ +--[a-z-]+' | tr -d ' ')
+options=$("$bin" --language en --help | grep -oE '^ +--[a-z-]+' | tr -d ' ')
 [ -n "$options" ] || { echo "FAIL: no options found in olmara --help"; fail=1; }
+[ "$("$bin" --help | grep -oE '^ +--[a-z-]+' | tr -d ' ')" = "$options" ] ||
+  { echo "FAIL: the Russian olmara --help lists other options than the English one"; fail=1; }
 for option in $options; do
   grep -qE -- "(^|[ ,])$option( |,|=|$)" "$out" || { echo "FAIL: the page does not tell of $option"; fail=1; }
 done

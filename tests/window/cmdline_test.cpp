@@ -17,6 +17,9 @@ private slots:
     void gameFile();
     void defaultFileIsInTheDataFolder();
     void chronicleOption();
+    void language_data();
+    void language();
+    void helpInEachLanguage();
     void clockSeedIsTimeOfDay();
     void display_data();
     void display();
@@ -145,6 +148,71 @@ void CommandLineTest::chronicleOption() {
     const QString usage = QString::fromStdString(olmara::UsageText());
     QVERIFY(usage.contains("--chronicle"));
     QVERIFY(usage.contains("F2"));
+}
+
+void CommandLineTest::language_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QString>("language"); // what the line plays in
+    QTest::addColumn<QString>("error");
+    using A = CommandLine::Action;
+    const QString known = "; есть языки: ru en";
+    QTest::newRow("none: Russian") << QStringList{} << A::Play << "ru" << "";
+    QTest::newRow("en") << QStringList{"--language", "en"} << A::Play << "en" << "";
+    QTest::newRow("ru=") << QStringList{"--language=ru"} << A::Play << "ru" << "";
+    QTest::newRow("last wins")
+        << QStringList{"--language=en", "--seed", "3", "--language", "ru"} << A::Play << "ru"
+        << "";
+    QTest::newRow("help after it") << QStringList{"--language", "en", "--help"} << A::Help << "en"
+                                   << "";
+    QTest::newRow("help before it") << QStringList{"-h", "--language=en"} << A::Help << "en" << "";
+    QTest::newRow("unknown") << QStringList{"--language", "de"} << A::Error << ""
+                             << "olmara: языка «de» игра не знает" + known;
+    QTest::newRow("a locale is no language")
+        << QStringList{"--language=en_US"} << A::Error << ""
+        << "olmara: языка «en_US» игра не знает" + known;
+    QTest::newRow("without a value") << QStringList{"--language"} << A::Error << ""
+                                     << "olmara: после --language нужен язык" + known;
+    QTest::newRow("empty") << QStringList{"--language="} << A::Error << ""
+                           << "olmara: после --language нужен язык" + known;
+    QTest::newRow("bad even with help") << QStringList{"--help", "--language", "EN"} << A::Error
+                                        << "" << "olmara: языка «EN» игра не знает" + known;
+}
+
+void CommandLineTest::language() {
+    QFETCH(QStringList, args);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QString, language);
+    QFETCH(QString, error);
+    std::vector<std::string> argv;
+    for (const QString& a : args) {
+        argv.push_back(a.toStdString());
+    }
+    const CommandLine line = olmara::ParseCommandLine(argv);
+    QCOMPARE(line.action, action);
+    QCOMPARE(QString::fromStdString(line.error), error);
+    if (action != CommandLine::Action::Error) {
+        QCOMPARE(QString::fromStdString(line.language), language);
+    }
+}
+
+// Each language's help names every option, the same ones, and the Russian one is in Russian.
+void CommandLineTest::helpInEachLanguage() {
+    const auto options = [](const std::string& usage) {
+        QStringList found;
+        for (const QString& l : QString::fromStdString(usage).split('\n')) {
+            if (l.startsWith("  --")) {
+                found << l.trimmed().section(' ', 0, 0);
+            }
+        }
+        return found;
+    };
+    const QStringList english = options(olmara::UsageText("en"));
+    QVERIFY(english.contains("--language"));
+    QCOMPARE(options(olmara::UsageText("ru")), english);
+    QCOMPARE(olmara::UsageText(), olmara::UsageText("ru"));
+    QVERIFY(QString::fromStdString(olmara::UsageText("ru")).startsWith("Запуск: olmara"));
+    QVERIFY(QString::fromStdString(olmara::UsageText("en")).startsWith("Usage: olmara"));
 }
 
 void CommandLineTest::clockSeedIsTimeOfDay() {

@@ -49,9 +49,19 @@ if ! grep -qx 'olmara: seed 7' "$err" || grep -v '^olmara: seed 7$' "$err" | gre
   cat "$err"
   fail "the installed game, started in an empty folder"
 fi
-grep -qx "Actions=unkept;" "$entry" || fail "the launcher's actions are not the one that keeps nothing"
+# In English too it finds its catalogue by itself.
+(cd "$empty" && QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/olmara" --seed 7 --language en >/dev/null 2>"$err" </dev/null)
+if ! grep -qx 'olmara: seed 7' "$err" || grep -v '^olmara: seed 7$' "$err" | grep -q '^olmara: '; then
+  cat "$err"
+  fail "the installed game in English, started in an empty folder"
+fi
+grep -qx "Actions=unkept;english;" "$entry" ||
+  fail "the launcher's actions are not the one that keeps nothing and the English one"
 grep -qx "Name\[ru\]=Игра без сохранения" "$entry" || fail "no desktop action for a game that keeps nothing"
-[ "$(grep -c '^Exec=' "$entry")" = 2 ] || fail "not two Exec= lines"
+[ "$(grep -c '^Exec=' "$entry")" = 3 ] || fail "not three Exec= lines"
+grep -qx "Name=Play in English" "$entry" || fail "no desktop action that plays in English"
+grep -qx "Exec=\"$prefix/bin/olmara\" --continue --language en" "$entry" ||
+  fail "the English action does not continue the kept colony in English"
 grep -qx "Exec=\"$prefix/bin/olmara\"" "$entry" || fail "the action does not run olmara plainly"
 
 # DESTDIR staging puts everything below it and still names the final prefix.

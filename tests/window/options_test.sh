@@ -28,11 +28,24 @@ expect 2 '' "unknown option 'play'" -- play
 expect 2 '' '--seed needs a number' -- --seed
 expect 2 '' "the seed must be a whole number .* not 'ten'" -- --seed ten
 expect 2 '' "not '-1'" -- --seed -1
-expect 0 '^Usage: olmara \[--seed N\] \[--game FILE \| --continue\]' '' -- --help
-expect 0 'Image in the working folder' '' -- --help
-expect 0 'Image beside this program' '' -- --help
+# The help speaks the game's language, Russian unless --language says otherwise, before or after.
+expect 0 '^Запуск: olmara \[--seed N\] \[--game ФАЙЛ \| --continue\]' '' -- --help
+expect 0 '^Запуск: olmara' '' -- --help --language ru
+expect 0 'из папки Image в рабочей папке' '' -- --help
 expect 0 '\.\./share/olmara/Image' '' -- --help
-expect 0 '--continue  the same with the file colony.olmara' '' -- --help
+expect 0 '--language ЯЗЫК  язык игры: ru' '' -- --help
+expect 0 '^Usage: olmara \[--seed N\] \[--game FILE \| --continue\]' '' -- --language en --help
+expect 0 '^Usage: olmara' '' -- --help --language=en
+expect 0 'Image in the working folder' '' -- --language en --help
+expect 0 'Image beside this program' '' -- --language en --help
+expect 0 '\.\./share/olmara/Image' '' -- --language en --help
+expect 0 '--continue  the same with the file colony.olmara' '' -- --language en --help
+# Whatever the system's language.
+LANG=en_US.UTF-8 LANGUAGE=en expect 0 '^Запуск: olmara' '' -- --help
+expect 2 '' '^olmara: языка «de» игра не знает; есть языки: ru en$' -- --language de
+expect 2 '' '^olmara: после --language нужен язык' -- --language=
+expect 2 '' '^olmara: после --language нужен язык; есть языки: ru en$' -- --language
+expect 2 '' 'языка «EN» игра не знает' -- --help --language EN
 expect 2 '' '--game needs a file' -- --game
 expect 2 '' '--game and --continue name two files' -- --game x --continue
 expect 0 '^olmara 1\.0$' '' -- --version
