@@ -11,13 +11,13 @@
 namespace colony::text {
 
 // Occupations, compared as whole texts.
-inline constexpr JobString kIdle{"нахлебник"};
-inline constexpr JobString kPloughman{"Пахарь"};
-inline constexpr JobString kHunter{"Охотник"};
-inline constexpr JobString kWoodcutter{"Лесоруб"};
-inline constexpr JobString kStonecutter{"Камнетес"};
-inline constexpr JobString kChild{"ребёнок"};
-inline constexpr JobString kDead{"мертвец"};
+inline constexpr JobString kIdle{OLMARA_TR("census", "нахлебник")};
+inline constexpr JobString kPloughman{OLMARA_TR("census", "Пахарь")};
+inline constexpr JobString kHunter{OLMARA_TR("census", "Охотник")};
+inline constexpr JobString kWoodcutter{OLMARA_TR("census", "Лесоруб")};
+inline constexpr JobString kStonecutter{OLMARA_TR("census", "Камнетес")};
+inline constexpr JobString kChild{OLMARA_TR("census", "ребёнок")};
+inline constexpr JobString kDead{OLMARA_TR("census", "мертвец")};
 // Every occupation a record can hold, in the order the census's filter lists them.
 inline constexpr std::array<JobString, 7> kJobs{
     kIdle, kPloughman, kHunter, kWoodcutter, kStonecutter, kChild, kDead,
@@ -92,7 +92,7 @@ constexpr bool IsCountLine(std::string_view line) {
 
 // Building dialog.
 inline constexpr std::string_view kServesPrefix = "Прослужит ";
-inline constexpr std::string_view kProducesNothing = "Ничего не производит";
+inline constexpr std::string_view kProducesNothing = OLMARA_TR("window", "Ничего не производит");
 
 // Years in Russian.
 inline constexpr std::string_view kYearOne = " год";
@@ -101,12 +101,12 @@ inline constexpr std::string_view kYearMany = " лет";
 
 // Census card.
 inline constexpr std::string_view kAgePrefix = "Возраст ";
-inline constexpr std::string_view kNewborn = "Возраст новорожденный";
-inline constexpr std::string_view kAlive = "живой человек";
-inline constexpr std::string_view kDeadPerson = "мертвый человек";
-inline constexpr std::string_view kHasHome = "У меня есть дом! :)";
-inline constexpr std::string_view kHomeless = "Увы, я БОМЖ... :(";
-inline constexpr std::string_view kBuriedPrefix = "похоронен в ";
+inline constexpr std::string_view kNewborn = OLMARA_TR("census", "Возраст новорожденный");
+inline constexpr std::string_view kAlive = OLMARA_TR("census", "живой человек");
+inline constexpr std::string_view kDeadPerson = OLMARA_TR("census", "мертвый человек");
+inline constexpr std::string_view kHasHome = OLMARA_TR("census", "У меня есть дом! :)");
+inline constexpr std::string_view kHomeless = OLMARA_TR("census", "Увы, я БОМЖ... :(");
+inline constexpr std::string_view kBuriedPrefix = OLMARA_TR("census", "похоронен в ");
 inline constexpr std::string_view kNotBuried = " ";
 
 // Given names, 6 characters each with their blanks; entry k of the game is index k - 1.

@@ -66,6 +66,21 @@ std::string CounterWordsShown(std::string_view words) {
     return Translated(kCountersContext, words);
 }
 
+// The card's words in the player's language; its name and figures as they are.
+CensusCard CardShown(CensusCard card) {
+    for (std::string* words : {&card.occupation, &card.status, &card.home}) {
+        *words = Translated(kCensusContext, *words);
+    }
+    if (card.burial.starts_with(text::kBuriedPrefix)) {
+        card.burial = Translated(kCensusContext, text::kBuriedPrefix) +
+                      card.burial.substr(text::kBuriedPrefix.size());
+    }
+    if (card.age == text::kNewborn) {
+        card.age = Translated(kCensusContext, card.age);
+    }
+    return card;
+}
+
 bool IsEnabled(const Enabling& enabling, layout::EnabledBy field) {
     return field == nullptr || enabling.*field;
 }
@@ -104,8 +119,12 @@ WindowShown Shown(const Game& game, std::size_t warnings) {
     PanelTexts panels;
     if (state.panel == Panel::Dialog) {
         panels.dialog = game.Rules().DialogCopyTexts();
+        panels.dialog->caption = Translated(kBuildingsContext, panels.dialog->caption);
+        if (panels.dialog->income == text::kProducesNothing) {
+            panels.dialog->income = Translated(kWindowContext, text::kProducesNothing);
+        }
     } else if (state.panel == Panel::Census) {
-        panels.card = game.Rules().ShowCensusRecord();
+        panels.card = CardShown(game.Rules().ShowCensusRecord());
     }
 
     WindowShown shown;

@@ -12,6 +12,7 @@ namespace colony {
 inline constexpr std::string_view kWindowContext = "window";
 inline constexpr std::string_view kBuildingsContext = "buildings";
 inline constexpr std::string_view kCountersContext = "counters";
+inline constexpr std::string_view kCensusContext = "census";
 
 // The text in the player's language; a text the catalogue lacks comes back as it is.
 using Translator = std::string (*)(std::string_view context, std::string_view source);

@@ -29,6 +29,61 @@
     </message>
 </context>
 <context>
+    <name>census</name>
+    <message>
+        <source>нахлебник</source>
+        <translation>idler</translation>
+    </message>
+    <message>
+        <source>Пахарь</source>
+        <translation>Ploughman</translation>
+    </message>
+    <message>
+        <source>Охотник</source>
+        <translation>Hunter</translation>
+    </message>
+    <message>
+        <source>Лесоруб</source>
+        <translation>Woodcutter</translation>
+    </message>
+    <message>
+        <source>Камнетес</source>
+        <translation>Stonecutter</translation>
+    </message>
+    <message>
+        <source>ребёнок</source>
+        <translation>child</translation>
+    </message>
+    <message>
+        <source>мертвец</source>
+        <translation>dead man</translation>
+    </message>
+    <message>
+        <source>Возраст новорожденный</source>
+        <translation>Age: newborn</translation>
+    </message>
+    <message>
+        <source>живой человек</source>
+        <translation>alive</translation>
+    </message>
+    <message>
+        <source>мертвый человек</source>
+        <translation>dead</translation>
+    </message>
+    <message>
+        <source>У меня есть дом! :)</source>
+        <translation>I have a home! :)</translation>
+    </message>
+    <message>
+        <source>Увы, я БОМЖ... :(</source>
+        <translation>Alas, I am homeless... :(</translation>
+    </message>
+    <message>
+        <source>похоронен в </source>
+        <translation>buried in </translation>
+    </message>
+</context>
+<context>
     <name>counters</name>
     <message>
         <source>прошло лет...</source>
@@ -193,10 +248,15 @@
 пояснения.
 -----------------------------------</source>
         <translation>Hello!
-Here you can see
-all kinds of news
-and explanations.
+Here you can
+see all kinds
+of news and
+explanations.
 -----------------------------------</translation>
+    </message>
+    <message>
+        <source>Ничего не производит</source>
+        <translation>Produces nothing</translation>
     </message>
 </context>
 </TS>

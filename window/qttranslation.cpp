@@ -34,6 +34,12 @@ QString TranslationsFolder(const QString& binaryDir) {
 }
 
 QString InstallTranslation(QCoreApplication& app, std::string_view language) {
+    return InstallTranslation(app, language,
+                              TranslationsFolder(QCoreApplication::applicationDirPath()));
+}
+
+QString InstallTranslation(QCoreApplication& app, std::string_view language,
+                           const QString& catalogues) {
     auto* translator = new QTranslator(&app);
     if (language == "ru") {
         const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -46,12 +52,11 @@ QString InstallTranslation(QCoreApplication& app, std::string_view language) {
         QCoreApplication::installTranslator(translator);
         return {};
     }
-    const QString folder = TranslationsFolder(QCoreApplication::applicationDirPath());
     const QString name = QStringLiteral("olmara_") + FromView(language);
-    if (!translator->load(name, folder)) {
+    if (!translator->load(name, catalogues)) {
         delete translator;
         return QStringLiteral("нет каталога текстов %1.qm в папке %2: игра идёт по-русски")
-            .arg(name, QDir::toNativeSeparators(folder));
+            .arg(name, QDir::toNativeSeparators(catalogues));
     }
     QCoreApplication::installTranslator(translator);
     colony::SetTranslator(&FromCatalogue);

@@ -20,5 +20,8 @@ QString TranslationsFolder(const QString& binaryDir);
 // standard error, or an empty text: without it the game plays on, in Russian where its catalogue
 // is missing and with Qt's texts in English where Qt's translation is.
 QString InstallTranslation(QCoreApplication& app, std::string_view language);
+// The same with the catalogue read from that folder.
+QString InstallTranslation(QCoreApplication& app, std::string_view language,
+                           const QString& folder);
 
 } // namespace olmara

@@ -1,0 +1,134 @@
+// The catalogue of the game's texts: every text of every language's .ts is translated and keeps
+// its source's placeholders, and every built .qm holds them.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    bool finished = false;
+};
+
+// The messages of a .ts file; a parse error fails the test.
+QList<Message> Messages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("cannot read %s", qPrintable(path));
+        return {};
+    }
+    QList<Message> messages;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            messages.append({context, {}, {}, false});
+        } else if (xml.name() == u"source" && !messages.isEmpty()) {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == u"translation" && !messages.isEmpty()) {
+            const QString type = xml.attributes().value("type").toString();
+            messages.last().finished = type.isEmpty();
+            messages.last().translation = xml.readElementText();
+        }
+    }
+    if (xml.hasError()) {
+        qWarning("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+        return {};
+    }
+    return messages;
+}
+
+// %1 to %99, %n and their localized forms, in order.
+QStringList Placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%L?(\\d{1,2}|n)"));
+    QStringList found;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+        found << it.next().captured();
+    }
+    found.sort();
+    return found;
+}
+
+QStringList TsFiles() {
+    return QDir(QStringLiteral(OLMARA_SOURCE_DIR "/translations"))
+        .entryList({QStringLiteral("olmara_*.ts")}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void placeholders_data();
+    void placeholders();
+    void everyTextTranslated();
+    void builtCatalogues();
+};
+
+void TranslationsTest::placeholders_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("none") << "Дом" << QStringList{};
+    QTest::newRow("numbered") << "%2 из %1" << QStringList{"%1", "%2"};
+    QTest::newRow("count and localized") << "%n чел, %L1" << QStringList{"%L1", "%n"};
+    QTest::newRow("a per cent sign alone") << "100 %" << QStringList{};
+}
+
+// The reading of placeholders the check below relies on.
+void TranslationsTest::placeholders() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, found);
+    QCOMPARE(Placeholders(text), found);
+}
+
+void TranslationsTest::everyTextTranslated() {
+    const QStringList files = TsFiles();
+    QVERIFY2(!files.isEmpty(), "no translations/olmara_*.ts");
+    for (const QString& name : files) {
+        const QList<Message> messages =
+            Messages(QStringLiteral(OLMARA_SOURCE_DIR "/translations/") + name);
+        QVERIFY2(!messages.isEmpty(), qPrintable(name));
+        for (const Message& m : messages) {
+            const QString where = name + ": " + m.context + ": " + m.source;
+            QVERIFY2(m.finished && !m.translation.isEmpty(),
+                     qPrintable(where + " is not translated"));
+            QVERIFY2(Placeholders(m.translation) == Placeholders(m.source),
+                     qPrintable(where + " has other placeholders in " + m.translation));
+            // A line more or fewer changes how the control lays the text out.
+            QVERIFY2(m.translation.count('\n') == m.source.count('\n'),
+                     qPrintable(where + " has another number of lines"));
+        }
+    }
+}
+
+// Each .ts built into a .qm that is not empty and gives its translations.
+void TranslationsTest::builtCatalogues() {
+    for (const QString& ts : TsFiles()) {
+        const QString qm = QStringLiteral(OLMARA_QM_DIR "/") + QFileInfo(ts).completeBaseName() +
+                           QStringLiteral(".qm");
+        QVERIFY2(QFileInfo(qm).size() > 0, qPrintable(qm + " is missing or empty"));
+        QTranslator translator;
+        QVERIFY2(translator.load(qm), qPrintable(qm));
+        QVERIFY(!translator.isEmpty());
+        for (const Message& m : Messages(QStringLiteral(OLMARA_SOURCE_DIR "/translations/") + ts)) {
+            QCOMPARE(translator.translate(m.context.toUtf8().constData(),
+                                          m.source.toUtf8().constData()),
+                     m.translation);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TranslationsTest)
+#include "translations_test.moc"
