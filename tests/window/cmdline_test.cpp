@@ -8,6 +8,16 @@ using olmara::CommandLine;
 
 Q_DECLARE_METATYPE(CommandLine::Action)
 
+namespace {
+CommandLine Parse(const QStringList& args) {
+    std::vector<std::string> argv;
+    for (const QString& a : args) {
+        argv.push_back(a.toStdString());
+    }
+    return olmara::ParseCommandLine(argv);
+}
+} // namespace
+
 class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
@@ -68,11 +78,7 @@ void CommandLineTest::parse() {
     QFETCH(CommandLine::Action, action);
     QFETCH(qint64, seed);
     QFETCH(QString, error);
-    std::vector<std::string> argv;
-    for (const QString& a : args) {
-        argv.push_back(a.toStdString());
-    }
-    const CommandLine line = olmara::ParseCommandLine(argv);
+    const CommandLine line = Parse(args);
     QCOMPARE(line.action, action);
     if (action == CommandLine::Action::Play) {
         QCOMPARE(line.seed.has_value(), seed >= 0);
@@ -107,11 +113,7 @@ void CommandLineTest::gameFile() {
     QFETCH(QString, game);
     QFETCH(bool, continueGame);
     QFETCH(QString, error);
-    std::vector<std::string> argv;
-    for (const QString& a : args) {
-        argv.push_back(a.toStdString());
-    }
-    const CommandLine line = olmara::ParseCommandLine(argv);
+    const CommandLine line = Parse(args);
     QCOMPARE(QString::fromStdString(line.error), error);
     if (error.isEmpty()) {
         QCOMPARE(line.action, CommandLine::Action::Play);
@@ -184,11 +186,7 @@ void CommandLineTest::language() {
     QFETCH(CommandLine::Action, action);
     QFETCH(QString, language);
     QFETCH(QString, error);
-    std::vector<std::string> argv;
-    for (const QString& a : args) {
-        argv.push_back(a.toStdString());
-    }
-    const CommandLine line = olmara::ParseCommandLine(argv);
+    const CommandLine line = Parse(args);
     QCOMPARE(line.action, action);
     QCOMPARE(QString::fromStdString(line.error), error);
     if (action != CommandLine::Action::Error) {

@@ -1,10 +1,12 @@
 // The whole window, drawn offscreen with the game's own pictures, against pictures kept in
 // tests/window/golden: at start-up, after a scripted game, with the building dialog open and with
-// the census open. They catch a changed place, font or colour that no single check names. The
+// the census open, and in English after the game and with the census open. They catch a changed place, font or colour that no single check names. The
 // comparison is exact: the fonts are Liberation alone, drawn by a fontconfig of the test's own
 // (golden/fonts.conf.in), in Qt's Fusion style.
 //   OLMARA_REWRITE_GOLDEN=1   writes the pictures anew into the source tree instead of comparing
 #include "harness.h"
+#include "qttranslation.h"
+#include "shown/translate.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +16,8 @@
 #include <QLabel>
 #include <QStyleFactory>
 #include <QTest>
+#include <QScopeGuard>
+#include <QTranslator>
 
 #include <cstdlib>
 
@@ -148,13 +152,28 @@ void GoldenTest::initTestCase() {
 
 void GoldenTest::window_data() {
     QTest::addColumn<QString>("scene");
-    for (const char* scene : {"startup", "game", "dialog", "census"}) {
+    for (const char* scene : {"startup", "game", "dialog", "census", "english-game", "english-census"}) {
         QTest::newRow(scene) << scene;
     }
 }
 
 void GoldenTest::window() {
     QFETCH(QString, scene);
+    // The English scenes take the catalogue for themselves alone.
+    const bool english = scene.startsWith("english-");
+    const auto russianAgain = qScopeGuard([] {
+        colony::SetTranslator(nullptr);
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    });
+    if (english) {
+        const QString missing = olmara::InstallTranslation(*QCoreApplication::instance(), "en",
+                                                           QStringLiteral(OLMARA_QM_DIR));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        scene = scene.mid(8);
+    }
     Game game(kSeed, false);
     CopyGamePictures();
     olmara::TForm1& form = game.Open();
@@ -180,7 +199,7 @@ void GoldenTest::window() {
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::mouseMove(game.Find<QWidget>("StatusBar1Panel0"), QPoint(2, 2));
-    Compare(scene, form.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    Compare(english ? "english-" + scene : scene, form.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 // The platform, the fonts and the style are the test's own, whatever the environment says.
