@@ -4,3 +4,5 @@
 #pragma once
 
 #define OLMARA_TR(context, text) text
+// A text with a count, %n, which each language renders in its plural forms (QT_TRANSLATE_N_NOOP).
+#define OLMARA_TR_N(context, text) text

@@ -2,6 +2,7 @@
 
 #include "colony/catalogue.h"
 #include "layout/controls.h"
+#include "colony/tr.h"
 #include "translate.h"
 
 #include <algorithm>
@@ -12,6 +13,11 @@ namespace layout = olmara::layout;
 using layout::Shows;
 
 namespace {
+
+// The dialog's and the card's texts with a count, as another language renders them in its plural
+// forms; in Russian the rules' own texts stand.
+constexpr std::string_view kServes = OLMARA_TR_N("window", "Прослужит %n лет");
+constexpr std::string_view kAge = OLMARA_TR_N("census", "Возраст %n лет");
 
 // What the open panels show; empty for a closed one, whose controls keep their own texts.
 struct PanelTexts {
@@ -67,16 +73,18 @@ std::string CounterWordsShown(std::string_view words) {
 }
 
 // The card's words in the player's language; its name and figures as they are.
-CensusCard CardShown(CensusCard card) {
+CensusCard CardShown(CensusCard card, std::int32_t age) {
+    if (!Translating()) {
+        return card;
+    }
+    card.age = age == 0 ? Translated(kCensusContext, card.age)
+                        : TranslatedCount(kCensusContext, kAge, age);
     for (std::string* words : {&card.occupation, &card.status, &card.home}) {
         *words = Translated(kCensusContext, *words);
     }
     if (card.burial.starts_with(text::kBuriedPrefix)) {
         card.burial = Translated(kCensusContext, text::kBuriedPrefix) +
                       card.burial.substr(text::kBuriedPrefix.size());
-    }
-    if (card.age == text::kNewborn) {
-        card.age = Translated(kCensusContext, card.age);
     }
     return card;
 }
@@ -120,11 +128,17 @@ WindowShown Shown(const Game& game, std::size_t warnings) {
     if (state.panel == Panel::Dialog) {
         panels.dialog = game.Rules().DialogCopyTexts();
         panels.dialog->caption = Translated(kBuildingsContext, panels.dialog->caption);
+        if (Translating()) {
+            panels.dialog->life = TranslatedCount(kWindowContext, kServes,
+                                                  state.map[state.selCol][state.selRow].Life);
+        }
         if (panels.dialog->income == text::kProducesNothing) {
             panels.dialog->income = Translated(kWindowContext, text::kProducesNothing);
         }
     } else if (state.panel == Panel::Census) {
-        panels.card = CardShown(game.Rules().ShowCensusRecord());
+        const CensusCard card = game.Rules().ShowCensusRecord();
+        const bool someone = state.censusIndex >= 1 && state.censusIndex <= state.ColonistCount();
+        panels.card = CardShown(card, someone ? state.colonists[state.censusIndex].Age : 0);
     }
 
     WindowShown shown;

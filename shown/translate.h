@@ -14,12 +14,16 @@ inline constexpr std::string_view kBuildingsContext = "buildings";
 inline constexpr std::string_view kCountersContext = "counters";
 inline constexpr std::string_view kCensusContext = "census";
 
-// The text in the player's language; a text the catalogue lacks comes back as it is.
-using Translator = std::string (*)(std::string_view context, std::string_view source);
+// The text in the player's language; a text the catalogue lacks comes back as it is. A text with a
+// count gives %n its number and takes the language's plural form for it; n is -1 for none.
+using Translator = std::string (*)(std::string_view context, std::string_view source, int n);
 
 // None (the default) shows every text in Russian, unchanged.
 void SetTranslator(Translator translator);
 
 std::string Translated(std::string_view context, std::string_view source);
+std::string TranslatedCount(std::string_view context, std::string_view source, int n);
+// Whether a translator is set: the texts with a count are the rules' own in Russian.
+bool Translating();
 
 } // namespace colony

@@ -82,6 +82,13 @@
         <source>похоронен в </source>
         <translation>buried in </translation>
     </message>
+    <message numerus="yes">
+        <source>Возраст %n лет</source>
+        <translation>
+            <numerusform>Age: %n year</numerusform>
+            <numerusform>Age: %n years</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>counters</name>
@@ -257,6 +264,13 @@ explanations.
     <message>
         <source>Ничего не производит</source>
         <translation>Produces nothing</translation>
+    </message>
+    <message numerus="yes">
+        <source>Прослужит %n лет</source>
+        <translation>
+            <numerusform>Lasts %n more year</numerusform>
+            <numerusform>Lasts %n more years</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

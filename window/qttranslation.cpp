@@ -18,10 +18,10 @@ namespace {
 // Debian's qt6-translations-l10n puts it in Qt's folder of translations.
 constexpr const char* kQtTranslation = "qtbase_ru";
 
-std::string FromCatalogue(std::string_view context, std::string_view source) {
+std::string FromCatalogue(std::string_view context, std::string_view source, int n) {
     const std::string c(context);
     const std::string s(source);
-    return QCoreApplication::translate(c.c_str(), s.c_str()).toStdString();
+    return QCoreApplication::translate(c.c_str(), s.c_str(), nullptr, n).toStdString();
 }
 } // namespace
 

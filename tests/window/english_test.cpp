@@ -16,10 +16,9 @@ using namespace olmara::test;
 
 namespace {
 
-// What the English window still shows in Russian: the log, the colonists' names and the texts
-// with a counted noun, which wait for the catalogue's plural forms; the version line is made
-// from the build's version.
-const QStringList kStillRussian{"Memo1", "StatusBar1Panel0", "name", "Label4", "LLet", "DDohod"};
+// What the English window still shows in Russian: the log, the colonists' names and the
+// dialog's income with its units; the version line is made from the build's version.
+const QStringList kStillRussian{"Memo1", "StatusBar1Panel0", "name", "DDohod"};
 
 bool Cyrillic(const QString& text) {
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
@@ -131,6 +130,15 @@ void EnglishTest::fits() {
     }
     const QStringList faults = Faults(form);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    // The counts in English's plural, from the state.
+    if (scene == "dialog") {
+        QCOMPARE(game.Text("LLet"), QStringLiteral("Lasts %1 more years")
+                                        .arg(game.Rules().Map(6, 4).Life));
+    } else if (scene == "census") {
+        const colony::ColonyState& state = game.Rules().State();
+        QCOMPARE(game.Text("Label4"),
+                 QStringLiteral("Age: %1 years").arg(state.colonists[state.censusIndex].Age));
+    }
 }
 
 QTEST_MAIN(EnglishTest)

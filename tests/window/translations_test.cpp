@@ -13,8 +13,9 @@ namespace {
 struct Message {
     QString context;
     QString source;
-    QString translation;
+    QStringList forms; // the translation, or its plural forms for a text with a count
     bool finished = false;
+    bool numerus = false;
 };
 
 // The messages of a .ts file; a parse error fails the test.
@@ -34,13 +35,18 @@ QList<Message> Messages(const QString& path) {
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            messages.append({context, {}, {}, false});
+            messages.append({context, {}, {}, false,
+                             xml.attributes().value("numerus") == QStringLiteral("yes")});
         } else if (xml.name() == u"source" && !messages.isEmpty()) {
             messages.last().source = xml.readElementText();
         } else if (xml.name() == u"translation" && !messages.isEmpty()) {
             const QString type = xml.attributes().value("type").toString();
             messages.last().finished = type.isEmpty();
-            messages.last().translation = xml.readElementText();
+            if (!messages.last().numerus) {
+                messages.last().forms = QStringList{xml.readElementText()};
+            }
+        } else if (xml.name() == u"numerusform" && !messages.isEmpty()) {
+            messages.last().forms.append(xml.readElementText());
         }
     }
     if (xml.hasError()) {
@@ -102,13 +108,18 @@ void TranslationsTest::everyTextTranslated() {
         QVERIFY2(!messages.isEmpty(), qPrintable(name));
         for (const Message& m : messages) {
             const QString where = name + ": " + m.context + ": " + m.source;
-            QVERIFY2(m.finished && !m.translation.isEmpty(),
-                     qPrintable(where + " is not translated"));
-            QVERIFY2(Placeholders(m.translation) == Placeholders(m.source),
-                     qPrintable(where + " has other placeholders in " + m.translation));
-            // A line more or fewer changes how the control lays the text out.
-            QVERIFY2(m.translation.count('\n') == m.source.count('\n'),
-                     qPrintable(where + " has another number of lines"));
+            QVERIFY2(m.finished && !m.forms.isEmpty(), qPrintable(where + " is not translated"));
+            // English has two forms.
+            QVERIFY2(m.forms.size() == (m.numerus ? 2 : 1),
+                     qPrintable(where + " has " + QString::number(m.forms.size()) + " forms"));
+            for (const QString& form : m.forms) {
+                QVERIFY2(!form.isEmpty(), qPrintable(where + " has an empty form"));
+                QVERIFY2(Placeholders(form) == Placeholders(m.source),
+                         qPrintable(where + " has other placeholders in " + form));
+                // A line more or fewer changes how the control lays the text out.
+                QVERIFY2(form.count('\n') == m.source.count('\n'),
+                         qPrintable(where + " has another number of lines"));
+            }
         }
     }
 }
@@ -123,9 +134,14 @@ void TranslationsTest::builtCatalogues() {
         QVERIFY2(translator.load(qm), qPrintable(qm));
         QVERIFY(!translator.isEmpty());
         for (const Message& m : Messages(QStringLiteral(OLMARA_SOURCE_DIR "/translations/") + ts)) {
-            QCOMPARE(translator.translate(m.context.toUtf8().constData(),
-                                          m.source.toUtf8().constData()),
-                     m.translation);
+            // One, and many: English's forms in Qt's order (the application puts in the count).
+            for (const int n : {1, 5}) {
+                const QString want = m.forms.value(m.numerus && n != 1 ? 1 : 0);
+                QCOMPARE(translator.translate(m.context.toUtf8().constData(),
+                                              m.source.toUtf8().constData(), nullptr,
+                                              m.numerus ? n : -1),
+                         want);
+            }
         }
     }
 }
