@@ -18,6 +18,31 @@ namespace {
 // forms; in Russian the rules' own texts stand.
 constexpr std::string_view kServes = OLMARA_TR_N("window", "Прослужит %n лет");
 constexpr std::string_view kAge = OLMARA_TR_N("census", "Возраст %n лет");
+// The workers' income of each producing kind; %1 is the food a lodge gives of itself.
+struct IncomeText {
+    Kind kind;
+    std::string_view text;
+};
+constexpr std::array<IncomeText, 4> kIncomeTexts{{
+    {bkField, OLMARA_TR_N("window", "%n ед. еды")},
+    {bkLodge, OLMARA_TR_N("window", "%n шкур и %1 ед. еды")},
+    {bkSawmill, OLMARA_TR_N("window", "%n дерево")},
+    {bkQuarry, OLMARA_TR_N("window", "%n камня")},
+}};
+
+// The income of a producing kind in the player's language.
+std::string IncomeShown(int kind, std::int32_t income) {
+    for (const IncomeText& t : kIncomeTexts) {
+        if (t.kind == kind) {
+            std::string text = TranslatedCount(kWindowContext, t.text, income);
+            if (const std::size_t at = text.find("%1"); at != std::string::npos) {
+                text.replace(at, 2, std::to_string(kLodgeFood));
+            }
+            return text;
+        }
+    }
+    return {};
+}
 
 // What the open panels show; empty for a closed one, whose controls keep their own texts.
 struct PanelTexts {
@@ -129,8 +154,11 @@ WindowShown Shown(const Game& game, std::size_t warnings) {
         panels.dialog = game.Rules().DialogCopyTexts();
         panels.dialog->caption = Translated(kBuildingsContext, panels.dialog->caption);
         if (Translating()) {
-            panels.dialog->life = TranslatedCount(kWindowContext, kServes,
-                                                  state.map[state.selCol][state.selRow].Life);
+            const TCell& cell = state.map[state.selCol][state.selRow];
+            panels.dialog->life = TranslatedCount(kWindowContext, kServes, cell.Life);
+            if (IsProducing(cell.Kind)) {
+                panels.dialog->income = IncomeShown(cell.Kind, state.dialogIncome);
+            }
         }
         if (panels.dialog->income == text::kProducesNothing) {
             panels.dialog->income = Translated(kWindowContext, text::kProducesNothing);

@@ -272,5 +272,33 @@ explanations.
             <numerusform>Lasts %n more years</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n ед. еды</source>
+        <translation>
+            <numerusform>%n food</numerusform>
+            <numerusform>%n food</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шкур и %1 ед. еды</source>
+        <translation>
+            <numerusform>%n hide and %1 food</numerusform>
+            <numerusform>%n hides and %1 food</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n дерево</source>
+        <translation>
+            <numerusform>%n wood</numerusform>
+            <numerusform>%n wood</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n камня</source>
+        <translation>
+            <numerusform>%n stone</numerusform>
+            <numerusform>%n stone</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -16,9 +16,9 @@ using namespace olmara::test;
 
 namespace {
 
-// What the English window still shows in Russian: the log, the colonists' names and the
-// dialog's income with its units; the version line is made from the build's version.
-const QStringList kStillRussian{"Memo1", "StatusBar1Panel0", "name", "DDohod"};
+// What the English window still shows in Russian: the log and the colonists' names; the version
+// line is made from the build's version.
+const QStringList kStillRussian{"Memo1", "StatusBar1Panel0", "name"};
 
 bool Cyrillic(const QString& text) {
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
@@ -134,6 +134,8 @@ void EnglishTest::fits() {
     if (scene == "dialog") {
         QCOMPARE(game.Text("LLet"), QStringLiteral("Lasts %1 more years")
                                         .arg(game.Rules().Map(6, 4).Life));
+        QCOMPARE(game.Text("DDohod"), QStringLiteral("%1 hides and 1000 food")
+                                          .arg(game.Rules().State().dialogIncome));
     } else if (scene == "census") {
         const colony::ColonyState& state = game.Rules().State();
         QCOMPARE(game.Text("Label4"),
