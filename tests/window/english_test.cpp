@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -88,6 +90,7 @@ private slots:
     void cleanupTestCase();
     void fits_data();
     void fits();
+    void qtSpeaksEnglish();
 };
 
 void EnglishTest::initTestCase() {
@@ -141,6 +144,12 @@ void EnglishTest::fits() {
         QCOMPARE(game.Text("Label4"),
                  QStringLiteral("Age: %1 years").arg(state.colonists[state.censusIndex].Age));
     }
+}
+
+// Qt's own texts, which Russian takes from qtbase_ru, are Qt's English.
+void EnglishTest::qtSpeaksEnglish() {
+    QMessageBox box;
+    QCOMPARE(box.addButton(QMessageBox::Cancel)->text(), QString("Cancel"));
 }
 
 QTEST_MAIN(EnglishTest)

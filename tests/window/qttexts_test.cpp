@@ -5,6 +5,7 @@
 #include "chroniclewindow.h"
 #include "harness.h"
 #include "qttranslation.h"
+#include "shown/translate.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -84,6 +85,8 @@ private slots:
 void QtTextsTest::initTestCase() {
     const QString missing = olmara::InstallTranslation(*QCoreApplication::instance(), "ru");
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    // Russian is the game's own: its texts go through no catalogue and stay as they are.
+    QVERIFY(!colony::Translating());
 }
 
 void QtTextsTest::messageBoxButtons_data() {
