@@ -347,7 +347,6 @@ const char* BevelName(layout::Bevel bevel) {
 }
 
 // The family the page serves for a face: Liberation, as the desktop falls back to.
-// The family a font face stands for in the page.
 std::string_view Family(layout::Face face) {
     return face == layout::Face::Sans ? layout::kSansFamily : layout::kSerifStandIn;
 }
@@ -455,21 +454,6 @@ emscripten::val Gives(const colony::Command& command) {
     return o;
 }
 
-// The controls that show the counters, in the order of counterTexts().
-emscripten::val CounterControls() {
-    emscripten::val names = emscripten::val::array();
-    std::array<std::string_view, colony::kCounterCount> counters{};
-    for (const layout::Control& c : layout::Controls()) {
-        if (c.role.shows == layout::Shows::Counter) {
-            counters[static_cast<std::size_t>(c.role.counter)] = c.name;
-        }
-    }
-    for (const std::string_view name : counters) {
-        names.call<void>("push", Text(name));
-    }
-    return names;
-}
-
 // The menu bar in its order: each menu with its items, and a command of the bar itself with
 // none. A building's item bears the building's title from the catalogue.
 emscripten::val Menus() {
@@ -573,7 +557,6 @@ EMSCRIPTEN_BINDINGS(olmara) {
     emscripten::function("layoutWindow", &Window);
     emscripten::function("layoutControls", &Controls);
     emscripten::function("layoutMenus", &Menus);
-    emscripten::function("layoutCounterControls", &CounterControls);
     emscripten::function("layoutPictures", &Pictures);
     emscripten::function("layoutMap", &Map);
     emscripten::function("layoutKeys", &Keys);
