@@ -47,7 +47,6 @@ public:
     const colony::Game& Game() const { return game_; }
     // What the window shows now, the status bar's count of warnings included.
     colony::WindowShown Shown() const { return colony::Shown(game_, advice_.Warnings().size()); }
-    const colony::Colony& Rules() const { return game_.Rules(); }
     // The game was taken from its file at start-up.
     bool LoadedFromFile() const { return loadedFromFile_; }
     // Keeps the game now, as a save point does. A failure is told once until a save succeeds
