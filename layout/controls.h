@@ -230,6 +230,10 @@ inline constexpr std::array<LegendEntry, 6> kBuildingsLegend{{
     {kBuildingPicture[colony::bkQuarry], 5, 180},
 }};
 
+// The panel of the counters, the map, the log and the turn button: our other windows open
+// beside it.
+inline constexpr std::string_view kContentPanel = "Panel2";
+
 // Which picture control shows which legend.
 struct Legend {
     std::string_view picture;

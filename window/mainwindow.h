@@ -118,7 +118,7 @@ private:
     QString saveProblem_; // told once the command's drawing is done
     colony::Pcg32Random random_;
     colony::Game game_;
-    colony::Adviser advice_{game_}; // what the adviser's window and the status bar tell
+    colony::Adviser advice_{game_};          // what the adviser's window and the status bar tell
     std::array<QImage, 7> buildingPictures_; // by kind; 0 unused
     ChronicleView* chronicle_ = nullptr;     // a window of its own, owned by this one
     GuideWindow* guide_ = nullptr;           // so are these two
@@ -139,13 +139,14 @@ private:
     std::vector<std::string> keysDrawn_;
     colony::Kind dialogPictureDrawn_ = colony::bkNone;
 
-    // Controls of the layout that are more than their row: pictures, the log, the keys.
-    PictureBox* Image3 = nullptr;
-    PictureBox* Image4 = nullptr;
-    PictureBox* KImag = nullptr;
-    QWidget* Panel2 = nullptr; // the counters, the map, the log and the turn button
-    QTextEdit* Memo1 = nullptr;
-    QLabel* StatusBar1Panel1 = nullptr;
+    // Controls of the layout that are more than their row, found by what they show: pictures,
+    // the log, the keys.
+    PictureBox* map_ = nullptr;
+    PictureBox* censusPicture_ = nullptr;
+    PictureBox* dialogPicture_ = nullptr;
+    QWidget* content_ = nullptr; // layout::kContentPanel
+    QTextEdit* log_ = nullptr;
+    QLabel* keys_ = nullptr;
 };
 
 } // namespace olmara
