@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "colony/captions.h"
+#include "colony/words.h"
 
 namespace olmara::layout {
 
@@ -59,8 +60,14 @@ constexpr std::string_view kStars = "*******************************************
 using colony::Command;
 using colony::Enabling;
 using colony::Panel;
+using colony::Store;
 using colony::Verb;
 using Id = colony::CounterId;
+
+// A store's counter is hinted by the store's name.
+constexpr std::string_view Named(colony::Store store) {
+    return colony::WordsFor(store).name;
+}
 
 constexpr Role Counter(Id id) {
     return Role{.shows = Shows::Counter, .counter = id};
@@ -88,10 +95,10 @@ constexpr std::array kControls{
     Row{"Panel1",           C::Panel,         "Panel2",      3,   3, 100, 180, {},           kInherit,         kNone,    kAqua,     kLeftTop, kRaised},
     Row{"Image1",           C::Picture,       "Panel1",      1,   1,  40, 178},
     Row{"KChelovek",        C::Label,         "Panel1",     45,  11,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "численность населения", false, Counter(Id::KChelovek)},
-    Row{"KFood",            C::Label,         "Panel1",     45,  46,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "еда", false, Counter(Id::KFood)},
-    Row{"KDerevo",          C::Label,         "Panel1",     45,  81,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "дерево", false, Counter(Id::KDerevo)},
-    Row{"KKamen",           C::Label,         "Panel1",     45, 116,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "камень", false, Counter(Id::KKamen)},
-    Row{"KShkura",          C::Label,         "Panel1",     45, 151,  50,  28, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, "шкуры", false, Counter(Id::KShkura)},
+    Row{"KFood",            C::Label,         "Panel1",     45,  46,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, Named(Store::Food), false, Counter(Id::KFood)},
+    Row{"KDerevo",          C::Label,         "Panel1",     45,  81,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, Named(Store::Wood), false, Counter(Id::KDerevo)},
+    Row{"KKamen",           C::Label,         "Panel1",     45, 116,  50,  30, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, Named(Store::Stone), false, Counter(Id::KKamen)},
+    Row{"KShkura",          C::Label,         "Panel1",     45, 151,  50,  28, "0",          kCounterFont,     kPurple,  kNone,     kRightTop, kNoEdges, Named(Store::Hides), false, Counter(Id::KShkura)},
 
     Row{"Panel3",           C::Panel,         "Panel2",      3, 183, 100, 216, {},           kInherit,         kNone,    kAqua,     kLeftTop, kRaised},
     Row{"Image2",           C::Picture,       "Panel3",      1,   1,  40, 214},
