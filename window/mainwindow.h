@@ -70,7 +70,8 @@ public:
     void PaintEmptyMap() override;
     void DrawBuilding(int col, int row, colony::Kind kind) override;
     void DrawEmptyCell(int col, int row) override;
-    // The texts are drawn from the state once the command has run.
+    // The rules push these texts as they write them, for a view that follows them; this window
+    // takes none, as it draws every text from the state once the command has run.
     void SetCounterText(colony::CounterId, const std::string&) override {}
     void SetDialogText(colony::DialogLabel, const std::string&) override {}
     void AppendLog(const std::string& line) override;
