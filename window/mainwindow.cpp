@@ -281,9 +281,12 @@ void TForm1::SaveGame() {
     ReportSaveProblem();
 }
 
-// A new colony, or one loaded or opened in its place: the whole window anew.
+// A colony loaded or opened in place of the one in play: the whole window anew. A new one the
+// rules have drawn already through their requests as they founded it.
 void TForm1::ColonyReplaced() {
-    DrawWhole(Shown());
+    if (!running_) {
+        DrawWhole(Shown());
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -292,7 +295,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::Run(const colony::Command& command) {
+    running_ = true;
     game_.Run(command);
+    running_ = false;
     Draw(Shown());
     DrawWarnings();
     ReportSaveProblem();

@@ -86,7 +86,7 @@ private:
     void Save(const colony::ColonyState& state) override;
     // Beside the game's file, and the player is told where it went.
     bool KeepAside(const colony::ColonyState& state) override;
-    // --- colony::GameListener: a new or loaded colony is drawn whole from its state.
+    // --- colony::GameListener: a loaded colony is drawn whole from its state.
     void ColonyReplaced() override;
 
     // A colony from its file in place of the one in play, which is kept aside first when it has
@@ -116,7 +116,8 @@ private:
     QList<PictureFailure> startupFailures_; // told together once the window is made
     GameFile* file_ = nullptr;
     bool loadedFromFile_ = false;
-    QString saveProblem_; // told once the command's drawing is done
+    QString saveProblem_;  // told once the command's drawing is done
+    bool running_ = false; // while the game runs a command of this window's
     colony::Pcg32Random random_;
     colony::Game game_;
     colony::Adviser advice_{game_};          // what the adviser's window and the status bar tell
