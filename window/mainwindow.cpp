@@ -387,7 +387,7 @@ void TForm1::DrawWhole(const colony::WindowShown& shown) {
 
 void TForm1::DrawWarnings() {
     if (adviser_ != nullptr) {
-        adviser_->Show(advice_.Warnings(), game_.Rules().GameStarted(), advice_.LastYear());
+        adviser_->Show(advice_.Warnings(), game_.State().GameStarted(), advice_.LastYear());
     }
 }
 
@@ -514,12 +514,12 @@ void TForm1::PaintEmptyMap() {
 }
 
 void TForm1::DrawBuilding(int col, int row, colony::Kind kind) {
-    const colony::TCell& cell = game_.Rules().Map(col, row);
+    const colony::TCell& cell = game_.State().map[col][row];
     map_->DrawPicture(cell.X, cell.Y, buildingPictures_[kind]);
 }
 
 void TForm1::DrawEmptyCell(int col, int row) {
-    const colony::TCell& cell = game_.Rules().Map(col, row);
+    const colony::TCell& cell = game_.State().map[col][row];
     QPainter painter(&map_->Surface());
     painter.fillRect(QRect(cell.X, cell.Y, colony::kCellSide, colony::kCellSide),
                      FromRgb(layout::kGround));
@@ -571,7 +571,7 @@ void TForm1::ShowAdviser() {
     const bool first = adviser_ == nullptr;
     if (first) {
         adviser_ = new AdviserWindow(this);
-        adviser_->Show(advice_.Warnings(), game_.Rules().GameStarted(), advice_.LastYear());
+        adviser_->Show(advice_.Warnings(), game_.State().GameStarted(), advice_.LastYear());
     }
     Reveal(*adviser_, first);
 }
