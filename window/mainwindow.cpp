@@ -3,7 +3,6 @@
 #include "adviserwindow.h"
 #include "besidewindow.h"
 #include "chronicle/chronicleview.h"
-#include "colony/captions.h"
 #include "colony/rules.h"
 #include "colony/russian.h"
 #include "gamefile.h"
