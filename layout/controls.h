@@ -152,8 +152,6 @@ constexpr colony::Kind Builds(const MenuItem& item) {
 
 // What a control shows, as the page spells it: "own", "counter", "dialog.caption", "log", ...
 std::string_view ShowsName(Shows shows);
-// The field of the enabling by its name: "turn", "gameMenu", ...; empty for none.
-std::string_view EnabledByName(EnabledBy field);
 
 // The keys of the game, on every window of ours: each opens a window beside the game. The
 // status bar names the first three.

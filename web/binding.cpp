@@ -438,8 +438,6 @@ emscripten::val Controls() {
         } else {
             o.Null("gives");
         }
-        o.Text("enabledBy", layout::EnabledByName(c.role.enabledBy));
-        o.Text("handler", c.role.handler);
         o.End();
     }
     json += ']';
@@ -466,15 +464,12 @@ emscripten::val Menus() {
               i.caption.empty() ? Text(colony::kCatalogue[builds].title.Utf8()) : Text(i.caption));
         o.set("builds", static_cast<int>(builds));
         o.set("gives", Gives(i.gives));
-        o.set("enabledBy", Text(layout::EnabledByName(i.enabledBy)));
-        o.set("handler", Text(i.handler));
         return o;
     };
     for (const layout::Menu& m : layout::Menus()) {
         emscripten::val menu = emscripten::val::object();
         menu.set("name", Text(m.name));
         menu.set("caption", Text(m.caption));
-        menu.set("enabledBy", Text(layout::EnabledByName(m.enabledBy)));
         emscripten::val items = emscripten::val::array();
         for (const layout::MenuItem& i : layout::MenuItems()) {
             if (i.menu == m.name) {
