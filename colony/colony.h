@@ -55,7 +55,8 @@ public:
     // The card of the colonist the census shows.
     CensusCard ShowCensusRecord() const { return CensusCardAt(state_.censusIndex); }
 
-    // --- Read-only state, for the window: the fields of State() it reads most.
+    // --- Read-only state by the rules' own names: the fields of State() the tests and the
+    // benchmarks read most. The front ends read the state and what shown/ works out of it.
     const ColonyCounters& Counters() const { return state_.counters; }
     const TCell& Map(int col, int row) const { return state_.map[col][row]; }
     const TColonist& Colonist(std::int32_t slot) const { return state_.colonists[slot]; }

@@ -212,18 +212,6 @@ constexpr std::array<std::string_view, kShowsCount> kShowsNames{
     "keys",
 };
 
-struct FieldName {
-    EnabledBy field;
-    std::string_view name;
-};
-constexpr std::array<FieldName, 5> kEnablingNames{{
-    {&Enabling::turn, "turn"},
-    {&Enabling::gameMenu, "gameMenu"},
-    {&Enabling::buildMenu, "buildMenu"},
-    {&Enabling::census, "census"},
-    {&Enabling::arrows, "arrows"},
-}};
-
 } // namespace
 
 std::span<const Control> Controls() {
@@ -241,15 +229,6 @@ std::span<const MenuItem> MenuItems() {
 std::string_view ShowsName(Shows shows) {
     const auto i = static_cast<std::size_t>(shows);
     return i < kShowsNames.size() ? kShowsNames[i] : std::string_view{};
-}
-
-std::string_view EnabledByName(EnabledBy field) {
-    for (const FieldName& f : kEnablingNames) {
-        if (f.field == field) {
-            return f.name;
-        }
-    }
-    return {};
 }
 
 } // namespace olmara::layout

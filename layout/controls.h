@@ -153,8 +153,6 @@ constexpr colony::Kind Builds(const MenuItem& item) {
 
 // What a control shows, as the page spells it: "own", "counter", "dialog.caption", "log", ...
 std::string_view ShowsName(Shows shows);
-// The field of the enabling by its name: "turn", "gameMenu", ...; empty for none.
-std::string_view EnabledByName(EnabledBy field);
 
 // The keys of the game, on every window of ours: each opens a window beside the game. The
 // status bar names the first three.
@@ -230,6 +228,10 @@ inline constexpr std::array<LegendEntry, 6> kBuildingsLegend{{
     {kBuildingPicture[colony::bkSawmill], 5, 145},
     {kBuildingPicture[colony::bkQuarry], 5, 180},
 }};
+
+// The panel of the counters, the map, the log and the turn button: our other windows open
+// beside it.
+inline constexpr std::string_view kContentPanel = "Panel2";
 
 // Which picture control shows which legend.
 struct Legend {

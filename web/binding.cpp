@@ -347,7 +347,6 @@ const char* BevelName(layout::Bevel bevel) {
 }
 
 // The family the page serves for a face: Liberation, as the desktop falls back to.
-// The family a font face stands for in the page.
 std::string_view Family(layout::Face face) {
     return face == layout::Face::Sans ? layout::kSansFamily : layout::kSerifStandIn;
 }
@@ -439,8 +438,6 @@ emscripten::val Controls() {
         } else {
             o.Null("gives");
         }
-        o.Text("enabledBy", layout::EnabledByName(c.role.enabledBy));
-        o.Text("handler", c.role.handler);
         o.End();
     }
     json += ']';
@@ -455,21 +452,6 @@ emscripten::val Gives(const colony::Command& command) {
     return o;
 }
 
-// The controls that show the counters, in the order of counterTexts().
-emscripten::val CounterControls() {
-    emscripten::val names = emscripten::val::array();
-    std::array<std::string_view, colony::kCounterCount> counters{};
-    for (const layout::Control& c : layout::Controls()) {
-        if (c.role.shows == layout::Shows::Counter) {
-            counters[static_cast<std::size_t>(c.role.counter)] = c.name;
-        }
-    }
-    for (const std::string_view name : counters) {
-        names.call<void>("push", Text(name));
-    }
-    return names;
-}
-
 // The menu bar in its order: each menu with its items, and a command of the bar itself with
 // none. A building's item bears the building's title from the catalogue.
 emscripten::val Menus() {
@@ -482,15 +464,12 @@ emscripten::val Menus() {
               i.caption.empty() ? Text(colony::kCatalogue[builds].title.Utf8()) : Text(i.caption));
         o.set("builds", static_cast<int>(builds));
         o.set("gives", Gives(i.gives));
-        o.set("enabledBy", Text(layout::EnabledByName(i.enabledBy)));
-        o.set("handler", Text(i.handler));
         return o;
     };
     for (const layout::Menu& m : layout::Menus()) {
         emscripten::val menu = emscripten::val::object();
         menu.set("name", Text(m.name));
         menu.set("caption", Text(m.caption));
-        menu.set("enabledBy", Text(layout::EnabledByName(m.enabledBy)));
         emscripten::val items = emscripten::val::array();
         for (const layout::MenuItem& i : layout::MenuItems()) {
             if (i.menu == m.name) {
@@ -573,7 +552,6 @@ EMSCRIPTEN_BINDINGS(olmara) {
     emscripten::function("layoutWindow", &Window);
     emscripten::function("layoutControls", &Controls);
     emscripten::function("layoutMenus", &Menus);
-    emscripten::function("layoutCounterControls", &CounterControls);
     emscripten::function("layoutPictures", &Pictures);
     emscripten::function("layoutMap", &Map);
     emscripten::function("layoutKeys", &Keys);

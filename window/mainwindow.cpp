@@ -3,7 +3,6 @@
 #include "adviserwindow.h"
 #include "besidewindow.h"
 #include "chronicle/chronicleview.h"
-#include "colony/captions.h"
 #include "colony/rules.h"
 #include "colony/russian.h"
 #include "gamefile.h"
@@ -90,6 +89,16 @@ template <typename T> T* Control(const QHash<QString, QWidget*>& controls, std::
     return w;
 }
 
+// The control of the row that shows that.
+template <typename T> T* Showing(const QHash<QString, QWidget*>& controls, layout::Shows shows) {
+    const auto rows = layout::Controls();
+    const auto row = std::find_if(rows.begin(), rows.end(), [shows](const layout::Control& c) {
+        return c.role.shows == shows;
+    });
+    Q_ASSERT(row != rows.end());
+    return Control<T>(controls, row->name);
+}
+
 // The colony as the game file holds it.
 GameFile::Writer SaveWriter(const colony::ColonyState& state) {
     return [&state](const colony::SaveSink& sink) { return colony::WriteSave(state, sink); };
@@ -98,8 +107,8 @@ GameFile::Writer SaveWriter(const colony::ColonyState& state) {
 } // namespace
 
 TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* parent)
-    : QMainWindow(parent), report_(std::move(report)), file_(file),
-      random_(seed), game_(*this, random_, file != nullptr ? this : nullptr) {
+    : QMainWindow(parent), report_(std::move(report)), file_(file), random_(seed),
+      game_(*this, random_, file != nullptr ? this : nullptr) {
     game_.AddListener(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -112,14 +121,14 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
     const QHash<QString, QWidget*> controls = BuildLayout(client);
-    Image3 = Control<PictureBox>(controls, "Image3");
-    Image4 = Control<PictureBox>(controls, "Image4");
-    KImag = Control<PictureBox>(controls, "KImag");
-    Panel2 = Control<QWidget>(controls, "Panel2");
-    Memo1 = Control<QTextEdit>(controls, "Memo1");
+    map_ = Showing<PictureBox>(controls, layout::Shows::Map);
+    censusPicture_ = Showing<PictureBox>(controls, layout::Shows::CensusPicture);
+    dialogPicture_ = Showing<PictureBox>(controls, layout::Shows::DialogPicture);
+    content_ = Control<QWidget>(controls, layout::kContentPanel);
+    log_ = Showing<QTextEdit>(controls, layout::Shows::Log);
     // As many lines as the colony keeps: the oldest go as they go from its log.
-    Memo1->document()->setMaximumBlockCount(static_cast<int>(colony::kLogLimit));
-    StatusBar1Panel1 = Control<QLabel>(controls, "StatusBar1Panel1");
+    log_->document()->setMaximumBlockCount(static_cast<int>(colony::kLogLimit));
+    keys_ = Showing<QLabel>(controls, layout::Shows::Keys);
     ConnectControls(controls);
     BuildMenus();
     // Shortcuts of the game rather than of menu items: the menus stay as they are, the keys work
@@ -271,9 +280,12 @@ void TForm1::SaveGame() {
     ReportSaveProblem();
 }
 
-// A new colony, or one loaded or opened in its place: the whole window anew.
+// A colony loaded or opened in place of the one in play: the whole window anew. A new one the
+// rules have drawn already through their requests as they founded it.
 void TForm1::ColonyReplaced() {
-    DrawWhole(Shown());
+    if (!running_) {
+        DrawWhole(Shown());
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -282,7 +294,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::Run(const colony::Command& command) {
+    running_ = true;
     game_.Run(command);
+    running_ = false;
     Draw(Shown());
     DrawWarnings();
     ReportSaveProblem();
@@ -308,7 +322,7 @@ void TForm1::Draw(const colony::WindowShown& shown) {
         c.drawn.text = now.text;
     }
     if (shown.keys != keysDrawn_) {
-        ShowKeys(StatusBar1Panel1, shown.keys);
+        ShowKeys(keys_, shown.keys);
         keysDrawn_ = shown.keys;
     }
     // The controls a panel holds back are disabled before it shows and enabled after it hides,
@@ -329,12 +343,12 @@ void TForm1::Draw(const colony::WindowShown& shown) {
         }
     }
     if (shown.dialogPicture != dialogPictureDrawn_ && shown.dialogPicture != colony::bkNone) {
-        KImag->ShowStretched(buildingPictures_[shown.dialogPicture]);
+        dialogPicture_->ShowStretched(buildingPictures_[shown.dialogPicture]);
     }
     dialogPictureDrawn_ = shown.dialogPicture;
     if (censusOpened) {
         // Read anew at every opening and let go right after drawing.
-        Image4->DrawPicture(0, 0, ReadPicture(kMenPicture, report_));
+        censusPicture_->DrawPicture(0, 0, ReadPicture(kMenPicture, report_));
     }
     for (std::size_t i = 0; i < drawn_.size(); ++i) {
         if (!drawn_[i].drawn.enabled && shown.controls[i].enabled) {
@@ -366,13 +380,13 @@ void TForm1::DrawWhole(const colony::WindowShown& shown) {
     for (const std::string& line : shown.log.value_or(std::span<const std::string>{})) {
         lines.append(FromUtf8(line));
     }
-    ShowCentredLines(Memo1, lines);
+    ShowCentredLines(log_, lines);
     Draw(shown);
 }
 
 void TForm1::DrawWarnings() {
     if (adviser_ != nullptr) {
-        adviser_->Show(advice_.Warnings(), game_.Rules().GameStarted(), advice_.LastYear());
+        adviser_->Show(advice_.Warnings(), game_.State().GameStarted(), advice_.LastYear());
     }
 }
 
@@ -487,36 +501,36 @@ void TForm1::InitMapView() {
 // --- Requests of the rules.
 
 void TForm1::PaintEmptyMap() {
-    Image3->ResetSurface(FromRgb(layout::kGround));
-    QPainter painter(&Image3->Surface());
+    map_->ResetSurface(FromRgb(layout::kGround));
+    QPainter painter(&map_->Surface());
     painter.setPen(FromRgb(layout::kGrid));
-    const int last = Image3->Surface().width() - 1;
+    const int last = map_->Surface().width() - 1;
     for (int k = 0; k <= colony::kMapSize; ++k) {
         painter.drawLine(colony::kCellPitch * k, 0, colony::kCellPitch * k, last);
         painter.drawLine(0, colony::kCellPitch * k, last, colony::kCellPitch * k);
     }
-    Image3->update();
+    map_->update();
 }
 
 void TForm1::DrawBuilding(int col, int row, colony::Kind kind) {
-    const colony::TCell& cell = game_.Rules().Map(col, row);
-    Image3->DrawPicture(cell.X, cell.Y, buildingPictures_[kind]);
+    const colony::TCell& cell = game_.State().map[col][row];
+    map_->DrawPicture(cell.X, cell.Y, buildingPictures_[kind]);
 }
 
 void TForm1::DrawEmptyCell(int col, int row) {
-    const colony::TCell& cell = game_.Rules().Map(col, row);
-    QPainter painter(&Image3->Surface());
+    const colony::TCell& cell = game_.State().map[col][row];
+    QPainter painter(&map_->Surface());
     painter.fillRect(QRect(cell.X, cell.Y, colony::kCellSide, colony::kCellSide),
                      FromRgb(layout::kGround));
-    Image3->update();
+    map_->update();
 }
 
 void TForm1::AppendLog(const std::string& line) {
-    AppendCentredLine(Memo1, FromUtf8(line));
+    AppendCentredLine(log_, FromUtf8(line));
 }
 
 void TForm1::ClearLog() {
-    Memo1->clear();
+    log_->clear();
 }
 
 void TForm1::ErrorAlert() {
@@ -556,7 +570,7 @@ void TForm1::ShowAdviser() {
     const bool first = adviser_ == nullptr;
     if (first) {
         adviser_ = new AdviserWindow(this);
-        adviser_->Show(advice_.Warnings(), game_.Rules().GameStarted(), advice_.LastYear());
+        adviser_->Show(advice_.Warnings(), game_.State().GameStarted(), advice_.LastYear());
     }
     Reveal(*adviser_, first);
 }
@@ -564,13 +578,13 @@ void TForm1::ShowAdviser() {
 // A window closed and opened again keeps the place it had, the player's own, unless something
 // has opened there since.
 void TForm1::Reveal(QWidget& window, bool first) {
-    const QList<const QWidget*> open{chronicle_ != nullptr ? chronicle_->Window() : nullptr,
-                                     guide_, adviser_, kept_};
+    const QList<const QWidget*> open{chronicle_ != nullptr ? chronicle_->Window() : nullptr, guide_,
+                                     adviser_, kept_};
     const auto covers = [&window](const QWidget* w) {
         return w != nullptr && w != &window && w->isVisible() &&
                w->frameGeometry().intersects(window.frameGeometry());
     };
-    const QRect content(Panel2->mapToGlobal(QPoint(0, 0)), Panel2->size());
+    const QRect content(content_->mapToGlobal(QPoint(0, 0)), content_->size());
     if (first || (!window.isVisible() && (window.frameGeometry().intersects(content) ||
                                           std::any_of(open.begin(), open.end(), covers)))) {
         // Room is kept for those of ours not open: as their layouts ask once made, before that
@@ -585,7 +599,7 @@ void TForm1::Reveal(QWidget& window, bool first) {
             }
         }
         later.append(QList<QSize>((guide_ == nullptr) + (adviser_ == nullptr), QSize()));
-        PlaceBeside(window, *this, *Panel2, open, later);
+        PlaceBeside(window, *this, *content_, open, later);
     }
     window.show();
     window.raise();

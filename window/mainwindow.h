@@ -47,7 +47,6 @@ public:
     const colony::Game& Game() const { return game_; }
     // What the window shows now, the status bar's count of warnings included.
     colony::WindowShown Shown() const { return colony::Shown(game_, advice_.Warnings().size()); }
-    const colony::Colony& Rules() const { return game_.Rules(); }
     // The game was taken from its file at start-up.
     bool LoadedFromFile() const { return loadedFromFile_; }
     // Keeps the game now, as a save point does. A failure is told once until a save succeeds
@@ -71,7 +70,8 @@ public:
     void PaintEmptyMap() override;
     void DrawBuilding(int col, int row, colony::Kind kind) override;
     void DrawEmptyCell(int col, int row) override;
-    // The texts are drawn from the state once the command has run.
+    // The rules push these texts as they write them, for a view that follows them; this window
+    // takes none, as it draws every text from the state once the command has run.
     void SetCounterText(colony::CounterId, const std::string&) override {}
     void SetDialogText(colony::DialogLabel, const std::string&) override {}
     void AppendLog(const std::string& line) override;
@@ -86,7 +86,7 @@ private:
     void Save(const colony::ColonyState& state) override;
     // Beside the game's file, and the player is told where it went.
     bool KeepAside(const colony::ColonyState& state) override;
-    // --- colony::GameListener: a new or loaded colony is drawn whole from its state.
+    // --- colony::GameListener: a loaded colony is drawn whole from its state.
     void ColonyReplaced() override;
 
     // A colony from its file in place of the one in play, which is kept aside first when it has
@@ -116,10 +116,11 @@ private:
     QList<PictureFailure> startupFailures_; // told together once the window is made
     GameFile* file_ = nullptr;
     bool loadedFromFile_ = false;
-    QString saveProblem_; // told once the command's drawing is done
+    QString saveProblem_;  // told once the command's drawing is done
+    bool running_ = false; // while the game runs a command of this window's
     colony::Pcg32Random random_;
     colony::Game game_;
-    colony::Adviser advice_{game_}; // what the adviser's window and the status bar tell
+    colony::Adviser advice_{game_};          // what the adviser's window and the status bar tell
     std::array<QImage, 7> buildingPictures_; // by kind; 0 unused
     ChronicleView* chronicle_ = nullptr;     // a window of its own, owned by this one
     GuideWindow* guide_ = nullptr;           // so are these two
@@ -140,13 +141,14 @@ private:
     std::vector<std::string> keysDrawn_;
     colony::Kind dialogPictureDrawn_ = colony::bkNone;
 
-    // Controls of the layout that are more than their row: pictures, the log, the keys.
-    PictureBox* Image3 = nullptr;
-    PictureBox* Image4 = nullptr;
-    PictureBox* KImag = nullptr;
-    QWidget* Panel2 = nullptr; // the counters, the map, the log and the turn button
-    QTextEdit* Memo1 = nullptr;
-    QLabel* StatusBar1Panel1 = nullptr;
+    // Controls of the layout that are more than their row, found by what they show: pictures,
+    // the log, the keys.
+    PictureBox* map_ = nullptr;
+    PictureBox* censusPicture_ = nullptr;
+    PictureBox* dialogPicture_ = nullptr;
+    QWidget* content_ = nullptr; // layout::kContentPanel
+    QTextEdit* log_ = nullptr;
+    QLabel* keys_ = nullptr;
 };
 
 } // namespace olmara

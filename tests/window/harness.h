@@ -59,7 +59,7 @@ public:
     // Closes the window as its close box does, and lets go of it and of its file.
     void Close();
     TForm1& Form() { return *form_; }
-    const colony::Colony& Rules() const { return form_->Rules(); }
+    const colony::Colony& Rules() const { return form_->Game().Rules(); }
     QStringList errors;
 
     template <typename T> T* Find(const char* name) const {

@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     // The seed goes unused: the random numbers go on from the file.
     olmara::TForm1 form(
         1, [](const QString& message) { std::cerr << message.toStdString() << '\n'; }, &file);
-    if (!form.Rules().GameStarted()) {
+    if (!form.Game().State().GameStarted()) {
         std::cerr << "olmara_turn_player: the file holds no colony\n";
         return EXIT_FAILURE;
     }
@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
             return;
         }
         form.findChild<QPushButton*>(QStringLiteral("Button5"))->click();
-        std::cout << "saved " << form.Rules().Counters()[colony::CounterId::God] << std::endl;
+        std::cout << "saved " << form.Game().State().counters[colony::CounterId::God] << std::endl;
     });
     timer.start(0);
     return QApplication::exec();
