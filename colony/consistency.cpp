@@ -36,12 +36,6 @@ private:
     std::vector<BrokenRule> broken_;
 };
 
-BrokenRule OfSlot(RuleId rule, std::int32_t slot) {
-    BrokenRule b;
-    b.rule = rule;
-    b.slot = slot;
-    return b;
-}
 BrokenRule OfCell(RuleId rule, int col, int row) {
     BrokenRule b;
     b.rule = rule;
@@ -61,75 +55,27 @@ BrokenRule Of(RuleId rule) {
     return b;
 }
 
-// What a colonist's job means to the rules, found with one pass over the texts: a trade's
-// building kind, or one of the codes below. Comparing each text in every rule cost a colonist up
-// to seven comparisons on a large load.
-constexpr int kOtherJob = -1;
-constexpr int kIdleJob = -2;
-constexpr int kChildJob = -3;
-constexpr int kDeadJob = -4;
-
-int JobCode(const JobString& job) {
-    // The dead first: a colony's census holds every colonist who ever lived, and most have died.
-    if (job == text::kDead) {
-        return kDeadJob;
+ColonistTally TallyOf(const ColonyState& s, std::size_t limit) {
+    ColonistTally tally(limit);
+    const std::int32_t count = s.ColonistCount();
+    for (std::int32_t slot = 1; slot <= count && !tally.Full(); ++slot) {
+        tally.Add(slot, s.colonists[static_cast<std::size_t>(slot)]);
     }
-    if (job == text::kIdle) {
-        return kIdleJob;
-    }
-    if (job == text::kChild) {
-        return kChildJob;
-    }
-    for (const Kind kind : kProducingKinds) {
-        if (job == Catalogue(kind).trade) {
-            return kind;
-        }
-    }
-    return kOtherJob;
+    return tally;
 }
 
 std::vector<BrokenRule> Check(const ColonyState& s, std::optional<OpenDialog> dialog,
-                              std::size_t limit) {
+                              std::size_t limit, const ColonistTally& tally) {
     Report r(limit);
     const ColonyCounters& c = s.counters;
-    const std::int32_t count = s.ColonistCount();
-
-    std::int32_t living = 0, children = 0, homeless = 0, housed = 0, idle = 0;
-    std::array<std::int32_t, bkQuarry + 1> workers{};
-    for (std::int32_t slot = 1; slot <= count && !r.Full(); ++slot) {
-        const TColonist& p = s.colonists[static_cast<std::size_t>(slot)];
-        const int job = JobCode(p.Job);
-        if (job == kIdleJob && p.Age >= kAdultAge && p.Homeless == 0) {
-            ++idle;
-        }
-        if (p.Alive != 1) {
-            if (job != kDeadJob || p.BuriedYear < 1) {
-                r.Fail(OfSlot(RuleId::DeadNotBuried, slot));
-            }
-            continue;
-        }
-        ++living;
-        children += p.Age < kAdultAge ? 1 : 0;
-        homeless += p.Homeless == 1 ? 1 : 0;
-        housed += p.Homeless == 0 ? 1 : 0;
-        if (p.BuriedYear != 0) {
-            r.Fail(OfSlot(RuleId::AliveButBuried, slot));
-        }
-        if ((job == kChildJob) != (p.Age < kAdultAge)) {
-            r.Fail(OfSlot(RuleId::ChildByJobOrAge, slot));
-        }
-        if (job >= bkField) {
-            ++workers[static_cast<std::size_t>(job)];
-            if (p.Age < kAdultAge || p.Homeless != 0) {
-                r.Fail(OfSlot(RuleId::WorkerNotHousedAdult, slot));
-            }
-        }
+    for (const BrokenRule& broken : tally.Broken()) {
+        r.Fail(broken);
     }
-    r.Equal(Of(RuleId::FreePeople), c[CounterId::KChelSV], idle);
-    r.Equal(Of(RuleId::Living), c[CounterId::KChelovek], living);
-    r.Equal(Of(RuleId::Children), c[CounterId::Deti], children);
-    r.Equal(Of(RuleId::Homeless), c[CounterId::KBOMG], homeless);
-    r.Equal(Of(RuleId::Housed), s.housedCount, housed);
+    r.Equal(Of(RuleId::FreePeople), c[CounterId::KChelSV], tally.Idle());
+    r.Equal(Of(RuleId::Living), c[CounterId::KChelovek], tally.Living());
+    r.Equal(Of(RuleId::Children), c[CounterId::Deti], tally.Children());
+    r.Equal(Of(RuleId::Homeless), c[CounterId::KBOMG], tally.Homeless());
+    r.Equal(Of(RuleId::Housed), s.housedCount, tally.Housed());
 
     std::array<std::int32_t, bkQuarry + 1> buildings{};
     std::array<std::int64_t, bkQuarry + 1> taken{};
@@ -161,7 +107,7 @@ std::vector<BrokenRule> Check(const ColonyState& s, std::optional<OpenDialog> di
         r.Equal(OfKind(RuleId::BuildingCounter, kind), c[Catalogue(kind).counter], buildings[kind]);
     }
     for (const Kind kind : kProducingKinds) {
-        r.Equal(OfKind(RuleId::WorkersOfTrade, kind), taken[kind], workers[kind]);
+        r.Equal(OfKind(RuleId::WorkersOfTrade, kind), taken[kind], tally.Workers(kind));
     }
     r.Equal(Of(RuleId::HousingCapacity), s.housingCapacity, buildings[bkHouse] * kHouseResidents);
     return r.Take();
@@ -208,12 +154,18 @@ std::optional<BrokenRule> DialogCopyProblem(const ColonyState& s, OpenDialog dia
 
 std::vector<BrokenRule> BrokenRules(const ColonyState& state, std::optional<OpenDialog> dialog,
                                     std::size_t limit) {
-    return Check(state, dialog, limit);
+    return Check(state, dialog, limit, TallyOf(state, limit));
 }
 
 std::optional<BrokenRule> FirstBrokenRule(const ColonyState& state,
                                           std::optional<OpenDialog> dialog) {
-    return First(Check(state, dialog, 1));
+    return First(Check(state, dialog, 1, TallyOf(state, 1)));
+}
+
+std::optional<BrokenRule> FirstBrokenRule(const ColonyState& state,
+                                          std::optional<OpenDialog> dialog,
+                                          const ColonistTally& tally) {
+    return First(Check(state, dialog, 1, tally));
 }
 
 std::string BrokenRuleText(const BrokenRule& b) {

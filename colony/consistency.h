@@ -2,7 +2,12 @@
 // after every action and what a loaded game must satisfy before it is played on.
 #pragma once
 
+#include "catalogue.h"
+#include "rules.h"
 #include "state.h"
+#include "texts.h"
+
+#include <array>
 
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +67,100 @@ std::optional<BrokenRule> CellProblem(const TCell& cell, int col, int row, bool 
 // The dialog's working copy of its cell, held to the cell's rules.
 std::optional<BrokenRule> DialogCopyProblem(const ColonyState& state, OpenDialog dialog);
 
+// The colonists' part of the rules, taken a record at a time in slot order: the counts the
+// colony's figures are held to, and the first `limit` records' rules broken. The reader adds each
+// record as it reads it, while it is still in the cache, instead of walking them all once more.
+class ColonistTally {
+public:
+    explicit ColonistTally(std::size_t limit = 1) : limit_(limit) {}
+
+    void Add(std::int32_t slot, const TColonist& p) {
+        // Past the limit the rest would tell nothing more.
+        if (Full()) {
+            return;
+        }
+        const int job = JobCode(p.Job);
+        const bool adult = p.Age >= kAdultAge;
+        if (job == kIdleJob && adult && p.Homeless == 0) {
+            ++idle_;
+        }
+        if (p.Alive != 1) {
+            if (job != kDeadJob || p.BuriedYear < 1) {
+                Fail(RuleId::DeadNotBuried, slot);
+            }
+            return;
+        }
+        ++living_;
+        children_ += adult ? 0 : 1;
+        homeless_ += p.Homeless == 1 ? 1 : 0;
+        housed_ += p.Homeless == 0 ? 1 : 0;
+        if (p.BuriedYear != 0) {
+            Fail(RuleId::AliveButBuried, slot);
+        }
+        if ((job == kChildJob) == adult) {
+            Fail(RuleId::ChildByJobOrAge, slot);
+        }
+        if (job >= bkField) {
+            ++workers_[static_cast<std::size_t>(job)];
+            if (!adult || p.Homeless != 0) {
+                Fail(RuleId::WorkerNotHousedAdult, slot);
+            }
+        }
+    }
+
+    bool Full() const { return broken_.size() >= limit_; }
+    const std::vector<BrokenRule>& Broken() const { return broken_; }
+    std::int32_t Idle() const { return idle_; }
+    std::int32_t Living() const { return living_; }
+    std::int32_t Children() const { return children_; }
+    std::int32_t Homeless() const { return homeless_; }
+    std::int32_t Housed() const { return housed_; }
+    std::int32_t Workers(int kind) const { return workers_[static_cast<std::size_t>(kind)]; }
+
+private:
+    // What a job means to the rules, found with one pass over the texts: a trade's building
+    // kind, or one of the codes below. Comparing each text in every rule cost a colonist up to
+    // seven comparisons on a large load.
+    static constexpr int kOtherJob = -1;
+    static constexpr int kIdleJob = -2;
+    static constexpr int kChildJob = -3;
+    static constexpr int kDeadJob = -4;
+
+    static int JobCode(const JobString& job) {
+        // The dead first: a colony's census holds every colonist who ever lived, and most have
+        // died.
+        if (job == text::kDead) {
+            return kDeadJob;
+        }
+        if (job == text::kIdle) {
+            return kIdleJob;
+        }
+        if (job == text::kChild) {
+            return kChildJob;
+        }
+        for (const Kind kind : kProducingKinds) {
+            if (job == Catalogue(kind).trade) {
+                return kind;
+            }
+        }
+        return kOtherJob;
+    }
+
+    void Fail(RuleId rule, std::int32_t slot) {
+        BrokenRule b;
+        b.rule = rule;
+        b.slot = slot;
+        if (!Full()) {
+            broken_.push_back(b);
+        }
+    }
+
+    std::size_t limit_;
+    std::vector<BrokenRule> broken_;
+    std::int32_t living_ = 0, children_ = 0, homeless_ = 0, housed_ = 0, idle_ = 0;
+    std::array<std::int32_t, bkQuarry + 1> workers_{};
+};
+
 // The rules broken, in the order checked, at most `limit` of them:
 //  - every record is dead and buried as such, or alive, unburied, a child by job and age alike,
 //    and working only as an adult with a home;
@@ -77,5 +176,9 @@ std::vector<BrokenRule> BrokenRules(const ColonyState& state, std::optional<Open
 // The first broken rule, or nothing when the state is in step.
 std::optional<BrokenRule> FirstBrokenRule(const ColonyState& state,
                                           std::optional<OpenDialog> dialog = std::nullopt);
+// The same, with the state's colonists already in `tally`, every one of them in slot order.
+std::optional<BrokenRule> FirstBrokenRule(const ColonyState& state,
+                                          std::optional<OpenDialog> dialog,
+                                          const ColonistTally& tally);
 
 } // namespace colony

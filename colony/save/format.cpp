@@ -207,7 +207,7 @@ std::optional<BrokenRule> GameRuleProblem(const Walk<ColonyState>& w) {
     const std::optional<OpenDialog> dialog =
         s.panel == Panel::Dialog ? std::optional<OpenDialog>(OpenDialog{s.selCol, s.selRow})
                                  : std::nullopt;
-    return FirstBrokenRule(s, dialog);
+    return FirstBrokenRule(s, dialog, w.colonists);
 }
 
 } // namespace colony::save

@@ -36,13 +36,15 @@ struct CellPlace {
 
 // The colony, const for the writer; the cell whose record is walked and the cell a record names;
 // the count of the list walked; the arrows' word, worked out from the state for the writer and
-// checked against it once the reader has the whole state.
+// checked against it once the reader has the whole state; the colonists the reader has read, for
+// the rules of the game.
 template <class State> struct Walk {
     State& state;
     bool arrows = ArrowsEnabled(state);
     CellPlace cell{};
     CellPlace named{};
     std::int64_t count = 0;
+    ColonistTally colonists{};
     std::int32_t Year() const { return state.counters[CounterId::God]; }
 };
 
@@ -438,6 +440,10 @@ struct ColonistSlots {
         }
     }
     static TColonist& At(ColonyState& s, std::int64_t) { return s.colonists.emplace_back(); }
+    // Each record read is tallied for the rules of the game while it is still in the cache.
+    static void Read(Walk<ColonyState>& w, const TColonist& c, std::int64_t i) {
+        w.colonists.Add(static_cast<std::int32_t>(i + 1), c);
+    }
     static void Absent(ColonyState&) {}
 };
 

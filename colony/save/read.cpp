@@ -365,8 +365,12 @@ public:
         for (std::int64_t i = 0; i < count; ++i) {
             if constexpr (requires { S::At(w_.state, i); }) {
                 // Read where it is kept, not copied there.
-                if (!ReadRecord(c_, at, list.item, S::At(w_.state, i), w_)) {
+                auto& item = S::At(w_.state, i);
+                if (!ReadRecord(c_, at, list.item, item, w_)) {
                     return false;
+                }
+                if constexpr (requires { S::Read(w_, item, i); }) {
+                    S::Read(w_, item, i);
                 }
             } else {
                 Item item{};

@@ -226,6 +226,11 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
     ASSERT_FALSE(ReadSave(good).error);
     const std::vector<std::string> lines = SplitLines(Body(good));
     const auto firstColonist = LineOf(lines, "c ");
+    const auto lastColonist = LineOf(lines, "log ") - 1;
+    // The rules of the records name their slot; the last record counts like the first.
+    const std::string lastWorker = "нарушено правило игры: запись " +
+                                   std::to_string(lastColonist - firstColonist + 1) +
+                                   ": работает, не будучи взрослым с домом";
     const auto cell66 = LineOf(lines, "cell 6 6 ");
     const auto panel = LineOf(lines, "panel ");
     const auto cell33 = LineOf(lines, "cell 3 3 ");
@@ -266,6 +271,13 @@ TEST(SaveGame, FaultsAreNamedWithTheirLine) {
          firstColonist, "не может показать"},
         {"a woman's name for a man", set(firstColonist, "c \"Аня   \" 1 25 90 \"нахлебник\" 0 1 0"),
          firstColonist, "мужских"},
+        {"a living colonist with a burial year",
+         set(firstColonist + 1, "c \"Саша  \" 1 25 90 \"нахлебник\" 0 1 1"), 2,
+         "нарушено правило игры: запись 2: живой, но с годом похорон"},
+        {"a homeless worker last", set(lastColonist, "c \"Саша  \" 1 25 90 \"Пахарь\" 1 1 0"), 2,
+         lastWorker.c_str()},
+        {"the last colonist dead", set(lastColonist, "c \"Саша  \" 1 90 90 \"мертвец\" 0 0 1"), 2,
+         "нарушено правило игры: численность населения 16, а живых 15"},
         {"an age out of range", set(firstColonist, "c \"Саша  \" 1 200 90 \"нахлебник\" 0 1 0"),
          firstColonist, "возраст: 200"},
         {"a kind out of range", set(cell66, "cell 6 6 9 11 10 2 40 \"Лесопилка\""), cell66,
