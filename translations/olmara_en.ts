@@ -114,6 +114,13 @@
     </message>
 </context>
 <context>
+    <name>page</name>
+    <message>
+        <source>Ольмара</source>
+        <translation>Olmara</translation>
+    </message>
+</context>
+<context>
     <name>window</name>
     <message>
         <source>Игра</source>

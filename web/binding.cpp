@@ -13,6 +13,7 @@
 #include "layout/controls.h"
 #include "shown/adviser.h"
 #include "shown/shown.h"
+#include "shown/translate.h"
 #include "val_texts.h"
 
 #include <emscripten/bind.h>
@@ -420,7 +421,7 @@ emscripten::val Controls() {
             .Number("innerWidth", c.edges.innerWidth)
             .Bool("singleLine", c.edges.singleLine)
             .End();
-        o.Text("hint", c.hint).Bool("hidden", c.hidden);
+        o.Text("hint", colony::Translated(colony::kWindowContext, c.hint)).Bool("hidden", c.hidden);
         o.Text("shows", layout::ShowsName(c.role.shows));
         if (c.role.shows == layout::Shows::Counter) {
             o.Number("counter", static_cast<int>(c.role.counter));

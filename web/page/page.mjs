@@ -6,6 +6,7 @@ import { BuildMenus, BuildWindow, PaintLegends, Pictures, Play } from "./window.
 import { OpenStore } from "./store.mjs";
 import { AttachChronicle } from "./chronicle.mjs";
 import { AttachGuideAndAdviser } from "./adviser.mjs";
+import { ChosenLanguage, FetchCatalogue, LanguageLink, UseCatalogue } from "./language.mjs";
 
 const kSeedLimit = (1n << 64n) - 1n;
 
@@ -26,12 +27,15 @@ const frame = document.getElementById("window");
 frame.hidden = true;
 const store = OpenStore(start);
 const fontsLoading = Promise.all([...document.fonts].map((face) => face.load()));
+const language = ChosenLanguage();
+const catalogue = FetchCatalogue(language);
 const module = await OlmaraModule({
   instantiateWasm(imports, receive) {
     start.compiling.then((compiled) => WebAssembly.instantiate(compiled, imports)).then((instance) => receive(instance));
     return {}; // the exports come through receive
   },
 });
+UseCatalogue(module, await catalogue);
 const pictures = module.layoutPictures();
 const windowLayout = module.layoutWindow();
 const controls = BuildWindow(windowLayout, module.layoutControls(),
@@ -63,6 +67,7 @@ await fontsLoading;
 play = Play(colony, { controls, menus, pictures, images, map, drawn: beside.Draw });
 await store.Start(colony, () => play.Draw());
 frame.hidden = false;
+LanguageLink(language, frame);
 play.Draw();
 // The game as the page plays it, for the browser's console and the tests.
 globalThis.olmara = { module, colony };

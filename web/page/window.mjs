@@ -414,8 +414,11 @@ function DrawControl(made, { text, enabled, shown }) {
   made.element.hidden = !shown;
 }
 
-// A menu, a menu's item or a command of the bar as the window shows it; a disabled menu closes.
-function DrawMenu(element, { enabled, shown }) {
+// A menu, a menu's item or a command of the bar as the window shows it, its caption too (the
+// player's language); a disabled menu closes.
+function DrawMenu(element, { text, enabled, shown }) {
+  const caption = element.classList.contains("item") ? element : element.firstChild;
+  if (caption.textContent !== text) caption.textContent = text;
   element.setAttribute("aria-disabled", String(!enabled));
   if (!enabled) element.classList.remove("open");
   element.hidden = !shown;

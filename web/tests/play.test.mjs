@@ -51,11 +51,12 @@ async function Click(page, [verb, a, b]) {
 
 // Opens the page on the script's seed and plays it up to its `picture` line `until`, or to its end;
 // `step(page, line)` once it is open and after each click.
-async function PlayScript(until, step = async () => {}) {
+// `query` adds to the address (as "&lang=en").
+async function PlayScript(until, step = async () => {}, query = "") {
   const lines = ScriptLines();
   const [verb, seed] = lines[0];
   assert.equal(verb, "seed");
-  const opened = await OpenPage(session, `?seed=${seed}`);
+  const opened = await OpenPage(session, `?seed=${seed}${query}`);
   await step(opened.page, ["(opened)"]);
   for (const line of lines.slice(1)) {
     if (line[0] === "picture") {
@@ -187,23 +188,55 @@ test("after every click of the scripted game the page shows what the binding say
 });
 
 // The desktop's rules play the same script: the same digest, the same kept text byte for byte,
-// and as many error alerts.
-test("the scripted game played by clicks ends as the desktop's rules end it", async () => {
-  const player = process.env.OLMARA_WEB_SCRIPT_PLAYER;
-  assert.ok(player, "OLMARA_WEB_SCRIPT_PLAYER names the desktop build's olmara_script_player");
-  const native = execFileSync(player, [kScript.pathname], { encoding: "utf8" });
-  const [, digest, alerts, text] = native.match(/^digest ([0-9a-f]{16})\nalerts ([0-9]+)\n(.*)$/s);
+// and as many error alerts, in either language of the page.
+for (const [language, query] of [["Russian", ""], ["English", "&lang=en"]]) {
+  test(`the scripted game played by clicks in ${language} ends as the desktop's rules end it`, async () => {
+    const player = process.env.OLMARA_WEB_SCRIPT_PLAYER;
+    assert.ok(player, "OLMARA_WEB_SCRIPT_PLAYER names the desktop build's olmara_script_player");
+    const native = execFileSync(player, [kScript.pathname], { encoding: "utf8" });
+    const [, digest, alerts, text] = native.match(/^digest ([0-9a-f]{16})\nalerts ([0-9]+)\n(.*)$/s);
 
-  const { page, failures } = await PlayScript(null);
-  const shown = await page.evaluate(() => {
-    const text = olmara.colony.saveFile().text;
-    return { text, digest: olmara.module.playDigestOf(text), alerts: document.body.dataset.alerts };
+    const { page, failures } = await PlayScript(null, undefined, query);
+    const shown = await page.evaluate(() => {
+      const text = olmara.colony.saveFile().text;
+      return { text, digest: olmara.module.playDigestOf(text), alerts: document.body.dataset.alerts };
+    });
+    assert.equal(shown.digest, digest);
+    assert.equal(shown.text, text);
+    assert.equal(shown.alerts, alerts);
+    assert.ok(Number(alerts) > 0, "the script runs into a shortage");
+    console.log(`scripted game in ${language}: digest ${digest} in the page and on the desktop`);
+    assert.deepEqual(failures, []);
+    await page.close();
   });
-  assert.equal(shown.digest, digest);
-  assert.equal(shown.text, text);
-  assert.equal(shown.alerts, alerts);
-  assert.ok(Number(alerts) > 0, "the script runs into a shortage");
-  console.log(`scripted game: digest ${digest} in the page and on the desktop`);
+}
+
+// Run in the page (page.evaluate(RussianTexts)): every text of the window, its hints and its menus
+// that has a Cyrillic letter, as "where: text", but for what the English window still shows in
+// Russian: the log, the colonists' names and the version line.
+function RussianTexts() {
+  const kStillRussian = new Set(["Memo1", "StatusBar1Panel0", "name"]);
+  const cyrillic = /[\u0400-\u04FF]/;
+  const found = [];
+  const frame = document.getElementById("window");
+  for (const element of [frame, ...frame.querySelectorAll("*")]) {
+    if (!element.checkVisibility() && !element.classList.contains("item")) continue;
+    if ([...kStillRussian].some((name) => element.closest(`#${name}`))) continue;
+    const own = [...element.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.data).join("");
+    if (cyrillic.test(own)) found.push(`${element.id || element.className}: ${own}`);
+    if (cyrillic.test(element.title)) found.push(`${element.id || element.className}'s hint: ${element.title}`);
+  }
+  if (cyrillic.test(document.title)) found.push(`the title: ${document.title}`);
+  return found;
+}
+
+test("in English the window shows no Russian after any click of the scripted game", async () => {
+  const steps = [];
+  const { page, failures } = await PlayScript(null, async (page, line) => {
+    const russian = await page.evaluate(RussianTexts);
+    if (russian.length > 0) steps.push(`after "${line.join(" ")}": ${russian.join("; ")}`);
+  }, "&lang=en");
+  assert.deepEqual(steps, []);
   assert.deepEqual(failures, []);
   await page.close();
 });
