@@ -269,6 +269,40 @@ test("a kept colony ends in the CRC-32 of its text, and its seed gives the same 
   assert.notEqual(saves[2], saves[0]);
 });
 
+// The language the page is in, as the player sees it: the page's language, its title, the first
+// menu's caption and the link under the window.
+async function Language(page) {
+  return page.evaluate(() => [document.documentElement.lang, document.title,
+                              document.getElementById("Game").firstChild.textContent,
+                              document.getElementById("language").textContent].join(" | "));
+}
+
+const kRussian = "ru | Ольмара | Игра | English";
+const kEnglish = "en | Olmara | Game | Русский";
+
+// In turn: the address opened (or the link clicked) and the language the page is then in.
+test("the page is in Russian unless asked, and its link switches the language and is remembered", async () => {
+  const { page, failures } = await OpenPage("?seed=42");
+  const steps = [["?seed=42", kRussian], ["link", kEnglish], ["?seed=42", kEnglish], ["?seed=42&lang=ru", kRussian],
+                 ["link", kEnglish], ["?lang=ru", kRussian], ["?seed=42&lang=en", kEnglish], ["link", kRussian],
+                 ["?seed=42", kRussian], ["?seed=42&lang=de", kRussian]];
+  const seen = [];
+  for (const [step] of steps) {
+    if (step === "link") {
+      await Promise.all([page.waitForNavigation(), page.click("#language")]);
+    } else if (seen.length > 0) {
+      await page.goto(`${session.origin}/${step}`);
+    }
+    await page.waitForSelector("body[data-ready='1']");
+    seen.push([step, await Language(page)]);
+  }
+  assert.deepEqual(seen, steps);
+  // The link keeps the rest of the address.
+  assert.equal(new URL(page.url()).searchParams.get("seed"), "42");
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
 // The desktop window at start-up, drawn offscreen in the golden test, against the page at
 // start-up. Text is drawn by two rasterisers, so a pixel counts as differing only when a channel
 // is off by more than kTolerance, and at most kBound pixels of the 692 x 443 may differ.

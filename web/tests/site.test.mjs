@@ -56,14 +56,14 @@ function Kept() {
 test("the fonts keep every character of the game's texts", () => {
   const ranges = Kept();
   const kept = (c) => ranges.some(([low, high]) => c >= low && c <= high);
-  const folders = ["colony", "layout", "web/page"];
+  // The sources, and the catalogues the page renders their texts from in another language.
+  const files = [...["colony", "layout", "web/page"].flatMap((folder) => Files(join(kSource, folder))),
+                 ...Files(join(kSource, "translations")).filter((file) => file.endsWith(".ts"))];
   const missing = new Map();
-  for (const folder of folders) {
-    for (const file of Files(join(kSource, folder))) {
-      for (const ch of readFileSync(file, "utf8")) {
-        const code = ch.codePointAt(0);
-        if (code >= 0x20 && !kept(code)) missing.set(ch, relative(kSource, file));
-      }
+  for (const file of files) {
+    for (const ch of readFileSync(file, "utf8")) {
+      const code = ch.codePointAt(0);
+      if (code >= 0x20 && !kept(code)) missing.set(ch, relative(kSource, file));
     }
   }
   assert.deepEqual([...missing].map(([ch, file]) => `U+${ch.codePointAt(0).toString(16)} ${ch} in ${file}`), []);
