@@ -116,6 +116,178 @@
 <context>
     <name>page</name>
     <message>
+        <source>Сохранить колонию в файл</source>
+        <translation>Save the colony to a file</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить колонию в файл %1: %2. Файл не скачан, игра идёт дальше.</source>
+        <translation>Could not save the colony to the file %1: %2. The file was not downloaded; the game goes on.</translation>
+    </message>
+    <message>
+        <source>Открыть колонию из файла</source>
+        <translation>Open a colony from a file</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Начать заново? Колония, сохранённая в браузере, будет удалена.</source>
+        <translation>Start again? The colony kept in the browser will be deleted.</translation>
+    </message>
+    <message>
+        <source>Эта колония уже открыта в другой вкладке. Здесь игра не сохраняется.</source>
+        <translation>This colony is already open in another tab. The game is not kept here.</translation>
+    </message>
+    <message>
+        <source>Колония открыта в другой вкладке: начать заново можно там.</source>
+        <translation>The colony is open in another tab: start again there.</translation>
+    </message>
+    <message>
+        <source>Хранилище браузера недоступно: %1. Игра идёт дальше, но колония не сохраняется; её можно сохранить в файл.</source>
+        <translation>The browser's storage is not available: %1. The game goes on, but the colony is not kept; you can save it to a file.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить колонию в хранилище браузера: %1. Игра идёт дальше, последняя сохранённая колония цела; сохранение будет повторено.</source>
+        <translation>Could not keep the colony in the browser's storage: %1. The game goes on, the colony kept last is whole; keeping will be tried again.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать колонию из файла %1, строка %2: %3. Сохранённая колония не изменилась.</source>
+        <translation>Could not read the colony from the file %1, line %2: %3. The kept colony has not changed.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать отложенную колонию «%1», строка %2: %3. Колония в игре не изменилась.</source>
+        <translation>Could not read the colony put aside as "%1", line %2: %3. The colony in play has not changed.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать колонию, сохранённую в браузере, строка %1: %2. %3</source>
+        <translation>Could not read the colony kept in the browser, line %1: %2. %3</translation>
+    </message>
+    <message>
+        <source>Она отложена в хранилище браузера под именем «%1», игра начинается без неё.</source>
+        <translation>It is put aside in the browser's storage as "%1"; the game starts without it.</translation>
+    </message>
+    <message>
+        <source>Её не удалось отложить, и она не будет перезаписана; игра начинается без неё.</source>
+        <translation>It could not be put aside, and it will not be written over; the game starts without it.</translation>
+    </message>
+    <message>
+        <source>Колония, сохранённая в этом браузере, пропала из его хранилища: браузер удалил данные страницы (так бывает, когда на диске мало места) или их очистили. Игра начинается без неё.</source>
+        <translation>The colony kept in this browser is gone from its storage: the browser deleted the page's data (this happens when the disk is short of space) or it was cleared. The game starts without it.</translation>
+    </message>
+    <message>
+        <source>Отложенные колонии</source>
+        <translation>Colonies put aside</translation>
+    </message>
+    <message>
+        <source>%1 — прожила %2, отложена %3</source>
+        <translation>%1 - lived %2, put aside %3</translation>
+    </message>
+    <message>
+        <source>ru-RU</source>
+        <translation>en-GB</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Сохранить в файл</source>
+        <translation>Save to a file</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Колония открыта в другой вкладке: удалить отложенную можно там.</source>
+        <translation>The colony is open in another tab: delete the colony put aside there.</translation>
+    </message>
+    <message>
+        <source>Прежняя колония, прожившая %1, отложена в хранилище браузера под именем «%2»: её можно открыть, сохранить в файл или удалить в списке «Отложенные колонии» под окном.</source>
+        <translation>The previous colony, which lived %1, is put aside in the browser's storage as "%2": you can open it, save it to a file or delete it in the list "Colonies put aside" under the window.</translation>
+    </message>
+    <message>
+        <source>Прежняя колония, прожившая %1, отложена под именем «%2» только в этой вкладке: %3. Закрыв вкладку, её не вернуть; сохраните её в файл в списке «Отложенные колонии» под окном.</source>
+        <translation>The previous colony, which lived %1, is put aside as "%2" in this tab only: %3. Once the tab is closed it is lost; save it to a file in the list "Colonies put aside" under the window.</translation>
+    </message>
+    <message>
+        <source>колония открыта в другой вкладке</source>
+        <translation>the colony is open in another tab</translation>
+    </message>
+    <message>
+        <source>хранилище браузера недоступно</source>
+        <translation>the browser's storage is not available</translation>
+    </message>
+    <message>
+        <source>Прежнюю колонию не удалось отложить (%1), поэтому она не заменена и осталась в игре.</source>
+        <translation>The previous colony could not be put aside (%1), so it was not replaced and stays in play.</translation>
+    </message>
+    <message>
+        <source>Удалить отложенную колонию «%1»? Вернуть её будет нельзя.</source>
+        <translation>Delete the colony put aside as "%1"? It cannot be brought back.</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить отложенную колонию «%1»: %2. Она осталась в списке.</source>
+        <translation>Could not delete the colony put aside as "%1": %2. It stays in the list.</translation>
+    </message>
+    <message>
+        <source>Колонии, которые не удалось прочитать</source>
+        <translation>Colonies that could not be read</translation>
+    </message>
+    <message>
+        <source>%1 — не прочитана</source>
+        <translation>%1 - not read</translation>
+    </message>
+    <message>
+        <source>%1 — не прочитана, строка %2: %3</source>
+        <translation>%1 - not read, line %2: %3</translation>
+    </message>
+    <message>
+        <source>Колония открыта в другой вкладке: удалить эту колонию можно там.</source>
+        <translation>The colony is open in another tab: delete this colony there.</translation>
+    </message>
+    <message>
+        <source>Удалить колонию «%1», которую не удалось прочитать? Вернуть её будет нельзя.</source>
+        <translation>Delete the colony "%1", which could not be read? It cannot be brought back.</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить колонию «%1»: %2. Она осталась в списке.</source>
+        <translation>Could not delete the colony "%1": %2. It stays in the list.</translation>
+    </message>
+    <message>
+        <source>не хватило памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>ошибка страницы</source>
+        <translation>a fault of the page</translation>
+    </message>
+    <message>
+        <source>в хранилище нет места</source>
+        <translation>the storage is full</translation>
+    </message>
+    <message>
+        <source>браузер не даёт хранить данные этой странице</source>
+        <translation>the browser does not let this page keep data</translation>
+    </message>
+    <message>
+        <source>данные сайтов запрещены в настройках браузера, или его хранилище повреждено</source>
+        <translation>site data is blocked in the browser's settings, or its storage is damaged</translation>
+    </message>
+    <message>
+        <source>хранилище сделано более новой версией игры</source>
+        <translation>the storage was made by a newer version of the game</translation>
+    </message>
+    <message>
+        <source>запись прервана</source>
+        <translation>the write was interrupted</translation>
+    </message>
+    <message>
+        <source>хранилище ответило ошибкой</source>
+        <translation>the storage answered with an error</translation>
+    </message>
+    <message>
         <source>Ольмара</source>
         <translation>Olmara</translation>
     </message>

@@ -5,18 +5,23 @@ const kKey = "olmara-language";
 // Each language the page speaks, with the link that switches to it, named in its own language.
 const kLanguages = { ru: "Русский", en: "English" };
 const kOwn = "ru";
-// The page's own texts: marked with QT_TRANSLATE_NOOP for lupdate, which reads this folder's
-// modules into the catalogue as the "page" context, and shown through Tr.
+// The page's own texts: marked with OLMARA_TR as the rules' are (lupdate reads this folder's
+// modules into the catalogue, the "page" context) and shown through Tr.
 const kPageContext = "page";
-export const QT_TRANSLATE_NOOP = (context, text) => text;
+export const OLMARA_TR = (context, text) => text;
 // The page's title, as index.html has it.
-QT_TRANSLATE_NOOP("page", "Ольмара");
+OLMARA_TR("page", "Ольмара");
 
 let pageTexts = new Map();
 
-// A text of the page in the player's language; Russian as it is.
-export function Tr(text) {
-  return pageTexts.get(text) ?? text;
+// A text of the page in the player's language (Russian as it is), its %1, %2, ... given `values`.
+export function Tr(text, ...values) {
+  return (pageTexts.get(text) ?? text).replace(/%([1-9])/g, (whole, i) => String(values[i - 1] ?? whole));
+}
+
+// A table of the page's texts that gives each text through Tr, at every reading.
+export function Translated(texts) {
+  return new Proxy(texts, { get: (table, key) => (typeof table[key] === "string" ? Tr(table[key]) : table[key]) });
 }
 
 // The storage may be refused (a private window, a locked-down profile): then the choice lasts as

@@ -11,6 +11,8 @@
 // has both or neither, so until that transaction lands the old colony is still the kept one. A
 // transaction that fails is told, and the next one carries the colony kept aside again.
 
+import { OLMARA_TR, Tr, Translated } from "./language.mjs";
+
 // The database, its store and the lock are the head's (start.js), which opens them first.
 // A kept text that could not be read goes to kUnreadable, then .1, .2 and on: never written over.
 const { records: kRecords, kept: kKept, asidePrefix: kAsidePrefix, unreadable: kUnreadable } =
@@ -23,72 +25,79 @@ const kFileName = `colony${kExtension}`;
 const kMarker = "olmara-kept";
 const kMarkerAge = 400 * 24 * 3600; // the longest a browser keeps a cookie
 
-const kTexts = {
-  keepFile: "Сохранить колонию в файл",
-  fileRefused: (why) => `Не удалось сохранить колонию в файл ${kFileName}: ${why}. Файл не скачан, ` +
-                        "игра идёт дальше.",
-  openFile: "Открыть колонию из файла",
-  startAgain: "Начать заново",
-  confirmStartAgain: "Начать заново? Колония, сохранённая в браузере, будет удалена.",
-  otherTab: "Эта колония уже открыта в другой вкладке. Здесь игра не сохраняется.",
-  startAgainInOtherTab: "Колония открыта в другой вкладке: начать заново можно там.",
-  noStorage: (why) => `Хранилище браузера недоступно: ${why}. Игра идёт дальше, но колония не ` +
-                      "сохраняется; её можно сохранить в файл.",
-  saveFailed: (why) => `Не удалось сохранить колонию в хранилище браузера: ${why}. Игра идёт ` +
-                       "дальше, последняя сохранённая колония цела; сохранение будет повторено.",
-  badFile: (name, fault) => `Не удалось прочитать колонию из файла ${name}, строка ${fault.line}: ` +
-                            `${fault.reason}. Сохранённая колония не изменилась.`,
-  badAside: (name, fault) => `Не удалось прочитать отложенную колонию «${name}», строка ${fault.line}: ` +
-                             `${fault.reason}. Колония в игре не изменилась.`,
-  badKept: (fault, fate) => "Не удалось прочитать колонию, сохранённую в браузере, строка " +
-                            `${fault.line}: ${fault.reason}. ${fate}`,
-  putAside: (name) => `Она отложена в хранилище браузера под именем «${name}», игра начинается без неё.`,
-  notPutAside: "Её не удалось отложить, и она не будет перезаписана; игра начинается без неё.",
-  evicted: "Колония, сохранённая в этом браузере, пропала из его хранилища: браузер удалил данные " +
-           "страницы (так бывает, когда на диске мало места) или их очистили. Игра начинается без неё.",
-  asides: "Отложенные колонии",
-  aside: (aside) => `${aside.name} — прожила ${aside.years}, отложена ` +
-                    new Date(aside.at).toLocaleString("ru-RU", { dateStyle: "short", timeStyle: "short" }),
-  openAside: "Открыть",
-  downloadAside: "Сохранить в файл",
-  deleteAside: "Удалить",
-  deleteInOtherTab: "Колония открыта в другой вкладке: удалить отложенную можно там.",
-  keptAside: (aside) => `Прежняя колония, прожившая ${aside.years}, отложена в хранилище браузера ` +
-                        `под именем «${aside.name}»: её можно открыть, сохранить в файл или удалить ` +
-                        `в списке «Отложенные колонии» под окном.`,
-  keptInTab: (aside, why) => `Прежняя колония, прожившая ${aside.years}, отложена под именем ` +
-                             `«${aside.name}» только в этой вкладке: ${why}. Закрыв вкладку, её не ` +
-                             "вернуть; сохраните её в файл в списке «Отложенные колонии» под окном.",
-  inOtherTab: "колония открыта в другой вкладке",
-  noStorageHere: "хранилище браузера недоступно",
-  notKeptAside: (why) => `Прежнюю колонию не удалось отложить (${why}), поэтому она не заменена ` +
-                         "и осталась в игре.",
-  confirmDelete: (name) => `Удалить отложенную колонию «${name}»? Вернуть её будет нельзя.`,
-  deleteFailed: (name, why) => `Не удалось удалить отложенную колонию «${name}»: ${why}. Она ` +
-                               "осталась в списке.",
-  unreadables: "Колонии, которые не удалось прочитать",
-  unreadable: ({ name, fault }) => `${name} — не прочитана` +
-                                   (fault === null ? "" : `, строка ${fault.line}: ${fault.reason}`),
-  deleteUnreadableInOtherTab: "Колония открыта в другой вкладке: удалить эту колонию можно там.",
-  confirmDeleteUnreadable: (name) => `Удалить колонию «${name}», которую не удалось прочитать? Вернуть ` +
-                                     "её будет нельзя.",
-  deleteUnreadableFailed: (name, why) => `Не удалось удалить колонию «${name}»: ${why}. Она осталась в ` +
-                                         "списке.",
-};
+// The page's texts under the window; a text with %1, %2 takes the values given to Tr. Read through
+// Translated, each in the player's language.
+const kTexts = Translated({
+  keepFile: OLMARA_TR("page", "Сохранить колонию в файл"),
+  fileRefused: (why) => Tr(OLMARA_TR("page", "Не удалось сохранить колонию в файл %1: %2. Файл не скачан, " +
+    "игра идёт дальше."), kFileName, why),
+  openFile: OLMARA_TR("page", "Открыть колонию из файла"),
+  startAgain: OLMARA_TR("page", "Начать заново"),
+  confirmStartAgain: OLMARA_TR("page", "Начать заново? Колония, сохранённая в браузере, будет удалена."),
+  otherTab: OLMARA_TR("page", "Эта колония уже открыта в другой вкладке. Здесь игра не сохраняется."),
+  startAgainInOtherTab: OLMARA_TR("page", "Колония открыта в другой вкладке: начать заново можно там."),
+  noStorage: (why) => Tr(OLMARA_TR("page", "Хранилище браузера недоступно: %1. Игра идёт дальше, но колония не " +
+    "сохраняется; её можно сохранить в файл."), why),
+  saveFailed: (why) => Tr(OLMARA_TR("page", "Не удалось сохранить колонию в хранилище браузера: %1. Игра идёт " +
+    "дальше, последняя сохранённая колония цела; сохранение будет повторено."), why),
+  badFile: (name, fault) => Tr(OLMARA_TR("page", "Не удалось прочитать колонию из файла %1, строка %2: " +
+    "%3. Сохранённая колония не изменилась."), name, fault.line, fault.reason),
+  badAside: (name, fault) => Tr(OLMARA_TR("page", "Не удалось прочитать отложенную колонию «%1», строка %2: " +
+    "%3. Колония в игре не изменилась."), name, fault.line, fault.reason),
+  badKept: (fault, fate) => Tr(OLMARA_TR("page", "Не удалось прочитать колонию, сохранённую в браузере, строка " +
+    "%1: %2. %3"), fault.line, fault.reason, fate),
+  putAside: (name) => Tr(OLMARA_TR("page", "Она отложена в хранилище браузера под именем «%1», игра начинается без неё."),
+    name),
+  notPutAside: OLMARA_TR("page", "Её не удалось отложить, и она не будет перезаписана; игра начинается без неё."),
+  evicted: OLMARA_TR("page", "Колония, сохранённая в этом браузере, пропала из его хранилища: браузер удалил данные " +
+    "страницы (так бывает, когда на диске мало места) или их очистили. Игра начинается без неё."),
+  asides: OLMARA_TR("page", "Отложенные колонии"),
+  aside: (aside) => Tr(OLMARA_TR("page", "%1 — прожила %2, отложена %3"), aside.name, aside.years,
+    // The date as the player's language writes it, by that language's name for it.
+    new Date(aside.at).toLocaleString(Tr(OLMARA_TR("page", "ru-RU")), { dateStyle: "short", timeStyle: "short" })),
+  openAside: OLMARA_TR("page", "Открыть"),
+  downloadAside: OLMARA_TR("page", "Сохранить в файл"),
+  deleteAside: OLMARA_TR("page", "Удалить"),
+  deleteInOtherTab: OLMARA_TR("page", "Колония открыта в другой вкладке: удалить отложенную можно там."),
+  keptAside: (aside) => Tr(OLMARA_TR("page", "Прежняя колония, прожившая %1, отложена в хранилище браузера " +
+    "под именем «%2»: её можно открыть, сохранить в файл или удалить " +
+    "в списке «Отложенные колонии» под окном."), aside.years, aside.name),
+  keptInTab: (aside, why) => Tr(OLMARA_TR("page", "Прежняя колония, прожившая %1, отложена под именем " +
+    "«%2» только в этой вкладке: %3. Закрыв вкладку, её не " +
+    "вернуть; сохраните её в файл в списке «Отложенные колонии» под окном."),
+    aside.years, aside.name, why),
+  inOtherTab: OLMARA_TR("page", "колония открыта в другой вкладке"),
+  noStorageHere: OLMARA_TR("page", "хранилище браузера недоступно"),
+  notKeptAside: (why) => Tr(OLMARA_TR("page", "Прежнюю колонию не удалось отложить (%1), поэтому она не заменена " +
+    "и осталась в игре."), why),
+  confirmDelete: (name) => Tr(OLMARA_TR("page", "Удалить отложенную колонию «%1»? Вернуть её будет нельзя."), name),
+  deleteFailed: (name, why) => Tr(OLMARA_TR("page", "Не удалось удалить отложенную колонию «%1»: %2. Она " +
+    "осталась в списке."), name, why),
+  unreadables: OLMARA_TR("page", "Колонии, которые не удалось прочитать"),
+  unreadable: ({ name, fault }) => (fault === null ? Tr(OLMARA_TR("page", "%1 — не прочитана"), name)
+    : Tr(OLMARA_TR("page", "%1 — не прочитана, строка %2: %3"), name, fault.line, fault.reason)),
+  deleteUnreadableInOtherTab: OLMARA_TR("page", "Колония открыта в другой вкладке: удалить эту колонию можно там."),
+  confirmDeleteUnreadable: (name) => Tr(OLMARA_TR("page", "Удалить колонию «%1», которую не удалось прочитать? Вернуть " +
+    "её будет нельзя."), name),
+  deleteUnreadableFailed: (name, why) => Tr(OLMARA_TR("page", "Не удалось удалить колонию «%1»: %2. Она осталась в " +
+    "списке."), name, why),
+  noMemory: OLMARA_TR("page", "не хватило памяти"),
+  pageFault: OLMARA_TR("page", "ошибка страницы"),
+});
 
 // Why storage said no, in the player's words; the browser's own go to the console.
 function Why(error) {
   console.warn("olmara: storage:", error);
   switch (error?.name) {
-    case "QuotaExceededError": return "в хранилище нет места";
+    case "QuotaExceededError": return Tr(OLMARA_TR("page", "в хранилище нет места"));
     case "SecurityError":
-    case "InvalidStateError": return "браузер не даёт хранить данные этой странице";
+    case "InvalidStateError": return Tr(OLMARA_TR("page", "браузер не даёт хранить данные этой странице"));
     // Chromium's answer when the settings block site data, and to a broken database alike.
-    case "UnknownError": return "данные сайтов запрещены в настройках браузера, или его " +
-                                "хранилище повреждено";
-    case "VersionError": return "хранилище сделано более новой версией игры";
-    case "AbortError": return "запись прервана";
-    default: return "хранилище ответило ошибкой";
+    case "UnknownError":
+      return Tr(OLMARA_TR("page", "данные сайтов запрещены в настройках браузера, или его хранилище повреждено"));
+    case "VersionError": return Tr(OLMARA_TR("page", "хранилище сделано более новой версией игры"));
+    case "AbortError": return Tr(OLMARA_TR("page", "запись прервана"));
+    default: return Tr(OLMARA_TR("page", "хранилище ответило ошибкой"));
   }
 }
 
@@ -286,7 +295,7 @@ class Store {
       return true;
     } catch (error) {
       console.warn("olmara: keeping aside:", error);
-      this.Tell(kTexts.notKeptAside(error?.name === "RangeError" ? "не хватило памяти" : "ошибка страницы"));
+      this.Tell(kTexts.notKeptAside(error?.name === "RangeError" ? kTexts.noMemory : kTexts.pageFault));
       return false;
     }
   }

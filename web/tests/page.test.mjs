@@ -270,15 +270,16 @@ test("a kept colony ends in the CRC-32 of its text, and its seed gives the same 
 });
 
 // The language the page is in, as the player sees it: the page's language, its title, the first
-// menu's caption and the link under the window.
+// menu's caption, the store's first button and the link under the window.
 async function Language(page) {
   return page.evaluate(() => [document.documentElement.lang, document.title,
                               document.getElementById("Game").firstChild.textContent,
+                              document.getElementById("keepFile").textContent,
                               document.getElementById("language").textContent].join(" | "));
 }
 
-const kRussian = "ru | Ольмара | Игра | English";
-const kEnglish = "en | Olmara | Game | Русский";
+const kRussian = "ru | Ольмара | Игра | Сохранить колонию в файл | English";
+const kEnglish = "en | Olmara | Game | Save the colony to a file | Русский";
 
 // In turn: the address opened (or the link clicked) and the language the page is then in.
 test("the page is in Russian unless asked, and its link switches the language and is remembered", async () => {
