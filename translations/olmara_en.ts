@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>Хранилище браузера недоступно: %1. Игра идёт дальше, но колония не сохраняется; её можно сохранить в файл.</source>
-        <translation>The browser's storage is not available: %1. The game goes on, but the colony is not kept; you can save it to a file.</translation>
+        <translation>The browser&apos;s storage is not available: %1. The game goes on, but the colony is not kept; you can save it to a file.</translation>
     </message>
     <message>
         <source>Не удалось сохранить колонию в хранилище браузера: %1. Игра идёт дальше, последняя сохранённая колония цела; сохранение будет повторено.</source>
-        <translation>Could not keep the colony in the browser's storage: %1. The game goes on, the colony kept last is whole; keeping will be tried again.</translation>
+        <translation>Could not keep the colony in the browser&apos;s storage: %1. The game goes on, the colony kept last is whole; keeping will be tried again.</translation>
     </message>
     <message>
         <source>Не удалось прочитать колонию из файла %1, строка %2: %3. Сохранённая колония не изменилась.</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Не удалось прочитать отложенную колонию «%1», строка %2: %3. Колония в игре не изменилась.</source>
-        <translation>Could not read the colony put aside as "%1", line %2: %3. The colony in play has not changed.</translation>
+        <translation>Could not read the colony put aside as &quot;%1&quot;, line %2: %3. The colony in play has not changed.</translation>
     </message>
     <message>
         <source>Не удалось прочитать колонию, сохранённую в браузере, строка %1: %2. %3</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Она отложена в хранилище браузера под именем «%1», игра начинается без неё.</source>
-        <translation>It is put aside in the browser's storage as "%1"; the game starts without it.</translation>
+        <translation>It is put aside in the browser&apos;s storage as &quot;%1&quot;; the game starts without it.</translation>
     </message>
     <message>
         <source>Её не удалось отложить, и она не будет перезаписана; игра начинается без неё.</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Колония, сохранённая в этом браузере, пропала из его хранилища: браузер удалил данные страницы (так бывает, когда на диске мало места) или их очистили. Игра начинается без неё.</source>
-        <translation>The colony kept in this browser is gone from its storage: the browser deleted the page's data (this happens when the disk is short of space) or it was cleared. The game starts without it.</translation>
+        <translation>The colony kept in this browser is gone from its storage: the browser deleted the page&apos;s data (this happens when the disk is short of space) or it was cleared. The game starts without it.</translation>
     </message>
     <message>
         <source>Отложенные колонии</source>
@@ -205,11 +205,11 @@
     </message>
     <message>
         <source>Прежняя колония, прожившая %1, отложена в хранилище браузера под именем «%2»: её можно открыть, сохранить в файл или удалить в списке «Отложенные колонии» под окном.</source>
-        <translation>The previous colony, which lived %1, is put aside in the browser's storage as "%2": you can open it, save it to a file or delete it in the list "Colonies put aside" under the window.</translation>
+        <translation>The previous colony, which lived %1, is put aside in the browser&apos;s storage as &quot;%2&quot;: you can open it, save it to a file or delete it in the list &quot;Colonies put aside&quot; under the window.</translation>
     </message>
     <message>
         <source>Прежняя колония, прожившая %1, отложена под именем «%2» только в этой вкладке: %3. Закрыв вкладку, её не вернуть; сохраните её в файл в списке «Отложенные колонии» под окном.</source>
-        <translation>The previous colony, which lived %1, is put aside as "%2" in this tab only: %3. Once the tab is closed it is lost; save it to a file in the list "Colonies put aside" under the window.</translation>
+        <translation>The previous colony, which lived %1, is put aside as &quot;%2&quot; in this tab only: %3. Once the tab is closed it is lost; save it to a file in the list &quot;Colonies put aside&quot; under the window.</translation>
     </message>
     <message>
         <source>колония открыта в другой вкладке</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>хранилище браузера недоступно</source>
-        <translation>the browser's storage is not available</translation>
+        <translation>the browser&apos;s storage is not available</translation>
     </message>
     <message>
         <source>Прежнюю колонию не удалось отложить (%1), поэтому она не заменена и осталась в игре.</source>
@@ -225,11 +225,11 @@
     </message>
     <message>
         <source>Удалить отложенную колонию «%1»? Вернуть её будет нельзя.</source>
-        <translation>Delete the colony put aside as "%1"? It cannot be brought back.</translation>
+        <translation>Delete the colony put aside as &quot;%1&quot;? It cannot be brought back.</translation>
     </message>
     <message>
         <source>Не удалось удалить отложенную колонию «%1»: %2. Она осталась в списке.</source>
-        <translation>Could not delete the colony put aside as "%1": %2. It stays in the list.</translation>
+        <translation>Could not delete the colony put aside as &quot;%1&quot;: %2. It stays in the list.</translation>
     </message>
     <message>
         <source>Колонии, которые не удалось прочитать</source>
@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>Удалить колонию «%1», которую не удалось прочитать? Вернуть её будет нельзя.</source>
-        <translation>Delete the colony "%1", which could not be read? It cannot be brought back.</translation>
+        <translation>Delete the colony &quot;%1&quot;, which could not be read? It cannot be brought back.</translation>
     </message>
     <message>
         <source>Не удалось удалить колонию «%1»: %2. Она осталась в списке.</source>
-        <translation>Could not delete the colony "%1": %2. It stays in the list.</translation>
+        <translation>Could not delete the colony &quot;%1&quot;: %2. It stays in the list.</translation>
     </message>
     <message>
         <source>не хватило памяти</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>данные сайтов запрещены в настройках браузера, или его хранилище повреждено</source>
-        <translation>site data is blocked in the browser's settings, or its storage is damaged</translation>
+        <translation>site data is blocked in the browser&apos;s settings, or its storage is damaged</translation>
     </message>
     <message>
         <source>хранилище сделано более новой версией игры</source>
