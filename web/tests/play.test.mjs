@@ -230,13 +230,22 @@ function RussianTexts() {
   return found;
 }
 
+// The English page after each click, and its dialog's counted lines in English's plural forms.
 test("in English the window shows no Russian after any click of the scripted game", async () => {
   const steps = [];
+  const dialogs = new Set();
   const { page, failures } = await PlayScript(null, async (page, line) => {
     const russian = await page.evaluate(RussianTexts);
     if (russian.length > 0) steps.push(`after "${line.join(" ")}": ${russian.join("; ")}`);
+    if (await page.isVisible("#Kletka")) {
+      dialogs.add(`${await page.textContent("#LLet")}, ${await page.textContent("#DDohod")}`);
+    }
   }, "&lang=en");
   assert.deepEqual(steps, []);
+  for (const shown of ["Lasts 95 more years, 0 food", "Lasts 11 more years, 5 hides and 1000 food",
+                       "Lasts 15 more years, Produces nothing"]) {
+    assert.ok(dialogs.has(shown), `${shown} among ${[...dialogs].join(" | ")}`);
+  }
   assert.deepEqual(failures, []);
   await page.close();
 });

@@ -7,6 +7,8 @@ import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join, relative } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 
+import { Catalogue } from "../tools/catalogue.mjs";
+
 const kBudget = 1_000_000; // bytes, compressed
 const kSource = new URL("../..", import.meta.url).pathname;
 
@@ -69,4 +71,41 @@ test("the fonts keep every character of the game's texts", () => {
   assert.deepEqual([...missing].map(([ch, file]) => `U+${ch.codePointAt(0).toString(16)} ${ch} in ${file}`), []);
   // And the few the fonts must keep beyond what the sources write: the Cyrillic alphabet whole.
   for (const ch of "АЯаяЁё«»—…№") assert.ok(kept(ch.codePointAt(0)), ch);
+});
+
+// The page's catalogue as tools/catalogue.mjs reads a .ts: each kind of message, and what lrelease
+// leaves out (empty, vanished, obsolete), from a small catalogue of each.
+test("the page's catalogue holds the .ts file's translations, each kind as lrelease takes it", () => {
+  const ts = (messages, language = "en_US") => `<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="${language}" sourcelanguage="ru">
+<context>
+    <name>w&amp;x</name>
+    <!-- <message><source>закомментировано</source><translation>no</translation></message> -->
+${messages}
+</context>
+</TS>`;
+  const cases = [
+    ["a text", "<message><source>Дом</source><translation>House</translation></message>",
+     [["w&x", "Дом", ["House"]]]],
+    ["escaped characters", "<message>\n<source>&lt;&lt;&lt; &quot;%1&quot;</source>\n" +
+     "<translation>&lt;&lt;&lt; &apos;%1&apos; &#x2014;&#8212;</translation></message>",
+     [["w&x", "<<< \"%1\"", ["<<< '%1' \u2014\u2014"]]]],
+    ["a count's forms in their order", "<message numerus=\"yes\"><source>%n лет</source><translation>" +
+     "<numerusform>%n year</numerusform>\n<numerusform>%n years</numerusform></translation></message>",
+     [["w&x", "%n лет", ["%n year", "%n years"]]]],
+    ["unfinished, as lrelease takes it", "<message><source>Поле</source><translation type=\"unfinished\">Field" +
+     "</translation></message>", [["w&x", "Поле", ["Field"]]]],
+    ["left out", "<message><source>а</source><translation type=\"unfinished\"></translation></message>" +
+     "<message><source>б</source><translation type=\"vanished\">b</translation></message>" +
+     "<message><source>в</source><translation type=\"obsolete\">c</translation></message>" +
+     "<message numerus=\"yes\"><source>%n г</source><translation><numerusform>%n y</numerusform>" +
+     "<numerusform></numerusform></translation></message>", []],
+  ];
+  for (const [name, messages, texts] of cases) {
+    assert.deepEqual(Catalogue(ts(messages)), { language: "en", plurals: ["one", "other"], texts }, name);
+  }
+  assert.deepEqual(Catalogue(ts("", "ru")).plurals, ["one", "few", "many"]);
+  assert.throws(() => Catalogue(ts("", "xx")), /no plural order/);
+  assert.throws(() => Catalogue(ts("<message><source>а</source></message>")), /not one <translation>/);
 });
