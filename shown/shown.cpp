@@ -14,8 +14,8 @@ using layout::Shows;
 
 namespace {
 
-// The dialog's and the card's texts with a count, as another language renders them in its plural
-// forms; in Russian the rules' own texts stand.
+// The dialog's and the card's texts with a count, as the catalogue renders them in the language's
+// plural forms (Russian's three the rules' own); without a catalogue the rules' own texts stand.
 constexpr std::string_view kServes = OLMARA_TR_N("window", "Прослужит %n лет");
 constexpr std::string_view kAge = OLMARA_TR_N("census", "Возраст %n лет");
 // The workers' income of each producing kind; %1 is the food a lodge gives of itself.
