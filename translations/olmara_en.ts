@@ -300,5 +300,9 @@ explanations.
             <numerusform>%n stone</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ольмара, версия %1 — колония на 12 x 12 клеток; подробности в README.md</source>
+        <translation>Olmara, version %1: a colony of 12 x 12 cells; details in README.md</translation>
+    </message>
 </context>
 </TS>

@@ -18,9 +18,8 @@ using namespace olmara::test;
 
 namespace {
 
-// What the English window still shows in Russian: the log and the colonists' names; the version
-// line is made from the build's version.
-const QStringList kStillRussian{"Memo1", "StatusBar1Panel0", "name"};
+// What the English window still shows in Russian: the log and the colonists' names.
+const QStringList kStillRussian{"Memo1", "name"};
 
 bool Cyrillic(const QString& text) {
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
