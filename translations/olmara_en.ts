@@ -91,6 +91,37 @@
     </message>
 </context>
 <context>
+    <name>cmdline</name>
+    <message>
+        <source>olmara: неизвестный параметр «%1»; см. olmara --help</source>
+        <translation>olmara: unknown option &apos;%1&apos;; see olmara --help</translation>
+    </message>
+    <message>
+        <source>olmara: после --seed нужно число; см. olmara --help</source>
+        <translation>olmara: --seed needs a number; see olmara --help</translation>
+    </message>
+    <message>
+        <source>olmara: зерно — целое число от 0 до %1, а не «%2»</source>
+        <translation>olmara: the seed must be a whole number from 0 to %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>olmara: после --game нужен файл; см. olmara --help</source>
+        <translation>olmara: --game needs a file; see olmara --help</translation>
+    </message>
+    <message>
+        <source>olmara: --game и --continue называют два файла; укажите один</source>
+        <translation>olmara: --game and --continue name two files; give one of them</translation>
+    </message>
+    <message>
+        <source>olmara: нет экрана для окна (DISPLAY не задан); запустите игру в сеансе рабочего стола</source>
+        <translation>olmara: no display to open the window on (DISPLAY is not set); run it in a desktop session</translation>
+    </message>
+    <message>
+        <source>нет перевода Qt на русский %1.qm в папке %2 (qt6-translations-l10n)</source>
+        <translation>Qt&apos;s Russian translation %1.qm is not in %2 (qt6-translations-l10n)</translation>
+    </message>
+</context>
+<context>
     <name>counters</name>
     <message>
         <source>прошло лет...</source>
