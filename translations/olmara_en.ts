@@ -145,6 +145,109 @@
     </message>
 </context>
 <context>
+    <name>files</name>
+    <message>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>исчерпана дисковая квота</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>файл больше разрешённого размера</source>
+        <translation>the file is larger than allowed</translation>
+    </message>
+    <message>
+        <source>диск открыт только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода на диске</source>
+        <translation>an input/output error on the disk</translation>
+    </message>
+    <message>
+        <source>файла или папки нет</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>часть пути не папка</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>на месте файла папка</source>
+        <translation>a folder stands in the file&apos;s place</translation>
+    </message>
+    <message>
+        <source>символьные ссылки ведут по кругу</source>
+        <translation>the symbolic links go round in a circle</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в папку</source>
+        <translation>no permission to write in the folder</translation>
+    </message>
+    <message>
+        <source>нет прав на чтение файла</source>
+        <translation>no permission to read the file</translation>
+    </message>
+    <message>
+        <source>системная ошибка номер %1</source>
+        <translation>system error number %1</translation>
+    </message>
+    <message>
+        <source>на месте файла не обычный файл</source>
+        <translation>something other than a plain file stands in the file&apos;s place</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в файл</source>
+        <translation>no permission to write the file</translation>
+    </message>
+    <message>
+        <source>временный файл не создаётся</source>
+        <translation>the temporary file cannot be made</translation>
+    </message>
+    <message>
+        <source>запись не удалась</source>
+        <translation>the write failed</translation>
+    </message>
+    <message>
+        <source>новый файл не удалось поставить на место прежнего</source>
+        <translation>the new file could not take the old one&apos;s place</translation>
+    </message>
+    <message>
+        <source>прежний нечитаемый файл не удалось переименовать</source>
+        <translation>the old unreadable file could not be renamed</translation>
+    </message>
+    <message>
+        <source>Игра идёт дальше, последний сохранённый файл цел</source>
+        <translation>The game goes on, the last saved file is whole</translation>
+    </message>
+    <message>
+        <source>Игра идёт дальше, но сохранённого файла колонии нет</source>
+        <translation>The game goes on, but there is no saved file of the colony</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить колонию в файл %1: %2. %3; сохранение будет повторено.</source>
+        <translation>Could not save the colony to the file %1: %2. %3; the save will be tried again.</translation>
+    </message>
+</context>
+<context>
     <name>window</name>
     <message>
         <source>Игра</source>
