@@ -7,6 +7,29 @@ namespace olmara::layout {
 
 namespace {
 
+// A pattern with its %1 filled in at compile time, kept for good: a row holds a view of it.
+template <std::size_t N> struct FilledText {
+    std::array<char, N> chars{};
+    constexpr FilledText(std::string_view pattern, std::string_view value) {
+        const std::size_t at = pattern.find("%1");
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            if (i == at) {
+                for (const char c : value) {
+                    chars[out++] = c;
+                }
+                ++i;
+            } else {
+                chars[out++] = pattern[i];
+            }
+        }
+    }
+    constexpr std::string_view View() const { return {chars.data(), N}; }
+};
+
+constexpr std::string_view kVersion = OLMARA_LAYOUT_VERSION;
+constexpr FilledText<kVersionLine.size() - 2 + kVersion.size()> kStatusVersion{kVersionLine, kVersion};
+
 using C = Kind;
 using Row = Control;
 
@@ -79,7 +102,7 @@ constexpr std::array kControls{
     //  name                kind              parent         x    y    w    h   text          font              colour    background align      edges
     Row{"StatusBar1",       C::StatusBar,     "",            0, 403, 692,  22},
     Row{"StatusBar1Panel0", C::StatusPart,    "StatusBar1",  0,   0, 570,  22,
-        "Ольмара, версия " OLMARA_LAYOUT_VERSION " — колония на 12 x 12 клеток; подробности в README.md",
+        kStatusVersion.View(),
                                                                                           kInherit,         kNone,    kNone,     Align::Centre},
     Row{"StatusBar1Panel1", C::StatusPart,    "StatusBar1", 570,  0,   0,  22, "F2 — летопись колонии",
                                                                                           kInherit,         kNone,    kNone,     Align::Centre, kNoEdges, {}, false, Showing(Shows::Keys)},
@@ -213,6 +236,14 @@ constexpr std::array<std::string_view, kShowsCount> kShowsNames{
 };
 
 } // namespace
+
+std::string_view GameVersion() {
+    return kVersion;
+}
+
+std::string_view VersionLineFilled() {
+    return kStatusVersion.View();
+}
 
 std::span<const Control> Controls() {
     return kControls;

@@ -204,6 +204,14 @@ struct LegendEntry {
 
 inline constexpr std::string_view kMenPicture = "men.bmp";
 
+// The status bar's first part, %1 the game's version; the row holds it filled in.
+inline constexpr std::string_view kVersionLine = OLMARA_TR(
+    "window", "Ольмара, версия %1 — колония на 12 x 12 клеток; подробности в README.md");
+// The game's version, as the build gives it.
+std::string_view GameVersion();
+// The status bar's first part with the version: the row's text.
+std::string_view VersionLineFilled();
+
 // The census panel's caption, set on every opening.
 inline constexpr std::string_view kCensusCaption = colony::caption::kCensusTitle;
 

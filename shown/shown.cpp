@@ -14,8 +14,8 @@ using layout::Shows;
 
 namespace {
 
-// The dialog's and the card's texts with a count, as another language renders them in its plural
-// forms; in Russian the rules' own texts stand.
+// The dialog's and the card's texts with a count, as the catalogue renders them in the language's
+// plural forms (Russian's three the rules' own); without a catalogue the rules' own texts stand.
 constexpr std::string_view kServes = OLMARA_TR_N("window", "Прослужит %n лет");
 constexpr std::string_view kAge = OLMARA_TR_N("census", "Возраст %n лет");
 // The workers' income of each producing kind; %1 is the food a lodge gives of itself.
@@ -30,18 +30,30 @@ constexpr std::array<IncomeText, 4> kIncomeTexts{{
     {bkQuarry, OLMARA_TR_N("window", "%n камня")},
 }};
 
+// The text with its %1, if any, filled in.
+std::string Filled(std::string text, std::string_view value) {
+    if (const std::size_t at = text.find("%1"); at != std::string::npos) {
+        text.replace(at, 2, value);
+    }
+    return text;
+}
+
 // The income of a producing kind in the player's language.
 std::string IncomeShown(int kind, std::int32_t income) {
     for (const IncomeText& t : kIncomeTexts) {
         if (t.kind == kind) {
-            std::string text = TranslatedCount(kWindowContext, t.text, income);
-            if (const std::size_t at = text.find("%1"); at != std::string::npos) {
-                text.replace(at, 2, std::to_string(kLodgeFood));
-            }
-            return text;
+            return Filled(TranslatedCount(kWindowContext, t.text, income), std::to_string(kLodgeFood));
         }
     }
     return {};
+}
+
+// A control's own text in the player's language; the version line is translated as its pattern.
+std::string OwnShown(std::string_view own) {
+    if (own == layout::VersionLineFilled()) {
+        return Filled(Translated(kWindowContext, layout::kVersionLine), layout::GameVersion());
+    }
+    return Translated(kWindowContext, own);
 }
 
 // What the open panels show; empty for a closed one, whose controls keep their own texts.
@@ -89,7 +101,7 @@ std::string PanelText(const PanelTexts& panels, Shows shows, std::string_view ow
         return Translated(kWindowContext, layout::kCensusCaption);
     }
     return FieldText(kDialogFields, panels.dialog, shows)
-        .value_or(FieldText(kCardFields, panels.card, shows).value_or(Translated(kWindowContext, own)));
+        .value_or(FieldText(kCardFields, panels.card, shows).value_or(OwnShown(own)));
 }
 
 // A counter's words in the player's language.

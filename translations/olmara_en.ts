@@ -91,6 +91,37 @@
     </message>
 </context>
 <context>
+    <name>cmdline</name>
+    <message>
+        <source>olmara: неизвестный параметр «%1»; см. olmara --help</source>
+        <translation>olmara: unknown option &apos;%1&apos;; see olmara --help</translation>
+    </message>
+    <message>
+        <source>olmara: после --seed нужно число; см. olmara --help</source>
+        <translation>olmara: --seed needs a number; see olmara --help</translation>
+    </message>
+    <message>
+        <source>olmara: зерно — целое число от 0 до %1, а не «%2»</source>
+        <translation>olmara: the seed must be a whole number from 0 to %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>olmara: после --game нужен файл; см. olmara --help</source>
+        <translation>olmara: --game needs a file; see olmara --help</translation>
+    </message>
+    <message>
+        <source>olmara: --game и --continue называют два файла; укажите один</source>
+        <translation>olmara: --game and --continue name two files; give one of them</translation>
+    </message>
+    <message>
+        <source>olmara: нет экрана для окна (DISPLAY не задан); запустите игру в сеансе рабочего стола</source>
+        <translation>olmara: no display to open the window on (DISPLAY is not set); run it in a desktop session</translation>
+    </message>
+    <message>
+        <source>нет перевода Qt на русский %1.qm в папке %2 (qt6-translations-l10n)</source>
+        <translation>Qt&apos;s Russian translation %1.qm is not in %2 (qt6-translations-l10n)</translation>
+    </message>
+</context>
+<context>
     <name>counters</name>
     <message>
         <source>прошло лет...</source>
@@ -111,6 +142,109 @@
     <message>
         <source>детей в колонии = </source>
         <translation>children = </translation>
+    </message>
+</context>
+<context>
+    <name>files</name>
+    <message>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>исчерпана дисковая квота</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>файл больше разрешённого размера</source>
+        <translation>the file is larger than allowed</translation>
+    </message>
+    <message>
+        <source>диск открыт только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода на диске</source>
+        <translation>an input/output error on the disk</translation>
+    </message>
+    <message>
+        <source>файла или папки нет</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>часть пути не папка</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>на месте файла папка</source>
+        <translation>a folder stands in the file&apos;s place</translation>
+    </message>
+    <message>
+        <source>символьные ссылки ведут по кругу</source>
+        <translation>the symbolic links go round in a circle</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в папку</source>
+        <translation>no permission to write in the folder</translation>
+    </message>
+    <message>
+        <source>нет прав на чтение файла</source>
+        <translation>no permission to read the file</translation>
+    </message>
+    <message>
+        <source>системная ошибка номер %1</source>
+        <translation>system error number %1</translation>
+    </message>
+    <message>
+        <source>на месте файла не обычный файл</source>
+        <translation>something other than a plain file stands in the file&apos;s place</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в файл</source>
+        <translation>no permission to write the file</translation>
+    </message>
+    <message>
+        <source>временный файл не создаётся</source>
+        <translation>the temporary file cannot be made</translation>
+    </message>
+    <message>
+        <source>запись не удалась</source>
+        <translation>the write failed</translation>
+    </message>
+    <message>
+        <source>новый файл не удалось поставить на место прежнего</source>
+        <translation>the new file could not take the old one&apos;s place</translation>
+    </message>
+    <message>
+        <source>прежний нечитаемый файл не удалось переименовать</source>
+        <translation>the old unreadable file could not be renamed</translation>
+    </message>
+    <message>
+        <source>Игра идёт дальше, последний сохранённый файл цел</source>
+        <translation>The game goes on, the last saved file is whole</translation>
+    </message>
+    <message>
+        <source>Игра идёт дальше, но сохранённого файла колонии нет</source>
+        <translation>The game goes on, but there is no saved file of the colony</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить колонию в файл %1: %2. %3; сохранение будет повторено.</source>
+        <translation>Could not save the colony to the file %1: %2. %3; the save will be tried again.</translation>
     </message>
 </context>
 <context>
@@ -478,6 +612,10 @@ explanations.
             <numerusform>%n stone</numerusform>
             <numerusform>%n stone</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ольмара, версия %1 — колония на 12 x 12 клеток; подробности в README.md</source>
+        <translation>Olmara, version %1: a colony of 12 x 12 cells; details in README.md</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "checkedfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -11,36 +12,41 @@
 
 namespace olmara {
 
+QString FileText(const char* source) {
+    return QCoreApplication::translate("files", source);
+}
+
 QString Errno(int error, bool writing) {
     struct Reason {
         int error;
         const char* text;
     };
     static constexpr std::array<Reason, 15> kReasons{{
-        {ENOSPC, "на диске нет места"},
-        {EDQUOT, "исчерпана дисковая квота"},
-        {EFBIG, "файл больше разрешённого размера"},
-        {EROFS, "диск открыт только для чтения"},
-        {EIO, "ошибка ввода-вывода на диске"},
-        {ENOENT, "файла или папки нет"},
-        {ENOTDIR, "часть пути не папка"},
-        {EISDIR, "на месте файла папка"},
-        {ELOOP, "символьные ссылки ведут по кругу"},
-        {ENAMETOOLONG, "слишком длинное имя файла"},
-        {EMFILE, "открыто слишком много файлов"},
-        {ENFILE, "открыто слишком много файлов"},
-        {ENOMEM, "не хватает памяти"},
-        {ETXTBSY, "файл занят"},
-        {EBUSY, "файл занят"},
+        {ENOSPC, QT_TRANSLATE_NOOP("files", "на диске нет места")},
+        {EDQUOT, QT_TRANSLATE_NOOP("files", "исчерпана дисковая квота")},
+        {EFBIG, QT_TRANSLATE_NOOP("files", "файл больше разрешённого размера")},
+        {EROFS, QT_TRANSLATE_NOOP("files", "диск открыт только для чтения")},
+        {EIO, QT_TRANSLATE_NOOP("files", "ошибка ввода-вывода на диске")},
+        {ENOENT, QT_TRANSLATE_NOOP("files", "файла или папки нет")},
+        {ENOTDIR, QT_TRANSLATE_NOOP("files", "часть пути не папка")},
+        {EISDIR, QT_TRANSLATE_NOOP("files", "на месте файла папка")},
+        {ELOOP, QT_TRANSLATE_NOOP("files", "символьные ссылки ведут по кругу")},
+        {ENAMETOOLONG, QT_TRANSLATE_NOOP("files", "слишком длинное имя файла")},
+        {EMFILE, QT_TRANSLATE_NOOP("files", "открыто слишком много файлов")},
+        {ENFILE, QT_TRANSLATE_NOOP("files", "открыто слишком много файлов")},
+        {ENOMEM, QT_TRANSLATE_NOOP("files", "не хватает памяти")},
+        {ETXTBSY, QT_TRANSLATE_NOOP("files", "файл занят")},
+        {EBUSY, QT_TRANSLATE_NOOP("files", "файл занят")},
     }};
     if (error == EACCES || error == EPERM) {
-        return writing ? QStringLiteral("нет прав на запись в папку")
-                       : QStringLiteral("нет прав на чтение файла");
+        return writing ? FileText(QT_TRANSLATE_NOOP("files", "нет прав на запись в папку"))
+                       : FileText(QT_TRANSLATE_NOOP("files", "нет прав на чтение файла"));
     }
     const auto* reason = std::find_if(kReasons.begin(), kReasons.end(),
                                       [error](const Reason& r) { return r.error == error; });
-    return reason != kReasons.end() ? QString::fromUtf8(reason->text)
-                                    : QStringLiteral("системная ошибка номер %1").arg(error);
+    return reason != kReasons.end() ? FileText(reason->text)
+                                    : FileText(QT_TRANSLATE_NOOP("files", "системная ошибка номер %1"))
+                                          .arg(error);
 }
 
 namespace {
@@ -95,15 +101,17 @@ QString WriteFile(const QString& name, const FileWriter& write) {
         return Errno(ELOOP); // a link not followed to its end: never written over
     }
     if (old.exists() && !old.isFile()) {
-        return old.isDir() ? Errno(EISDIR) : QStringLiteral("на месте файла не обычный файл");
+        return old.isDir() ? Errno(EISDIR)
+                           : FileText(QT_TRANSLATE_NOOP("files", "на месте файла не обычный файл"));
     }
     if (old.exists() && !old.isWritable()) {
-        return QStringLiteral("нет прав на запись в файл");
+        return FileText(QT_TRANSLATE_NOOP("files", "нет прав на запись в файл"));
     }
     QSaveFile file(name);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        return errno != 0 ? Errno(errno, true) : QStringLiteral("временный файл не создаётся");
+        return errno != 0 ? Errno(errno, true)
+                          : FileText(QT_TRANSLATE_NOOP("files", "временный файл не создаётся"));
     }
     DescriptorSink sink(file.handle());
     const colony::SaveWritten whole =
@@ -120,10 +128,11 @@ QString WriteFile(const QString& name, const FileWriter& write) {
     }
     if (!written || error != 0) {
         file.cancelWriting(); // the temporary file goes with `file`
-        return error != 0 ? Errno(error, true) : QStringLiteral("запись не удалась");
+        return error != 0 ? Errno(error, true) : FileText(QT_TRANSLATE_NOOP("files", "запись не удалась"));
     }
     if (!file.commit()) {
-        return QStringLiteral("новый файл не удалось поставить на место прежнего");
+        return FileText(
+            QT_TRANSLATE_NOOP("files", "новый файл не удалось поставить на место прежнего"));
     }
     return {};
 }

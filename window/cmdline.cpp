@@ -1,8 +1,11 @@
 #include "cmdline.h"
 
+#include "qttranslation.h"
 #include "version.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <algorithm>
 #include <charconv>
@@ -21,6 +24,39 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+// The command line's own messages, each a Russian pattern the catalogue translates.
+constexpr const char* kCmdline = "cmdline";
+constexpr const char* kUnknownOption =
+    QT_TRANSLATE_NOOP("cmdline", "olmara: неизвестный параметр «%1»; см. olmara --help");
+constexpr const char* kSeedNeedsNumber =
+    QT_TRANSLATE_NOOP("cmdline", "olmara: после --seed нужно число; см. olmara --help");
+constexpr const char* kBadSeed =
+    QT_TRANSLATE_NOOP("cmdline", "olmara: зерно — целое число от 0 до %1, а не «%2»");
+constexpr const char* kGameNeedsFile =
+    QT_TRANSLATE_NOOP("cmdline", "olmara: после --game нужен файл; см. olmara --help");
+constexpr const char* kTwoFiles =
+    QT_TRANSLATE_NOOP("cmdline", "olmara: --game и --continue называют два файла; укажите один");
+constexpr const char* kNoDisplay = QT_TRANSLATE_NOOP(
+    "cmdline", "olmara: нет экрана для окна (DISPLAY не задан); запустите игру в сеансе рабочего стола");
+
+// The language the line asks for, read before the rest so that every message speaks it; the last
+// known one wins, as it does when the line is read.
+std::string_view LanguageOf(const std::vector<std::string>& args) {
+    std::string_view language = kLanguages.front();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view value;
+        if (args[i] == "--language" && i + 1 < args.size()) {
+            value = args[++i];
+        } else if (std::string_view(args[i]).starts_with("--language=")) {
+            value = std::string_view(args[i]).substr(11);
+        }
+        if (std::find(kLanguages.begin(), kLanguages.end(), value) != kLanguages.end()) {
+            language = value;
+        }
+    }
+    return language;
 }
 
 CommandLine Error(std::string line) {
@@ -43,7 +79,43 @@ std::string UnknownLanguage(std::string_view language) {
 
 } // namespace
 
+QString CataloguesBesideProgram() {
+    // Read before the application exists, whose folder Qt would give; Linux names it here.
+    return TranslationsFolder(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+}
+
+std::string Said(std::string_view language, const char* pattern, const std::vector<std::string>& args,
+                 const QString& catalogues) {
+    QString text = QString::fromUtf8(pattern);
+    if (language != kLanguages.front()) {
+        QTranslator translator;
+        if (translator.load(QStringLiteral("olmara_") + QString::fromUtf8(language.data(),
+                                                                         static_cast<qsizetype>(language.size())),
+                            catalogues)) {
+            if (const QString translated = translator.translate(kCmdline, pattern); !translated.isEmpty()) {
+                text = translated;
+            }
+        }
+    }
+    // In one pass, so that a %2 the player typed stays as typed.
+    const auto value = [&args](std::size_t i) { return QString::fromStdString(args[i]); };
+    if (args.size() == 1) {
+        text = text.arg(value(0));
+    } else if (args.size() == 2) {
+        text = text.arg(value(0), value(1));
+    }
+    return text.toStdString();
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    return ParseCommandLine(args, CataloguesBesideProgram());
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args, const QString& catalogues) {
+    const std::string_view said = LanguageOf(args);
+    const auto error = [&](const char* pattern, std::vector<std::string> values = {}) {
+        return Error(Said(said, pattern, values, catalogues));
+    };
     CommandLine result;
     bool help = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -75,12 +147,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (arg == "--game" || arg.starts_with("--game=")) {
             if (arg == "--game" && i + 1 == args.size()) {
-                return Error("olmara: --game needs a file; see olmara --help");
+                return error(kGameNeedsFile);
             }
             const std::string_view file =
                 arg == "--game" ? std::string_view(args[++i]) : arg.substr(7);
             if (file.empty()) {
-                return Error("olmara: --game needs a file; see olmara --help");
+                return error(kGameNeedsFile);
             }
             result.game = std::string(file);
             continue;
@@ -92,18 +164,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         std::string_view number;
         if (arg == "--seed") {
             if (i + 1 == args.size()) {
-                return Error("olmara: --seed needs a number; see olmara --help");
+                return error(kSeedNeedsNumber);
             }
             number = args[++i];
         } else if (arg.starts_with("--seed=")) {
             number = arg.substr(7);
         } else {
-            return Error("olmara: unknown option '" + std::string(arg) + "'; see olmara --help");
+            return error(kUnknownOption, {std::string(arg)});
         }
         result.seed = ParseSeed(number);
         if (!result.seed) {
-            return Error("olmara: the seed must be a whole number from 0 to " +
-                         std::to_string(UINT64_MAX) + ", not '" + std::string(number) + "'");
+            return error(kBadSeed, {std::to_string(UINT64_MAX), std::string(number)});
         }
     }
     if (help) {
@@ -111,7 +182,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return result;
     }
     if (result.game && result.continueGame) {
-        return Error("olmara: --game and --continue name two files; give one of them");
+        return error(kTwoFiles);
     }
     return result;
 }
@@ -189,7 +260,8 @@ std::uint64_t SeedFromClock() {
     return static_cast<std::uint64_t>(((ms % kDay) + kDay) % kDay);
 }
 
-std::string MissingDisplay(const char* platform, const char* display, const char* wayland) {
+std::string MissingDisplay(const char* platform, const char* display, const char* wayland,
+                           std::string_view language, const QString& catalogues) {
     const auto set = [](const char* v) { return v != nullptr && *v != '\0'; };
     const std::string_view p = set(platform) ? std::string_view(platform) : std::string_view();
     const bool needsX = p.starts_with("xcb");
@@ -204,8 +276,7 @@ std::string MissingDisplay(const char* platform, const char* display, const char
     if ((needsWayland || p.empty()) && set(wayland)) {
         return {};
     }
-    return "olmara: no display to open the window on (DISPLAY is not set); run it in a desktop "
-           "session";
+    return Said(language, kNoDisplay, {}, catalogues);
 }
 
 } // namespace olmara

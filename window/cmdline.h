@@ -1,6 +1,8 @@
 // The command line: what to do, with which seed, or what was wrong with it.
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -24,7 +26,16 @@ struct CommandLine {
 // The languages the game speaks, Russian its own and the default.
 inline constexpr std::array<std::string_view, 2> kLanguages{"ru", "en"};
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args); // without the program name
+// The line without the program name; its messages in the language it asks for, English read from
+// the catalogue in that folder (by default the one beside the program).
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+CommandLine ParseCommandLine(const std::vector<std::string>& args, const QString& catalogues);
+// The folder of the catalogue as the game finds it before the application is made.
+QString CataloguesBesideProgram();
+// A message in the language: the Russian pattern, translated by the catalogue in that folder, its
+// %1, %2... filled with the values.
+std::string Said(std::string_view language, const char* pattern, const std::vector<std::string>& values,
+                 const QString& catalogues);
 // The text of --help in the language.
 std::string UsageText(std::string_view language = "ru");
 std::string VersionText();
@@ -36,6 +47,7 @@ std::string DefaultGameFile();
 std::uint64_t SeedFromClock();
 
 // Empty when a window can be opened; else the line that says why not.
-std::string MissingDisplay(const char* platform, const char* display, const char* wayland);
+std::string MissingDisplay(const char* platform, const char* display, const char* wayland,
+                           std::string_view language, const QString& catalogues);
 
 } // namespace olmara

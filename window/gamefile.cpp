@@ -286,7 +286,8 @@ QString GameFile::Save(const Writer& write) {
         unreadableInPlace_ = !PutAside(newName);
     }
     const QString problem = unreadableInPlace_
-                                ? QStringLiteral("прежний нечитаемый файл не удалось переименовать")
+                                ? FileText(QT_TRANSLATE_NOOP(
+                                      "files", "прежний нечитаемый файл не удалось переименовать"))
                                 : WriteFile(path_, write);
     if (problem.isEmpty()) {
         failing_ = false;
@@ -299,10 +300,11 @@ QString GameFile::Save(const Writer& write) {
         return {};
     }
     const QString fate =
-        KeptWhole() ? QStringLiteral("Игра идёт дальше, последний сохранённый файл цел")
-                    : QStringLiteral("Игра идёт дальше, но сохранённого файла колонии нет");
-    return QStringLiteral(
-               "Не удалось сохранить колонию в файл %1: %2. %3; сохранение будет повторено.")
+        KeptWhole()
+            ? FileText(QT_TRANSLATE_NOOP("files", "Игра идёт дальше, последний сохранённый файл цел"))
+            : FileText(QT_TRANSLATE_NOOP("files", "Игра идёт дальше, но сохранённого файла колонии нет"));
+    return FileText(QT_TRANSLATE_NOOP(
+               "files", "Не удалось сохранить колонию в файл %1: %2. %3; сохранение будет повторено."))
         .arg(path_, problem, fate);
 }
 

@@ -33,7 +33,8 @@ int main(int argc, char* argv[]) {
         break;
     }
     const std::string noDisplay = olmara::MissingDisplay(
-        std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+        std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+        line.language, olmara::CataloguesBesideProgram());
     if (!noDisplay.empty()) {
         std::cerr << noDisplay << '\n';
         return EXIT_FAILURE;

@@ -17,11 +17,26 @@ namespace olmara {
 namespace {
 // Debian's qt6-translations-l10n puts it in Qt's folder of translations.
 constexpr const char* kQtTranslation = "qtbase_ru";
+constexpr const char* kQtMissing =
+    QT_TRANSLATE_NOOP("cmdline", "нет перевода Qt на русский %1.qm в папке %2 (qt6-translations-l10n)");
 
 std::string FromCatalogue(std::string_view context, std::string_view source, int n) {
     const std::string c(context);
     const std::string s(source);
     return QCoreApplication::translate(c.c_str(), s.c_str(), nullptr, n).toStdString();
+}
+// The game's catalogue of the language, or what is missing.
+QString InstallCatalogue(QCoreApplication& app, std::string_view language, const QString& folder) {
+    auto* translator = new QTranslator(&app);
+    const QString name = QStringLiteral("olmara_") + FromView(language);
+    if (!translator->load(name, folder)) {
+        delete translator;
+        return QStringLiteral("нет каталога текстов %1.qm в папке %2")
+            .arg(name, QDir::toNativeSeparators(folder));
+    }
+    QCoreApplication::installTranslator(translator);
+    colony::SetTranslator(&FromCatalogue);
+    return {};
 }
 } // namespace
 
@@ -40,26 +55,27 @@ QString InstallTranslation(QCoreApplication& app, std::string_view language) {
 
 QString InstallTranslation(QCoreApplication& app, std::string_view language,
                            const QString& catalogues) {
-    auto* translator = new QTranslator(&app);
     if (language == "ru") {
+        auto* qt = new QTranslator(&app);
         const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        if (!translator->load(QString::fromLatin1(kQtTranslation), folder)) {
-            delete translator;
-            return QStringLiteral(
-                       "Qt's Russian translation %1.qm is not in %2 (qt6-translations-l10n)")
-                .arg(QString::fromLatin1(kQtTranslation), QDir::toNativeSeparators(folder));
+        QString missing;
+        if (qt->load(QString::fromLatin1(kQtTranslation), folder)) {
+            QCoreApplication::installTranslator(qt);
+        } else {
+            delete qt;
+            missing = QCoreApplication::translate("cmdline", kQtMissing)
+                          .arg(QString::fromLatin1(kQtTranslation), QDir::toNativeSeparators(folder));
         }
-        QCoreApplication::installTranslator(translator);
-        return {};
+        // Russian's catalogue gives its texts with a count their forms; without it the rules'
+        // own texts stand, the same letters.
+        if (const QString catalogue = InstallCatalogue(app, language, catalogues); !catalogue.isEmpty()) {
+            return missing.isEmpty() ? catalogue : missing + QStringLiteral("; ") + catalogue;
+        }
+        return missing;
     }
-    const QString name = QStringLiteral("olmara_") + FromView(language);
-    if (!translator->load(name, catalogues)) {
-        delete translator;
-        return QStringLiteral("нет каталога текстов %1.qm в папке %2: игра идёт по-русски")
-            .arg(name, QDir::toNativeSeparators(catalogues));
+    if (const QString missing = InstallCatalogue(app, language, catalogues); !missing.isEmpty()) {
+        return missing + QStringLiteral(": игра идёт по-русски");
     }
-    QCoreApplication::installTranslator(translator);
-    colony::SetTranslator(&FromCatalogue);
     return {};
 }
 

@@ -17,7 +17,7 @@ int main(int /*argc*/, char* argv[]) {
     // The game shows each failure in a box that waits for a press; here it fails the start, so a
     // window without its pictures is never taken for a fast one.
     int failures = 0;
-    if (const QString missing = olmara::InstallTranslation(app, "ru"); !missing.isEmpty()) {
+    if (const QString missing = olmara::InstallTranslation(app, "ru", QStringLiteral(OLMARA_QM_DIR)); !missing.isEmpty()) {
         std::cerr << missing.toStdString() << '\n';
         ++failures;
     }

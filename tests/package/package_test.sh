@@ -49,6 +49,7 @@ trap 'rm -rf "$expected" "$found" "$root" "$dpkgroot"' EXIT
   echo "./usr/share/metainfo/$id.metainfo.xml"
   echo ./usr/share/man/man6/olmara.6.gz
   echo ./usr/share/olmara/translations/olmara_en.qm
+  echo ./usr/share/olmara/translations/olmara_ru.qm
   echo ./usr/share/doc/olmara/copyright
   echo ./usr/share/doc/olmara/changelog.gz
   echo ./usr/share/doc/olmara/README.md

@@ -14,7 +14,7 @@ CommandLine Parse(const QStringList& args) {
     for (const QString& a : args) {
         argv.push_back(a.toStdString());
     }
-    return olmara::ParseCommandLine(argv);
+    return olmara::ParseCommandLine(argv, QStringLiteral(OLMARA_QM_DIR));
 }
 } // namespace
 
@@ -40,37 +40,42 @@ void CommandLineTest::parse_data() {
     QTest::addColumn<CommandLine::Action>("action");
     QTest::addColumn<qint64>("seed"); // -1: from the clock
     QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("english"); // the error with --language en before it
     using A = CommandLine::Action;
-    QTest::newRow("nothing") << QStringList{} << A::Play << qint64(-1) << "";
-    QTest::newRow("seed") << QStringList{"--seed", "42"} << A::Play << qint64(42) << "";
-    QTest::newRow("seed=") << QStringList{"--seed=0"} << A::Play << qint64(0) << "";
+    QTest::newRow("nothing") << QStringList{} << A::Play << qint64(-1) << "" << "";
+    QTest::newRow("seed") << QStringList{"--seed", "42"} << A::Play << qint64(42) << "" << "";
+    QTest::newRow("seed=") << QStringList{"--seed=0"} << A::Play << qint64(0) << "" << "";
     QTest::newRow("last seed wins")
-        << QStringList{"--seed", "1", "--seed", "2"} << A::Play << qint64(2) << "";
-    QTest::newRow("help") << QStringList{"--help"} << A::Help << qint64(-1) << "";
-    QTest::newRow("short help") << QStringList{"-h"} << A::Help << qint64(-1) << "";
-    QTest::newRow("version") << QStringList{"--version"} << A::Version << qint64(-1) << "";
+        << QStringList{"--seed", "1", "--seed", "2"} << A::Play << qint64(2) << "" << "";
+    QTest::newRow("help") << QStringList{"--help"} << A::Help << qint64(-1) << "" << "";
+    QTest::newRow("short help") << QStringList{"-h"} << A::Help << qint64(-1) << "" << "";
+    QTest::newRow("version") << QStringList{"--version"} << A::Version << qint64(-1) << "" << "";
     QTest::newRow("unknown") << QStringList{"--fast"} << A::Error << qint64(-1)
+                             << "olmara: неизвестный параметр «--fast»; см. olmara --help"
                              << "olmara: unknown option '--fast'; see olmara --help";
+    // The language is read from the whole line, also after what is wrong.
+    QTest::newRow("unknown, English after it")
+        << QStringList{"--fast", "--language", "en"} << A::Error << qint64(-1)
+        << "olmara: unknown option '--fast'; see olmara --help"
+        << "olmara: unknown option '--fast'; see olmara --help";
     QTest::newRow("a bare word") << QStringList{"42"} << A::Error << qint64(-1)
+                                 << "olmara: неизвестный параметр «42»; см. olmara --help"
                                  << "olmara: unknown option '42'; see olmara --help";
     QTest::newRow("seed without number") << QStringList{"--seed"} << A::Error << qint64(-1)
+                                         << "olmara: после --seed нужно число; см. olmara --help"
                                          << "olmara: --seed needs a number; see olmara --help";
-    QTest::newRow("seed not a number") << QStringList{"--seed", "abc"} << A::Error << qint64(-1)
-                                       << "olmara: the seed must be a whole number from 0 to "
-                                          "18446744073709551615, not 'abc'";
-    QTest::newRow("negative seed") << QStringList{"--seed", "-5"} << A::Error << qint64(-1)
-                                   << "olmara: the seed must be a whole number from 0 to "
-                                      "18446744073709551615, not '-5'";
+    const QString range = "olmara: зерно — целое число от 0 до 18446744073709551615, а не «%1»";
+    const QString rangeEn = "olmara: the seed must be a whole number from 0 to "
+                            "18446744073709551615, not '%1'";
+    for (const char* bad : {"abc", "-5", "12x"}) {
+        QTest::addRow("seed %s", bad) << QStringList{"--seed", bad} << A::Error << qint64(-1)
+                                      << range.arg(bad) << rangeEn.arg(bad);
+    }
     QTest::newRow("seed too large")
         << QStringList{"--seed=18446744073709551616"} << A::Error << qint64(-1)
-        << "olmara: the seed must be a whole number from 0 to "
-           "18446744073709551615, not '18446744073709551616'";
-    QTest::newRow("seed with a tail") << QStringList{"--seed", "12x"} << A::Error << qint64(-1)
-                                      << "olmara: the seed must be a whole number from 0 to "
-                                         "18446744073709551615, not '12x'";
-    QTest::newRow("empty seed") << QStringList{"--seed="} << A::Error << qint64(-1)
-                                << "olmara: the seed must be a whole number from 0 to "
-                                   "18446744073709551615, not ''";
+        << range.arg("18446744073709551616") << rangeEn.arg("18446744073709551616");
+    QTest::newRow("empty seed") << QStringList{"--seed="} << A::Error << qint64(-1) << range.arg("")
+                                << rangeEn.arg("");
 }
 
 void CommandLineTest::parse() {
@@ -78,6 +83,7 @@ void CommandLineTest::parse() {
     QFETCH(CommandLine::Action, action);
     QFETCH(qint64, seed);
     QFETCH(QString, error);
+    QFETCH(QString, english);
     const CommandLine line = Parse(args);
     QCOMPARE(line.action, action);
     if (action == CommandLine::Action::Play) {
@@ -87,6 +93,7 @@ void CommandLineTest::parse() {
         }
     }
     QCOMPARE(QString::fromStdString(line.error), error);
+    QCOMPARE(QString::fromStdString(Parse(QStringList{"--language=en"} + args).error), english);
 }
 
 void CommandLineTest::gameFile_data() {
@@ -94,17 +101,19 @@ void CommandLineTest::gameFile_data() {
     QTest::addColumn<QString>("game"); // empty: none
     QTest::addColumn<bool>("continueGame");
     QTest::addColumn<QString>("error");
-    QTest::newRow("none") << QStringList{} << "" << false << "";
+    QTest::addColumn<QString>("english");
+    QTest::newRow("none") << QStringList{} << "" << false << "" << "";
     QTest::newRow("--game FILE") << QStringList{"--game", "a/b.olmara"} << "a/b.olmara" << false
-                                 << "";
+                                 << "" << "";
     QTest::newRow("--game=FILE") << QStringList{"--game=x y.olmara", "--seed", "3"} << "x y.olmara"
-                                 << false << "";
-    QTest::newRow("--continue") << QStringList{"--continue"} << "" << true << "";
-    QTest::newRow("--game without a file")
-        << QStringList{"--game"} << "" << false << "olmara: --game needs a file; see olmara --help";
-    QTest::newRow("--game= empty") << QStringList{"--game="} << "" << false
-                                   << "olmara: --game needs a file; see olmara --help";
+                                 << false << "" << "";
+    QTest::newRow("--continue") << QStringList{"--continue"} << "" << true << "" << "";
+    const QString needs = "olmara: после --game нужен файл; см. olmara --help";
+    const QString needsEn = "olmara: --game needs a file; see olmara --help";
+    QTest::newRow("--game without a file") << QStringList{"--game"} << "" << false << needs << needsEn;
+    QTest::newRow("--game= empty") << QStringList{"--game="} << "" << false << needs << needsEn;
     QTest::newRow("both") << QStringList{"--continue", "--game", "f"} << "" << false
+                          << "olmara: --game и --continue называют два файла; укажите один"
                           << "olmara: --game and --continue name two files; give one of them";
 }
 
@@ -113,8 +122,10 @@ void CommandLineTest::gameFile() {
     QFETCH(QString, game);
     QFETCH(bool, continueGame);
     QFETCH(QString, error);
+    QFETCH(QString, english);
     const CommandLine line = Parse(args);
     QCOMPARE(QString::fromStdString(line.error), error);
+    QCOMPARE(QString::fromStdString(Parse(QStringList{"--language", "en"} + args).error), english);
     if (error.isEmpty()) {
         QCOMPARE(line.action, CommandLine::Action::Play);
         QCOMPARE(QString::fromStdString(line.game.value_or("")), game);
@@ -254,10 +265,19 @@ void CommandLineTest::display() {
     QFETCH(QString, wayland);
     QFETCH(bool, opens);
     const QByteArray p = platform.toUtf8(), d = display.toUtf8(), w = wayland.toUtf8();
-    const std::string why = olmara::MissingDisplay(platform.isEmpty() ? nullptr : p.constData(),
-                                                   d.constData(), w.constData());
+    const char* const set = platform.isEmpty() ? nullptr : p.constData();
+    const QString qm = QStringLiteral(OLMARA_QM_DIR);
+    const std::string why = olmara::MissingDisplay(set, d.constData(), w.constData(), "ru", qm);
     QCOMPARE(why.empty(), opens);
     QCOMPARE(why.find('\n'), std::string::npos);
+    if (!opens) {
+        QCOMPARE(QString::fromStdString(why),
+                 "olmara: нет экрана для окна (DISPLAY не задан); запустите игру в сеансе рабочего стола");
+        QCOMPARE(QString::fromStdString(
+                     olmara::MissingDisplay(set, d.constData(), w.constData(), "en", qm)),
+                 "olmara: no display to open the window on (DISPLAY is not set); run it in a desktop "
+                 "session");
+    }
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

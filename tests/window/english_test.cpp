@@ -1,5 +1,6 @@
 // The real window offscreen in English: every text of its controls, menus and hints fits its
 // control at the control's own font, and none is Russian but those still to be translated.
+#include "gamefile.h"
 #include "harness.h"
 #include "qttranslation.h"
 #include "shown/translate.h"
@@ -12,15 +13,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace olmara::test;
 
 namespace {
 
-// What the English window still shows in Russian: the log and the colonists' names; the version
-// line is made from the build's version.
-const QStringList kStillRussian{"Memo1", "StatusBar1Panel0", "name"};
+// What the English window still shows in Russian: the log and the colonists' names.
+const QStringList kStillRussian{"Memo1", "name"};
 
 bool Cyrillic(const QString& text) {
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
@@ -91,6 +92,8 @@ private slots:
     void fits_data();
     void fits();
     void qtSpeaksEnglish();
+    void saveFailure_data();
+    void saveFailure();
 };
 
 void EnglishTest::initTestCase() {
@@ -150,6 +153,35 @@ void EnglishTest::fits() {
 void EnglishTest::qtSpeaksEnglish() {
     QMessageBox box;
     QCOMPARE(box.addButton(QMessageBox::Cancel)->text(), QString("Cancel"));
+}
+
+void EnglishTest::saveFailure_data() {
+    QTest::addColumn<QString>("under"); // what stands where the file's folder should be
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file for a folder") << "plain" << "a part of the path is not a folder";
+    QTest::newRow("a folder for the file") << "folder" << "a folder stands in the file's place";
+}
+
+// A failed save is told in English, its reason too: only the file's name is the player's own.
+void EnglishTest::saveFailure() {
+    QFETCH(QString, under);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path;
+    if (under == "plain") {
+        QFile plain(dir.filePath("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        path = dir.filePath("plain/colony.olmara");
+    } else {
+        QVERIFY(QDir(dir.path()).mkpath("colony.olmara"));
+        path = dir.filePath("colony.olmara");
+    }
+    olmara::GameFile file(path);
+    const QString box = file.Save([](const colony::SaveSink&) { return colony::SaveWritten{}; });
+    QCOMPARE(box, QString("Could not save the colony to the file %1: %2. The game goes on, but there "
+                          "is no saved file of the colony; the save will be tried again.")
+                      .arg(path, reason));
 }
 
 QTEST_MAIN(EnglishTest)

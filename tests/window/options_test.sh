@@ -23,11 +23,19 @@ expect() {
   fi
 }
 
-expect 2 '' "unknown option '--bogus'" -- --bogus
-expect 2 '' "unknown option 'play'" -- play
-expect 2 '' '--seed needs a number' -- --seed
-expect 2 '' "the seed must be a whole number .* not 'ten'" -- --seed ten
-expect 2 '' "not '-1'" -- --seed -1
+expect 2 '' '^olmara: неизвестный параметр «--bogus»; см. olmara --help$' -- --bogus
+expect 2 '' '^olmara: неизвестный параметр «play»' -- play
+expect 2 '' '^olmara: после --seed нужно число' -- --seed
+expect 2 '' '^olmara: зерно — целое число от 0 до 18446744073709551615, а не «ten»$' -- --seed ten
+expect 2 '' 'а не «-1»' -- --seed -1
+# In English with --language en, before or after what is wrong.
+expect 2 '' "^olmara: unknown option '--bogus'; see olmara --help$" -- --bogus --language en
+expect 2 '' "unknown option 'play'" -- --language=en play
+expect 2 '' '^olmara: --seed needs a number' -- --language en --seed
+expect 2 '' "^olmara: the seed must be a whole number from 0 to 18446744073709551615, not 'ten'$" -- --seed ten --language en
+expect 2 '' '--game needs a file' -- --language en --game
+expect 2 '' '--game and --continue name two files' -- --game x --continue --language en
+expect 2 '' '^olmara: зерно' -- --language en --language ru --seed ten
 # The help speaks the game's language, Russian unless --language says otherwise, before or after.
 expect 0 '^Запуск: olmara \[--seed N\] \[--game ФАЙЛ \| --continue\]' '' -- --help
 expect 0 '^Запуск: olmara' '' -- --help --language ru
@@ -46,8 +54,8 @@ expect 2 '' '^olmara: языка «de» игра не знает; есть яз�
 expect 2 '' '^olmara: после --language нужен язык' -- --language=
 expect 2 '' '^olmara: после --language нужен язык; есть языки: ru en$' -- --language
 expect 2 '' 'языка «EN» игра не знает' -- --help --language EN
-expect 2 '' '--game needs a file' -- --game
-expect 2 '' '--game and --continue name two files' -- --game x --continue
+expect 2 '' '^olmara: после --game нужен файл' -- --game
+expect 2 '' '^olmara: --game и --continue называют два файла' -- --game x --continue
 expect 0 '^olmara 1\.0$' '' -- --version
 # An option error wins over a missing display: status 2 even without one.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --seed x >/dev/null 2>&1
@@ -56,8 +64,13 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --seed x >/dev/null 
 # No display: one clear line and a failure, not a crash in the toolkit.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" >"$out" 2>"$err" </dev/null
 rc=$?
-if [ "$rc" -ne 1 ] || [ "$(wc -l <"$err")" -ne 1 ] || ! grep -q 'no display' "$err"; then
+if [ "$rc" -ne 1 ] || [ "$(wc -l <"$err")" -ne 1 ] || ! grep -q 'нет экрана' "$err"; then
   echo "FAIL: without a display -> status $rc, stderr: $(cat "$err")"
+  fail=1
+fi
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --language en >"$out" 2>"$err" </dev/null
+if [ $? -ne 1 ] || ! grep -q '^olmara: no display' "$err"; then
+  echo "FAIL: without a display in English, stderr: $(cat "$err")"
   fail=1
 fi
 # Without --seed the seed comes from the clock, and is told all the same.

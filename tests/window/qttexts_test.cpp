@@ -5,6 +5,8 @@
 #include "chroniclewindow.h"
 #include "harness.h"
 #include "qttranslation.h"
+#include "colony/catalogue.h"
+#include "colony/colony.h"
 #include "shown/translate.h"
 
 #include <QAbstractButton>
@@ -21,6 +23,7 @@
 #include <QTreeView>
 
 #include <memory>
+#include <string>
 
 using namespace olmara::test;
 
@@ -76,6 +79,7 @@ class QtTextsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void russianCountedTexts();
     void messageBoxButtons_data();
     void messageBoxButtons();
     void logContextMenu();
@@ -83,10 +87,31 @@ private slots:
 };
 
 void QtTextsTest::initTestCase() {
-    const QString missing = olmara::InstallTranslation(*QCoreApplication::instance(), "ru");
+    const QString missing = olmara::InstallTranslation(*QCoreApplication::instance(), "ru",
+                                                       QStringLiteral(OLMARA_QM_DIR));
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
-    // Russian is the game's own: its texts go through no catalogue and stay as they are.
-    QVERIFY(!colony::Translating());
+    // Russian's catalogue gives its counted texts their forms; the rest stay as they are.
+    QVERIFY(colony::Translating());
+}
+
+// The counted texts through Russian's catalogue are the rules' own, letter for letter.
+void QtTextsTest::russianCountedTexts() {
+    for (const int n : {1, 2, 4, 5, 11, 12, 14, 21, 22, 25, 101, 111, 112, 1'000'001}) {
+        QCOMPARE(colony::TranslatedCount(colony::kCensusContext, "Возраст %n лет", n),
+                 colony::CensusAgeText(n));
+        QCOMPARE(colony::TranslatedCount(colony::kWindowContext, "Прослужит %n лет", n),
+                 std::string(colony::text::kServesPrefix) + std::to_string(n) +
+                     std::string(colony::YearsWord(n)));
+        for (const colony::Kind kind : {colony::bkField, colony::bkSawmill, colony::bkQuarry}) {
+            const std::string_view unit = colony::kCatalogue[kind].unit;
+            QCOMPARE(colony::TranslatedCount(colony::kWindowContext,
+                                             "%n" + std::string(unit), n),
+                     std::to_string(n) + std::string(unit));
+        }
+        std::string lodge = colony::TranslatedCount(colony::kWindowContext, "%n шкур и %1 ед. еды", n);
+        lodge.replace(lodge.find("%1"), 2, std::to_string(colony::kLodgeFood));
+        QCOMPARE(lodge, std::to_string(n) + colony::IncomeUnit(colony::bkLodge));
+    }
 }
 
 void QtTextsTest::messageBoxButtons_data() {

@@ -1,5 +1,7 @@
 // The catalogue of the game's texts: every text of every language's .ts is translated and keeps
 // its source's placeholders, and every built .qm holds them.
+#include "colony/russian.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,9 @@
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <array>
+#include <string>
 
 namespace {
 
@@ -67,6 +72,22 @@ QStringList Placeholders(const QString& text) {
     return found;
 }
 
+// Each language's plural forms in Qt's order, with a count that takes each of them.
+struct Language {
+    QString code;
+    QList<int> counts;
+};
+const QList<Language> kLanguages{{"en", {1, 5}}, {"ru", {1, 3, 5}}};
+
+const Language* LanguageOf(const QString& ts) {
+    for (const Language& l : kLanguages) {
+        if (ts == "olmara_" + l.code + ".ts") {
+            return &l;
+        }
+    }
+    return nullptr;
+}
+
 QStringList TsFiles() {
     return QDir(QStringLiteral(OLMARA_SOURCE_DIR "/translations"))
         .entryList({QStringLiteral("olmara_*.ts")}, QDir::Files, QDir::Name);
@@ -81,6 +102,7 @@ private slots:
     void placeholders();
     void everyTextTranslated();
     void builtCatalogues();
+    void russianPlurals();
 };
 
 void TranslationsTest::placeholders_data() {
@@ -106,11 +128,12 @@ void TranslationsTest::everyTextTranslated() {
         const QList<Message> messages =
             Messages(QStringLiteral(OLMARA_SOURCE_DIR "/translations/") + name);
         QVERIFY2(!messages.isEmpty(), qPrintable(name));
+        const Language* language = LanguageOf(name);
+        QVERIFY2(language != nullptr, qPrintable(name + " is of no language this test knows"));
         for (const Message& m : messages) {
             const QString where = name + ": " + m.context + ": " + m.source;
             QVERIFY2(m.finished && !m.forms.isEmpty(), qPrintable(where + " is not translated"));
-            // English has two forms.
-            QVERIFY2(m.forms.size() == (m.numerus ? 2 : 1),
+            QVERIFY2(m.forms.size() == (m.numerus ? language->counts.size() : 1),
                      qPrintable(where + " has " + QString::number(m.forms.size()) + " forms"));
             for (const QString& form : m.forms) {
                 QVERIFY2(!form.isEmpty(), qPrintable(where + " has an empty form"));
@@ -134,14 +157,40 @@ void TranslationsTest::builtCatalogues() {
         QVERIFY2(translator.load(qm), qPrintable(qm));
         QVERIFY(!translator.isEmpty());
         for (const Message& m : Messages(QStringLiteral(OLMARA_SOURCE_DIR "/translations/") + ts)) {
-            // One, and many: English's forms in Qt's order (the application puts in the count).
-            for (const int n : {1, 5}) {
-                const QString want = m.forms.value(m.numerus && n != 1 ? 1 : 0);
+            // Each form for its count (the application puts in the count).
+            const QList<int> counts = LanguageOf(ts)->counts;
+            for (qsizetype form = 0; form < counts.size(); ++form) {
+                const int n = counts[form];
+                const QString want = m.forms.value(m.numerus ? form : 0);
                 QCOMPARE(translator.translate(m.context.toUtf8().constData(),
                                               m.source.toUtf8().constData(), nullptr,
                                               m.numerus ? n : -1),
                          want);
             }
+        }
+    }
+}
+
+// Qt's choice among the Russian forms is the rules' own, for every count a colony can show.
+void TranslationsTest::russianPlurals() {
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(OLMARA_QM_DIR "/olmara_ru.qm")));
+    QList<int> counts;
+    for (int n = 0; n <= 200; ++n) {
+        counts << n;
+    }
+    counts << 1001 << 1011 << 1'000'001 << 1'000'012 << 1'000'022 << INT32_MAX - 1 << INT32_MAX;
+    const QList<Message> messages =
+        Messages(QStringLiteral(OLMARA_SOURCE_DIR "/translations/olmara_ru.ts"));
+    QVERIFY(!messages.isEmpty());
+    for (const Message& m : messages) {
+        QVERIFY2(m.numerus && m.forms.size() == 3, qPrintable(m.source));
+        const std::array<std::string, 3> forms{m.forms[0].toStdString(), m.forms[1].toStdString(),
+                                               m.forms[2].toStdString()};
+        for (const int n : counts) {
+            const QString shown = translator.translate(m.context.toUtf8().constData(),
+                                                       m.source.toUtf8().constData(), nullptr, n);
+            QCOMPARE(shown.toStdString(), std::string(colony::Plural(n, forms[0], forms[1], forms[2])));
         }
     }
 }
