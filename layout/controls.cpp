@@ -133,7 +133,7 @@ constexpr std::array kControls{
 
     Row{"Kletka",           C::GroupBox,      "Panel4",     70,  58, 233, 255, {},           kDialogFont,      kWhite,   kPurple,   kLeftTop, kNoEdges, {}, true, Showing(Shows::DialogCaption, Panel::Dialog)},
     Row{"KImag",            C::StretchPicture, "Kletka",    10,  20,  30,  30, {}, kInherit, kNone, kNone, kLeftTop, kNoEdges, {}, false, Showing(Shows::DialogPicture)},
-    Row{"LLet",             C::Label,         "Kletka",     56,  27, 161,  17, "лет",        kInherit,         kNone,    kNone,     kCentred, kNoEdges, {}, false, Showing(Shows::DialogLife)},
+    Row{"LLet",             C::Label,         "Kletka",     56,  27, 161,  17, OLMARA_TR("window", "лет"),        kInherit,         kNone,    kNone,     kCentred, kNoEdges, {}, false, Showing(Shows::DialogLife)},
     Row{"Button1",          C::Button,        "Kletka",     74, 228,  90,  17, caption::kConfirm, kDialogFont,      kBlack, kNone, kLeftTop, kNoEdges, {}, false,
         Press(Command::Of(Verb::ConfirmDialog), "Button1Click", nullptr)},
     Row{"Panel6",           C::Panel,         "Kletka",      8,  58, 217,  93, {},           kInherit,         kNone,    kPurple,   kLeftTop, kSingleLine},
@@ -147,7 +147,7 @@ constexpr std::array kControls{
         Press(Command::Of(Verb::PutWorkerOn), "Button3Click", &Enabling::arrows)},
     Row{"Panel7",           C::Panel,         "Kletka",      8, 160, 217,  57, {},           kInherit,         kNone,    kNavy,     kLeftTop, kSingleLineBorder},
     Row{"Label2",           C::Label,         "Panel7",      2,   2, 209,  17, caption::kIncome, kInherit,         kNone,    kNone,     kCentred},
-    Row{"DDohod",           C::Label,         "Panel7",      2,  27, 209,  17, "ничего не производит",
+    Row{"DDohod",           C::Label,         "Panel7",      2,  27, 209,  17, OLMARA_TR("window", "ничего не производит"),
                                                                                           kInherit,         kNone,    kNone,     kCentred, kNoEdges, {}, false, Showing(Shows::DialogIncome)},
 
     Row{"GB1",              C::GroupBox,      "Panel4",     65,  16, 241, 345, {},           kCensusFont,      kMaroon,  kOlive,    kLeftTop, kNoEdges, {}, true, Showing(Shows::CensusCaption, Panel::Census)},
@@ -162,8 +162,8 @@ constexpr std::array kControls{
     Row{"Button9",          C::Button,        "Panel8",    152,  20,  33,  20, kRightArrows, kCensusArrowFont, kBlue, kNone, kLeftTop, kNoEdges, {}, false,
         Press(Command::Of(Verb::NextCensusRecord), "Button9Click", nullptr)},
     Row{"Panel9",           C::Panel,         "GB1",        16,  60, 209, 193, {},           kCensusFont,      kFuchsia, kNavy,     kLeftTop, kDoubleBevel2},
-    Row{"name",             C::Label,         "Panel9",      4,   4, 201,  21, "имя",        kCensusNameFont,  kAqua,    kNone,     kCentred, kNoEdges, {}, false, Showing(Shows::CensusName)},
-    Row{"Label4",           C::Label,         "Panel9",      4,  25, 201,  19, "Возраст: n лет",
+    Row{"name",             C::Label,         "Panel9",      4,   4, 201,  21, OLMARA_TR("window", "имя"),        kCensusNameFont,  kAqua,    kNone,     kCentred, kNoEdges, {}, false, Showing(Shows::CensusName)},
+    Row{"Label4",           C::Label,         "Panel9",      4,  25, 201,  19, OLMARA_TR("window", "Возраст: n лет"),
                                                                                           kCensusFont,      kAqua,    kNone,     kCentred, kNoEdges, {}, false, Showing(Shows::CensusAge)},
     Row{"Label5",           C::Label,         "Panel9",      4,  44, 201,   8, kStars,       kStarsFont,       kGray,    kNone,     kCentred},
     Row{"Panel10",          C::Panel,         "Panel9",      4,  52, 201,  45, {},           kInherit,         kNone,    kSilver,   kLeftTop, kDoubleBevel1},

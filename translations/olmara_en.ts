@@ -617,5 +617,25 @@ explanations.
         <source>Ольмара, версия %1 — колония на 12 x 12 клеток; подробности в README.md</source>
         <translation>Olmara, version %1: a colony of 12 x 12 cells; details in README.md</translation>
     </message>
+    <message>
+        <source>лет</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>ничего не производит</source>
+        <translation>produces nothing</translation>
+    </message>
+    <message>
+        <source>имя</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Возраст: n лет</source>
+        <translation>Age: n years</translation>
+    </message>
+    <message>
+        <source>Ольмара - Версия %1</source>
+        <translation>Olmara - Version %1</translation>
+    </message>
 </context>
 </TS>

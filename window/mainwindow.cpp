@@ -5,6 +5,7 @@
 #include "chronicle/chronicleview.h"
 #include "colony/rules.h"
 #include "colony/russian.h"
+#include "colony/tr.h"
 #include "gamefile.h"
 #include "guidewindow.h"
 #include "icon.h"
@@ -13,6 +14,7 @@
 #include "qtvalues.h"
 #include "version.h"
 #include "widgets.h"
+#include "shown/translate.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,7 +39,7 @@ namespace olmara {
 
 namespace {
 
-constexpr const char* kCaption = "Ольмара - Версия " OLMARA_VERSION;
+constexpr const char* kCaption = OLMARA_TR("window", "Ольмара - Версия %1");
 
 // What each key of the game opens.
 struct KeyWindow {
@@ -111,7 +113,8 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
       game_(*this, random_, file != nullptr ? this : nullptr) {
     game_.AddListener(this);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowTitle(QString::fromStdString(colony::Translated("window", kCaption))
+                       .arg(QStringLiteral(OLMARA_VERSION)));
     setWindowIcon(WindowIcon());
     QFont font(QString::fromLatin1(kSansFamily));
     font.setPixelSize(kWindowFontPixels);

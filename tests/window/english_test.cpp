@@ -50,7 +50,13 @@ QStringList Faults(QWidget& window) {
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (label->isVisibleTo(&window)) {
             check(*label, label->text(), label->contentsRect().width());
+        } else if (!kStillRussian.contains(label->objectName()) && Cyrillic(label->text())) {
+            // Out of sight, but the accessibility bus reads it all the same.
+            faults << QStringLiteral("%1: hidden \"%2\" is Russian").arg(label->objectName(), label->text());
         }
+    }
+    if (Cyrillic(window.windowTitle())) {
+        faults << QStringLiteral("the title \"%1\" is Russian").arg(window.windowTitle());
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (button->isVisibleTo(&window) && !button->objectName().isEmpty()) {
