@@ -439,18 +439,22 @@ export function Play(colony, { controls, menus, pictures, images, map, drawn = (
 
   function Draw() {
     const shown = colony.shown();
+    let greeting = ""; // the memo's own text, which it shows while there is no log
     for (const [name, control] of Object.entries(shown.controls)) {
       const made = controls.get(name);
       if (made === keys || made?.element === memo) {
         made.element.hidden = !control.shown;
+        if (made.element === memo) greeting = control.text;
       } else if (made) {
         DrawControl(made, control);
       } else {
         DrawMenu(menus.get(name), control);
       }
     }
-    if (shown.log !== null) {
-      memo.textContent = shown.log.join("\n");
+    // A colony not yet founded, opened over one in play, has no log: the old one goes.
+    const log = shown.log !== null ? shown.log.join("\n") : greeting;
+    if (shown.log !== null || memo.textContent !== log) {
+      memo.textContent = log;
       EndOnWholeLines(memo);
       memo.scrollTop = memo.scrollHeight;
     }

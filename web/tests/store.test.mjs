@@ -226,6 +226,19 @@ test("a colony kept as a file opens in another browser and plays on alike", asyn
   await second.context().close();
 });
 
+test("a colony not yet founded, opened over one in play, shows the greeting, not the old log", async () => {
+  const page = await Open(await session.browser.newContext(), "?seed=12");
+  const greeting = await page.textContent("#Memo1");
+  const unfounded = await Exported(page);
+  await NewColony(page);
+  await PassYears(page, 1);
+  assert.notEqual(await page.textContent("#Memo1"), greeting);
+  await Import(page, "colony.olmara", unfounded);
+  assert.equal(await page.textContent("#Memo1"), greeting);
+  assert.deepEqual(page.failures, []);
+  await page.context().close();
+});
+
 // The table the window's test reads too: file, line, reason.
 function DamagedFiles() {
   return Fixture("damaged/reasons.tsv").split("\n").filter((l) => l !== "" && !l.startsWith("#"))
