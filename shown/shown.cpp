@@ -30,19 +30,12 @@ constexpr std::array<IncomeText, 4> kIncomeTexts{{
     {bkQuarry, OLMARA_TR_N("window", "%n камня")},
 }};
 
-// The text with its %1, if any, filled in.
-std::string Filled(std::string text, std::string_view value) {
-    if (const std::size_t at = text.find("%1"); at != std::string::npos) {
-        text.replace(at, 2, value);
-    }
-    return text;
-}
-
 // The income of a producing kind in the player's language.
 std::string IncomeShown(int kind, std::int32_t income) {
     for (const IncomeText& t : kIncomeTexts) {
         if (t.kind == kind) {
-            return Filled(TranslatedCount(kWindowContext, t.text, income), std::to_string(kLodgeFood));
+            return Filled(TranslatedCount(kWindowContext, t.text, income), "%1",
+                          std::to_string(kLodgeFood));
         }
     }
     return {};
@@ -51,7 +44,7 @@ std::string IncomeShown(int kind, std::int32_t income) {
 // A control's own text in the player's language; the version line is translated as its pattern.
 std::string OwnShown(std::string_view own) {
     if (own == layout::VersionLineFilled()) {
-        return Filled(Translated(kWindowContext, layout::kVersionLine), layout::GameVersion());
+        return Filled(Translated(kWindowContext, layout::kVersionLine), "%1", layout::GameVersion());
     }
     return Translated(kWindowContext, own);
 }

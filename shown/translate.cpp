@@ -18,9 +18,13 @@ std::string TranslatedCount(std::string_view context, std::string_view source, i
     if (translator != nullptr) {
         return translator(context, source, n);
     }
-    std::string text(source);
-    if (const std::size_t at = text.find("%n"); at != std::string::npos) {
-        text.replace(at, 2, std::to_string(n));
+    return Filled(std::string(source), "%n", std::to_string(n));
+}
+
+std::string Filled(std::string text, std::string_view marker, std::string_view value) {
+    for (std::size_t at = text.find(marker); at != std::string::npos;
+         at = text.find(marker, at + value.size())) {
+        text.replace(at, marker.size(), value);
     }
     return text;
 }

@@ -23,6 +23,9 @@ void SetTranslator(Translator translator);
 
 std::string Translated(std::string_view context, std::string_view source);
 std::string TranslatedCount(std::string_view context, std::string_view source, int n);
+// The text with every `marker` ("%n", "%1") given `value`, as Qt's translate and arg do.
+std::string Filled(std::string text, std::string_view marker, std::string_view value);
+
 // Whether a translator is set: the texts with a count are the rules' own in Russian.
 bool Translating();
 

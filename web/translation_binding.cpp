@@ -28,11 +28,7 @@ Catalogue& Current() {
 
 // Every %n given its number, as Qt's translate does.
 std::string WithCount(std::string text, int n) {
-    const std::string number = std::to_string(n);
-    for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + number.size())) {
-        text.replace(at, 2, number);
-    }
-    return text;
+    return colony::Filled(std::move(text), "%n", std::to_string(n));
 }
 
 std::string FromCatalogue(std::string_view context, std::string_view source, int n) {
