@@ -68,6 +68,11 @@ globalThis.olmaraStart = (() => {
   const compiling = WebAssembly.compileStreaming(wasm())
     .catch(() => wasm().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 
+  // The site's worker keeps the site for play without a network; asked for once the page has
+  // loaded, so that its copying holds nothing up. Where there is none (file://, a private window)
+  // the page plays as it would with one, only not offline.
+  addEventListener("load", () => navigator.serviceWorker?.register("service-worker.js").catch(() => {}));
+
   return { names, compiling, locking: TakeLock(),
            opening: OpenDatabase().catch((error) => ({ error })) };
 })();

@@ -13,6 +13,7 @@ const kTypes = {
   ".css": "text/css; charset=utf-8",
   ".wasm": "application/wasm",
   ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
   ".png": "image/png",
   ".bmp": "image/bmp",
   ".ttf": "font/ttf",
