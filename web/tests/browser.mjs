@@ -24,30 +24,33 @@ function Chromium() {
   throw new Error("no chromium on PATH; scripts/setup web installs it");
 }
 
-// The server and the browser; `close` ends both.
-export async function StartBrowser() {
+// The server and the browser; `close` ends both. With `profile`, the browser's one context
+// keeps a profile on disk, as a player's browser does, in place of the browser (whose contexts
+// are private windows, where no page can be installed).
+export async function StartBrowser({ profile = false } = {}) {
   const site = process.env.OLMARA_WEB_SITE;
   assert.ok(site, "OLMARA_WEB_SITE names the built site/ folder");
   const server = await Serve(site);
   const origin = `http://127.0.0.1:${server.address().port}`;
   const home = mkdtempSync(join(tmpdir(), "olmara-chromium-")); // its settings, away from the user's
-  // Chromium's sandbox cannot start as root.
-  const browser = await chromium.launch({
+  const options = {
     executablePath: Chromium(),
-    chromiumSandbox: process.getuid?.() !== 0,
+    chromiumSandbox: process.getuid?.() !== 0, // Chromium's sandbox cannot start as root
     env: { ...process.env, XDG_CONFIG_HOME: home, XDG_CACHE_HOME: home },
-  });
+  };
+  const browser = profile ? null : await chromium.launch(options);
+  const context = profile ? await chromium.launchPersistentContext(join(home, "profile"), options) : null;
   const close = async () => {
-    await browser.close();
+    await (browser ?? context).close();
     server.close();
     rmSync(home, { recursive: true, force: true });
   };
-  return { browser, origin, close };
+  return { browser, context, origin, close };
 }
 
 // A page on the query, ready for its first press, and what it wrote to its console.
-export async function OpenPage({ browser, origin }, query) {
-  const page = await browser.newPage();
+export async function OpenPage({ browser, context, origin }, query) {
+  const page = await (context ?? browser).newPage();
   const console = [];
   const failures = [];
   page.on("console", (message) => console.push(message.text()));

@@ -1,6 +1,7 @@
 // What the built site transfers, each file as served and compressed (gzip -9 and brotli, as a
 // static host would send it): within the budget of 1 MB compressed, with the figures printed. And
-// the cut-down fonts hold every character the game writes. Needs OLMARA_WEB_SITE; no browser.
+// the cut-down fonts hold every character the game writes; the service worker keeps every other
+// file of the site, under a name that changes with any of them. Needs OLMARA_WEB_SITE; no browser.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync, statSync } from "node:fs";
@@ -8,6 +9,7 @@ import { join, relative } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 
 import { Catalogue } from "../tools/catalogue.mjs";
+import { CacheName } from "../tools/worker.mjs";
 
 const kBudget = 1_000_000; // bytes, compressed
 const kSource = new URL("../..", import.meta.url).pathname;
@@ -108,4 +110,30 @@ ${messages}
   assert.deepEqual(Catalogue(ts("", "ru")).plurals, ["one", "few", "many"]);
   assert.throws(() => Catalogue(ts("", "xx")), /no plural order/);
   assert.throws(() => Catalogue(ts("<message><source>а</source></message>")), /not one <translation>/);
+});
+
+test("the worker keeps every other file of the site, under a name that changes with any of them", () => {
+  const file = (path, text) => ({ path, bytes: Buffer.from(text) });
+  const files = [file("index.html", "<p>"), file("olmara.wasm", "\0asm"), file("Image/men.bmp", "BM")];
+  const name = CacheName(files);
+  assert.match(name, /^olmara-[0-9a-f]{16}$/);
+  assert.equal(CacheName([...files].reverse()), name, "the order of the list is not the files'");
+  const cases = [
+    ["a byte changed", [file("index.html", "<b>"), ...files.slice(1)]],
+    ["a file renamed", [file("main.html", "<p>"), ...files.slice(1)]],
+    ["a file added", [...files, file("icons/olmara-192.png", "")]],
+    ["a file gone", files.slice(1)],
+    ["a byte moved from one file to the next", [file("index.html", "<p>\0"), file("olmara.wasm", "asm"), files[2]]],
+    ["a name's end taken for the bytes", [file("index.htm", "l<p>"), ...files.slice(1)]],
+  ];
+  for (const [what, changed] of cases) assert.notEqual(CacheName(changed), name, what);
+
+  // The built worker: the site's files but itself, and the name of those as they are now.
+  const site = process.env.OLMARA_WEB_SITE;
+  assert.ok(site, "OLMARA_WEB_SITE names the built site/ folder");
+  const worker = readFileSync(join(site, "service-worker.js"), "utf8");
+  const paths = Files(site).map((f) => relative(site, f)).filter((p) => p !== "service-worker.js").sort();
+  assert.deepEqual(JSON.parse(worker.match(/^const kFiles = (.*);$/m)[1]).sort(), paths);
+  const built = CacheName(paths.map((path) => ({ path, bytes: readFileSync(join(site, path)) })));
+  assert.match(worker, new RegExp(`^const kCache = \`${built} \\$\\{kScope\\}\`;$`, "m"));
 });
