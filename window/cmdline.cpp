@@ -41,7 +41,7 @@ constexpr const char* kTwoFiles =
 constexpr const char* kNoDisplay = QT_TRANSLATE_NOOP(
     "cmdline", "olmara: нет экрана для окна (DISPLAY не задан); запустите игру в сеансе рабочего стола");
 
-// The help, %1 the installed pictures' folder from the program's; each line within 80 columns.
+// The text of --help; %1 is the installed pictures' folder, from the program's.
 constexpr const char* kUsage = QT_TRANSLATE_NOOP(
     "cmdline",
     "Запуск: olmara [--seed N] [--game ФАЙЛ | --continue] [--chronicle] [--language ЯЗЫК]\n"
