@@ -223,6 +223,8 @@ void CommandLineTest::helpInEachLanguage() {
     QCOMPARE(olmara::UsageText(), olmara::UsageText("ru", qm));
     QVERIFY(QString::fromStdString(olmara::UsageText("ru", qm)).startsWith("Запуск: olmara"));
     QVERIFY(QString::fromStdString(olmara::UsageText("en", qm)).startsWith("Usage: olmara"));
+    // English is the catalogue's: without it the help is Russian, as every other message is.
+    QCOMPARE(olmara::UsageText("en", QDir::tempPath() + "/olmara-no-catalogue"), olmara::UsageText("ru", qm));
 }
 
 void CommandLineTest::clockSeedIsTimeOfDay() {
