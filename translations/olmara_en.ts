@@ -120,6 +120,62 @@
         <source>нет перевода Qt на русский %1.qm в папке %2 (qt6-translations-l10n)</source>
         <translation>Qt&apos;s Russian translation %1.qm is not in %2 (qt6-translations-l10n)</translation>
     </message>
+    <message>
+        <source>Запуск: olmara [--seed N] [--game ФАЙЛ | --continue] [--chronicle] [--language ЯЗЫК]
+Ольмара: пошаговая игра о колонии в одном окне.
+Картинки игра читает из папки Image в рабочей папке; где её нет,
+из папки Image рядом с программой, как её держит сборка; иначе
+из установленных, %1 от папки программы
+(/usr/share/olmara/Image для /usr/games/olmara).
+
+  --seed N    начать случайные числа с N (от 0 до 18446744073709551615), чтобы
+              игру можно было сыграть снова; без него зерно — время суток
+              в миллисекундах от полуночи, UTC
+  --game ФАЙЛ хранить колонию в ФАЙЛе: если он есть, игра идёт дальше ровно
+              с того места, где сохранена, иначе ФАЙЛ (и его папка) создаётся
+              при первом сохранении; игра сохраняется после каждого действия,
+              кроме нажатий внутри открытой панели, и при закрытии окна;
+              с уже существующим ФАЙЛом --seed не действует
+  --continue  то же с файлом colony.olmara в папке данных игры
+              (~/.local/share/olmara/ в Linux)
+  --chronicle открыть летопись колонии рядом с игрой при запуске;
+              F2 в окне игры открывает её в любое время
+  --language ЯЗЫК  язык игры: ru (русский, по умолчанию, каким бы ни был язык
+              системы) или en (английский); сохранённая колония открывается
+              на любом
+  --help      показать этот текст и выйти
+  --version   показать версию и выйти
+
+Зерно случайных чисел печатается в стандартный поток ошибок при запуске.
+</source>
+        <translation>Usage: olmara [--seed N] [--game FILE | --continue] [--chronicle] [--language LANG]
+Ольмара: a turn-based colony game, played in one window.
+Its pictures are read from the folder Image in the working folder; where there
+is none, from the folder Image beside this program, as a build keeps it; else
+from the installed ones, %1 from the folder of this
+program (/usr/share/olmara/Image for /usr/games/olmara).
+
+  --seed N    start the random numbers from N (0 to 18446744073709551615),
+              so that a game can be played again; without it the seed is
+              the time of day in milliseconds since midnight, UTC
+  --game FILE keep the colony in FILE: if FILE exists the game goes on
+              exactly where it was saved, else FILE (and its folder) is
+              made at the first save; the game saves after every action
+              but the presses inside an open panel, and when the window
+              closes; with an existing FILE --seed is not used
+  --continue  the same with the file colony.olmara in the game&apos;s data
+              folder (~/.local/share/olmara/ on Linux)
+  --chronicle open the chronicle of the colony beside the game at start-up;
+              F2 in the game&apos;s window opens it at any time
+  --language LANG  the language of the game: ru (Russian, the default,
+              whatever the system&apos;s language) or en (English); a kept
+              colony opens in either
+  --help      show this text and exit
+  --version   show the version and exit
+
+The seed used is printed on standard error at start-up.
+</translation>
+    </message>
 </context>
 <context>
     <name>counters</name>

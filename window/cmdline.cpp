@@ -41,6 +41,36 @@ constexpr const char* kTwoFiles =
 constexpr const char* kNoDisplay = QT_TRANSLATE_NOOP(
     "cmdline", "olmara: нет экрана для окна (DISPLAY не задан); запустите игру в сеансе рабочего стола");
 
+// The text of --help; %1 is the installed pictures' folder, from the program's.
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "cmdline",
+    "Запуск: olmara [--seed N] [--game ФАЙЛ | --continue] [--chronicle] [--language ЯЗЫК]\n"
+    "Ольмара: пошаговая игра о колонии в одном окне.\n"
+    "Картинки игра читает из папки Image в рабочей папке; где её нет,\n"
+    "из папки Image рядом с программой, как её держит сборка; иначе\n"
+    "из установленных, %1 от папки программы\n"
+    "(/usr/share/olmara/Image для /usr/games/olmara).\n"
+    "\n"
+    "  --seed N    начать случайные числа с N (от 0 до 18446744073709551615), чтобы\n"
+    "              игру можно было сыграть снова; без него зерно — время суток\n"
+    "              в миллисекундах от полуночи, UTC\n"
+    "  --game ФАЙЛ хранить колонию в ФАЙЛе: если он есть, игра идёт дальше ровно\n"
+    "              с того места, где сохранена, иначе ФАЙЛ (и его папка) создаётся\n"
+    "              при первом сохранении; игра сохраняется после каждого действия,\n"
+    "              кроме нажатий внутри открытой панели, и при закрытии окна;\n"
+    "              с уже существующим ФАЙЛом --seed не действует\n"
+    "  --continue  то же с файлом colony.olmara в папке данных игры\n"
+    "              (~/.local/share/olmara/ в Linux)\n"
+    "  --chronicle открыть летопись колонии рядом с игрой при запуске;\n"
+    "              F2 в окне игры открывает её в любое время\n"
+    "  --language ЯЗЫК  язык игры: ru (русский, по умолчанию, каким бы ни был язык\n"
+    "              системы) или en (английский); сохранённая колония открывается\n"
+    "              на любом\n"
+    "  --help      показать этот текст и выйти\n"
+    "  --version   показать версию и выйти\n"
+    "\n"
+    "Зерно случайных чисел печатается в стандартный поток ошибок при запуске.\n");
+
 // The language the line asks for, read before the rest so that every message speaks it; the last
 // known one wins, as it does when the line is read.
 std::string_view LanguageOf(const std::vector<std::string>& args) {
@@ -187,61 +217,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const QString
     return result;
 }
 
-std::string UsageText(std::string_view language) {
-    if (language == "en") {
-        return "Usage: olmara [--seed N] [--game FILE | --continue] [--chronicle] [--language LANG]\n"
-               "Ольмара: a turn-based colony game, played in one window.\n"
-               "Its pictures are read from the folder Image in the working folder; where there\n"
-               "is none, from the folder Image beside this program, as a build keeps it; else\n"
-               "from the installed ones, " OLMARA_PICTURES_FROM_BINARY " from the folder of this\n"
-               "program (/usr/share/olmara/Image for /usr/games/olmara).\n"
-               "\n"
-               "  --seed N    start the random numbers from N (0 to 18446744073709551615),\n"
-               "              so that a game can be played again; without it the seed is\n"
-               "              the time of day in milliseconds since midnight, UTC\n"
-               "  --game FILE keep the colony in FILE: if FILE exists the game goes on\n"
-               "              exactly where it was saved, else FILE (and its folder) is\n"
-               "              made at the first save; the game saves after every action\n"
-               "              but the presses inside an open panel, and when the window\n"
-               "              closes; with an existing FILE --seed is not used\n"
-               "  --continue  the same with the file colony.olmara in the game's data\n"
-               "              folder (~/.local/share/olmara/ on Linux)\n"
-               "  --chronicle open the chronicle of the colony beside the game at start-up;\n"
-               "              F2 in the game's window opens it at any time\n"
-               "  --language LANG  the language of the game: ru (Russian, the default,\n"
-               "              whatever the system's language) or en (English); a kept\n"
-               "              colony opens in either\n"
-               "  --help      show this text and exit\n"
-               "  --version   show the version and exit\n"
-               "\n"
-               "The seed used is printed on standard error at start-up.\n";
-    }
-    return "Запуск: olmara [--seed N] [--game ФАЙЛ | --continue] [--chronicle] [--language ЯЗЫК]\n"
-           "Ольмара: пошаговая игра о колонии в одном окне.\n"
-           "Картинки игра читает из папки Image в рабочей папке; где её нет, из папки Image\n"
-           "рядом с программой, как её держит сборка; иначе из установленных, "
-           OLMARA_PICTURES_FROM_BINARY "\n"
-           "от папки программы (/usr/share/olmara/Image для /usr/games/olmara).\n"
-           "\n"
-           "  --seed N    начать случайные числа с N (от 0 до 18446744073709551615), чтобы\n"
-           "              игру можно было сыграть снова; без него зерно — время суток\n"
-           "              в миллисекундах от полуночи, UTC\n"
-           "  --game ФАЙЛ хранить колонию в ФАЙЛе: если он есть, игра идёт дальше ровно\n"
-           "              с того места, где сохранена, иначе ФАЙЛ (и его папка) создаётся\n"
-           "              при первом сохранении; игра сохраняется после каждого действия,\n"
-           "              кроме нажатий внутри открытой панели, и при закрытии окна;\n"
-           "              с уже существующим ФАЙЛом --seed не действует\n"
-           "  --continue  то же с файлом colony.olmara в папке данных игры\n"
-           "              (~/.local/share/olmara/ в Linux)\n"
-           "  --chronicle открыть летопись колонии рядом с игрой при запуске;\n"
-           "              F2 в окне игры открывает её в любое время\n"
-           "  --language ЯЗЫК  язык игры: ru (русский, по умолчанию, каким бы ни был язык\n"
-           "              системы) или en (английский); сохранённая колония открывается\n"
-           "              на любом\n"
-           "  --help      показать этот текст и выйти\n"
-           "  --version   показать версию и выйти\n"
-           "\n"
-           "Зерно случайных чисел печатается в стандартный поток ошибок при запуске.\n";
+std::string UsageText(std::string_view language, const QString& catalogues) {
+    return Said(language, kUsage, {OLMARA_PICTURES_FROM_BINARY}, catalogues);
 }
 
 std::string DefaultGameFile() {

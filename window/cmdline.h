@@ -36,8 +36,9 @@ QString CataloguesBesideProgram();
 // %1, %2... filled with the values.
 std::string Said(std::string_view language, const char* pattern, const std::vector<std::string>& values,
                  const QString& catalogues);
-// The text of --help in the language.
-std::string UsageText(std::string_view language = "ru");
+// The text of --help in the language, read from the catalogue in that folder.
+std::string UsageText(std::string_view language = "ru",
+                      const QString& catalogues = CataloguesBesideProgram());
 std::string VersionText();
 
 // The file of --continue: colony.olmara in the game's data folder.

@@ -48,6 +48,7 @@ trap 'rm -rf "$expected" "$found" "$root" "$dpkgroot"' EXIT
   echo "./usr/share/applications/$id.desktop"
   echo "./usr/share/metainfo/$id.metainfo.xml"
   echo ./usr/share/man/man6/olmara.6.gz
+  echo ./usr/share/man/ru/man6/olmara.6.gz
   echo ./usr/share/olmara/translations/olmara_en.qm
   echo ./usr/share/olmara/translations/olmara_ru.qm
   echo ./usr/share/doc/olmara/copyright
@@ -70,8 +71,10 @@ grep -qx 'Exec="/usr/games/olmara"' "$root/usr/share/applications/$id.desktop" |
   fail "the launcher's action does not start /usr/games/olmara"
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
-zcat "$root/usr/share/man/man6/olmara.6.gz" | grep -q "^\.TH OLMARA 6 .*olmara $version" ||
-  fail "the manual page is not of version $version"
+for manual in man6 ru/man6; do
+  zcat "$root/usr/share/man/$manual/olmara.6.gz" | grep -q "^\.TH OLMARA 6 .*olmara $version" ||
+    fail "the manual page $manual/olmara.6.gz is not of version $version"
+done
 # No maintainer script and no configuration file: "apt-get remove" then leaves nothing, where a
 # postrm kept the package in state rc (its files gone, its purge still to run).
 control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep . | sort | tr '\n' ' ')

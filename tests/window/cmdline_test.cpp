@@ -216,12 +216,15 @@ void CommandLineTest::helpInEachLanguage() {
         }
         return found;
     };
-    const QStringList english = options(olmara::UsageText("en"));
+    const QString qm = QStringLiteral(OLMARA_QM_DIR);
+    const QStringList english = options(olmara::UsageText("en", qm));
     QVERIFY(english.contains("--language"));
-    QCOMPARE(options(olmara::UsageText("ru")), english);
-    QCOMPARE(olmara::UsageText(), olmara::UsageText("ru"));
-    QVERIFY(QString::fromStdString(olmara::UsageText("ru")).startsWith("Запуск: olmara"));
-    QVERIFY(QString::fromStdString(olmara::UsageText("en")).startsWith("Usage: olmara"));
+    QCOMPARE(options(olmara::UsageText("ru", qm)), english);
+    QCOMPARE(olmara::UsageText(), olmara::UsageText("ru", qm));
+    QVERIFY(QString::fromStdString(olmara::UsageText("ru", qm)).startsWith("Запуск: olmara"));
+    QVERIFY(QString::fromStdString(olmara::UsageText("en", qm)).startsWith("Usage: olmara"));
+    // English is the catalogue's: without it the help is Russian, as every other message is.
+    QCOMPARE(olmara::UsageText("en", QDir::tempPath() + "/olmara-no-catalogue"), olmara::UsageText("ru", qm));
 }
 
 void CommandLineTest::clockSeedIsTimeOfDay() {

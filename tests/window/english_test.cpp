@@ -5,14 +5,9 @@
 #include "qttranslation.h"
 #include "shown/translate.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,71 +17,6 @@ namespace {
 
 // What the English window still shows in Russian: the log and the colonists' names.
 const QStringList kStillRussian{"Memo1", "name"};
-
-bool Cyrillic(const QString& text) {
-    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    return text.contains(cyrillic);
-}
-
-// Every shown text of the window that is too wide for its control or not in English, as
-// "name: why".
-QStringList Faults(QWidget& window) {
-    QStringList faults;
-    const auto check = [&faults](const QWidget& w, const QString& text, int room) {
-        const QString name = w.objectName();
-        for (const QString& line : text.split('\n')) {
-            const int wide = w.fontMetrics().horizontalAdvance(line);
-            if (wide > room) {
-                faults << QStringLiteral("%1: \"%2\" is %3 px wide in %4").arg(name, line).arg(wide).arg(room);
-            }
-        }
-        if (!kStillRussian.contains(name) && Cyrillic(text)) {
-            faults << QStringLiteral("%1: \"%2\" is Russian").arg(name, text);
-        }
-        if (Cyrillic(w.toolTip())) {
-            faults << QStringLiteral("%1: its hint \"%2\" is Russian").arg(name, w.toolTip());
-        }
-    };
-    for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->isVisibleTo(&window)) {
-            check(*label, label->text(), label->contentsRect().width());
-        } else if (!kStillRussian.contains(label->objectName()) && Cyrillic(label->text())) {
-            // Out of sight, but the accessibility bus reads it all the same.
-            faults << QStringLiteral("%1: hidden \"%2\" is Russian").arg(label->objectName(), label->text());
-        }
-    }
-    if (Cyrillic(window.windowTitle())) {
-        faults << QStringLiteral("the title \"%1\" is Russian").arg(window.windowTitle());
-    }
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (button->isVisibleTo(&window) && !button->objectName().isEmpty()) {
-            // Inside Fusion's frame of two pixels on each side.
-            check(*button, button->text(), button->width() - 4);
-        }
-    }
-    for (const QGroupBox* box : window.findChildren<QGroupBox*>()) {
-        if (box->isVisibleTo(&window)) {
-            check(*box, box->title(), box->width() - 16);
-        }
-    }
-    const QMenuBar* bar = window.findChild<QMenuBar*>();
-    for (QAction* action : bar->actions()) {
-        if (bar->actionGeometry(action).right() >= bar->width()) {
-            faults << QStringLiteral("menu %1 is past the bar's end").arg(action->text());
-        }
-        if (Cyrillic(action->text())) {
-            faults << QStringLiteral("menu %1 is Russian").arg(action->text());
-        }
-        if (action->menu() != nullptr) {
-            for (const QAction* item : action->menu()->actions()) {
-                if (Cyrillic(item->text())) {
-                    faults << QStringLiteral("menu item %1 is Russian").arg(item->text());
-                }
-            }
-        }
-    }
-    return faults;
-}
 
 } // namespace
 
@@ -114,8 +44,8 @@ void EnglishTest::cleanupTestCase() {
 
 void EnglishTest::fits_data() {
     QTest::addColumn<QString>("scene");
-    for (const char* scene : {"startup", "colony", "dialog", "house", "census"}) {
-        QTest::newRow(scene) << scene;
+    for (const QString& scene : FitScenes()) {
+        QTest::newRow(qPrintable(scene)) << scene;
     }
 }
 
@@ -123,24 +53,11 @@ void EnglishTest::fits() {
     QFETCH(QString, scene);
     Game game(20240611);
     olmara::TForm1& form = game.Open();
-    if (scene != "startup") {
-        game.NewColony();
-        QVERIFY(game.Build("Storogka", 6, 4));
-        QVERIFY(game.Build("Dom", 3, 8));
-        game.Click("Button5");
+    ShowScene(game, scene);
+    if (QTest::currentTestFailed()) {
+        return;
     }
-    if (scene == "dialog") {
-        game.PressCell(6, 4);
-        game.Click("Button3");
-        QVERIFY(game.Find<QWidget>("Kletka")->isVisible());
-    } else if (scene == "house") {
-        game.PressCell(3, 8);
-        QVERIFY(game.Find<QWidget>("Kletka")->isVisible());
-    } else if (scene == "census") {
-        QVERIFY(game.Choose("N2"));
-        QVERIFY(game.Find<QWidget>("GB1")->isVisible());
-    }
-    const QStringList faults = Faults(form);
+    const QStringList faults = Faults(form, kStillRussian);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     // The counts in English's plural, from the state.
     if (scene == "dialog") {

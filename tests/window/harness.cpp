@@ -1,13 +1,16 @@
 #include "harness.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -118,6 +121,96 @@ TForm1& Game::Open() {
         qWarning("the window was not exposed");
     }
     return *form_;
+}
+
+QStringList FitScenes() {
+    return {"startup", "colony", "dialog", "house", "census"};
+}
+
+void ShowScene(Game& game, const QString& scene) {
+    if (scene != "startup") {
+        game.NewColony();
+        QVERIFY(game.Build("Storogka", 6, 4));
+        QVERIFY(game.Build("Dom", 3, 8));
+        game.Click("Button5");
+    }
+    if (scene == "dialog") {
+        game.PressCell(6, 4);
+        game.Click("Button3");
+        QVERIFY(game.Find<QWidget>("Kletka")->isVisible());
+    } else if (scene == "house") {
+        game.PressCell(3, 8);
+        QVERIFY(game.Find<QWidget>("Kletka")->isVisible());
+    } else if (scene == "census") {
+        QVERIFY(game.Choose("N2"));
+        QVERIFY(game.Find<QWidget>("GB1")->isVisible());
+    }
+}
+
+bool Cyrillic(const QString& text) {
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return text.contains(cyrillic);
+}
+
+QStringList Faults(QWidget& window, const std::optional<QStringList>& stillRussian) {
+    QStringList faults;
+    const auto russian = [&stillRussian](const QString& name, const QString& text) {
+        return stillRussian && !stillRussian->contains(name) && Cyrillic(text);
+    };
+    const auto check = [&](const QWidget& w, const QString& text, int room) {
+        const QString name = w.objectName();
+        for (const QString& line : text.split('\n')) {
+            const int wide = w.fontMetrics().horizontalAdvance(line);
+            if (wide > room) {
+                faults << QStringLiteral("%1: \"%2\" is %3 px wide in %4").arg(name, line).arg(wide).arg(room);
+            }
+        }
+        if (russian(name, text)) {
+            faults << QStringLiteral("%1: \"%2\" is Russian").arg(name, text);
+        }
+        if (stillRussian && Cyrillic(w.toolTip())) {
+            faults << QStringLiteral("%1: its hint \"%2\" is Russian").arg(name, w.toolTip());
+        }
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&window)) {
+            check(*label, label->text(), label->contentsRect().width());
+        } else if (russian(label->objectName(), label->text())) {
+            // Out of sight, but the accessibility bus reads it all the same.
+            faults << QStringLiteral("%1: hidden \"%2\" is Russian").arg(label->objectName(), label->text());
+        }
+    }
+    if (stillRussian && Cyrillic(window.windowTitle())) {
+        faults << QStringLiteral("the title \"%1\" is Russian").arg(window.windowTitle());
+    }
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(&window) && !button->objectName().isEmpty()) {
+            // Inside Fusion's frame of two pixels on each side.
+            check(*button, button->text(), button->width() - 4);
+        }
+    }
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>()) {
+        if (box->isVisibleTo(&window)) {
+            check(*box, box->title(), box->width() - 16);
+        }
+    }
+    const QMenuBar* bar = window.findChild<QMenuBar*>();
+    for (QAction* action : bar->actions()) {
+        if (bar->actionGeometry(action).right() >= bar->width()) {
+            faults << QStringLiteral("menu %1 is past the bar's end").arg(action->text());
+        }
+        if (stillRussian && Cyrillic(action->text())) {
+            faults << QStringLiteral("menu %1 is Russian").arg(action->text());
+        }
+        if (stillRussian && action->menu() != nullptr) {
+            for (const QAction* item : action->menu()->actions()) {
+                if (Cyrillic(item->text())) {
+                    faults << QStringLiteral("menu item %1 is Russian").arg(item->text());
+                }
+            }
+        }
+    }
+    return faults;
 }
 
 QList<QMessageBox*> AsideNotices(Game& game) {

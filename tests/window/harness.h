@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMessageBox;
@@ -95,6 +96,18 @@ private:
 
 // The boxes that tell where a colony was kept aside, still open.
 QList<QMessageBox*> AsideNotices(Game& game);
+
+// The window's scenes whose every text must fit: at start-up, a colony of a lodge and a house a
+// year on, the lodge's dialog after a worker was put on, the house's dialog, the census.
+QStringList FitScenes();
+// The opened window of the game brought to the scene.
+void ShowScene(Game& game, const QString& scene);
+// Whether the text holds a Cyrillic letter.
+bool Cyrillic(const QString& text);
+// Every shown text of the window that is too wide for its control, as "name: why", measured at the
+// control's own font; with `stillRussian`, also every text that is Russian, but those of the
+// controls it names.
+QStringList Faults(QWidget& window, const std::optional<QStringList>& stillRussian = std::nullopt);
 
 // The top-left pixel of a cell's ground.
 inline QPoint CellCorner(int col, int row) {

@@ -22,10 +22,14 @@ for icon in "$source"/Image/icon/olmara-*.png; do
   cmp -s "$icon" "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png" ||
     fail "icon of $size not installed"
 done
-[ -f "$prefix/share/man/man6/olmara.6.gz" ] || fail "no manual page"
-# The installed page as man shows it, against the installed binary's help.
-"$source/tests/desktop/manual_test.sh" "$prefix/share/man/man6/olmara.6.gz" "$prefix/bin/olmara" ||
-  fail "the installed manual page"
+# The installed pages as man shows them, against the installed binary's help.
+for lang in en ru; do
+  manual=$prefix/share/man/man6/olmara.6.gz
+  [ $lang = en ] || manual=$prefix/share/man/$lang/man6/olmara.6.gz
+  [ -f "$manual" ] || fail "no manual page $manual"
+  "$source/tests/desktop/manual_test.sh" "$manual" "$prefix/bin/olmara" $lang ||
+    fail "the installed manual page $manual"
+done
 [ -f "$prefix/share/metainfo/$id.metainfo.xml" ] || fail "no metainfo"
 
 entry=$prefix/share/applications/$id.desktop
