@@ -233,6 +233,16 @@ const AdviceCase kCases[] = {
      AdviceKind::FoodRunsOut,
      {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 0 еды, а колония "
       "съест 300 еды; еды хватит на 1 год, если едоков не станет больше."}},
+    // One in the plural form of one, yet not the only one.
+    {"TwentyOneUnfed",
+     [](Advising& t) {
+         t.Remove(1, 4);
+         t.SettleMany(18, kMan, 30, text::kIdle);
+         t.Stores()[CounterId::KFood] = 0;
+     },
+     AdviceKind::Hunger,
+     {"Еды не хватит уже в этот год: поля и сторожки дадут 0 еды, в запасе 0 еды, а колония "
+      "съест 2100 еды; без пайка останется 21 житель, и каждый проживёт на 10 лет меньше."}},
     {"EnoughFromTheLodge", [](Advising&) {}, AdviceKind::Hunger, {}},
     {"MoreThanTheGranaryHolds",
      [](Advising& t) { t.Stores()[CounterId::KFood] = 15000; },
@@ -246,6 +256,22 @@ const AdviceCase kCases[] = {
      AdviceKind::Spoilage,
      {"Закрома вмещают 10000 еды, а после этого года еды будет от 13301 до 13550 (смотря "
       "сколько украдут БОМЖи): пропадёт от 3301 до 3550 еды."}},
+    {"ThievesMayLeaveNothingToSpoil",
+     [](Advising& t) {
+         t.SettleMany(21, kMan, 10, text::kChild, 1);
+         t.Stores()[CounterId::KFood] = 11500;
+     },
+     AdviceKind::Spoilage,
+     {"Закрома вмещают 10000 еды, а после этого года еды будет от 9801 до 10050 (смотря "
+      "сколько украдут БОМЖи): может пропасть до 50 еды."}},
+    {"NoGranaryAndThieves",
+     [](Advising& t) {
+         t.Remove(1, 2);
+         t.SettleMany(21, kMan, 10, text::kChild, 1);
+         t.Stores()[CounterId::KFood] = 2000;
+     },
+     AdviceKind::Spoilage,
+     {"Закромов нет: вся еда, что останется после этого года, пропадёт, а это до 550 еды."}},
     {"NoGranary",
      [](Advising& t) {
          t.Remove(1, 2);
@@ -287,6 +313,26 @@ const AdviceCase kCases[] = {
      {"Развалятся закрома: в столбце 1, ряду 2 через 1 год и в столбце 5, ряду 6 через 3 года; "
       "других закромов нет, и без закромов вся еда, что останется после года, будет "
       "пропадать."}},
+    {"TwoHousesOfThree",
+     [](Advising& t) {
+         t.Build(2, 1, bkHouse);
+         t.Build(3, 1, bkHouse);
+         t.Peer().Map(1, 1).Life = 1;
+         t.Peer().Map(3, 1).Life = 2;
+     },
+     AdviceKind::Wear,
+     {"Развалятся дома: в столбце 1, ряду 1 через 1 год и в столбце 3, ряду 1 через 2 года."}},
+    {"BothSawmillsWithTooLittleWood",
+     [](Advising& t) {
+         t.Build(3, 5, bkSawmill);
+         t.Peer().Map(1, 5).Life = 1;
+         t.Peer().Map(3, 5).Life = 3;
+         t.Stores()[CounterId::KDerevo] = 160;
+     },
+     AdviceKind::Wear,
+     {"Развалятся лесопилки: в столбце 1, ряду 5 через 1 год и в столбце 3, ряду 5 через 3 "
+      "года; других лесопилок нет, и тогда дерева больше ничто не даст, а чтобы построить "
+      "лесопилку снова, нужно 200 дерева (в запасе 160)."}},
     {"GranaryOfTwo",
      [](Advising& t) {
          t.Build(5, 6, bkGranary);
@@ -494,6 +540,7 @@ TEST(AdviceHeadingTest, SaysHowManyAsARussianWould) {
     EXPECT_EQ(AdviceHeading(true, 1), "Советник даёт 1 совет:");
     EXPECT_EQ(AdviceHeading(true, 3), "Советник даёт 3 совета:");
     EXPECT_EQ(AdviceHeading(true, 11), "Советник даёт 11 советов:");
+    EXPECT_EQ(AdviceHeading(true, 21), "Советник даёт 21 совет:");
 }
 
 TEST_F(Advising, TellsTheLostWoodTheYearTheLastSawmillGoesAndForgetsItOnceMended) {
@@ -583,6 +630,20 @@ const AccountCase kAccounts[] = {
       "Съедено 0 еды, украдено 0, пропало в переполненных закромах 0.",
       "Родилось: 2, умерло: 1 (от старости — 1, от голода — 0).",
       "Развалились постройки: поле в столбце 3, ряду 2 и дом в столбце 4, ряду 2."}},
+    {"OneHide",
+     {.year = 1, .made = {0, 0, 1, 0}, .hunt = 2, .tally = {0, 0, 0}, .fallen = {}},
+     {"Итоги прошлого хода (сейчас год 1):",
+      "Урожай с полей — 0 еды, охота — 2 еды и 1 шкура; лесопилки дали 0 дерева, каменоломни — "
+      "0 камня.",
+      "Съедено 0 еды, украдено 0, пропало в переполненных закромах 0.",
+      "Родилось: 0, умерло: 0.", "Ни одна постройка не развалилась."}},
+    {"TwoHides",
+     {.year = 2, .made = {0, 0, 2, 0}, .tally = {0, 0, 0}, .fallen = {}},
+     {"Итоги прошлого хода (сейчас год 2):",
+      "Урожай с полей — 0 еды, охота — 0 еды и 2 шкуры; лесопилки дали 0 дерева, каменоломни — "
+      "0 камня.",
+      "Съедено 0 еды, украдено 0, пропало в переполненных закромах 0.",
+      "Родилось: 0, умерло: 0.", "Ни одна постройка не развалилась."}},
     {"ReadBackFromTheChronicle",
      {.year = 40, .fromChronicle = true, .tally = {3, 0, 1}, .fallen = {}},
      {"Итоги прошлого хода по летописи (сейчас год 40):",
