@@ -56,7 +56,8 @@ std::string Say(std::string_view text, std::initializer_list<std::string> values
 std::string Count(std::string_view many, std::int64_t n, std::string_view one,
                   std::string_view few) {
     if (Translating()) {
-        return TranslatedCount(kContext, many, static_cast<int>(std::clamp<std::int64_t>(n, INT_MIN, INT_MAX)));
+        return TranslatedCount(kContext, many,
+                               static_cast<int>(std::clamp<std::int64_t>(n, INT_MIN, INT_MAX)));
     }
     return Filled(std::string(Plural(n, one, few, many)), "%n", N(n));
 }
@@ -103,32 +104,37 @@ constexpr StoreNames NamesOf(Store store) {
 // What the adviser says of a building's kind: each a text of its own, as the name agrees with
 // its words in Russian.
 struct KindSayings {
-    std::string_view toBuild; // построить дом
-    std::string_view fallsOne;  // Дом %1 развалится через %2
-    std::string_view fallMany;  // Развалятся дома: %1
-    std::string_view lastOne;   // ; это последний дом
-    std::string_view noOther;   // ; других домов нет
-    std::string_view fallen;    // дом %1
+    std::string_view toBuild;  // построить дом
+    std::string_view fallsOne; // Дом %1 развалится через %2
+    std::string_view fallMany; // Развалятся дома: %1
+    std::string_view lastOne;  // ; это последний дом
+    std::string_view noOther;  // ; других домов нет
+    std::string_view fallen;   // дом %1
 };
 
 constexpr KindSayings SayingsOf(int kind) {
     switch (kind) {
     case bkHouse:
-        return {OLMARA_TR("adviser", "дом"), OLMARA_TR("adviser", "Дом %1 развалится через %2"),
+        return {OLMARA_TR("adviser", "дом"),
+                OLMARA_TR("adviser", "Дом %1 развалится через %2"),
                 OLMARA_TR("adviser", "Развалятся дома: %1"),
                 OLMARA_TR("adviser", "; это последний дом"),
-                OLMARA_TR("adviser", "; других домов нет"), OLMARA_TR("adviser", "дом %1")};
+                OLMARA_TR("adviser", "; других домов нет"),
+                OLMARA_TR("adviser", "дом %1")};
     case bkGranary:
         return {OLMARA_TR("adviser", "закрома"),
                 OLMARA_TR("adviser", "Закрома %1 развалятся через %2"),
                 OLMARA_TR("adviser", "Развалятся закрома: %1"),
                 OLMARA_TR("adviser", "; это последние закрома"),
-                OLMARA_TR("adviser", "; других закромов нет"), OLMARA_TR("adviser", "закрома %1")};
+                OLMARA_TR("adviser", "; других закромов нет"),
+                OLMARA_TR("adviser", "закрома %1")};
     case bkField:
-        return {OLMARA_TR("adviser", "поле"), OLMARA_TR("adviser", "Поле %1 развалится через %2"),
+        return {OLMARA_TR("adviser", "поле"),
+                OLMARA_TR("adviser", "Поле %1 развалится через %2"),
                 OLMARA_TR("adviser", "Развалятся поля: %1"),
                 OLMARA_TR("adviser", "; это последнее поле"),
-                OLMARA_TR("adviser", "; других полей нет"), OLMARA_TR("adviser", "поле %1")};
+                OLMARA_TR("adviser", "; других полей нет"),
+                OLMARA_TR("adviser", "поле %1")};
     case bkLodge:
         return {OLMARA_TR("adviser", "сторожку"),
                 OLMARA_TR("adviser", "Сторожка %1 развалится через %2"),
@@ -439,7 +445,8 @@ void StoresLost(const BuildingCatalogue& catalogue, const Amounts& have, const S
                     have[Index(store)] >= cost) {
                     continue;
                 }
-                kept.push_back(Say(OLMARA_TR("adviser", "%1 (нужно %2)"), {ToBuild(kind), N(cost)}));
+                kept.push_back(
+                    Say(OLMARA_TR("adviser", "%1 (нужно %2)"), {ToBuild(kind), N(cost)}));
             }
         }
         if (kept.empty()) {
@@ -454,10 +461,10 @@ void StoresLost(const BuildingCatalogue& catalogue, const Amounts& have, const S
 
 // "7 лет", "4–7 лет": the years the food lasts, a range when thieves take an unknown share.
 std::string YearsRange(std::int64_t fewest, std::int64_t most) {
-    return fewest == most ? YearsText(most)
-                          : With(Count(OLMARA_TR_N("adviser", "%1–%n лет"), most, "%1–%n год",
-                                       "%1–%n года"),
-                                 {N(fewest)});
+    return fewest == most
+               ? YearsText(most)
+               : With(Count(OLMARA_TR_N("adviser", "%1–%n лет"), most, "%1–%n год", "%1–%n года"),
+                      {N(fewest)});
 }
 
 std::string TheftRange() {
@@ -471,24 +478,24 @@ void Food(const Amounts& have, const People& people, const Standing& standing,
     const std::int64_t cap = standing.granaries * kFoodPerGranary;
     const std::int64_t yield = standing.foodYield;
     const auto amount = [](std::int64_t n) { return AmountText(n, Store::Food); };
-    const std::string made =
-        Say(OLMARA_TR("adviser", "поля и сторожки дадут %1"), {amount(yield)});
+    const std::string made = Say(OLMARA_TR("adviser", "поля и сторожки дадут %1"), {amount(yield)});
     const AfterTheft left = Theft(people);
     if (people.unfed > 0) {
         const std::int64_t n = people.unfed;
         // The one left unfed is "он", each of 21 "каждый": not a plural form but a text of its own.
         const std::string text =
-            n == 1 ? Tr(OLMARA_TR("adviser", "Еды не хватит уже в этот год: %1, в запасе %2, а "
-                                             "колония съест %3; без пайка останется 1 житель, и "
-                                             "он проживёт на %4 меньше."))
-                   : Count(OLMARA_TR_N("adviser", "Еды не хватит уже в этот год: %1, в запасе %2, а "
-                                                  "колония съест %3; без пайка останутся %n "
-                                                  "жителей, и каждый проживёт на %4 меньше."),
-                           n,
-                           "Еды не хватит уже в этот год: %1, в запасе %2, а колония съест %3; без "
-                           "пайка останется %n житель, и каждый проживёт на %4 меньше.",
-                           "Еды не хватит уже в этот год: %1, в запасе %2, а колония съест %3; без "
-                           "пайка останутся %n жителя, и каждый проживёт на %4 меньше.");
+            n == 1
+                ? Tr(OLMARA_TR("adviser", "Еды не хватит уже в этот год: %1, в запасе %2, а "
+                                          "колония съест %3; без пайка останется 1 житель, и "
+                                          "он проживёт на %4 меньше."))
+                : Count(OLMARA_TR_N("adviser", "Еды не хватит уже в этот год: %1, в запасе %2, а "
+                                               "колония съест %3; без пайка останутся %n "
+                                               "жителей, и каждый проживёт на %4 меньше."),
+                        n,
+                        "Еды не хватит уже в этот год: %1, в запасе %2, а колония съест %3; без "
+                        "пайка останется %n житель, и каждый проживёт на %4 меньше.",
+                        "Еды не хватит уже в этот год: %1, в запасе %2, а колония съест %3; без "
+                        "пайка останутся %n жителя, и каждый проживёт на %4 меньше.");
         out.push_back({AdviceKind::Hunger, With(text, {made, amount(food), amount(people.eats),
                                                        YearsText(kHungerLoss)})});
     } else if (yield < people.eats) {
@@ -517,28 +524,30 @@ void Food(const Amounts& have, const People& people, const Standing& standing,
     const std::int64_t fewest = std::max<std::int64_t>(0, left.least - cap);
     const std::int64_t most = left.most - cap;
     if (cap == 0) {
-        out.push_back(
-            {AdviceKind::Spoilage,
-             fewest == most ? Say(OLMARA_TR("adviser", "Закромов нет: вся еда, что останется после "
-                                                       "этого года, пропадёт, а это %1."),
-                                  {amount(most)})
-                            : Say(OLMARA_TR("adviser", "Закромов нет: вся еда, что останется после "
-                                                       "этого года, пропадёт, а это до %1."),
-                                  {amount(most)})});
+        out.push_back({AdviceKind::Spoilage,
+                       fewest == most
+                           ? Say(OLMARA_TR("adviser", "Закромов нет: вся еда, что останется после "
+                                                      "этого года, пропадёт, а это %1."),
+                                 {amount(most)})
+                           : Say(OLMARA_TR("adviser", "Закромов нет: вся еда, что останется после "
+                                                      "этого года, пропадёт, а это до %1."),
+                                 {amount(most)})});
         return;
     }
     const std::string lost =
         fewest == most ? Say(OLMARA_TR("adviser", "%1 пропадёт"), {amount(most)})
-        : fewest == 0  ? Say(OLMARA_TR("adviser", "может пропасть до %1"), {amount(most)})
-                       : Say(OLMARA_TR("adviser", "пропадёт от %1 до %2"), {N(fewest), amount(most)});
+        : fewest == 0
+            ? Say(OLMARA_TR("adviser", "может пропасть до %1"), {amount(most)})
+            : Say(OLMARA_TR("adviser", "пропадёт от %1 до %2"), {N(fewest), amount(most)});
     const std::string after =
         left.least == left.most
             ? N(left.most)
             : Say(OLMARA_TR("adviser", "от %1 до %2 (смотря сколько украдут БОМЖи)"),
                   {N(left.least), N(left.most)});
-    out.push_back({AdviceKind::Spoilage,
-                   Say(OLMARA_TR("adviser", "Закрома вмещают %1, а после этого года еды будет %2: %3."),
-                       {amount(cap), after, lost})});
+    out.push_back(
+        {AdviceKind::Spoilage,
+         Say(OLMARA_TR("adviser", "Закрома вмещают %1, а после этого года еды будет %2: %3."),
+             {amount(cap), after, lost})});
 }
 
 std::string AfterTheLast(int kind, const BuildingCatalogue& catalogue, const Amounts& have,
@@ -568,12 +577,12 @@ std::string AfterTheLast(int kind, const BuildingCatalogue& catalogue, const Amo
     if (!rebuild) {
         return Say(OLMARA_TR("adviser", ", и тогда %1 больше ничто не даст"), {JoinedAnd(lost)});
     }
-    return Say(OLMARA_TR("adviser", ", и тогда %1 больше ничто не даст, а чтобы построить %2 "
-                                    "снова, нужно %3 (в запасе %4)"),
-               {JoinedAnd(lost), ToBuild(kind),
-                AmountText(CostIn(catalogue[static_cast<std::size_t>(kind)].cost, *rebuild),
-                           *rebuild),
-                N(have[Index(*rebuild)])});
+    return Say(
+        OLMARA_TR("adviser", ", и тогда %1 больше ничто не даст, а чтобы построить %2 "
+                             "снова, нужно %3 (в запасе %4)"),
+        {JoinedAnd(lost), ToBuild(kind),
+         AmountText(CostIn(catalogue[static_cast<std::size_t>(kind)].cost, *rebuild), *rebuild),
+         N(have[Index(*rebuild)])});
 }
 
 void Wear(const ColonyState& state, const BuildingCatalogue& catalogue, const Amounts& have,
@@ -632,9 +641,9 @@ void Births(const ColonyState& state, const People& people, const Standing& stan
         constexpr std::string_view kTooFewWomen = OLMARA_TR_N(
             "adviser", "Никто не родится: свободных взрослых женщин после этого года будет %n, а "
                        "нужно хотя бы %1; работающая женщина не рожает.");
-        out.push_back({AdviceKind::NoBirths,
-                       With(Count(kTooFewWomen, people.women, kTooFewWomen, kTooFewWomen),
-                            {N(fewest)})});
+        out.push_back(
+            {AdviceKind::NoBirths,
+             With(Count(kTooFewWomen, people.women, kTooFewWomen, kTooFewWomen), {N(fewest)})});
         return;
     }
     // The newborn are housed while the houses left standing after the wear have places.
@@ -664,9 +673,9 @@ void Homeless(const People& people, std::vector<Advice>& out) {
     if (people.homeless == 0) {
         return;
     }
-    const std::initializer_list<std::string> figures = {
-        N(people.homeless), AmountText(people.homelessEat, Store::Food), N(kThievesNeeded - 1),
-        TheftRange()};
+    const std::initializer_list<std::string> figures = {N(people.homeless),
+                                                        AmountText(people.homelessEat, Store::Food),
+                                                        N(kThievesNeeded - 1), TheftRange()};
     out.push_back(
         {AdviceKind::Homeless,
          people.homeless >= kThievesNeeded
@@ -744,8 +753,8 @@ std::optional<Advice> Shortage(const ColonyState& state, Kind kind,
         if (!ShortOf(need, has)) {
             continue;
         }
-        const std::string one =
-            Say(OLMARA_TR("adviser", "%1: нужно %2, есть %3"), {Tr(NamesOf(store).of), N(need), N(has)});
+        const std::string one = Say(OLMARA_TR("adviser", "%1: нужно %2, есть %3"),
+                                    {Tr(NamesOf(store).of), N(need), N(has)});
         shorts = shorts.empty() ? one : Say(OLMARA_TR("adviser", "%1; %2"), {shorts, one});
     }
     if (shorts.empty()) {
@@ -759,10 +768,11 @@ std::vector<std::string> YearAccountLines(const YearAccount& a) {
     const YearTally& t = a.tally;
     const std::int64_t deaths = std::int64_t{t.oldAgeDeaths} + t.hungerDeaths;
     const std::string people =
-        deaths > 0 ? Say(OLMARA_TR("adviser", "Родилось: %1, умерло: %2 (от старости — %3, от "
-                                              "голода — %4)."),
-                         {N(t.births), N(deaths), N(t.oldAgeDeaths), N(t.hungerDeaths)})
-                   : Say(OLMARA_TR("adviser", "Родилось: %1, умерло: %2."), {N(t.births), N(deaths)});
+        deaths > 0
+            ? Say(OLMARA_TR("adviser", "Родилось: %1, умерло: %2 (от старости — %3, от "
+                                       "голода — %4)."),
+                  {N(t.births), N(deaths), N(t.oldAgeDeaths), N(t.hungerDeaths)})
+            : Say(OLMARA_TR("adviser", "Родилось: %1, умерло: %2."), {N(t.births), N(deaths)});
     if (a.fromChronicle) {
         return {Say(OLMARA_TR("adviser", "Итоги прошлого хода по летописи (сейчас год %1):"),
                     {N(a.year)}),
@@ -785,11 +795,11 @@ std::vector<std::string> YearAccountLines(const YearAccount& a) {
     for (const FallenBuilding& f : a.fallen) {
         fallen.push_back(Say(SayingsOf(f.kind).fallen, {Cell(f.col, f.row)}));
     }
-    lines.push_back(fallen.empty()
-                        ? Tr(OLMARA_TR("adviser", "Ни одна постройка не развалилась."))
-                    : fallen.size() == 1
-                        ? Say(OLMARA_TR("adviser", "Развалилась постройка: %1."), {fallen[0]})
-                        : Say(OLMARA_TR("adviser", "Развалились постройки: %1."), {JoinedAnd(fallen)}));
+    lines.push_back(
+        fallen.empty() ? Tr(OLMARA_TR("adviser", "Ни одна постройка не развалилась."))
+        : fallen.size() == 1
+            ? Say(OLMARA_TR("adviser", "Развалилась постройка: %1."), {fallen[0]})
+            : Say(OLMARA_TR("adviser", "Развалились постройки: %1."), {JoinedAnd(fallen)}));
     return lines;
 }
 
@@ -802,8 +812,8 @@ std::string AdviceHeading(bool colonyStarted, std::size_t warnings) {
         return Tr(OLMARA_TR("adviser", "Сейчас колонии ничто не грозит."));
     }
     return Count(OLMARA_TR_N("adviser", "Советник даёт %n советов:"),
-                 static_cast<std::int64_t>(warnings), "Советник даёт %n совет:",
-                 "Советник даёт %n совета:");
+                 static_cast<std::int64_t>(warnings),
+                 "Советник даёт %n совет:", "Советник даёт %n совета:");
 }
 
 namespace {

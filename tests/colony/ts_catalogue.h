@@ -20,7 +20,8 @@ class TsCatalogue {
 public:
     // "en" or "ru": the language also picks the plural form, as Qt orders them.
     explicit TsCatalogue(std::string language) : language_(std::move(language)) {
-        std::ifstream in(std::string(OLMARA_SOURCE_DIR "/translations/olmara_") + language_ + ".ts");
+        std::ifstream in(std::string(OLMARA_SOURCE_DIR "/translations/olmara_") + language_ +
+                         ".ts");
         std::stringstream text;
         text << in.rdbuf();
         Read(text.str());
@@ -104,7 +105,8 @@ private:
     static std::string Translate(std::string_view context, std::string_view source, int n) {
         const auto found = current_->texts_.find({std::string(context), std::string(source)});
         if (found == current_->texts_.end()) {
-            return n < 0 ? std::string(source) : Filled(std::string(source), "%n", std::to_string(n));
+            return n < 0 ? std::string(source)
+                         : Filled(std::string(source), "%n", std::to_string(n));
         }
         const std::vector<std::string>& forms = found->second;
         if (n < 0) {
