@@ -185,9 +185,11 @@ std::string JoinedAnd(const std::vector<std::string>& parts) {
     return out;
 }
 
+// The menu path of a new colony, quoted as each language quotes: «Игра» → «Новая».
 std::string MenuOfNewColony() {
-    return MenuPath(Translated(kWindowContext, caption::kGameMenu),
-                    Translated(kWindowContext, caption::kNewColony));
+    return Say(OLMARA_TR("adviser", "«%1» → «%2»"),
+               {Translated(kWindowContext, caption::kGameMenu),
+                Translated(kWindowContext, caption::kNewColony)});
 }
 
 // What the year turn will do, step by step in its order (turn.cpp), as far as it is settled

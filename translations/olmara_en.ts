@@ -443,6 +443,10 @@
             <numerusform>The adviser has %n warnings:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>«%1» → «%2»</source>
+        <translation>&quot;%1&quot; → &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>buildings</name>

@@ -686,7 +686,7 @@ TEST_F(Advising, TheRestInEnglishKeepEveryFigure) {
     ExpectEnglishOf(said(), russian);
     EXPECT_EQ(AdviceHeading(true, 1), "The adviser has 1 warning:");
     EXPECT_EQ(AdviceHeading(true, 2), "The adviser has 2 warnings:");
-    EXPECT_EQ(AdviceHeading(false, 0), "There is no colony yet: found one with «Game» → «New».");
+    EXPECT_EQ(AdviceHeading(false, 0), "There is no colony yet: found one with \"Game\" → \"New\".");
     EXPECT_EQ(Shortage(colony.State(), bkHouse)->text,
               "Not enough for a House: wood: need 100, have 50; hides: need 60, have 20.");
 }

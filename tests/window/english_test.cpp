@@ -205,7 +205,7 @@ void EnglishTest::adviser() {
     olmara::AdviserWindow* adviser = form.Adviser();
     QVERIFY(adviser != nullptr && adviser->isVisible());
     QCOMPARE(adviser->windowTitle(), QString("Advice to the elder"));
-    QCOMPARE(adviser->Text(), QString("There is no colony yet: found one with «Game» → «New»."));
+    QCOMPARE(adviser->Text(), QString("There is no colony yet: found one with \"Game\" → \"New\"."));
     game.NewColony();
     for (int year = 1; year <= 3; ++year) {
         game.Click("Button5");

@@ -192,7 +192,7 @@ test("the adviser speaks English under ?lang=en", async () => {
     return { text: adviser.innerText, label: adviser.getAttribute("aria-label") };
   });
   const none = await panel();
-  assert.match(none.text, /There is no colony yet: found one with «Game» → «New»\./);
+  assert.match(none.text, /There is no colony yet: found one with "Game" → "New"\./);
   assert.equal(none.label, "Advice to the elder");
   await page.click("#Game");
   await page.click("#New");
