@@ -4,10 +4,14 @@
 #include "colony/rules.h"
 #include "colony/russian.h"
 #include "colony/texts.h"
+#include "colony/tr.h"
 #include "colony/words.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <initializer_list>
 
 namespace colony {
 
@@ -21,8 +25,171 @@ std::size_t Index(Store store) {
     return static_cast<std::size_t>(store);
 }
 
-std::string S(std::string_view text) {
-    return std::string(text);
+// Every sentence is one text of the catalogue with its figures in %1, %2, ... (and %n for a
+// count), so that each language words it whole.
+constexpr std::string_view kContext = "adviser";
+
+std::string Tr(std::string_view text) {
+    return Translated(kContext, text);
+}
+
+std::string N(std::int64_t n) {
+    return std::to_string(n);
+}
+
+// The text with %1, %2, ... given `values` in order.
+std::string With(std::string text, std::initializer_list<std::string> values) {
+    char marker[] = "%1";
+    for (const std::string& value : values) {
+        text = Filled(std::move(text), marker, value);
+        ++marker[1]; // never past %9
+    }
+    return text;
+}
+
+std::string Say(std::string_view text, std::initializer_list<std::string> values) {
+    return With(Tr(text), values);
+}
+
+// A text with a count: the catalogue's form for n; with no catalogue the rules' own choice among
+// the forms for one, for a few and for many (the marked text).
+std::string Count(std::string_view many, std::int64_t n, std::string_view one,
+                  std::string_view few) {
+    if (Translating()) {
+        return TranslatedCount(kContext, many,
+                               static_cast<int>(std::clamp<std::int64_t>(n, INT_MIN, INT_MAX)));
+    }
+    return Filled(std::string(Plural(n, one, few, many)), "%n", N(n));
+}
+
+std::string YearsText(std::int64_t n) {
+    return Count(OLMARA_TR_N("adviser", "%n лет"), n, "%n год", "%n года");
+}
+
+// "200 дерева", "1 шкура", "40 шкур".
+std::string AmountText(std::int64_t n, Store store) {
+    switch (store) {
+    case Store::Wood:
+        return Say(OLMARA_TR("adviser", "%1 дерева"), {N(n)});
+    case Store::Stone:
+        return Say(OLMARA_TR("adviser", "%1 камня"), {N(n)});
+    case Store::Hides:
+        return Count(OLMARA_TR_N("adviser", "%n шкур"), n, "%n шкура", "%n шкуры");
+    case Store::Food:
+        break;
+    }
+    return Say(OLMARA_TR("adviser", "%1 еды"), {N(n)});
+}
+
+// A store named inside a sentence ("нет дерева") and at its start ("Дерева нет").
+struct StoreNames {
+    std::string_view of;
+    std::string_view first;
+};
+
+constexpr StoreNames NamesOf(Store store) {
+    switch (store) {
+    case Store::Wood:
+        return {OLMARA_TR("adviser", "дерева"), OLMARA_TR("adviser", "Дерева")};
+    case Store::Stone:
+        return {OLMARA_TR("adviser", "камня"), OLMARA_TR("adviser", "Камня")};
+    case Store::Hides:
+        return {OLMARA_TR("adviser", "шкур"), OLMARA_TR("adviser", "Шкур")};
+    case Store::Food:
+        break;
+    }
+    return {OLMARA_TR("adviser", "еды"), OLMARA_TR("adviser", "Еды")};
+}
+
+// What the adviser says of a building's kind: each a text of its own, as the name agrees with
+// its words in Russian.
+struct KindSayings {
+    std::string_view toBuild;  // построить дом
+    std::string_view fallsOne; // Дом %1 развалится через %2
+    std::string_view fallMany; // Развалятся дома: %1
+    std::string_view lastOne;  // ; это последний дом
+    std::string_view noOther;  // ; других домов нет
+    std::string_view fallen;   // дом %1
+};
+
+constexpr KindSayings SayingsOf(int kind) {
+    switch (kind) {
+    case bkHouse:
+        return {OLMARA_TR("adviser", "дом"),
+                OLMARA_TR("adviser", "Дом %1 развалится через %2"),
+                OLMARA_TR("adviser", "Развалятся дома: %1"),
+                OLMARA_TR("adviser", "; это последний дом"),
+                OLMARA_TR("adviser", "; других домов нет"),
+                OLMARA_TR("adviser", "дом %1")};
+    case bkGranary:
+        return {OLMARA_TR("adviser", "закрома"),
+                OLMARA_TR("adviser", "Закрома %1 развалятся через %2"),
+                OLMARA_TR("adviser", "Развалятся закрома: %1"),
+                OLMARA_TR("adviser", "; это последние закрома"),
+                OLMARA_TR("adviser", "; других закромов нет"),
+                OLMARA_TR("adviser", "закрома %1")};
+    case bkField:
+        return {OLMARA_TR("adviser", "поле"),
+                OLMARA_TR("adviser", "Поле %1 развалится через %2"),
+                OLMARA_TR("adviser", "Развалятся поля: %1"),
+                OLMARA_TR("adviser", "; это последнее поле"),
+                OLMARA_TR("adviser", "; других полей нет"),
+                OLMARA_TR("adviser", "поле %1")};
+    case bkLodge:
+        return {OLMARA_TR("adviser", "сторожку"),
+                OLMARA_TR("adviser", "Сторожка %1 развалится через %2"),
+                OLMARA_TR("adviser", "Развалятся сторожки: %1"),
+                OLMARA_TR("adviser", "; это последняя сторожка"),
+                OLMARA_TR("adviser", "; других сторожек нет"),
+                OLMARA_TR("adviser", "сторожка %1")};
+    case bkSawmill:
+        return {OLMARA_TR("adviser", "лесопилку"),
+                OLMARA_TR("adviser", "Лесопилка %1 развалится через %2"),
+                OLMARA_TR("adviser", "Развалятся лесопилки: %1"),
+                OLMARA_TR("adviser", "; это последняя лесопилка"),
+                OLMARA_TR("adviser", "; других лесопилок нет"),
+                OLMARA_TR("adviser", "лесопилка %1")};
+    case bkQuarry:
+        return {OLMARA_TR("adviser", "каменоломню"),
+                OLMARA_TR("adviser", "Каменоломня %1 развалится через %2"),
+                OLMARA_TR("adviser", "Развалятся каменоломни: %1"),
+                OLMARA_TR("adviser", "; это последняя каменоломня"),
+                OLMARA_TR("adviser", "; других каменоломен нет"),
+                OLMARA_TR("adviser", "каменоломня %1")};
+    default:
+        break;
+    }
+    return {};
+}
+// The names to build are the ones the rules' words give.
+static_assert([] {
+    return std::all_of(kBuildingKinds.begin(), kBuildingKinds.end(),
+                       [](Kind k) { return SayingsOf(k).toBuild == WordsFor(k).toBuild; });
+}());
+
+std::string ToBuild(int kind) {
+    return Tr(SayingsOf(kind).toBuild);
+}
+
+std::string Cell(int col, int row) {
+    return Say(OLMARA_TR("adviser", "в столбце %1, ряду %2"), {N(col), N(row)});
+}
+
+// "a, b и c"; "a или b или c".
+std::string JoinedAnd(const std::vector<std::string>& parts) {
+    std::string out = parts.empty() ? std::string() : parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        out = i + 1 == parts.size() ? Say(OLMARA_TR("adviser", "%1 и %2"), {out, parts[i]})
+                                    : Say(OLMARA_TR("adviser", "%1, %2"), {out, parts[i]});
+    }
+    return out;
+}
+
+// The menu path of a new colony, quoted as each language quotes: «Игра» → «Новая».
+std::string MenuOfNewColony() {
+    return Say(OLMARA_TR("adviser", "«%1» → «%2»"),
+               {Translated(kWindowContext, caption::kGameMenu),
+                Translated(kWindowContext, caption::kNewColony)});
 }
 
 // What the year turn will do, step by step in its order (turn.cpp), as far as it is settled
@@ -208,18 +375,22 @@ void ReserveFirst(const BuildingCatalogue& catalogue, Store store, std::int64_t 
             have < cost) {
             continue;
         }
-        const bool first = either.empty();
-        costs += (first ? "на " : ", на ") + S(WordsFor(kind).toBuild) +
-                 (first ? " нужно " : " — ") + std::to_string(cost);
-        either += (first ? "" : " или ") + S(WordsFor(kind).toBuild);
+        if (either.empty()) {
+            costs = Say(OLMARA_TR("adviser", "на %1 нужно %2"), {ToBuild(kind), N(cost)});
+            either = ToBuild(kind);
+        } else {
+            costs = Say(OLMARA_TR("adviser", "%1, %2"),
+                        {costs, Say(OLMARA_TR("adviser", "на %1 — %2"), {ToBuild(kind), N(cost)})});
+            either = Say(OLMARA_TR("adviser", "%1 или %2"), {either, ToBuild(kind)});
+        }
     }
     if (either.empty()) {
         return;
     }
     out.push_back({AdviceKind::StoreLost,
-                   Capitalized(WordsFor(store).of) + " сейчас ничто не даёт: в запасе " +
-                       std::to_string(have) + ", а " + costs + ". Постройте сначала " +
-                       either + ", а потом уже тратьте запас на другое."});
+                   Say(OLMARA_TR("adviser", "%1 сейчас ничто не даёт: в запасе %2, а %3. Постройте "
+                                            "сначала %4, а потом уже тратьте запас на другое."),
+                       {Tr(NamesOf(store).first), N(have), costs, either})});
 }
 
 // The stores nothing fills any more, and for each the kinds it keeps from ever being built: a
@@ -255,8 +426,9 @@ void StoresLost(const BuildingCatalogue& catalogue, const Amounts& have, const S
     }
     if (std::none_of(buildable.begin() + bkHouse, buildable.end(), [](bool b) { return b; })) {
         out.push_back({AdviceKind::StoreLost,
-                       "Больше нельзя построить ничего: на каждую постройку не хватает того, "
-                       "что уже ничто не даёт."});
+                       Tr(OLMARA_TR("adviser", "Больше нельзя построить ничего: на каждую "
+                                               "постройку не хватает того, что уже ничто не "
+                                               "даёт."))});
     }
     for (const Store store : kStores) {
         if (!standingFills[Index(store)]) {
@@ -275,27 +447,31 @@ void StoresLost(const BuildingCatalogue& catalogue, const Amounts& have, const S
                     have[Index(store)] >= cost) {
                     continue;
                 }
-                kept.push_back(S(WordsFor(kind).toBuild) + " (нужно " + std::to_string(cost) + ")");
+                kept.push_back(
+                    Say(OLMARA_TR("adviser", "%1 (нужно %2)"), {ToBuild(kind), N(cost)}));
             }
         }
         if (kept.empty()) {
             continue;
         }
-        out.push_back({AdviceKind::StoreLost, Capitalized(WordsFor(store).of) +
-                                                  " больше ничто не даёт, а в запасе осталось " +
-                                                  std::to_string(have[Index(store)]) +
-                                                  ": уже никогда не построить " + JoinAnd(kept) +
-                                                  "."});
+        out.push_back({AdviceKind::StoreLost,
+                       Say(OLMARA_TR("adviser", "%1 больше ничто не даёт, а в запасе осталось %2: "
+                                                "уже никогда не построить %3."),
+                           {Tr(NamesOf(store).first), N(have[Index(store)]), JoinedAnd(kept)})});
     }
 }
 
 // "7 лет", "4–7 лет": the years the food lasts, a range when thieves take an unknown share.
 std::string YearsRange(std::int64_t fewest, std::int64_t most) {
-    return fewest == most ? Years(most) : std::to_string(fewest) + "–" + Years(most);
+    return fewest == most
+               ? YearsText(most)
+               : With(Count(OLMARA_TR_N("adviser", "%1–%n лет"), most, "%1–%n год", "%1–%n года"),
+                      {N(fewest)});
 }
 
 std::string TheftRange() {
-    return "от " + std::to_string(kTheftBase) + " до " + Amount(kHighestTheft, Store::Food);
+    return Say(OLMARA_TR("adviser", "от %1 до %2"),
+               {N(kTheftBase), AmountText(kHighestTheft, Store::Food)});
 }
 
 void Food(const Amounts& have, const People& people, const Standing& standing,
@@ -303,86 +479,112 @@ void Food(const Amounts& have, const People& people, const Standing& standing,
     const std::int64_t food = have[Index(Store::Food)];
     const std::int64_t cap = standing.granaries * kFoodPerGranary;
     const std::int64_t yield = standing.foodYield;
-    const std::string made = "поля и сторожки дадут " + Amount(yield, Store::Food);
+    const auto amount = [](std::int64_t n) { return AmountText(n, Store::Food); };
+    const std::string made = Say(OLMARA_TR("adviser", "поля и сторожки дадут %1"), {amount(yield)});
     const AfterTheft left = Theft(people);
     if (people.unfed > 0) {
         const std::int64_t n = people.unfed;
-        out.push_back({AdviceKind::Hunger,
-                       "Еды не хватит уже в этот год: " + made + ", в запасе " +
-                           Amount(food, Store::Food) + ", а колония съест " +
-                           Amount(people.eats, Store::Food) + "; без пайка " +
-                           S(Plural(n, "останется", "останутся", "останутся")) + " " +
-                           Counted(n, "житель", "жителя", "жителей") + ", и " +
-                           (n == 1 ? "он проживёт" : "каждый проживёт") + " на " +
-                           Years(kHungerLoss) + " меньше."});
+        // The one left unfed is "он", each of 21 "каждый": not a plural form but a text of its own.
+        const std::string text =
+            n == 1
+                ? Tr(OLMARA_TR("adviser", "Еды не хватит уже в этот год: %1, в запасе %2, а "
+                                          "колония съест %3; без пайка останется 1 житель, и "
+                                          "он проживёт на %4 меньше."))
+                : Count(OLMARA_TR_N("adviser", "Еды не хватит уже в этот год: %1, в запасе %2, а "
+                                               "колония съест %3; без пайка останутся %n "
+                                               "жителей, и каждый проживёт на %4 меньше."),
+                        n,
+                        "Еды не хватит уже в этот год: %1, в запасе %2, а колония съест %3; без "
+                        "пайка останется %n житель, и каждый проживёт на %4 меньше.",
+                        "Еды не хватит уже в этот год: %1, в запасе %2, а колония съест %3; без "
+                        "пайка останутся %n жителя, и каждый проживёт на %4 меньше.");
+        out.push_back({AdviceKind::Hunger, With(text, {made, amount(food), amount(people.eats),
+                                                       YearsText(kHungerLoss)})});
     } else if (yield < people.eats) {
         // With the eaters of today: each year takes the shortfall, and the thieves their share.
         const std::int64_t shortfall = people.eats - yield;
         const auto last = [&](std::int64_t kept, std::int64_t stolen) {
             return 1 + std::max<std::int64_t>(0, std::min(kept, cap)) / (shortfall + stolen);
         };
-        std::string text = "Еды добывается меньше, чем съедается: за год " + made +
-                           ", а колония съест " + Amount(people.eats, Store::Food);
-        if (left.thieves) {
-            text += ", и БОМЖи украдут ещё " + TheftRange() + "; еды хватит на " +
-                    YearsRange(last(left.least, kHighestTheft), last(left.most, kTheftBase)) +
-                    ", смотря сколько украдут, если едоков не станет больше.";
-        } else {
-            text += "; еды хватит на " + Years(last(left.most, 0)) +
-                    ", если едоков не станет больше.";
-        }
-        out.push_back({AdviceKind::FoodRunsOut, text});
+        out.push_back(
+            {AdviceKind::FoodRunsOut,
+             left.thieves
+                 ? Say(OLMARA_TR("adviser", "Еды добывается меньше, чем съедается: за год %1, а "
+                                            "колония съест %2, и БОМЖи украдут ещё %3; еды хватит "
+                                            "на %4, смотря сколько украдут, если едоков не станет "
+                                            "больше."),
+                       {made, amount(people.eats), TheftRange(),
+                        YearsRange(last(left.least, kHighestTheft), last(left.most, kTheftBase))})
+                 : Say(OLMARA_TR("adviser", "Еды добывается меньше, чем съедается: за год %1, а "
+                                            "колония съест %2; еды хватит на %3, если едоков не "
+                                            "станет больше."),
+                       {made, amount(people.eats), YearsText(last(left.most, 0))})});
     }
     if (left.most <= cap || left.most <= 0) {
         return;
     }
     const std::int64_t fewest = std::max<std::int64_t>(0, left.least - cap);
     const std::int64_t most = left.most - cap;
-    const std::string lost = fewest == most ? Amount(most, Store::Food) + " пропадёт"
-                             : fewest == 0 ? "может пропасть до " + Amount(most, Store::Food)
-                                           : "пропадёт от " + std::to_string(fewest) + " до " +
-                                                 Amount(most, Store::Food);
+    if (cap == 0) {
+        out.push_back({AdviceKind::Spoilage,
+                       fewest == most
+                           ? Say(OLMARA_TR("adviser", "Закромов нет: вся еда, что останется после "
+                                                      "этого года, пропадёт, а это %1."),
+                                 {amount(most)})
+                           : Say(OLMARA_TR("adviser", "Закромов нет: вся еда, что останется после "
+                                                      "этого года, пропадёт, а это до %1."),
+                                 {amount(most)})});
+        return;
+    }
+    const std::string lost =
+        fewest == most ? Say(OLMARA_TR("adviser", "%1 пропадёт"), {amount(most)})
+        : fewest == 0
+            ? Say(OLMARA_TR("adviser", "может пропасть до %1"), {amount(most)})
+            : Say(OLMARA_TR("adviser", "пропадёт от %1 до %2"), {N(fewest), amount(most)});
     const std::string after =
         left.least == left.most
-            ? std::to_string(left.most)
-            : "от " + std::to_string(left.least) + " до " + std::to_string(left.most) +
-                  " (смотря сколько украдут БОМЖи)";
-    out.push_back({AdviceKind::Spoilage,
-                   cap == 0 ? "Закромов нет: вся еда, что останется после этого года, "
-                              "пропадёт, а это " +
-                                  (fewest == most ? Amount(most, Store::Food)
-                                                  : "до " + Amount(most, Store::Food)) +
-                                  "."
-                            : "Закрома вмещают " + Amount(cap, Store::Food) +
-                                  ", а после этого года еды будет " + after + ": " + lost + "."});
+            ? N(left.most)
+            : Say(OLMARA_TR("adviser", "от %1 до %2 (смотря сколько украдут БОМЖи)"),
+                  {N(left.least), N(left.most)});
+    out.push_back(
+        {AdviceKind::Spoilage,
+         Say(OLMARA_TR("adviser", "Закрома вмещают %1, а после этого года еды будет %2: %3."),
+             {amount(cap), after, lost})});
 }
 
 std::string AfterTheLast(int kind, const BuildingCatalogue& catalogue, const Amounts& have,
                          const Standing& standing) {
     if (kind == bkHouse) {
-        return ", и без домов каждый новорождённый станет БОМЖом";
+        return Tr(OLMARA_TR("adviser", ", и без домов каждый новорождённый станет БОМЖом"));
     }
     if (kind == bkGranary) {
-        return ", и без закромов вся еда, что останется после года, будет пропадать";
+        return Tr(OLMARA_TR("adviser",
+                            ", и без закромов вся еда, что останется после года, будет пропадать"));
     }
     std::vector<std::string> lost;
-    std::string rebuild;
+    std::optional<Store> rebuild; // the first store short of what building it again takes
     for (const Store store : kStores) {
         if (!Fills(kind, store) || Filled(standing.lasting, store)) {
             continue;
         }
-        lost.push_back(S(WordsFor(store).of));
+        lost.push_back(Tr(NamesOf(store).of));
         const std::int32_t cost = CostIn(catalogue[static_cast<std::size_t>(kind)].cost, store);
-        if (rebuild.empty() && have[Index(store)] < cost) {
-            rebuild = ", а чтобы построить " + S(WordsFor(kind).toBuild) + " снова, нужно " +
-                      Amount(cost, store) + " (в запасе " + std::to_string(have[Index(store)]) +
-                      ")";
+        if (!rebuild && have[Index(store)] < cost) {
+            rebuild = store;
         }
     }
     if (lost.empty()) {
         return {};
     }
-    return ", и тогда " + JoinAnd(lost) + " больше ничто не даст" + rebuild;
+    if (!rebuild) {
+        return Say(OLMARA_TR("adviser", ", и тогда %1 больше ничто не даст"), {JoinedAnd(lost)});
+    }
+    return Say(
+        OLMARA_TR("adviser", ", и тогда %1 больше ничто не даст, а чтобы построить %2 "
+                             "снова, нужно %3 (в запасе %4)"),
+        {JoinedAnd(lost), ToBuild(kind),
+         AmountText(CostIn(catalogue[static_cast<std::size_t>(kind)].cost, *rebuild), *rebuild),
+         N(have[Index(*rebuild)])});
 }
 
 void Wear(const ColonyState& state, const BuildingCatalogue& catalogue, const Amounts& have,
@@ -395,27 +597,26 @@ void Wear(const ColonyState& state, const BuildingCatalogue& catalogue, const Am
             for (int row = 1; row <= kMapSize; ++row) {
                 const TCell& cell = state.map[col][row];
                 if (cell.Kind == kind && cell.Life > 0 && cell.Life <= kWearWarningYears) {
-                    going.push_back(CellText(col, row) + " через " + Years(cell.Life));
-                    onlyCell = CellText(col, row);
+                    onlyCell = Cell(col, row);
                     onlyLife = cell.Life;
+                    going.push_back(
+                        Say(OLMARA_TR("adviser", "%1 через %2"), {onlyCell, YearsText(onlyLife)}));
                 }
             }
         }
         if (going.empty()) {
             continue;
         }
-        const KindWords w = WordsFor(kind);
+        const KindSayings w = SayingsOf(kind);
         const bool last = standing.lasting[static_cast<std::size_t>(kind)] == 0;
-        std::string text = going.size() == 1 ? Capitalized(w.one) + " " + onlyCell + " " +
-                                                   S(w.breaks) + " через " + Years(onlyLife)
-                                             : "Развалятся " + S(w.many) + ": " + JoinAnd(going);
+        std::string text = going.size() == 1 ? Say(w.fallsOne, {onlyCell, YearsText(onlyLife)})
+                                             : Say(w.fallMany, {JoinedAnd(going)});
         if (last) {
-            text += going.size() == 1 ? "; это " + S(w.last) + " " + S(w.one)
-                                      : "; других " + S(w.manyOf) + " нет";
+            text += Tr(going.size() == 1 ? w.lastOne : w.noOther);
             text += AfterTheLast(kind, catalogue, have, standing);
         } else if (kind == bkGranary) {
-            text += "; тогда закрома будут вмещать " +
-                    Amount(standing.lasting[bkGranary] * kFoodPerGranary, Store::Food);
+            text += Say(OLMARA_TR("adviser", "; тогда закрома будут вмещать %1"),
+                        {AmountText(standing.lasting[bkGranary] * kFoodPerGranary, Store::Food)});
         }
         out.push_back({AdviceKind::Wear, text + "."});
     }
@@ -432,15 +633,19 @@ void Births(const ColonyState& state, const People& people, const Standing& stan
     }
     const std::int32_t fewest = FewestMothers();
     if (people.men == 0) {
-        out.push_back({AdviceKind::NoBirths, "Никто не родится: после этого года в колонии не "
-                                             "будет ни одного взрослого мужчины."});
+        out.push_back({AdviceKind::NoBirths,
+                       Tr(OLMARA_TR("adviser", "Никто не родится: после этого года в колонии не "
+                                               "будет ни одного взрослого мужчины."))});
         return;
     }
     if (tier == nullptr) {
-        out.push_back({AdviceKind::NoBirths,
-                       "Никто не родится: свободных взрослых женщин после этого года будет " +
-                           std::to_string(people.women) + ", а нужно хотя бы " +
-                           std::to_string(fewest) + "; работающая женщина не рожает."});
+        // The same words for any number in Russian; a count for the languages that differ.
+        constexpr std::string_view kTooFewWomen = OLMARA_TR_N(
+            "adviser", "Никто не родится: свободных взрослых женщин после этого года будет %n, а "
+                       "нужно хотя бы %1; работающая женщина не рожает.");
+        out.push_back(
+            {AdviceKind::NoBirths,
+             With(Count(kTooFewWomen, people.women, kTooFewWomen, kTooFewWomen), {N(fewest)})});
         return;
     }
     // The newborn are housed while the houses left standing after the wear have places.
@@ -452,32 +657,38 @@ void Births(const ColonyState& state, const People& people, const Standing& stan
     }
     if (free <= 0) {
         out.push_back({AdviceKind::Homes,
-                       "В домах не останется свободных мест: после этого года мест в них будет " +
-                           std::to_string(places) + ", а жильцов — " + std::to_string(housed) +
-                           ". Каждый новорождённый станет БОМЖом на всю жизнь."});
+                       Say(OLMARA_TR("adviser", "В домах не останется свободных мест: после этого "
+                                                "года мест в них будет %1, а жильцов — %2. Каждый "
+                                                "новорождённый станет БОМЖом на всю жизнь."),
+                           {N(places), N(housed)})});
         return;
     }
-    out.push_back({AdviceKind::Homes, "В домах свободно " +
-                                          Counted(free, "место", "места", "мест") +
-                                          ", а родиться в этот год может до " +
-                                          Counted(tier->tier, "ребёнка", "детей", "детей") +
-                                          ": кому места не хватит, станет БОМЖом на всю жизнь."});
+    out.push_back(
+        {AdviceKind::Homes,
+         Say(OLMARA_TR("adviser", "В домах свободно %1, а родиться в этот год может до %2: кому "
+                                  "места не хватит, станет БОМЖом на всю жизнь."),
+             {Count(OLMARA_TR_N("adviser", "%n мест"), free, "%n место", "%n места"),
+              Count(OLMARA_TR_N("adviser", "%n детей"), tier->tier, "%n ребёнка", "%n детей")})});
 }
 
 void Homeless(const People& people, std::vector<Advice>& out) {
     if (people.homeless == 0) {
         return;
     }
-    const std::string theft = TheftRange();
-    std::string text = "БОМЖей " + std::to_string(people.homeless) + ": за год они съедят " +
-                       Amount(people.homelessEat, Store::Food) +
-                       ", работать не могут и дома не получат никогда";
-    text += people.homeless >= kThievesNeeded
-                ? ", а раз их больше " + std::to_string(kThievesNeeded - 1) +
-                      ", каждый год крадут ещё " + theft + "."
-                : "; когда их станет больше " + std::to_string(kThievesNeeded - 1) +
-                      ", начнут красть " + theft + " в год.";
-    out.push_back({AdviceKind::Homeless, text});
+    const std::initializer_list<std::string> figures = {N(people.homeless),
+                                                        AmountText(people.homelessEat, Store::Food),
+                                                        N(kThievesNeeded - 1), TheftRange()};
+    out.push_back(
+        {AdviceKind::Homeless,
+         people.homeless >= kThievesNeeded
+             ? Say(OLMARA_TR("adviser", "БОМЖей %1: за год они съедят %2, работать не могут и дома "
+                                        "не получат никогда, а раз их больше %3, каждый год крадут "
+                                        "ещё %4."),
+                   figures)
+             : Say(OLMARA_TR("adviser", "БОМЖей %1: за год они съедят %2, работать не могут и дома "
+                                        "не получат никогда; когда их станет больше %3, начнут "
+                                        "красть %4 в год."),
+                   figures)});
 }
 
 // The colony is gone: the year its last colonist died and what the player can do now.
@@ -487,11 +698,11 @@ Advice Extinct(const ColonyState& state) {
         year = std::max(year, c.BuriedYear);
     }
     return {AdviceKind::Extinct,
-            "Колония вымерла в году " + std::to_string(year) +
-                ": в ней не осталось ни одного жителя, и родиться больше некому, сколько ни "
-                "пропускай ходов. Её годы остаются в летописи, а заново начать можно "
-                "командой " +
-                MenuPath(caption::kGameMenu, caption::kNewColony) + "."};
+            Say(OLMARA_TR("adviser", "Колония вымерла в году %1: в ней не осталось ни одного "
+                                     "жителя, и родиться больше некому, сколько ни пропускай "
+                                     "ходов. Её годы остаются в летописи, а заново начать можно "
+                                     "командой %2."),
+                {N(year), MenuOfNewColony()})};
 }
 
 } // namespace
@@ -537,71 +748,74 @@ std::optional<Advice> Shortage(const ColonyState& state, Kind kind,
         return std::nullopt;
     }
     const Cost& cost = catalogue[static_cast<std::size_t>(kind)].cost;
-    std::string text = "На " + S(WordsFor(kind).toBuild) + " не хватает ";
-    bool any = false;
+    std::string shorts; // "дерева: нужно 100, есть 50; шкур: нужно 60, есть 20"
     for (const Store store : kStores) {
         const std::int32_t need = CostIn(cost, store);
         const std::int32_t has = state.counters[StoreCounter(store)];
         if (!ShortOf(need, has)) {
             continue;
         }
-        text += (any ? "; " : "") + S(WordsFor(store).of) + ": нужно " + std::to_string(need) +
-                ", есть " + std::to_string(has);
-        any = true;
+        const std::string one = Say(OLMARA_TR("adviser", "%1: нужно %2, есть %3"),
+                                    {Tr(NamesOf(store).of), N(need), N(has)});
+        shorts = shorts.empty() ? one : Say(OLMARA_TR("adviser", "%1; %2"), {shorts, one});
     }
-    if (!any) {
+    if (shorts.empty()) {
         return std::nullopt;
     }
-    return Advice{AdviceKind::Shortage, text + "."};
+    return Advice{AdviceKind::Shortage,
+                  Say(OLMARA_TR("adviser", "На %1 не хватает %2."), {ToBuild(kind), shorts})};
 }
 
 std::vector<std::string> YearAccountLines(const YearAccount& a) {
     const YearTally& t = a.tally;
     const std::int64_t deaths = std::int64_t{t.oldAgeDeaths} + t.hungerDeaths;
-    std::string people = "Родилось: " + std::to_string(t.births) + ", умерло: " +
-                         std::to_string(deaths);
-    if (deaths > 0) {
-        people += " (от старости — " + std::to_string(t.oldAgeDeaths) + ", от голода — " +
-                  std::to_string(t.hungerDeaths) + ")";
-    }
-    people += ".";
+    const std::string people =
+        deaths > 0
+            ? Say(OLMARA_TR("adviser", "Родилось: %1, умерло: %2 (от старости — %3, от "
+                                       "голода — %4)."),
+                  {N(t.births), N(deaths), N(t.oldAgeDeaths), N(t.hungerDeaths)})
+            : Say(OLMARA_TR("adviser", "Родилось: %1, умерло: %2."), {N(t.births), N(deaths)});
     if (a.fromChronicle) {
-        return {"Итоги прошлого хода по летописи (сейчас год " + std::to_string(a.year) + "):",
+        return {Say(OLMARA_TR("adviser", "Итоги прошлого хода по летописи (сейчас год %1):"),
+                    {N(a.year)}),
                 people,
-                "Урожай, съеденное и развалившиеся постройки летопись не хранит: они будут видны "
-                "после следующего хода."};
+                Tr(OLMARA_TR("adviser", "Урожай, съеденное и развалившиеся постройки летопись не "
+                                        "хранит: они будут видны после следующего хода."))};
     }
     std::vector<std::string> lines;
-    lines.push_back("Итоги прошлого хода (сейчас год " + std::to_string(a.year) + "):");
-    const auto made = [&](Store store) { return Amount(a.made[Index(store)], store); };
-    lines.push_back("Урожай с полей — " + made(Store::Food) + ", охота — " +
-                    Amount(a.hunt, Store::Food) + " и " + made(Store::Hides) +
-                    "; лесопилки дали " + made(Store::Wood) + ", каменоломни — " +
-                    made(Store::Stone) + ".");
-    lines.push_back("Съедено " + Amount(a.eaten, Store::Food) + ", украдено " +
-                    std::to_string(a.stolen) + ", пропало в переполненных закромах " +
-                    std::to_string(a.spoiled) + ".");
+    lines.push_back(Say(OLMARA_TR("adviser", "Итоги прошлого хода (сейчас год %1):"), {N(a.year)}));
+    const auto made = [&](Store store) { return AmountText(a.made[Index(store)], store); };
+    lines.push_back(Say(OLMARA_TR("adviser", "Урожай с полей — %1, охота — %2 и %3; лесопилки "
+                                             "дали %4, каменоломни — %5."),
+                        {made(Store::Food), AmountText(a.hunt, Store::Food), made(Store::Hides),
+                         made(Store::Wood), made(Store::Stone)}));
+    lines.push_back(
+        Say(OLMARA_TR("adviser", "Съедено %1, украдено %2, пропало в переполненных закромах %3."),
+            {AmountText(a.eaten, Store::Food), N(a.stolen), N(a.spoiled)}));
     lines.push_back(people);
     std::vector<std::string> fallen;
     for (const FallenBuilding& f : a.fallen) {
-        fallen.push_back(S(WordsFor(f.kind).one) + " " + CellText(f.col, f.row));
+        fallen.push_back(Say(SayingsOf(f.kind).fallen, {Cell(f.col, f.row)}));
     }
-    lines.push_back(fallen.empty()        ? std::string("Ни одна постройка не развалилась.")
-                    : fallen.size() == 1 ? "Развалилась постройка: " + fallen[0] + "."
-                                         : "Развалились постройки: " + JoinAnd(fallen) + ".");
+    lines.push_back(
+        fallen.empty() ? Tr(OLMARA_TR("adviser", "Ни одна постройка не развалилась."))
+        : fallen.size() == 1
+            ? Say(OLMARA_TR("adviser", "Развалилась постройка: %1."), {fallen[0]})
+            : Say(OLMARA_TR("adviser", "Развалились постройки: %1."), {JoinedAnd(fallen)}));
     return lines;
 }
 
 std::string AdviceHeading(bool colonyStarted, std::size_t warnings) {
     if (!colonyStarted) {
-        return "Колонии ещё нет: её основывает команда " +
-               MenuPath(caption::kGameMenu, caption::kNewColony) + ".";
+        return Say(OLMARA_TR("adviser", "Колонии ещё нет: её основывает команда %1."),
+                   {MenuOfNewColony()});
     }
     if (warnings == 0) {
-        return "Сейчас колонии ничто не грозит.";
+        return Tr(OLMARA_TR("adviser", "Сейчас колонии ничто не грозит."));
     }
-    return "Советник даёт " +
-           Counted(static_cast<std::int64_t>(warnings), "совет", "совета", "советов") + ":";
+    return Count(OLMARA_TR_N("adviser", "Советник даёт %n советов:"),
+                 static_cast<std::int64_t>(warnings),
+                 "Советник даёт %n совет:", "Советник даёт %n совета:");
 }
 
 namespace {

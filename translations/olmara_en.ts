@@ -2,6 +2,453 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru">
 <context>
+    <name>adviser</name>
+    <message numerus="yes">
+        <source>%n лет</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 дерева</source>
+        <translation>%1 wood</translation>
+    </message>
+    <message>
+        <source>%1 камня</source>
+        <translation>%1 stone</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шкур</source>
+        <translation>
+            <numerusform>%n hide</numerusform>
+            <numerusform>%n hides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 еды</source>
+        <translation>%1 food</translation>
+    </message>
+    <message>
+        <source>дерева</source>
+        <translation>wood</translation>
+    </message>
+    <message>
+        <source>Дерева</source>
+        <translation>wood</translation>
+    </message>
+    <message>
+        <source>камня</source>
+        <translation>stone</translation>
+    </message>
+    <message>
+        <source>Камня</source>
+        <translation>stone</translation>
+    </message>
+    <message>
+        <source>шкур</source>
+        <translation>hides</translation>
+    </message>
+    <message>
+        <source>Шкур</source>
+        <translation>hides</translation>
+    </message>
+    <message>
+        <source>еды</source>
+        <translation>food</translation>
+    </message>
+    <message>
+        <source>Еды</source>
+        <translation>food</translation>
+    </message>
+    <message>
+        <source>дом</source>
+        <translation>a House</translation>
+    </message>
+    <message>
+        <source>Дом %1 развалится через %2</source>
+        <translation>The House %1 will fall in %2</translation>
+    </message>
+    <message>
+        <source>Развалятся дома: %1</source>
+        <translation>Houses will fall: %1</translation>
+    </message>
+    <message>
+        <source>; это последний дом</source>
+        <translation>; it is the last House</translation>
+    </message>
+    <message>
+        <source>; других домов нет</source>
+        <translation>; there are no other Houses</translation>
+    </message>
+    <message>
+        <source>дом %1</source>
+        <translation>the House %1</translation>
+    </message>
+    <message>
+        <source>закрома</source>
+        <translation>a Granary</translation>
+    </message>
+    <message>
+        <source>Закрома %1 развалятся через %2</source>
+        <translation>The Granary %1 will fall in %2</translation>
+    </message>
+    <message>
+        <source>Развалятся закрома: %1</source>
+        <translation>Granaries will fall: %1</translation>
+    </message>
+    <message>
+        <source>; это последние закрома</source>
+        <translation>; it is the last Granary</translation>
+    </message>
+    <message>
+        <source>; других закромов нет</source>
+        <translation>; there are no other Granaries</translation>
+    </message>
+    <message>
+        <source>закрома %1</source>
+        <translation>the Granary %1</translation>
+    </message>
+    <message>
+        <source>поле</source>
+        <translation>a Field</translation>
+    </message>
+    <message>
+        <source>Поле %1 развалится через %2</source>
+        <translation>The Field %1 will fall in %2</translation>
+    </message>
+    <message>
+        <source>Развалятся поля: %1</source>
+        <translation>Fields will fall: %1</translation>
+    </message>
+    <message>
+        <source>; это последнее поле</source>
+        <translation>; it is the last Field</translation>
+    </message>
+    <message>
+        <source>; других полей нет</source>
+        <translation>; there are no other Fields</translation>
+    </message>
+    <message>
+        <source>поле %1</source>
+        <translation>the Field %1</translation>
+    </message>
+    <message>
+        <source>сторожку</source>
+        <translation>a Lodge</translation>
+    </message>
+    <message>
+        <source>Сторожка %1 развалится через %2</source>
+        <translation>The Lodge %1 will fall in %2</translation>
+    </message>
+    <message>
+        <source>Развалятся сторожки: %1</source>
+        <translation>Lodges will fall: %1</translation>
+    </message>
+    <message>
+        <source>; это последняя сторожка</source>
+        <translation>; it is the last Lodge</translation>
+    </message>
+    <message>
+        <source>; других сторожек нет</source>
+        <translation>; there are no other Lodges</translation>
+    </message>
+    <message>
+        <source>сторожка %1</source>
+        <translation>the Lodge %1</translation>
+    </message>
+    <message>
+        <source>лесопилку</source>
+        <translation>a Sawmill</translation>
+    </message>
+    <message>
+        <source>Лесопилка %1 развалится через %2</source>
+        <translation>The Sawmill %1 will fall in %2</translation>
+    </message>
+    <message>
+        <source>Развалятся лесопилки: %1</source>
+        <translation>Sawmills will fall: %1</translation>
+    </message>
+    <message>
+        <source>; это последняя лесопилка</source>
+        <translation>; it is the last Sawmill</translation>
+    </message>
+    <message>
+        <source>; других лесопилок нет</source>
+        <translation>; there are no other Sawmills</translation>
+    </message>
+    <message>
+        <source>лесопилка %1</source>
+        <translation>the Sawmill %1</translation>
+    </message>
+    <message>
+        <source>каменоломню</source>
+        <translation>a Quarry</translation>
+    </message>
+    <message>
+        <source>Каменоломня %1 развалится через %2</source>
+        <translation>The Quarry %1 will fall in %2</translation>
+    </message>
+    <message>
+        <source>Развалятся каменоломни: %1</source>
+        <translation>Quarries will fall: %1</translation>
+    </message>
+    <message>
+        <source>; это последняя каменоломня</source>
+        <translation>; it is the last Quarry</translation>
+    </message>
+    <message>
+        <source>; других каменоломен нет</source>
+        <translation>; there are no other Quarries</translation>
+    </message>
+    <message>
+        <source>каменоломня %1</source>
+        <translation>the Quarry %1</translation>
+    </message>
+    <message>
+        <source>в столбце %1, ряду %2</source>
+        <translation>in column %1, row %2</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>на %1 нужно %2</source>
+        <translation>%1 needs %2</translation>
+    </message>
+    <message>
+        <source>на %1 — %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 сейчас ничто не даёт: в запасе %2, а %3. Постройте сначала %4, а потом уже тратьте запас на другое.</source>
+        <translation>Nothing makes %1 now: you have %2, and %3. Build %4 first, and only then spend the rest on anything else.</translation>
+    </message>
+    <message>
+        <source>Больше нельзя построить ничего: на каждую постройку не хватает того, что уже ничто не даёт.</source>
+        <translation>Nothing can be built any more: every building needs something that nothing makes now.</translation>
+    </message>
+    <message>
+        <source>%1 (нужно %2)</source>
+        <translation>%1 (needs %2)</translation>
+    </message>
+    <message>
+        <source>%1 больше ничто не даёт, а в запасе осталось %2: уже никогда не построить %3.</source>
+        <translation>Nothing makes %1 any more, and the stores hold only %2: you can never build %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1–%n лет</source>
+        <translation>
+            <numerusform>%1–%n year</numerusform>
+            <numerusform>%1–%n years</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>поля и сторожки дадут %1</source>
+        <translation>fields and lodges will give %1</translation>
+    </message>
+    <message>
+        <source>Еды не хватит уже в этот год: %1, в запасе %2, а колония съест %3; без пайка останется 1 житель, и он проживёт на %4 меньше.</source>
+        <translation>Food runs short this very year: %1, the stores hold %2 and the colony will eat %3; 1 colonist will go unfed and will live %4 less.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Еды не хватит уже в этот год: %1, в запасе %2, а колония съест %3; без пайка останутся %n жителей, и каждый проживёт на %4 меньше.</source>
+        <translation>
+            <numerusform>Food runs short this very year: %1, the stores hold %2 and the colony will eat %3; %n colonist will go unfed and will live %4 less.</numerusform>
+            <numerusform>Food runs short this very year: %1, the stores hold %2 and the colony will eat %3; %n colonists will go unfed, and each will live %4 less.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Еды добывается меньше, чем съедается: за год %1, а колония съест %2, и БОМЖи украдут ещё %3; еды хватит на %4, смотря сколько украдут, если едоков не станет больше.</source>
+        <translation>Less food is made than eaten: in a year %1, the colony will eat %2 and the homeless will steal another %3; the food will last %4, depending on what they steal, if there are no more mouths to feed.</translation>
+    </message>
+    <message>
+        <source>Еды добывается меньше, чем съедается: за год %1, а колония съест %2; еды хватит на %3, если едоков не станет больше.</source>
+        <translation>Less food is made than eaten: in a year %1, and the colony will eat %2; the food will last %3 if there are no more mouths to feed.</translation>
+    </message>
+    <message>
+        <source>Закромов нет: вся еда, что останется после этого года, пропадёт, а это %1.</source>
+        <translation>There is no Granary: all the food left after this year will spoil, and that is %1.</translation>
+    </message>
+    <message>
+        <source>Закромов нет: вся еда, что останется после этого года, пропадёт, а это до %1.</source>
+        <translation>There is no Granary: all the food left after this year will spoil, and that is up to %1.</translation>
+    </message>
+    <message>
+        <source>%1 пропадёт</source>
+        <translation>%1 will spoil</translation>
+    </message>
+    <message>
+        <source>может пропасть до %1</source>
+        <translation>up to %1 may spoil</translation>
+    </message>
+    <message>
+        <source>пропадёт от %1 до %2</source>
+        <translation>%1 to %2 will spoil</translation>
+    </message>
+    <message>
+        <source>от %1 до %2 (смотря сколько украдут БОМЖи)</source>
+        <translation>between %1 and %2 (depending on what the homeless steal)</translation>
+    </message>
+    <message>
+        <source>Закрома вмещают %1, а после этого года еды будет %2: %3.</source>
+        <translation>The granaries hold %1, but after this year the food will come to %2: %3.</translation>
+    </message>
+    <message>
+        <source>, и без домов каждый новорождённый станет БОМЖом</source>
+        <translation>, and without houses every newborn will be homeless</translation>
+    </message>
+    <message>
+        <source>, и без закромов вся еда, что останется после года, будет пропадать</source>
+        <translation>, and without granaries all the food left after a year will spoil</translation>
+    </message>
+    <message>
+        <source>, и тогда %1 больше ничто не даст</source>
+        <translation>, and then nothing will make %1</translation>
+    </message>
+    <message>
+        <source>, и тогда %1 больше ничто не даст, а чтобы построить %2 снова, нужно %3 (в запасе %4)</source>
+        <translation>, and then nothing will make %1; building %2 again takes %3 (you have %4)</translation>
+    </message>
+    <message>
+        <source>%1 через %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>; тогда закрома будут вмещать %1</source>
+        <translation>; the granaries will then hold %1</translation>
+    </message>
+    <message>
+        <source>Никто не родится: после этого года в колонии не будет ни одного взрослого мужчины.</source>
+        <translation>Nobody will be born: after this year the colony will have no grown man.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Никто не родится: свободных взрослых женщин после этого года будет %n, а нужно хотя бы %1; работающая женщина не рожает.</source>
+        <translation>
+            <numerusform>Nobody will be born: after this year there will be %n free grown woman, and at least %1 are needed; a working woman bears no children.</numerusform>
+            <numerusform>Nobody will be born: after this year there will be %n free grown women, and at least %1 are needed; a working woman bears no children.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>В домах не останется свободных мест: после этого года мест в них будет %1, а жильцов — %2. Каждый новорождённый станет БОМЖом на всю жизнь.</source>
+        <translation>The houses will have no room left: after this year they will have room for %1, and %2 will live in them. Every newborn will be homeless for life.</translation>
+    </message>
+    <message>
+        <source>В домах свободно %1, а родиться в этот год может до %2: кому места не хватит, станет БОМЖом на всю жизнь.</source>
+        <translation>The houses have %1 free, and up to %2 may be born this year: whoever finds no place will be homeless for life.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n мест</source>
+        <translation>
+            <numerusform>%n place</numerusform>
+            <numerusform>%n places</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n детей</source>
+        <translation>
+            <numerusform>%n child</numerusform>
+            <numerusform>%n children</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>БОМЖей %1: за год они съедят %2, работать не могут и дома не получат никогда, а раз их больше %3, каждый год крадут ещё %4.</source>
+        <translation>Homeless: %1. In a year they will eat %2; they cannot work and will never get a home, and as there are more than %3 of them, they steal another %4 every year.</translation>
+    </message>
+    <message>
+        <source>БОМЖей %1: за год они съедят %2, работать не могут и дома не получат никогда; когда их станет больше %3, начнут красть %4 в год.</source>
+        <translation>Homeless: %1. In a year they will eat %2; they cannot work and will never get a home; once there are more than %3 of them, they will steal %4 a year.</translation>
+    </message>
+    <message>
+        <source>Колония вымерла в году %1: в ней не осталось ни одного жителя, и родиться больше некому, сколько ни пропускай ходов. Её годы остаются в летописи, а заново начать можно командой %2.</source>
+        <translation>The colony died out in year %1: nobody is left in it, and nobody can be born any more, however many turns pass. Its years stay in the chronicle; start again with %2.</translation>
+    </message>
+    <message>
+        <source>%1: нужно %2, есть %3</source>
+        <translation>%1: need %2, have %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>На %1 не хватает %2.</source>
+        <translation>Not enough for %1: %2.</translation>
+    </message>
+    <message>
+        <source>Родилось: %1, умерло: %2 (от старости — %3, от голода — %4).</source>
+        <translation>Born: %1, died: %2 (of old age: %3, of hunger: %4).</translation>
+    </message>
+    <message>
+        <source>Родилось: %1, умерло: %2.</source>
+        <translation>Born: %1, died: %2.</translation>
+    </message>
+    <message>
+        <source>Итоги прошлого хода по летописи (сейчас год %1):</source>
+        <translation>The last turn, from the chronicle (now year %1):</translation>
+    </message>
+    <message>
+        <source>Урожай, съеденное и развалившиеся постройки летопись не хранит: они будут видны после следующего хода.</source>
+        <translation>The chronicle keeps no harvest, food eaten or fallen buildings: they will show after the next turn.</translation>
+    </message>
+    <message>
+        <source>Итоги прошлого хода (сейчас год %1):</source>
+        <translation>The last turn (now year %1):</translation>
+    </message>
+    <message>
+        <source>Урожай с полей — %1, охота — %2 и %3; лесопилки дали %4, каменоломни — %5.</source>
+        <translation>Fields gave %1, hunting %2 and %3; sawmills gave %4, quarries %5.</translation>
+    </message>
+    <message>
+        <source>Съедено %1, украдено %2, пропало в переполненных закромах %3.</source>
+        <translation>Eaten: %1, stolen: %2, spoiled in full granaries: %3.</translation>
+    </message>
+    <message>
+        <source>Ни одна постройка не развалилась.</source>
+        <translation>No building fell.</translation>
+    </message>
+    <message>
+        <source>Развалилась постройка: %1.</source>
+        <translation>A building fell: %1.</translation>
+    </message>
+    <message>
+        <source>Развалились постройки: %1.</source>
+        <translation>Buildings fell: %1.</translation>
+    </message>
+    <message>
+        <source>Колонии ещё нет: её основывает команда %1.</source>
+        <translation>There is no colony yet: found one with %1.</translation>
+    </message>
+    <message>
+        <source>Сейчас колонии ничто не грозит.</source>
+        <translation>Nothing threatens the colony now.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Советник даёт %n советов:</source>
+        <translation>
+            <numerusform>The adviser has %n warning:</numerusform>
+            <numerusform>The adviser has %n warnings:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>«%1» → «%2»</source>
+        <translation>&quot;%1&quot; → &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>buildings</name>
     <message>
         <source>Дом</source>

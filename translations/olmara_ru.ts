@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="ru">
 <context>
+    <name>adviser</name>
+    <message numerus="yes">
+        <source>%n лет</source>
+        <translation>
+            <numerusform>%n год</numerusform>
+            <numerusform>%n года</numerusform>
+            <numerusform>%n лет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шкур</source>
+        <translation>
+            <numerusform>%n шкура</numerusform>
+            <numerusform>%n шкуры</numerusform>
+            <numerusform>%n шкур</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1–%n лет</source>
+        <translation>
+            <numerusform>%1–%n год</numerusform>
+            <numerusform>%1–%n года</numerusform>
+            <numerusform>%1–%n лет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Еды не хватит уже в этот год: %1, в запасе %2, а колония съест %3; без пайка останутся %n жителей, и каждый проживёт на %4 меньше.</source>
+        <translation>
+            <numerusform>Еды не хватит уже в этот год: %1, в запасе %2, а колония съест %3; без пайка останется %n житель, и каждый проживёт на %4 меньше.</numerusform>
+            <numerusform>Еды не хватит уже в этот год: %1, в запасе %2, а колония съест %3; без пайка останутся %n жителя, и каждый проживёт на %4 меньше.</numerusform>
+            <numerusform>Еды не хватит уже в этот год: %1, в запасе %2, а колония съест %3; без пайка останутся %n жителей, и каждый проживёт на %4 меньше.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Никто не родится: свободных взрослых женщин после этого года будет %n, а нужно хотя бы %1; работающая женщина не рожает.</source>
+        <translation>
+            <numerusform>Никто не родится: свободных взрослых женщин после этого года будет %n, а нужно хотя бы %1; работающая женщина не рожает.</numerusform>
+            <numerusform>Никто не родится: свободных взрослых женщин после этого года будет %n, а нужно хотя бы %1; работающая женщина не рожает.</numerusform>
+            <numerusform>Никто не родится: свободных взрослых женщин после этого года будет %n, а нужно хотя бы %1; работающая женщина не рожает.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n мест</source>
+        <translation>
+            <numerusform>%n место</numerusform>
+            <numerusform>%n места</numerusform>
+            <numerusform>%n мест</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n детей</source>
+        <translation>
+            <numerusform>%n ребёнка</numerusform>
+            <numerusform>%n детей</numerusform>
+            <numerusform>%n детей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Советник даёт %n советов:</source>
+        <translation>
+            <numerusform>Советник даёт %n совет:</numerusform>
+            <numerusform>Советник даёт %n совета:</numerusform>
+            <numerusform>Советник даёт %n советов:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>census</name>
     <message numerus="yes">
         <source>Возраст %n лет</source>

@@ -4,6 +4,7 @@
 #include "shown/adviser.h"
 #include "shown/guide.h"
 #include "shown/shown.h"
+#include "shown/translate.h"
 #include "val_texts.h"
 
 #include <emscripten/bind.h>
@@ -69,7 +70,8 @@ emscripten::val Guide() {
 // What the page's adviser beside the window is called.
 emscripten::val KeysLayout() {
     emscripten::val k = emscripten::val::object();
-    k.set("adviserCaption", Text(colony::caption::kAdviserTitle));
+    k.set("adviserCaption",
+          Text(colony::Translated(colony::kWindowContext, colony::caption::kAdviserTitle)));
     return k;
 }
 

@@ -3,6 +3,7 @@
 #include "colony/captions.h"
 #include "colony/russian.h"
 #include "qtvalues.h"
+#include "shown/translate.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -15,7 +16,8 @@ namespace olmara {
 
 AdviserWindow::AdviserWindow(QWidget* game) : QWidget(game, Qt::Window) {
     setObjectName(QStringLiteral("Adviser"));
-    setWindowTitle(FromView(colony::caption::kAdviserTitle));
+    setWindowTitle(QString::fromStdString(
+        colony::Translated(colony::kWindowContext, colony::caption::kAdviserTitle)));
     auto* layout = new QVBoxLayout(this);
     heading_ = new QLabel(this);
     heading_->setObjectName(QStringLiteral("AdviserHeading"));

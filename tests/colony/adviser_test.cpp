@@ -5,6 +5,7 @@
 #include "colony/words.h"
 #include "random_game.h"
 #include "rules_fixture.h"
+#include "ts_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,7 @@ struct AdviceCase {
     void (*build)(Advising&);
     AdviceKind kind;
     std::vector<std::string> expected; // the warnings of the kind, in order; none: it holds not
+    std::vector<std::string> english = {}; // where a count's form is the point, the English
 };
 
 class Warnings : public Advising, public ::testing::WithParamInterface<AdviceCase> {};
@@ -76,6 +78,59 @@ TEST_P(Warnings, SayWhatHoldsWithItsFigures) {
     const AdviceCase& c = GetParam();
     Founded();
     c.build(*this);
+    EXPECT_EQ(Of(c.kind), c.expected);
+}
+
+bool Cyrillic(const std::string& text) {
+    // U+0400 to U+04FF: two bytes, the first 0xD0 to 0xD3.
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0xD0 && b <= 0xD3;
+    });
+}
+
+std::vector<std::string> Figures(const std::string& text) {
+    std::vector<std::string> figures;
+    constexpr std::string_view kDigits = "0123456789";
+    for (std::size_t at = text.find_first_of(kDigits); at != std::string::npos;) {
+        const std::size_t end = text.find_first_not_of(kDigits, at);
+        figures.push_back(text.substr(at, end - at));
+        at = text.find_first_of(kDigits, end);
+    }
+    return figures;
+}
+
+// Each English text beside its Russian one: not a Russian letter, and every figure in the
+// Russian's order.
+void ExpectEnglishOf(const std::vector<std::string>& english,
+                     const std::vector<std::string>& russian) {
+    ASSERT_EQ(english.size(), russian.size());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        EXPECT_FALSE(Cyrillic(english[i])) << english[i];
+        EXPECT_EQ(Figures(english[i]), Figures(russian[i])) << english[i] << "\n" << russian[i];
+    }
+}
+
+TEST_P(Warnings, InEnglishKeepEveryFigure) {
+    const AdviceCase& c = GetParam();
+    Founded();
+    c.build(*this);
+    const test::TsCatalogue english("en");
+    ASSERT_FALSE(english.Empty());
+    ExpectEnglishOf(Of(c.kind), c.expected);
+    if (!c.english.empty()) {
+        EXPECT_EQ(Of(c.kind), c.english);
+    }
+}
+
+// The desktop speaks Russian through its catalogue of the texts with a count: not a letter
+// differs from the rules' own forms.
+TEST_P(Warnings, TheRussianCatalogueChangesNoLetter) {
+    const AdviceCase& c = GetParam();
+    Founded();
+    c.build(*this);
+    const test::TsCatalogue russian("ru");
+    ASSERT_FALSE(russian.Empty());
     EXPECT_EQ(Of(c.kind), c.expected);
 }
 
@@ -213,7 +268,10 @@ const AdviceCase kCases[] = {
      },
      AdviceKind::Hunger,
      {"Еды не хватит уже в этот год: поля и сторожки дадут 0 еды, в запасе 299 еды, а колония "
-      "съест 300 еды; без пайка останется 1 житель, и он проживёт на 10 лет меньше."}},
+      "съест 300 еды; без пайка останется 1 житель, и он проживёт на 10 лет меньше."},
+     {"Food runs short this very year: fields and lodges will give 0 food, the stores hold 299 "
+      "food and the colony will eat 300 food; 1 colonist will go unfed and will live 10 years "
+      "less."}},
     // Fed in the order of the records: the first two eat, the rest go without.
     {"FoodForTwoOfFive",
      [](Advising& t) {
@@ -233,6 +291,19 @@ const AdviceCase kCases[] = {
      AdviceKind::FoodRunsOut,
      {"Еды добывается меньше, чем съедается: за год поля и сторожки дадут 0 еды, а колония "
       "съест 300 еды; еды хватит на 1 год, если едоков не станет больше."}},
+    // One in the plural form of one, yet not the only one.
+    {"TwentyOneUnfed",
+     [](Advising& t) {
+         t.Remove(1, 4);
+         t.SettleMany(18, kMan, 30, text::kIdle);
+         t.Stores()[CounterId::KFood] = 0;
+     },
+     AdviceKind::Hunger,
+     {"Еды не хватит уже в этот год: поля и сторожки дадут 0 еды, в запасе 0 еды, а колония "
+      "съест 2100 еды; без пайка останется 21 житель, и каждый проживёт на 10 лет меньше."},
+     {"Food runs short this very year: fields and lodges will give 0 food, the stores hold 0 "
+      "food and the colony will eat 2100 food; 21 colonists will go unfed, and each will live 10 "
+      "years less."}},
     {"EnoughFromTheLodge", [](Advising&) {}, AdviceKind::Hunger, {}},
     {"MoreThanTheGranaryHolds",
      [](Advising& t) { t.Stores()[CounterId::KFood] = 15000; },
@@ -246,6 +317,22 @@ const AdviceCase kCases[] = {
      AdviceKind::Spoilage,
      {"Закрома вмещают 10000 еды, а после этого года еды будет от 13301 до 13550 (смотря "
       "сколько украдут БОМЖи): пропадёт от 3301 до 3550 еды."}},
+    {"ThievesMayLeaveNothingToSpoil",
+     [](Advising& t) {
+         t.SettleMany(21, kMan, 10, text::kChild, 1);
+         t.Stores()[CounterId::KFood] = 11500;
+     },
+     AdviceKind::Spoilage,
+     {"Закрома вмещают 10000 еды, а после этого года еды будет от 9801 до 10050 (смотря "
+      "сколько украдут БОМЖи): может пропасть до 50 еды."}},
+    {"NoGranaryAndThieves",
+     [](Advising& t) {
+         t.Remove(1, 2);
+         t.SettleMany(21, kMan, 10, text::kChild, 1);
+         t.Stores()[CounterId::KFood] = 2000;
+     },
+     AdviceKind::Spoilage,
+     {"Закромов нет: вся еда, что останется после этого года, пропадёт, а это до 550 еды."}},
     {"NoGranary",
      [](Advising& t) {
          t.Remove(1, 2);
@@ -276,7 +363,8 @@ const AdviceCase kCases[] = {
          t.Peer().Map(7, 2).Life = 1;
      },
      AdviceKind::Wear,
-     {"Поле в столбце 7, ряду 2 развалится через 1 год."}},
+     {"Поле в столбце 7, ряду 2 развалится через 1 год."},
+     {"The Field in column 7, row 2 will fall in 1 year."}},
     {"LastGranaries",
      [](Advising& t) {
          t.Build(5, 6, bkGranary);
@@ -287,6 +375,27 @@ const AdviceCase kCases[] = {
      {"Развалятся закрома: в столбце 1, ряду 2 через 1 год и в столбце 5, ряду 6 через 3 года; "
       "других закромов нет, и без закромов вся еда, что останется после года, будет "
       "пропадать."}},
+    {"TwoHousesOfThree",
+     [](Advising& t) {
+         t.Build(2, 1, bkHouse);
+         t.Build(3, 1, bkHouse);
+         t.Peer().Map(1, 1).Life = 1;
+         t.Peer().Map(3, 1).Life = 2;
+     },
+     AdviceKind::Wear,
+     {"Развалятся дома: в столбце 1, ряду 1 через 1 год и в столбце 3, ряду 1 через 2 года."},
+     {"Houses will fall: in column 1, row 1 in 1 year and in column 3, row 1 in 2 years."}},
+    {"BothSawmillsWithTooLittleWood",
+     [](Advising& t) {
+         t.Build(3, 5, bkSawmill);
+         t.Peer().Map(1, 5).Life = 1;
+         t.Peer().Map(3, 5).Life = 3;
+         t.Stores()[CounterId::KDerevo] = 160;
+     },
+     AdviceKind::Wear,
+     {"Развалятся лесопилки: в столбце 1, ряду 5 через 1 год и в столбце 3, ряду 5 через 3 "
+      "года; других лесопилок нет, и тогда дерева больше ничто не даст, а чтобы построить "
+      "лесопилку снова, нужно 200 дерева (в запасе 160)."}},
     {"GranaryOfTwo",
      [](Advising& t) {
          t.Build(5, 6, bkGranary);
@@ -434,7 +543,9 @@ const AdviceCase kCases[] = {
      [](Advising& t) { t.SettleMany(16, kMan, 20, text::kIdle); },
      AdviceKind::Homes,
      {"В домах свободно 1 место, а родиться в этот год может до 2 детей: кому места не хватит, "
-      "станет БОМЖом на всю жизнь."}},
+      "станет БОМЖом на всю жизнь."},
+     {"The houses have 1 place free, and up to 2 children may be born this year: whoever finds "
+      "no place will be homeless for life."}},
     // Two of the housed die of age this year and leave their places to the newborn.
     {"PlacesFreedByTheDead",
      [](Advising& t) {
@@ -494,6 +605,7 @@ TEST(AdviceHeadingTest, SaysHowManyAsARussianWould) {
     EXPECT_EQ(AdviceHeading(true, 1), "Советник даёт 1 совет:");
     EXPECT_EQ(AdviceHeading(true, 3), "Советник даёт 3 совета:");
     EXPECT_EQ(AdviceHeading(true, 11), "Советник даёт 11 советов:");
+    EXPECT_EQ(AdviceHeading(true, 21), "Советник даёт 21 совет:");
 }
 
 TEST_F(Advising, TellsTheLostWoodTheYearTheLastSawmillGoesAndForgetsItOnceMended) {
@@ -540,15 +652,68 @@ TEST_F(Advising, ReadsTheCatalogueItIsGiven) {
                   "150. Постройте сначала лесопилку, а потом уже тратьте запас на другое."});
 }
 
+// The warnings that need no year ahead: a colony gone, a build refused, the heading.
+TEST_F(Advising, TheRestInEnglishKeepEveryFigure) {
+    Founded();
+    Stores()[CounterId::KDerevo] = 50;
+    Stores()[CounterId::KShkura] = 20;
+    const auto said = [&] {
+        std::vector<std::string> texts;
+        for (const Kind kind : {bkHouse, bkGranary}) {
+            texts.push_back(Shortage(colony.State(), kind)->text);
+        }
+        for (const std::size_t warnings : {0, 1, 2, 21}) {
+            texts.push_back(AdviceHeading(true, warnings));
+        }
+        texts.push_back(AdviceHeading(false, 0));
+        return texts;
+    };
+    const std::vector<std::string> russian = said();
+    for (TColonist& c : peer.Colonists()) {
+        c.Alive = 0;
+        c.BuriedYear = 102;
+    }
+    peer.Settle();
+    const std::string extinct = Advise(colony.State()).at(0).text;
+    {
+        const test::TsCatalogue catalogue("ru");
+        EXPECT_EQ(Advise(colony.State()).at(0).text, extinct);
+    }
+    const test::TsCatalogue english("en");
+    ExpectEnglishOf({Advise(colony.State()).at(0).text}, {extinct});
+    peer.Colonists()[1].Alive = 1;
+    peer.Settle();
+    ExpectEnglishOf(said(), russian);
+    EXPECT_EQ(AdviceHeading(true, 1), "The adviser has 1 warning:");
+    EXPECT_EQ(AdviceHeading(true, 2), "The adviser has 2 warnings:");
+    EXPECT_EQ(AdviceHeading(false, 0), "There is no colony yet: found one with \"Game\" → \"New\".");
+    EXPECT_EQ(Shortage(colony.State(), bkHouse)->text,
+              "Not enough for a House: wood: need 100, have 50; hides: need 60, have 20.");
+}
+
 struct AccountCase {
     const char* name;
     YearAccount account;
     std::vector<std::string> lines;
+    std::vector<std::string> english = {}; // where a count's form is the point, the English
 };
 
 class AccountLines : public ::testing::TestWithParam<AccountCase> {};
 
 TEST_P(AccountLines, SayTheYearInAFewLines) {
+    EXPECT_EQ(YearAccountLines(GetParam().account), GetParam().lines);
+}
+
+TEST_P(AccountLines, InEnglishKeepEveryFigure) {
+    const test::TsCatalogue english("en");
+    ExpectEnglishOf(YearAccountLines(GetParam().account), GetParam().lines);
+    if (!GetParam().english.empty()) {
+        EXPECT_EQ(YearAccountLines(GetParam().account), GetParam().english);
+    }
+}
+
+TEST_P(AccountLines, TheRussianCatalogueChangesNoLetter) {
+    const test::TsCatalogue russian("ru");
     EXPECT_EQ(YearAccountLines(GetParam().account), GetParam().lines);
 }
 
@@ -583,6 +748,26 @@ const AccountCase kAccounts[] = {
       "Съедено 0 еды, украдено 0, пропало в переполненных закромах 0.",
       "Родилось: 2, умерло: 1 (от старости — 1, от голода — 0).",
       "Развалились постройки: поле в столбце 3, ряду 2 и дом в столбце 4, ряду 2."}},
+    {"OneHide",
+     {.year = 1, .made = {0, 0, 1, 0}, .hunt = 2, .tally = {0, 0, 0}, .fallen = {}},
+     {"Итоги прошлого хода (сейчас год 1):",
+      "Урожай с полей — 0 еды, охота — 2 еды и 1 шкура; лесопилки дали 0 дерева, каменоломни — "
+      "0 камня.",
+      "Съедено 0 еды, украдено 0, пропало в переполненных закромах 0.",
+      "Родилось: 0, умерло: 0.", "Ни одна постройка не развалилась."},
+     {"The last turn (now year 1):", "Fields gave 0 food, hunting 2 food and 1 hide; sawmills gave "
+      "0 wood, quarries 0 stone.", "Eaten: 0 food, stolen: 0, spoiled in full granaries: 0.",
+      "Born: 0, died: 0.", "No building fell."}},
+    {"TwoHides",
+     {.year = 2, .made = {0, 0, 2, 0}, .tally = {0, 0, 0}, .fallen = {}},
+     {"Итоги прошлого хода (сейчас год 2):",
+      "Урожай с полей — 0 еды, охота — 0 еды и 2 шкуры; лесопилки дали 0 дерева, каменоломни — "
+      "0 камня.",
+      "Съедено 0 еды, украдено 0, пропало в переполненных закромах 0.",
+      "Родилось: 0, умерло: 0.", "Ни одна постройка не развалилась."},
+     {"The last turn (now year 2):", "Fields gave 0 food, hunting 0 food and 2 hides; sawmills gave "
+      "0 wood, quarries 0 stone.", "Eaten: 0 food, stolen: 0, spoiled in full granaries: 0.",
+      "Born: 0, died: 0.", "No building fell."}},
     {"ReadBackFromTheChronicle",
      {.year = 40, .fromChronicle = true, .tally = {3, 0, 1}, .fallen = {}},
      {"Итоги прошлого хода по летописи (сейчас год 40):",

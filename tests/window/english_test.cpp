@@ -1,5 +1,6 @@
 // The real window offscreen in English: every text of its controls, menus and hints fits its
 // control at the control's own font, and none is Russian but those still to be translated.
+#include "adviserwindow.h"
 #include "gamefile.h"
 #include "harness.h"
 #include "qttranslation.h"
@@ -8,8 +9,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 using namespace olmara::test;
 
@@ -30,6 +33,7 @@ private slots:
     void qtSpeaksEnglish();
     void saveFailure_data();
     void saveFailure();
+    void adviser();
 };
 
 void EnglishTest::initTestCase() {
@@ -105,6 +109,30 @@ void EnglishTest::saveFailure() {
     QCOMPARE(box, QString("Could not save the colony to the file %1: %2. The game goes on, but there "
                           "is no saved file of the colony; the save will be tried again.")
                       .arg(path, reason));
+}
+
+// The adviser (F3) speaks English from before the first colony to the years' accounts, and its
+// sentences wrap inside its width.
+void EnglishTest::adviser() {
+    Game game(3);
+    olmara::TForm1& form = game.Open();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_F3);
+    olmara::AdviserWindow* adviser = form.Adviser();
+    QVERIFY(adviser != nullptr && adviser->isVisible());
+    QCOMPARE(adviser->windowTitle(), QString("Advice to the elder"));
+    QCOMPARE(adviser->Text(), QString("There is no colony yet: found one with \"Game\" → \"New\"."));
+    game.NewColony();
+    for (int year = 1; year <= 3; ++year) {
+        game.Click("Button5");
+    }
+    const QString text = adviser->Text();
+    QVERIFY2(!Cyrillic(text), qPrintable(text));
+    QVERIFY2(text.startsWith("The adviser has "), qPrintable(text));
+    QVERIFY2(text.contains("The last turn (now year 3):"), qPrintable(text));
+    const auto* browser = adviser->findChild<QTextBrowser*>(QStringLiteral("AdviserText"));
+    QCOMPARE(browser->horizontalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(EnglishTest)

@@ -180,3 +180,27 @@ test("a warning comes and goes with the colony, in the adviser and in the status
   assert.deepEqual(failures, []);
   await page.close();
 });
+
+// Under ?lang=en the adviser's panel, its caption, heading, warnings and the year's account, has
+// no Russian letter left.
+test("the adviser speaks English under ?lang=en", async () => {
+  const { page, failures } = await OpenPage(session, "?seed=20240611&lang=en");
+  await page.keyboard.press("F3");
+  await page.waitForSelector("#adviser", { state: "visible" });
+  const panel = () => page.evaluate(() => {
+    const adviser = document.getElementById("adviser");
+    return { text: adviser.innerText, label: adviser.getAttribute("aria-label") };
+  });
+  const none = await panel();
+  assert.match(none.text, /There is no colony yet: found one with "Game" → "New"\./);
+  assert.equal(none.label, "Advice to the elder");
+  await page.click("#Game");
+  await page.click("#New");
+  await page.click("#Button5");
+  const passed = await panel();
+  assert.match(passed.text, /The adviser has \d+ warnings?:/);
+  assert.match(passed.text, /The last turn \(now year 1\):/);
+  assert.doesNotMatch(passed.text, /[\u0400-\u04FF]/, passed.text);
+  assert.deepEqual(failures, []);
+  await page.close();
+});
