@@ -212,7 +212,7 @@ QAccessibleInterface* AccessibleTable::Cell(int row, int column) const {
         }
         // Let go of by Qt itself, as when the application ends.
         kept_.erase(found);
-        order_.erase(std::find(order_.begin(), order_.end(), key));
+        order_.erase(std::remove(order_.begin(), order_.end(), key), order_.end());
     }
     auto* cell = new AccessibleCell(View(), row, column);
     kept_.insert(key, QAccessible::registerAccessibleInterface(cell));
@@ -336,23 +336,22 @@ int AccessibleTable::selectedRowCount() const {
 }
 
 QList<int> AccessibleTable::selectedColumns() const {
-    QList<int> columns;
-    if (const QItemSelectionModel* selection = View()->selectionModel()) {
-        for (const QModelIndex& index : selection->selectedColumns()) {
-            columns.append(index.column());
-        }
-    }
-    return columns;
+    return Whole(false);
 }
 
 QList<int> AccessibleTable::selectedRows() const {
-    QList<int> rows;
+    return Whole(true);
+}
+
+QList<int> AccessibleTable::Whole(bool rows) const {
+    QList<int> found;
     if (const QItemSelectionModel* selection = View()->selectionModel()) {
-        for (const QModelIndex& index : selection->selectedRows()) {
-            rows.append(index.row());
+        for (const QModelIndex& index :
+             rows ? selection->selectedRows() : selection->selectedColumns()) {
+            found.append(rows ? index.row() : index.column());
         }
     }
-    return rows;
+    return found;
 }
 
 bool AccessibleTable::isColumnSelected(int column) const {

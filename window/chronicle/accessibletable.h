@@ -62,6 +62,7 @@ public:
 
 private:
     bool Select(int row, int column, bool on);
+    QList<int> Whole(bool rows) const; // the rows or the columns wholly selected
     void Forget(int fromRow) const; // the cells of that row and below, headers of rows among them
     void Let(QAccessible::Id id) const;
     void Sweep() const;
