@@ -1,21 +1,26 @@
 // A year turn's update of the chronicle window at 10, 10 000 and 100 000 years, beside appending
-// the same points to plain QLists; and a zoom or a pan of its charts at 10 000 and 100 000. The
-// window is shown (offscreen unless QT_QPA_PLATFORM says otherwise); "drawn" includes the repaint
-// that follows. Budgets are checked after the run; a missed one exits non-zero.
+// the same points to plain QLists; a zoom or a pan of its charts at 10 000 and 100 000; and a
+// screen reader's read of every cell of its table followed by the window's close, at 2 000 and
+// 20 000 years. The window is shown (offscreen unless QT_QPA_PLATFORM says otherwise); "drawn"
+// includes the repaint that follows. Budgets are checked after the run; a missed one exits
+// non-zero.
 #include "window/chronicle/chroniclecharts.h"
 #include "window/chronicle/chroniclewindow.h"
 
 #include "colony/random.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QList>
 #include <QPointF>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -215,6 +220,55 @@ BENCHMARK(BM_PlainQList)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// Every cell of the table read through its accessible interface, as the bus asks for them one
+// request at a time, then the window closed and destroyed: the figure is per cell read.
+void BM_FullReadAndClose(benchmark::State& state) {
+    const auto years = static_cast<std::size_t>(state.range(0));
+    colony::Chronicle chronicle;
+    Years source;
+    for (std::size_t i = 0; i < years; ++i) {
+        chronicle.Append(source.Next());
+    }
+    double total = 0;
+    double closing = 0;
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        auto window = std::make_unique<olmara::ChronicleWindow>(chronicle);
+        window->resize(1200, 800);
+        window->show();
+        QApplication::processEvents();
+        const auto t0 = Clock::now();
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(window->Table())->tableInterface();
+        qsizetype read = 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                read += table->cellAt(row, column)->text(QAccessible::Name).size();
+            }
+            QApplication::processEvents();
+        }
+        benchmark::DoNotOptimize(read);
+        cells = static_cast<std::size_t>(table->rowCount() * table->columnCount());
+        const auto t1 = Clock::now();
+        window->close();
+        window.reset();
+        const auto t2 = Clock::now();
+        total += Seconds(t2 - t0);
+        closing += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t2 - t0));
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["cells"] = static_cast<double>(cells);
+    state.counters["close_ms"] = closing / runs * 1e3;
+    gMicros["read/" + std::to_string(years)] = total / runs / static_cast<double>(cells) * 1e6;
+    gMicros["close/" + std::to_string(years)] = closing / runs * 1e6;
+}
+BENCHMARK(BM_FullReadAndClose)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 int CheckBudgets() {
     std::printf("\nPer turn, in microseconds:\n  %-8s %12s %12s %12s\n", "years", "update", "drawn",
                 "plain QList");
@@ -243,6 +297,18 @@ int CheckBudgets() {
         missed += ok ? 0 : 1;
         std::printf("  %-6s at 100 000 years %8.1f us vs %.1f us at 10 000 (budget 2 x) %s\n",
                     figure, longer->second, shorter->second, ok ? "ok" : "MISSED");
+    }
+    // A read and a close cost the same per cell at any length of the chronicle.
+    const auto shorter = gMicros.find("read/2000");
+    const auto longer = gMicros.find("read/20000");
+    if (shorter != gMicros.end() && longer != gMicros.end()) {
+        const bool ok = longer->second <= 2 * shorter->second;
+        missed += ok ? 0 : 1;
+        std::printf(
+            "  a full read and close, per cell, at 20 000 years %.3f us vs %.3f us at 2 000 "
+            "(budget 2 x; the close alone %.1f ms and %.1f ms) %s\n",
+            longer->second, shorter->second, gMicros["close/20000"] / 1e3,
+            gMicros["close/2000"] / 1e3, ok ? "ok" : "MISSED");
     }
     return missed == 0 ? 0 : 1;
 }

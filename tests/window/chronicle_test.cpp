@@ -1,4 +1,5 @@
 // The chronicle window, offscreen, beside the real game window.
+#include "accessibletable.h"
 #include "chroniclecharts.h"
 #include "chronicletable.h"
 #include "chroniclewindow.h"
@@ -6,6 +7,7 @@
 #include "trouble.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QDir>
@@ -28,7 +30,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
+#include <vector>
 
 using namespace olmara::test;
 using colony::ChronicleRow;
@@ -181,6 +185,7 @@ private slots:
     void nothingCutShort_data();
     void nothingCutShort();
     void yearColumnStaysInView();
+    void fullReadLeavesFewCellsBehind();
 };
 
 void ChronicleWindowTest::f2OpensOrRaises_data() {
@@ -1007,6 +1012,72 @@ void ChronicleWindowTest::yearColumnStaysInView() {
     // The frozen view's scroll moves the table too, as a wheel over it does.
     frozen->verticalScrollBar()->setValue(200);
     QCOMPARE(table->verticalScrollBar()->value(), 200);
+}
+
+// A screen reader's full read of a long chronicle's table, cell by cell as the bus asks for them:
+// every cell and column title reads as the table shows it, and what the read leaves in Qt's cache
+// of interfaces does not grow with the table, so the window still closes at once. After the years
+// change, the cells read the new ones.
+void ChronicleWindowTest::fullReadLeavesFewCellsBehind() {
+    constexpr int kYears = 20000;
+    colony::Chronicle chronicle;
+    Fill(chronicle, kYears);
+    auto window = std::make_unique<ChronicleWindow>(chronicle);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->findChild<QTabWidget*>()->setCurrentIndex(1);
+    const QAbstractItemModel* model = window->Table()->model();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window->Table());
+    QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    const int columns = static_cast<int>(kChronicleColumns.size());
+    QCOMPARE(cells->rowCount(), kYears);
+    QCOMPARE(cells->columnCount(), columns);
+    const auto textAt = [cells](int row, int column) {
+        QAccessibleInterface* cell = cells->cellAt(row, column);
+        return cell != nullptr ? cell->text(QAccessible::Name) : QStringLiteral("(none)");
+    };
+
+    std::vector<QAccessible::Id> read;
+    read.reserve(static_cast<std::size_t>(kYears * columns));
+    for (int row = 0; row < kYears; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            QAccessibleInterface* cell = cells->cellAt(row, column);
+            QVERIFY(cell != nullptr && cell->tableCellInterface() != nullptr);
+            QCOMPARE(cell->text(QAccessible::Name), model->index(row, column).data().toString());
+            QCOMPARE(table->child(table->indexOfChild(cell)), cell);
+            if (row == 0) {
+                const QList<QAccessibleInterface*> titles =
+                    cell->tableCellInterface()->columnHeaderCells();
+                QCOMPARE(titles.size(), 1);
+                QCOMPARE(titles.front()->text(QAccessible::Name),
+                         model->headerData(column, Qt::Horizontal).toString());
+            }
+            read.push_back(QAccessible::uniqueId(cell));
+        }
+        // The bus brings each request in an event of its own.
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    const auto kept = std::count_if(read.begin(), read.end(), [](QAccessible::Id id) {
+        return QAccessible::accessibleInterface(id) != nullptr;
+    });
+    QVERIFY2(
+        kept <= olmara::AccessibleTable::kKeptCells,
+        qPrintable(QString("%1 of the %2 cells read are still kept").arg(kept).arg(read.size())));
+
+    chronicle.Append(YearRow(kYears, 5));
+    window->YearAdded();
+    QCOMPARE(textAt(kYears, 0), QString::number(kYears));
+    QCOMPARE(textAt(kYears - 1, 0), QString::number(kYears - 1));
+    chronicle.Clear();
+    Fill(chronicle, 3, 100);
+    window->ColonyReplaced();
+    QCOMPARE(cells->rowCount(), 3);
+    QCOMPARE(textAt(2, 0), QStringLiteral("102"));
+    QCOMPARE(textAt(3, 0), QStringLiteral("(none)"));
+    window->close();
+    window.reset();
 }
 
 QTEST_MAIN(ChronicleWindowTest)

@@ -1,5 +1,6 @@
 #include "chroniclewindow.h"
 
+#include "accessibletable.h"
 #include "chroniclecharts.h"
 #include "chronicletable.h"
 #include "frozentable.h"
@@ -40,6 +41,8 @@ ChronicleWindow::ChronicleWindow(const colony::Chronicle& chronicle, QWidget* pa
 
 ChronicleWindow::ChronicleWindow(const ChronicleSource& source, QWidget* parent)
     : QWidget(parent, Qt::Window), chronicle_(source.chronicle) {
+    // Before the first table is made: a screen reader may read every cell of a long chronicle.
+    InstallTableAccess();
     const colony::Chronicle& chronicle = source.chronicle;
     setObjectName(QStringLiteral("Chronicle"));
     setWindowTitle(FromView(colony::kChronicleCaption));
