@@ -32,6 +32,7 @@
 
 #include "consistency.h"
 #include "state.h"
+#include "tr.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,7 +49,7 @@ inline constexpr int kSaveVersion = 2;
 // Larger files are refused unread, and the game writes none.
 inline constexpr std::int64_t kMaxSaveBytes = std::int64_t{256} << 20;
 // Why such a file is refused.
-inline constexpr std::string_view kTooLargeReason = "файл больше 256 МиБ";
+inline constexpr std::string_view kTooLargeReason = OLMARA_TR("files", "файл больше 256 МиБ");
 // Why the game writes no colony whose text would be larger.
 std::string TooLargeToKeepReason();
 
@@ -78,8 +79,9 @@ struct LoadError {
     std::optional<BrokenRule> broken; // a rule of the game that the state breaks
 };
 
-// The fault in the player's words, a broken rule with its figures.
-std::string LoadErrorReason(const LoadError& error);
+// The fault in the player's words, a broken rule with its figures; through `words` in the
+// player's language, where the catalogue has the text.
+std::string LoadErrorReason(const LoadError& error, Words words = nullptr);
 
 struct LoadedGame {
     ColonyState state;

@@ -1,5 +1,7 @@
 #include "translate.h"
 
+#include "colony/savegame.h"
+
 namespace colony {
 
 namespace {
@@ -27,6 +29,10 @@ std::string Filled(std::string text, std::string_view marker, std::string_view v
         text.replace(at, marker.size(), value);
     }
     return text;
+}
+
+std::string LoadErrorShown(const LoadError& error) {
+    return LoadErrorReason(error, translator != nullptr ? &Translated : nullptr);
 }
 
 bool Translating() {

@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>kept</name>
+    <message numerus="yes">
+        <source>Прежняя колония, прожившая %n лет, сохранена в файле %1.
+
+Вернуться к ней можно в окне «Сохранённые колонии» (кнопка ниже или клавиша %3) или запустив игру так:
+olmara --game %2</source>
+        <translation>
+            <numerusform>Прежняя колония, прожившая %n год, сохранена в файле %1.
+
+Вернуться к ней можно в окне «Сохранённые колонии» (кнопка ниже или клавиша %3) или запустив игру так:
+olmara --game %2</numerusform>
+            <numerusform>Прежняя колония, прожившая %n года, сохранена в файле %1.
+
+Вернуться к ней можно в окне «Сохранённые колонии» (кнопка ниже или клавиша %3) или запустив игру так:
+olmara --game %2</numerusform>
+            <numerusform>Прежняя колония, прожившая %n лет, сохранена в файле %1.
+
+Вернуться к ней можно в окне «Сохранённые колонии» (кнопка ниже или клавиша %3) или запустив игру так:
+olmara --game %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Прежняя колония, прожившая %n лет, отложена в файл %1.</source>
+        <translation>
+            <numerusform>Прежняя колония, прожившая %n год, отложена в файл %1.</numerusform>
+            <numerusform>Прежняя колония, прожившая %n года, отложена в файл %1.</numerusform>
+            <numerusform>Прежняя колония, прожившая %n лет, отложена в файл %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>год %1, %n жителей</source>
+        <translation>
+            <numerusform>год %1, %n житель</numerusform>
+            <numerusform>год %1, %n жителя</numerusform>
+            <numerusform>год %1, %n жителей</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>window</name>
     <message numerus="yes">
         <source>Прослужит %n лет</source>
