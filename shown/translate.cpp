@@ -23,6 +23,12 @@ std::string TranslatedCount(std::string_view context, std::string_view source, i
     return Filled(std::string(source), "%n", std::to_string(n));
 }
 
+std::string TranslatedCount(std::string_view context, std::string_view source, int n,
+                            std::string_view counted, std::string_view russian) {
+    return translator != nullptr ? translator(context, source, n)
+                                 : Filled(std::string(source), counted, russian);
+}
+
 std::string Filled(std::string text, std::string_view marker, std::string_view value) {
     for (std::size_t at = text.find(marker); at != std::string::npos;
          at = text.find(marker, at + value.size())) {

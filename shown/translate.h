@@ -25,6 +25,10 @@ void SetTranslator(Translator translator);
 
 std::string Translated(std::string_view context, std::string_view source);
 std::string TranslatedCount(std::string_view context, std::string_view source, int n);
+// The same where Russian without a catalogue shows the rules' own words: `russian` in place of the
+// source's `counted` ("%n лет" gives way to "2 года").
+std::string TranslatedCount(std::string_view context, std::string_view source, int n,
+                            std::string_view counted, std::string_view russian);
 // The text with every `marker` ("%n", "%1") given `value`, as Qt's translate and arg do.
 std::string Filled(std::string text, std::string_view marker, std::string_view value);
 

@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>«%1»</source>
-        <translation>“%1”</translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1: умерший не похоронен как мертвец</source>
@@ -456,16 +456,20 @@
         <source>правило %1</source>
         <translation>rule %1</translation>
     </message>
+    <message>
+        <source>колония разрослась: её файл был бы больше 256 МиБ, а больший игра не прочитает</source>
+        <translation>the colony has grown too large: its file would be over 256 MiB, and the game reads none larger</translation>
+    </message>
 </context>
 <context>
     <name>kept</name>
     <message>
         <source>прежняя осталась в файле %1</source>
-        <translation>the old one stays in the file %1</translation>
+        <translation>the previous one stays in the file %1</translation>
     </message>
     <message>
         <source>прежняя игра идёт дальше, но в файле её нет</source>
-        <translation>the old game goes on, but it is not in the file</translation>
+        <translation>the previous game goes on, but it is not in the file</translation>
     </message>
     <message>
         <source>новая не начата</source>
@@ -477,7 +481,7 @@
     </message>
     <message>
         <source>Прежнюю колонию не удалось сохранить отдельно (%1), поэтому %2: %3.</source>
-        <translation>The old colony could not be kept aside (%1), so %2: %3.</translation>
+        <translation>The previous colony could not be put aside (%1), so %2: %3.</translation>
     </message>
     <message numerus="yes">
         <source>Прежняя колония, прожившая %n лет, сохранена в файле %1.
@@ -485,13 +489,13 @@
 Вернуться к ней можно в окне «Сохранённые колонии» (кнопка ниже или клавиша %3) или запустив игру так:
 olmara --game %2</source>
         <translation>
-            <numerusform>The old colony, which lived %n year, is saved in the file %1.
+            <numerusform>The previous colony, which lived %n year, is saved in the file %1.
 
-You can go back to it in the “Kept colonies” window (the button below or the %3 key) or by starting the game so:
+You can go back to it in the &quot;Kept colonies&quot; window (the button below or the %3 key) or by starting the game so:
 olmara --game %2</numerusform>
-            <numerusform>The old colony, which lived %n years, is saved in the file %1.
+            <numerusform>The previous colony, which lived %n years, is saved in the file %1.
 
-You can go back to it in the “Kept colonies” window (the button below or the %3 key) or by starting the game so:
+You can go back to it in the &quot;Kept colonies&quot; window (the button below or the %3 key) or by starting the game so:
 olmara --game %2</numerusform>
         </translation>
     </message>
@@ -501,7 +505,7 @@ olmara --game %2</numerusform>
     </message>
     <message>
         <source>%1. Колония в игре не изменилась.</source>
-        <translation>%1. The colony in play is unchanged.</translation>
+        <translation>%1. The colony in play has not changed.</translation>
     </message>
     <message>
         <source>Открыта колония из файла %1 (%2). Сохранить её в файл %3 пока не удалось, а файл %1 остался как был.</source>
@@ -514,13 +518,13 @@ olmara --game %2</numerusform>
     <message numerus="yes">
         <source>Прежняя колония, прожившая %n лет, отложена в файл %1.</source>
         <translation>
-            <numerusform>The old colony, which lived %n year, is kept aside in the file %1.</numerusform>
-            <numerusform>The old colony, which lived %n years, is kept aside in the file %1.</numerusform>
+            <numerusform>The previous colony, which lived %n year, is put aside in the file %1.</numerusform>
+            <numerusform>The previous colony, which lived %n years, is put aside in the file %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Прежняя колония не прожила и года и не отложена.</source>
-        <translation>The old colony had not lived a year and was not kept aside.</translation>
+        <translation>The previous colony had not lived a year and was not put aside.</translation>
     </message>
     <message numerus="yes">
         <source>год %1, %n жителей</source>
@@ -547,11 +551,11 @@ olmara --game %2</numerusform>
     </message>
     <message>
         <source>Эта игра ничего не сохраняет, поэтому сохранённых колоний у неё нет. Колонии сохраняются и откладываются, когда игра запущена как «Ольмара» (olmara --continue) или с файлом (olmara --game ФАЙЛ), а не как «Игра без сохранения».</source>
-        <translation>This game keeps nothing, so it has no kept colonies. Colonies are saved and kept aside when the game is started as “Olmara” (olmara --continue) or with a file (olmara --game FILE), not as “Game without saving”.</translation>
+        <translation>This game keeps nothing, so it has no kept colonies. Colonies are saved and put aside when the game is started as &quot;Olmara&quot; (olmara --continue) or with a file (olmara --game FILE), not as &quot;Game without saving&quot;.</translation>
     </message>
     <message>
         <source>Колония в игре сохраняется в файле %1, а прежние колонии откладываются рядом с ним, в папке %2.</source>
-        <translation>The colony in play is saved in the file %1, and old colonies are kept aside next to it, in the folder %2.</translation>
+        <translation>The colony in play is saved in the file %1, and previous colonies are put aside next to it, in the folder %2.</translation>
     </message>
     <message>
         <source>файла ещё нет: он появится, когда колония будет основана</source>
@@ -579,7 +583,7 @@ olmara --game %2</numerusform>
     </message>
     <message>
         <source>Открытая колония займёт место той, что в игре, и будет сохраняться в её файле; та, если прожила хоть год, будет отложена в новый файл, а открытый файл останется как был.</source>
-        <translation>The colony opened takes the place of the one in play and is saved in its file; the one in play, if it has lived a year, is kept aside in a new file, and the file opened stays as it was.</translation>
+        <translation>The colony opened takes the place of the one in play and is saved in its file; the one in play, if it has lived a year, is put aside in a new file, and the file opened stays as it was.</translation>
     </message>
     <message>
         <source>Над картой открыто окно постройки или перепись: закройте его, чтобы открыть колонию.</source>
@@ -657,10 +661,6 @@ olmara --game %2</numerusform>
         <translation>Colonies put aside</translation>
     </message>
     <message>
-        <source>%1 — прожила %2, отложена %3</source>
-        <translation>%1 - lived %2, put aside %3</translation>
-    </message>
-    <message>
         <source>ru-RU</source>
         <translation>en-GB</translation>
     </message>
@@ -679,14 +679,6 @@ olmara --game %2</numerusform>
     <message>
         <source>Колония открыта в другой вкладке: удалить отложенную можно там.</source>
         <translation>The colony is open in another tab: delete the colony put aside there.</translation>
-    </message>
-    <message>
-        <source>Прежняя колония, прожившая %1, отложена в хранилище браузера под именем «%2»: её можно открыть, сохранить в файл или удалить в списке «Отложенные колонии» под окном.</source>
-        <translation>The previous colony, which lived %1, is put aside in the browser&apos;s storage as &quot;%2&quot;: you can open it, save it to a file or delete it in the list &quot;Colonies put aside&quot; under the window.</translation>
-    </message>
-    <message>
-        <source>Прежняя колония, прожившая %1, отложена под именем «%2» только в этой вкладке: %3. Закрыв вкладку, её не вернуть; сохраните её в файл в списке «Отложенные колонии» под окном.</source>
-        <translation>The previous colony, which lived %1, is put aside as &quot;%2&quot; in this tab only: %3. Once the tab is closed it is lost; save it to a file in the list &quot;Colonies put aside&quot; under the window.</translation>
     </message>
     <message>
         <source>колония открыта в другой вкладке</source>
@@ -767,6 +759,27 @@ olmara --game %2</numerusform>
     <message>
         <source>Ольмара</source>
         <translation>Olmara</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — прожила %n лет, отложена %2</source>
+        <translation>
+            <numerusform>%1 - lived %n year, put aside %2</numerusform>
+            <numerusform>%1 - lived %n years, put aside %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Прежняя колония, прожившая %n лет, отложена в хранилище браузера под именем «%1»: её можно открыть, сохранить в файл или удалить в списке «Отложенные колонии» под окном.</source>
+        <translation>
+            <numerusform>The previous colony, which lived %n year, is put aside in the browser&apos;s storage as &quot;%1&quot;: you can open it, save it to a file or delete it in the list &quot;Colonies put aside&quot; under the window.</numerusform>
+            <numerusform>The previous colony, which lived %n years, is put aside in the browser&apos;s storage as &quot;%1&quot;: you can open it, save it to a file or delete it in the list &quot;Colonies put aside&quot; under the window.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Прежняя колония, прожившая %n лет, отложена под именем «%1» только в этой вкладке: %2. Закрыв вкладку, её не вернуть; сохраните её в файл в списке «Отложенные колонии» под окном.</source>
+        <translation>
+            <numerusform>The previous colony, which lived %n year, is put aside as &quot;%1&quot; in this tab only: %2. Once the tab is closed it is lost; save it to a file in the list &quot;Colonies put aside&quot; under the window.</numerusform>
+            <numerusform>The previous colony, which lived %n years, is put aside as &quot;%1&quot; in this tab only: %2. Once the tab is closed it is lost; save it to a file in the list &quot;Colonies put aside&quot; under the window.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

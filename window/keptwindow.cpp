@@ -33,10 +33,7 @@ QString KeptText(const char* source) {
 }
 
 QString KeptCount(const char* source, int n, const char* counted, const std::string& russian) {
-    if (colony::Translating()) {
-        return QCoreApplication::translate("kept", source, nullptr, n);
-    }
-    return QString::fromUtf8(source).replace(QString::fromUtf8(counted), QString::fromStdString(russian));
+    return QString::fromStdString(colony::TranslatedCount("kept", source, n, counted, russian));
 }
 
 QString KeptYearAndPeople(std::int32_t year, std::int32_t people) {

@@ -61,6 +61,7 @@ private slots:
     void aFileNotReadAtStart_data();
     void aFileNotReadAtStart();
     void aColonyNotKeptAside();
+    void aColonyTooLargeToKeep();
     void aLockNotTaken_data();
     void aLockNotTaken();
     void aPictureNotRead_data();
@@ -91,7 +92,7 @@ void KeptEnglishTest::countedYearsAndPeople() {
     QCOMPARE(olmara::KeptYearAndPeople(3, people), shown);
 }
 
-// A colony of two years kept aside by "New", one of a year opened over it: the box after "New"
+// A colony of two years put aside by "New", one of a year opened over it: the box after "New"
 // and the opening's notice count their years in English, and nothing in the list is Russian.
 void KeptEnglishTest::theListAndItsNotices() {
     QTemporaryDir dir;
@@ -108,8 +109,8 @@ void KeptEnglishTest::theListAndItsNotices() {
     QCOMPARE(AsideNotices(game).size(), 1);
     QMessageBox* box = AsideNotices(game).front();
     const QString aside = dir.filePath("colony-1.olmara");
-    QCOMPARE(box->text(), QString("The old colony, which lived 2 years, is saved in the file %1.\n\n"
-                                  "You can go back to it in the “Kept colonies” window (the button "
+    QCOMPARE(box->text(), QString("The previous colony, which lived 2 years, is saved in the file %1.\n\n"
+                                  "You can go back to it in the \"Kept colonies\" window (the button "
                                   "below or the F4 key) or by starting the game so:\n"
                                   "olmara --game %1")
                               .arg(aside));
@@ -145,8 +146,8 @@ void KeptEnglishTest::theListAndItsNotices() {
     QVERIFY2(game.errors.isEmpty(), qPrintable(game.errors.join('\n')));
     QCOMPARE(kept->Notice(),
              QString("The colony from the file colony-1.olmara is open (%1). It is now saved in the "
-                     "file colony.olmara, and the file colony-1.olmara is as it was. The old colony, "
-                     "which lived 1 year, is kept aside in the file colony-2.olmara.")
+                     "file colony.olmara, and the file colony-1.olmara is as it was. The previous colony, "
+                     "which lived 1 year, is put aside in the file colony-2.olmara.")
                  .arg(olmara::KeptYearAndPeople(
                      2, game.Rules().Counters()[colony::CounterId::KChelovek])));
     for (const QString& text : Texts(*kept)) {
@@ -158,13 +159,13 @@ void KeptEnglishTest::theListAndItsNotices() {
     QTest::mouseClick(kept->OpenButton(1), Qt::LeftButton);
     QCOMPARE(game.errors, QStringList{QString("Could not read the colony from the file %1, line 2: "
                                               "the file is cut short or damaged: there is no "
-                                              "checksum at its end. The colony in play is unchanged.")
+                                              "checksum at its end. The colony in play has not changed.")
                                           .arg(aside)});
     // A colony in its first year is replaced without a file of its own.
     game.NewColony();
     game.Form().ShowKept();
     QTest::mouseClick(kept->OpenButton(2), Qt::LeftButton);
-    QVERIFY2(kept->Notice().endsWith("The old colony had not lived a year and was not kept aside."),
+    QVERIFY2(kept->Notice().endsWith("The previous colony had not lived a year and was not put aside."),
              qPrintable(kept->Notice()));
     game.Close();
 }
@@ -192,7 +193,7 @@ void KeptEnglishTest::aFileNotReadAtStart_data() {
         << "rule" << ", line 2: a rule of the game is broken: 60 places in houses, but 40 by the "
                      "number of houses";
     QTest::newRow("a broken rule of a building")
-        << "counter" << "a rule of the game is broken: 8 buildings “House” by the counter";
+        << "counter" << "a rule of the game is broken: 8 buildings \"House\" by the counter";
     QTest::newRow("over 256 MiB") << "huge" << "the file is larger than 256 MiB";
     QTest::newRow("a named pipe") << "fifo" << "it is not a plain file but a pipe or a device";
 }
@@ -252,7 +253,7 @@ void KeptEnglishTest::aFileNotReadAtStart() {
     game.Close();
 }
 
-// "New" over a lived colony that cannot be kept aside: told, and the colony stays.
+// "New" over a lived colony that cannot be put aside: told, and the colony stays.
 void KeptEnglishTest::aColonyNotKeptAside() {
     Trouble trouble("limit");
     Game game(4);
@@ -264,11 +265,26 @@ void KeptEnglishTest::aColonyNotKeptAside() {
     game.NewColony();
     trouble.Set(false);
     QCOMPARE(game.errors,
-             QStringList{QString("The old colony could not be kept aside (the file is larger than "
-                                 "allowed), so no new one was started: the old one stays in the "
+             QStringList{QString("The previous colony could not be put aside (the file is larger than "
+                                 "allowed), so no new one was started: the previous one stays in the "
                                  "file %1.")
                              .arg(trouble.File())});
     game.Close();
+}
+
+// The game's refusal to write a colony larger than it reads back, told with its reason.
+void KeptEnglishTest::aColonyTooLargeToKeep() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("colony.olmara");
+    olmara::GameFile kept(file);
+    const QString box = kept.Save([](const colony::SaveSink&) {
+        return colony::SaveWritten{false, colony::TooLargeToKeepReason()};
+    });
+    QCOMPARE(box, QString("Could not save the colony to the file %1: the colony has grown too large: "
+                          "its file would be over 256 MiB, and the game reads none larger. The game "
+                          "goes on, but there is no saved file of the colony; the save will be tried "
+                          "again.")
+                      .arg(file));
 }
 
 void KeptEnglishTest::aLockNotTaken_data() {
