@@ -6,7 +6,6 @@
 #include "tr.h"
 
 #include <array>
-#include <initializer_list>
 #include <string>
 
 namespace colony {
@@ -176,8 +175,9 @@ std::string AsItIs(std::string_view /*context*/, std::string_view source) {
     return std::string(source);
 }
 
-// `text` with %1, %2, ... given `values` in turn.
-std::string Fill(std::string text, std::initializer_list<std::string> values) {
+} // namespace
+
+std::string WithValues(std::string text, const std::vector<std::string>& values) {
     char marker[] = "%0";
     for (const std::string& value : values) {
         ++marker[1]; // never past %9
@@ -189,8 +189,6 @@ std::string Fill(std::string text, std::initializer_list<std::string> values) {
     return text;
 }
 
-} // namespace
-
 std::string BrokenRuleText(const BrokenRule& b, Words words) {
     if (words == nullptr) {
         words = &AsItIs;
@@ -198,63 +196,63 @@ std::string BrokenRuleText(const BrokenRule& b, Words words) {
     const auto told = [words](const char* source) { return words(kFilesContext, source); };
     const std::string actual = std::to_string(b.actual);
     const std::string expected = std::to_string(b.expected);
-    const std::string slot = Fill(told(OLMARA_TR("files", "запись %1")), {std::to_string(b.slot)});
+    const std::string slot = WithValues(told(OLMARA_TR("files", "запись %1")), {std::to_string(b.slot)});
     const std::string cell =
-        Fill(b.inDialog ? told(OLMARA_TR("files", "окно постройки на клетке %1,%2"))
+        WithValues(b.inDialog ? told(OLMARA_TR("files", "окно постройки на клетке %1,%2"))
                         : told(OLMARA_TR("files", "клетка %1,%2")),
              {std::to_string(b.col), std::to_string(b.row)});
     const bool building = b.kind >= bkHouse && b.kind <= bkQuarry;
     const auto quoted = [&told](const std::string& name) {
-        return Fill(told(OLMARA_TR("files", "«%1»")), {name});
+        return WithValues(told(OLMARA_TR("files", "«%1»")), {name});
     };
     const std::string title =
         building ? quoted(words("buildings", Catalogue(b.kind).title.Utf8())) : "?";
     switch (b.rule) {
     case RuleId::DeadNotBuried:
-        return Fill(told(OLMARA_TR("files", "%1: умерший не похоронен как мертвец")), {slot});
+        return WithValues(told(OLMARA_TR("files", "%1: умерший не похоронен как мертвец")), {slot});
     case RuleId::AliveButBuried:
-        return Fill(told(OLMARA_TR("files", "%1: живой, но с годом похорон")), {slot});
+        return WithValues(told(OLMARA_TR("files", "%1: живой, но с годом похорон")), {slot});
     case RuleId::ChildByJobOrAge:
-        return Fill(told(OLMARA_TR("files", "%1: ребёнок по занятию или по возрасту, но не по обоим")),
+        return WithValues(told(OLMARA_TR("files", "%1: ребёнок по занятию или по возрасту, но не по обоим")),
                     {slot});
     case RuleId::WorkerNotHousedAdult:
-        return Fill(told(OLMARA_TR("files", "%1: работает, не будучи взрослым с домом")), {slot});
+        return WithValues(told(OLMARA_TR("files", "%1: работает, не будучи взрослым с домом")), {slot});
     case RuleId::FreePeople:
-        return Fill(told(OLMARA_TR("files", "свободных человек %1, а взрослых нахлебников с домом %2")),
+        return WithValues(told(OLMARA_TR("files", "свободных человек %1, а взрослых нахлебников с домом %2")),
                     {actual, expected});
     case RuleId::Living:
-        return Fill(told(OLMARA_TR("files", "численность населения %1, а живых %2")),
+        return WithValues(told(OLMARA_TR("files", "численность населения %1, а живых %2")),
                     {actual, expected});
     case RuleId::Children:
-        return Fill(told(OLMARA_TR("files", "детей в колонии %1, а живых детей %2")),
+        return WithValues(told(OLMARA_TR("files", "детей в колонии %1, а живых детей %2")),
                     {actual, expected});
     case RuleId::Homeless:
-        return Fill(told(OLMARA_TR("files", "БОМЖей %1, а живых без дома %2")), {actual, expected});
+        return WithValues(told(OLMARA_TR("files", "БОМЖей %1, а живых без дома %2")), {actual, expected});
     case RuleId::Housed:
-        return Fill(told(OLMARA_TR("files", "живущих в домах %1, а живых с домом %2")),
+        return WithValues(told(OLMARA_TR("files", "живущих в домах %1, а живых с домом %2")),
                     {actual, expected});
     case RuleId::CellKind:
-        return Fill(told(OLMARA_TR("files", "%1: вид постройки %2")), {cell, actual});
+        return WithValues(told(OLMARA_TR("files", "%1: вид постройки %2")), {cell, actual});
     case RuleId::OccupiedWithoutPlaces:
-        return Fill(told(OLMARA_TR("files", "%1: занято %2 мест в постройке без рабочих мест")),
+        return WithValues(told(OLMARA_TR("files", "%1: занято %2 мест в постройке без рабочих мест")),
                     {cell, actual});
     case RuleId::PlacesTaken:
-        return Fill(told(OLMARA_TR("files", "%1: занято %2 из %3 мест")), {cell, actual, expected});
+        return WithValues(told(OLMARA_TR("files", "%1: занято %2 из %3 мест")), {cell, actual, expected});
     case RuleId::CellIncome:
-        return Fill(told(OLMARA_TR("files", "%1: доход %2, а не %3")), {cell, actual, expected});
+        return WithValues(told(OLMARA_TR("files", "%1: доход %2, а не %3")), {cell, actual, expected});
     case RuleId::BuildingCounter:
-        return Fill(told(OLMARA_TR("files", "построек %1 по счётчику %2, а на карте %3")),
+        return WithValues(told(OLMARA_TR("files", "построек %1 по счётчику %2, а на карте %3")),
                     {title, actual, expected});
     case RuleId::WorkersOfTrade:
-        return Fill(told(OLMARA_TR("files", "в постройках %1 занято мест %2, а работников %3 %4")),
+        return WithValues(told(OLMARA_TR("files", "в постройках %1 занято мест %2, а работников %3 %4")),
                     {title, actual,
                      quoted(building ? words("census", Catalogue(b.kind).trade.Utf8()) : "?"),
                      expected});
     case RuleId::HousingCapacity:
-        return Fill(told(OLMARA_TR("files", "мест в домах %1, а по числу домов %2")),
+        return WithValues(told(OLMARA_TR("files", "мест в домах %1, а по числу домов %2")),
                     {actual, expected});
     }
-    return Fill(told(OLMARA_TR("files", "правило %1")), {std::to_string(static_cast<int>(b.rule))});
+    return WithValues(told(OLMARA_TR("files", "правило %1")), {std::to_string(static_cast<int>(b.rule))});
 }
 
 } // namespace colony

@@ -62,6 +62,9 @@ inline constexpr std::string_view kFilesContext = "files";
 // A marked text in the player's language, which the front end supplies; none leaves it Russian.
 using Words = std::string (*)(std::string_view context, std::string_view source);
 
+// `text` with %1, %2, ... given `values` in turn.
+std::string WithValues(std::string text, const std::vector<std::string>& values);
+
 // The rule in the player's words, with its figures.
 std::string BrokenRuleText(const BrokenRule& broken, Words words = nullptr);
 

@@ -41,6 +41,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace colony {
 
@@ -72,10 +73,13 @@ std::string SaveText(const ColonyState& state);
 struct LoadError {
     LoadError() = default;
     LoadError(std::int64_t at, std::string why) : line(at), reason(std::move(why)) {}
+    LoadError(std::int64_t at, std::string why, std::vector<std::string> in)
+        : line(at), reason(std::move(why)), values(std::move(in)) {}
     LoadError(std::int64_t at, const BrokenRule& rule) : line(at), broken(rule) {}
 
     std::int64_t line = 0;            // 1 for the first line
     std::string reason;               // in the player's words; empty for a broken rule
+    std::vector<std::string> values;  // the reason's %1, %2, ...
     std::optional<BrokenRule> broken; // a rule of the game that the state breaks
 };
 

@@ -460,6 +460,18 @@
         <source>колония разрослась: её файл был бы больше 256 МиБ, а больший игра не прочитает</source>
         <translation>the colony has grown too large: its file would be over 256 MiB, and the game reads none larger</translation>
     </message>
+    <message>
+        <source>это не файл колонии: первая строка не «%1 ВЕРСИЯ»</source>
+        <translation>it is not a colony file: its first line is not &quot;%1 VERSION&quot;</translation>
+    </message>
+    <message>
+        <source>непонятная версия формата «%1»</source>
+        <translation>an unknown version of the format, &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>файл записан более поздней версией игры (формат %1, эта игра читает до %2)</source>
+        <translation>the file was written by a later version of the game (format %1, this game reads up to %2)</translation>
+    </message>
 </context>
 <context>
     <name>kept</name>

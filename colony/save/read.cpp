@@ -409,20 +409,22 @@ bool ReadHeader(std::string_view text, int& version, LoadError& error) {
     const std::string_view first = text.substr(0, nl);
     const std::string prefix = std::string(kSaveFormat) + " ";
     if (!first.starts_with(prefix)) {
-        error = {1,
-                 "это не файл колонии: первая строка не «" + std::string(kSaveFormat) + " ВЕРСИЯ»"};
+        error = {1, OLMARA_TR("files", "это не файл колонии: первая строка не «%1 ВЕРСИЯ»"),
+                 {std::string(kSaveFormat)}};
         return false;
     }
     const std::string_view number = first.substr(prefix.size());
     int v = 0;
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
     if (ec != std::errc{} || ptr != number.data() + number.size() || v < 1) {
-        error = {1, "непонятная версия формата «" + std::string(number) + "»"};
+        error = {1, OLMARA_TR("files", "непонятная версия формата «%1»"), {std::string(number)}};
         return false;
     }
     if (v > kSaveVersion) {
-        error = {1, "файл записан более поздней версией игры (формат " + std::to_string(v) +
-                        ", эта игра читает до " + std::to_string(kSaveVersion) + ")"};
+        error = {1,
+                 OLMARA_TR("files", "файл записан более поздней версией игры (формат %1, эта игра "
+                                    "читает до %2)"),
+                 {std::to_string(v), std::to_string(kSaveVersion)}};
         return false;
     }
     version = v;
@@ -560,10 +562,11 @@ LoadResult ReadSave(std::string_view text) {
 
 std::string LoadErrorReason(const LoadError& error, Words words) {
     if (words == nullptr) {
-        return error.broken ? "нарушено правило игры: " + BrokenRuleText(*error.broken) : error.reason;
+        return error.broken ? "нарушено правило игры: " + BrokenRuleText(*error.broken)
+                            : WithValues(error.reason, error.values);
     }
     if (!error.broken) {
-        return words(kFilesContext, error.reason);
+        return WithValues(words(kFilesContext, error.reason), error.values);
     }
     std::string text = words(kFilesContext, OLMARA_TR("files", "нарушено правило игры: %1"));
     const std::size_t at = text.find("%1");
