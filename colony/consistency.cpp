@@ -196,11 +196,12 @@ std::string BrokenRuleText(const BrokenRule& b, Words words) {
     const auto told = [words](const char* source) { return words(kFilesContext, source); };
     const std::string actual = std::to_string(b.actual);
     const std::string expected = std::to_string(b.expected);
-    const std::string slot = WithValues(told(OLMARA_TR("files", "запись %1")), {std::to_string(b.slot)});
+    const std::string slot =
+        WithValues(told(OLMARA_TR("files", "запись %1")), {std::to_string(b.slot)});
     const std::string cell =
         WithValues(b.inDialog ? told(OLMARA_TR("files", "окно постройки на клетке %1,%2"))
-                        : told(OLMARA_TR("files", "клетка %1,%2")),
-             {std::to_string(b.col), std::to_string(b.row)});
+                              : told(OLMARA_TR("files", "клетка %1,%2")),
+                   {std::to_string(b.col), std::to_string(b.row)});
     const bool building = b.kind >= bkHouse && b.kind <= bkQuarry;
     const auto quoted = [&told](const std::string& name) {
         return WithValues(told(OLMARA_TR("files", "«%1»")), {name});
@@ -213,46 +214,54 @@ std::string BrokenRuleText(const BrokenRule& b, Words words) {
     case RuleId::AliveButBuried:
         return WithValues(told(OLMARA_TR("files", "%1: живой, но с годом похорон")), {slot});
     case RuleId::ChildByJobOrAge:
-        return WithValues(told(OLMARA_TR("files", "%1: ребёнок по занятию или по возрасту, но не по обоим")),
-                    {slot});
+        return WithValues(
+            told(OLMARA_TR("files", "%1: ребёнок по занятию или по возрасту, но не по обоим")),
+            {slot});
     case RuleId::WorkerNotHousedAdult:
-        return WithValues(told(OLMARA_TR("files", "%1: работает, не будучи взрослым с домом")), {slot});
+        return WithValues(told(OLMARA_TR("files", "%1: работает, не будучи взрослым с домом")),
+                          {slot});
     case RuleId::FreePeople:
-        return WithValues(told(OLMARA_TR("files", "свободных человек %1, а взрослых нахлебников с домом %2")),
-                    {actual, expected});
+        return WithValues(
+            told(OLMARA_TR("files", "свободных человек %1, а взрослых нахлебников с домом %2")),
+            {actual, expected});
     case RuleId::Living:
         return WithValues(told(OLMARA_TR("files", "численность населения %1, а живых %2")),
-                    {actual, expected});
+                          {actual, expected});
     case RuleId::Children:
         return WithValues(told(OLMARA_TR("files", "детей в колонии %1, а живых детей %2")),
-                    {actual, expected});
+                          {actual, expected});
     case RuleId::Homeless:
-        return WithValues(told(OLMARA_TR("files", "БОМЖей %1, а живых без дома %2")), {actual, expected});
+        return WithValues(told(OLMARA_TR("files", "БОМЖей %1, а живых без дома %2")),
+                          {actual, expected});
     case RuleId::Housed:
         return WithValues(told(OLMARA_TR("files", "живущих в домах %1, а живых с домом %2")),
-                    {actual, expected});
+                          {actual, expected});
     case RuleId::CellKind:
         return WithValues(told(OLMARA_TR("files", "%1: вид постройки %2")), {cell, actual});
     case RuleId::OccupiedWithoutPlaces:
-        return WithValues(told(OLMARA_TR("files", "%1: занято %2 мест в постройке без рабочих мест")),
-                    {cell, actual});
+        return WithValues(
+            told(OLMARA_TR("files", "%1: занято %2 мест в постройке без рабочих мест")),
+            {cell, actual});
     case RuleId::PlacesTaken:
-        return WithValues(told(OLMARA_TR("files", "%1: занято %2 из %3 мест")), {cell, actual, expected});
+        return WithValues(told(OLMARA_TR("files", "%1: занято %2 из %3 мест")),
+                          {cell, actual, expected});
     case RuleId::CellIncome:
-        return WithValues(told(OLMARA_TR("files", "%1: доход %2, а не %3")), {cell, actual, expected});
+        return WithValues(told(OLMARA_TR("files", "%1: доход %2, а не %3")),
+                          {cell, actual, expected});
     case RuleId::BuildingCounter:
         return WithValues(told(OLMARA_TR("files", "построек %1 по счётчику %2, а на карте %3")),
-                    {title, actual, expected});
+                          {title, actual, expected});
     case RuleId::WorkersOfTrade:
-        return WithValues(told(OLMARA_TR("files", "в постройках %1 занято мест %2, а работников %3 %4")),
-                    {title, actual,
-                     quoted(building ? words("census", Catalogue(b.kind).trade.Utf8()) : "?"),
-                     expected});
+        return WithValues(
+            told(OLMARA_TR("files", "в постройках %1 занято мест %2, а работников %3 %4")),
+            {title, actual,
+             quoted(building ? words("census", Catalogue(b.kind).trade.Utf8()) : "?"), expected});
     case RuleId::HousingCapacity:
         return WithValues(told(OLMARA_TR("files", "мест в домах %1, а по числу домов %2")),
-                    {actual, expected});
+                          {actual, expected});
     }
-    return WithValues(told(OLMARA_TR("files", "правило %1")), {std::to_string(static_cast<int>(b.rule))});
+    return WithValues(told(OLMARA_TR("files", "правило %1")),
+                      {std::to_string(static_cast<int>(b.rule))});
 }
 
 } // namespace colony

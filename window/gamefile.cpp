@@ -45,7 +45,8 @@ RawRead ReadWhole(const QString& path) {
     } else if (S_ISDIR(st.st_mode)) {
         r.problem = Errno(EISDIR);
     } else if (!S_ISREG(st.st_mode)) {
-        r.problem = FileText(QT_TRANSLATE_NOOP("files", "это не обычный файл, а канал или устройство"));
+        r.problem =
+            FileText(QT_TRANSLATE_NOOP("files", "это не обычный файл, а канал или устройство"));
     } else if (st.st_size > colony::kMaxSaveBytes) {
         r.regular = true;
         r.problem = FileText(colony::kTooLargeReason.data());
@@ -174,7 +175,8 @@ GameFile::LockResult GameFile::Lock() {
     lock_->setStaleLockTime(std::chrono::milliseconds(0));
     lockProblem_.clear();
     const QString held =
-        FileText(QT_TRANSLATE_NOOP("files", "Колония в файле %1 уже открыта в другой игре.")).arg(path_);
+        FileText(QT_TRANSLATE_NOOP("files", "Колония в файле %1 уже открыта в другой игре."))
+            .arg(path_);
     QString why = FileText(QT_TRANSLATE_NOOP("files", "он появляется снова"));
     bool removable = true;
     for (int attempt = 0; attempt < 3 && removable && lockProblem_.isEmpty(); ++attempt) {
@@ -212,11 +214,11 @@ GameFile::LockResult GameFile::Lock() {
         }
     }
     if (lockProblem_.isEmpty()) {
-        lockProblem_ = FileText(QT_TRANSLATE_NOOP("files",
-                                                  "Файл замка %1 не похож на замок игры, а убрать "
-                                                  "его не удалось: %2. Удалите его и запустите "
-                                                  "игру снова."))
-                           .arg(name, why);
+        lockProblem_ =
+            FileText(QT_TRANSLATE_NOOP("files", "Файл замка %1 не похож на замок игры, а убрать "
+                                                "его не удалось: %2. Удалите его и запустите "
+                                                "игру снова."))
+                .arg(name, why);
     }
     lock_.reset();
     return LockResult::HeldByAnother;
@@ -275,12 +277,14 @@ GameFile::Loaded GameFile::Load() {
     if (read.regular) {
         QString newName;
         if (PutAside(newName)) {
-            fate = FileText(QT_TRANSLATE_NOOP("files", "Файл переименован в %1, игра начинается без него."))
+            fate = FileText(QT_TRANSLATE_NOOP("files",
+                                              "Файл переименован в %1, игра начинается без него."))
                        .arg(newName);
         } else {
             unreadableInPlace_ = true;
-            fate = FileText(QT_TRANSLATE_NOOP("files", "Его не удалось переименовать, и он не будет "
-                                                       "перезаписан; игра начинается без него."));
+            fate =
+                FileText(QT_TRANSLATE_NOOP("files", "Его не удалось переименовать, и он не будет "
+                                                    "перезаписан; игра начинается без него."));
         }
     }
     result.error = UnreadableColony(path_, read) + QStringLiteral(". ") + fate;

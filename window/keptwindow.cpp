@@ -100,10 +100,10 @@ void KeptWindow::Fill() {
         return;
     }
     const QFileInfo info(file_->Path());
-    heading_->setText(KeptText(QT_TRANSLATE_NOOP("kept",
-                                                 "Колония в игре сохраняется в файле %1, а прежние "
-                                                 "колонии откладываются рядом с ним, в папке %2."))
-                          .arg(info.fileName(), info.absolutePath()));
+    heading_->setText(
+        KeptText(QT_TRANSLATE_NOOP("kept", "Колония в игре сохраняется в файле %1, а прежние "
+                                           "колонии откладываются рядом с ним, в папке %2."))
+            .arg(info.fileName(), info.absolutePath()));
     const QStringList paths = QStringList{file_->Path()} + file_->KeptAside();
     for (const QString& path : paths) {
         FillRow(++rows_, path);
@@ -143,7 +143,8 @@ void KeptWindow::FillRow(int row, const QString& path) {
         about = KeptText(
             QT_TRANSLATE_NOOP("kept", "файла ещё нет: он появится, когда колония будет основана"));
     } else if (const ColonyFile read = ReadColonyFile(path); !read.game) {
-        about = KeptText(QT_TRANSLATE_NOOP("kept", "не читается%1: %2")).arg(read.where, read.reason);
+        about =
+            KeptText(QT_TRANSLATE_NOOP("kept", "не читается%1: %2")).arg(read.where, read.reason);
     } else if (!read.game->state.GameStarted()) {
         about = KeptText(QT_TRANSLATE_NOOP("kept", "колонии в файле ещё нет"));
     } else {
@@ -156,7 +157,8 @@ void KeptWindow::FillRow(int row, const QString& path) {
             about = KeptText(QT_TRANSLATE_NOOP("kept", "в игре"));
         } else {
             auto* open = new QPushButton(KeptText(QT_TRANSLATE_NOOP("kept", "Открыть")), rows);
-            open->setAccessibleName(KeptText(QT_TRANSLATE_NOOP("kept", "Открыть %1")).arg(info.fileName()));
+            open->setAccessibleName(
+                KeptText(QT_TRANSLATE_NOOP("kept", "Открыть %1")).arg(info.fileName()));
             open->setEnabled(opening_);
             connect(open, &QPushButton::clicked, this, [this, path] { emit OpenRequested(path); });
             grid_->addWidget(open, row, kAction, Qt::AlignLeft);

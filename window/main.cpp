@@ -70,9 +70,9 @@ int main(int argc, char* argv[]) {
     olmara::TForm1 Form1(seed, box, file.get());
     if (Form1.LoadedFromFile() && line.seed) {
         std::cerr << "olmara: "
-                  << olmara::KeptText(QT_TRANSLATE_NOOP(
-                                          "kept", "--seed %1 не действует: случайные числа идут "
-                                                  "дальше из файла %2"))
+                  << olmara::KeptText(
+                         QT_TRANSLATE_NOOP("kept", "--seed %1 не действует: случайные числа идут "
+                                                   "дальше из файла %2"))
                          .arg(*line.seed)
                          .arg(file->Path())
                          .toStdString()

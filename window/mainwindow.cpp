@@ -401,7 +401,8 @@ bool TForm1::KeepAside(const colony::ColonyState& state) {
                 file_->KeptWhole()
                     ? KeptText(QT_TRANSLATE_NOOP("kept", "прежняя осталась в файле %1"))
                           .arg(file_->Path())
-                    : KeptText(QT_TRANSLATE_NOOP("kept", "прежняя игра идёт дальше, но в файле её нет"));
+                    : KeptText(
+                          QT_TRANSLATE_NOOP("kept", "прежняя игра идёт дальше, но в файле её нет"));
             const QString notDone =
                 openingFrom_.isEmpty()
                     ? KeptText(QT_TRANSLATE_NOOP("kept", "новая не начата"))
@@ -424,18 +425,17 @@ bool TForm1::KeepAside(const colony::ColonyState& state) {
     const std::int32_t years = state.counters[colony::CounterId::God];
     auto* box = new QMessageBox(
         QMessageBox::Information, windowTitle(),
-        KeptCount(QT_TRANSLATE_N_NOOP("kept",
-                                      "Прежняя колония, прожившая %n лет, сохранена в файле %1.\n\n"
-                                      "Вернуться к ней можно в окне «Сохранённые колонии» (кнопка "
-                                      "ниже или клавиша %3) или запустив игру так:\nolmara --game %2"),
+        KeptCount(QT_TRANSLATE_N_NOOP(
+                      "kept", "Прежняя колония, прожившая %n лет, сохранена в файле %1.\n\n"
+                              "Вернуться к ней можно в окне «Сохранённые колонии» (кнопка "
+                              "ниже или клавиша %3) или запустив игру так:\nolmara --game %2"),
                   years, "%n лет", colony::Years(years))
             .arg(aside.path, ShellQuoted(aside.path),
                  QString::fromLatin1(layout::KeyOf(layout::Opens::Kept))),
         QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("KeptAside"));
-    QPushButton* list =
-        box->addButton(KeptText(QT_TRANSLATE_NOOP("kept", "Сохранённые колонии…")),
-                       QMessageBox::ActionRole);
+    QPushButton* list = box->addButton(KeptText(QT_TRANSLATE_NOOP("kept", "Сохранённые колонии…")),
+                                       QMessageBox::ActionRole);
     list->setObjectName(QStringLiteral("KeptAsideList"));
     connect(list, &QPushButton::clicked, this, &TForm1::ShowKept);
     box->setEscapeButton(QMessageBox::Ok); // with two buttons none is, and the box never closed
@@ -465,28 +465,28 @@ void TForm1::OpenKept(const QString& path) {
     kept_->Tell({});
     if (done) {
         DrawWarnings();
-        QString notice =
-            (file_->LastSaveFailed()
-                 ? KeptText(QT_TRANSLATE_NOOP("kept",
-                                              "Открыта колония из файла %1 (%2). Сохранить её в "
-                                              "файл %3 пока не удалось, а файл %1 остался как был."))
-                 : KeptText(QT_TRANSLATE_NOOP("kept",
-                                              "Открыта колония из файла %1 (%2). Теперь она "
-                                              "сохраняется в файле %3, а файл %1 остался как был.")))
-                .arg(QFileInfo(path).fileName(),
-                     KeptYearAndPeople(opened[colony::CounterId::God],
-                                       opened[colony::CounterId::KChelovek]),
-                     QFileInfo(file_->Path()).fileName());
+        QString notice = (file_->LastSaveFailed()
+                              ? KeptText(QT_TRANSLATE_NOOP(
+                                    "kept", "Открыта колония из файла %1 (%2). Сохранить её в "
+                                            "файл %3 пока не удалось, а файл %1 остался как был."))
+                              : KeptText(QT_TRANSLATE_NOOP(
+                                    "kept", "Открыта колония из файла %1 (%2). Теперь она "
+                                            "сохраняется в файле %3, а файл %1 остался как был.")))
+                             .arg(QFileInfo(path).fileName(),
+                                  KeptYearAndPeople(opened[colony::CounterId::God],
+                                                    opened[colony::CounterId::KChelovek]),
+                                  QFileInfo(file_->Path()).fileName());
         if (!keptAsideTo_.isEmpty()) {
-            notice += QLatin1Char(' ') +
-                      KeptCount(QT_TRANSLATE_N_NOOP(
-                                    "kept", "Прежняя колония, прожившая %n лет, отложена в файл %1."),
-                                hadYears, "%n лет", colony::Years(hadYears))
-                          .arg(QFileInfo(keptAsideTo_).fileName());
+            notice +=
+                QLatin1Char(' ') +
+                KeptCount(QT_TRANSLATE_N_NOOP(
+                              "kept", "Прежняя колония, прожившая %n лет, отложена в файл %1."),
+                          hadYears, "%n лет", colony::Years(hadYears))
+                    .arg(QFileInfo(keptAsideTo_).fileName());
         } else if (hadColony) {
-            notice += QLatin1Char(' ') +
-                      KeptText(QT_TRANSLATE_NOOP("kept",
-                                                 "Прежняя колония не прожила и года и не отложена."));
+            notice +=
+                QLatin1Char(' ') + KeptText(QT_TRANSLATE_NOOP(
+                                       "kept", "Прежняя колония не прожила и года и не отложена."));
         }
         kept_->Tell(notice);
     }

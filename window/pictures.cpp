@@ -149,14 +149,16 @@ QImage Read(const QString& path, QString& problem) {
 }
 
 QString Describe(const PictureFailure& failure) {
-    return FileText(QT_TRANSLATE_NOOP("files", "%1 в папке %2: %3")).arg(failure.file, failure.folder, failure.problem);
+    return FileText(QT_TRANSLATE_NOOP("files", "%1 в папке %2: %3"))
+        .arg(failure.file, failure.folder, failure.problem);
 }
 
 } // namespace
 
 QString FailureMessage(const QList<PictureFailure>& failures) {
     if (failures.size() == 1) {
-        return FileText(QT_TRANSLATE_NOOP("files", "Не удалось прочитать картинку %1.")).arg(Describe(failures[0]));
+        return FileText(QT_TRANSLATE_NOOP("files", "Не удалось прочитать картинку %1."))
+            .arg(Describe(failures[0]));
     }
     QStringList files;
     QStringList lines;
@@ -169,7 +171,8 @@ QString FailureMessage(const QList<PictureFailure>& failures) {
     }
     // The same reason in the same folder, as when the folder is not there, is told once.
     if (alike) {
-        return FileText(QT_TRANSLATE_NOOP("files", "Не удалось прочитать картинки %1 в папке %2: %3."))
+        return FileText(
+                   QT_TRANSLATE_NOOP("files", "Не удалось прочитать картинки %1 в папке %2: %3."))
             .arg(files.join(QStringLiteral(", ")), failures[0].folder, failures[0].problem);
     }
     return FileText(QT_TRANSLATE_NOOP("files", "Не удалось прочитать картинки:\n%1."))
@@ -194,9 +197,11 @@ QImage ReadPicture(std::string_view file, PictureFailure& failure) {
             const QString program = QDir(QCoreApplication::applicationDirPath()).absolutePath();
             failure.problem =
                 QDir(current) == QDir(program)
-                    ? FileText(QT_TRANSLATE_NOOP("files", "этой папки нет, и в папке %1 нет папки Image")).arg(current)
+                    ? FileText(QT_TRANSLATE_NOOP("files",
+                                                 "этой папки нет, и в папке %1 нет папки Image"))
+                          .arg(current)
                     : FileText(QT_TRANSLATE_NOOP("files", "этой папки нет, и нет папки Image ни в "
-                                                               "папке %1, ни в папке программы %2"))
+                                                          "папке %1, ни в папке программы %2"))
                           .arg(current, program);
         }
         QImage blank(kPictureSide, kPictureSide, QImage::Format_RGB32);

@@ -409,7 +409,8 @@ bool ReadHeader(std::string_view text, int& version, LoadError& error) {
     const std::string_view first = text.substr(0, nl);
     const std::string prefix = std::string(kSaveFormat) + " ";
     if (!first.starts_with(prefix)) {
-        error = {1, OLMARA_TR("files", "это не файл колонии: первая строка не «%1 ВЕРСИЯ»"),
+        error = {1,
+                 OLMARA_TR("files", "это не файл колонии: первая строка не «%1 ВЕРСИЯ»"),
                  {std::string(kSaveFormat)}};
         return false;
     }
@@ -435,7 +436,8 @@ bool ReadHeader(std::string_view text, int& version, LoadError& error) {
 bool ChecksumLine(std::string_view text, std::string_view& body, std::uint32_t& stored,
                   LoadError& error) {
     if (text.back() != '\n') {
-        error = {LineOf(text, text.size() - 1), OLMARA_TR("files", "файл обрезан: последняя строка не закончена")};
+        error = {LineOf(text, text.size() - 1),
+                 OLMARA_TR("files", "файл обрезан: последняя строка не закончена")};
         return false;
     }
     const std::size_t prev =
@@ -450,7 +452,8 @@ bool ChecksumLine(std::string_view text, std::string_view& body, std::uint32_t& 
     if (!shaped ||
         std::from_chars(digits.data(), digits.data() + digits.size(), stored, 16).ec !=
             std::errc{}) {
-        error = {LineOf(text, start), OLMARA_TR("files", "файл обрезан или испорчен: в конце нет контрольной суммы")};
+        error = {LineOf(text, start),
+                 OLMARA_TR("files", "файл обрезан или испорчен: в конце нет контрольной суммы")};
         return false;
     }
     body = text.substr(0, start);
@@ -458,7 +461,8 @@ bool ChecksumLine(std::string_view text, std::string_view& body, std::uint32_t& 
 }
 
 LoadError ChecksumMismatch(std::string_view text, std::string_view body) {
-    return {LineOf(text, body.size()), OLMARA_TR("files", "контрольная сумма не сходится: файл изменён или повреждён")};
+    return {LineOf(text, body.size()),
+            OLMARA_TR("files", "контрольная сумма не сходится: файл изменён или повреждён")};
 }
 
 // The sum of a body, worked out beside the reading of its records where that pays: on the

@@ -269,8 +269,8 @@ namespace colony {
 
 std::string TooLargeToKeepReason() {
     static_assert(kMaxSaveBytes >> 20 == 256, "the reason names the limit");
-    return OLMARA_TR("files",
-                     "колония разрослась: её файл был бы больше 256 МиБ, а больший игра не прочитает");
+    return OLMARA_TR(
+        "files", "колония разрослась: её файл был бы больше 256 МиБ, а больший игра не прочитает");
 }
 
 SaveWritten WriteSave(const ColonyState& state, const SaveSink& sink) {

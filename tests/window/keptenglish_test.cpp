@@ -109,11 +109,12 @@ void KeptEnglishTest::theListAndItsNotices() {
     QCOMPARE(AsideNotices(game).size(), 1);
     QMessageBox* box = AsideNotices(game).front();
     const QString aside = dir.filePath("colony-1.olmara");
-    QCOMPARE(box->text(), QString("The previous colony, which lived 2 years, is saved in the file %1.\n\n"
-                                  "You can go back to it in the \"Kept colonies\" window (the button "
-                                  "below or the F4 key) or by starting the game so:\n"
-                                  "olmara --game %1")
-                              .arg(aside));
+    QCOMPARE(box->text(),
+             QString("The previous colony, which lived 2 years, is saved in the file %1.\n\n"
+                     "You can go back to it in the \"Kept colonies\" window (the button "
+                     "below or the F4 key) or by starting the game so:\n"
+                     "olmara --game %1")
+                 .arg(aside));
     QCOMPARE(box->findChild<QPushButton*>(QStringLiteral("KeptAsideList"))->text(),
              QString("Kept colonies…"));
     box->close();
@@ -123,14 +124,15 @@ void KeptEnglishTest::theListAndItsNotices() {
     game.Form().ShowKept();
     const QList<QStringList> rows{
         {"File", "Year", "People", ""},
-        {"colony.olmara", "1", QString::number(game.Rules().Counters()[colony::CounterId::KChelovek]),
-         "in play"},
+        {"colony.olmara", "1",
+         QString::number(game.Rules().Counters()[colony::CounterId::KChelovek]), "in play"},
         {"colony-1.olmara", "2",
          QString::number(colony::ReadSave(Bytes(aside).toStdString())
                              .game.state.counters[colony::CounterId::KChelovek]),
          "Open"},
         {"colony-2.olmara", "", "",
-         "cannot be read, line 2: the file is cut short or damaged: there is no checksum at its end"},
+         "cannot be read, line 2: the file is cut short or damaged: there is no checksum at its "
+         "end"},
         {"colony-3.olmara", "", "", "cannot be read: a folder stands in the file's place"},
     };
     for (int r = -1; r < kept->Rows(); ++r) {
@@ -139,17 +141,20 @@ void KeptEnglishTest::theListAndItsNotices() {
     QCOMPARE(kept->OpenButton(1)->accessibleName(), QString("Open colony-1.olmara"));
     QVERIFY(QFile::remove(dir.filePath("colony-2.olmara")));
     QVERIFY(game.Choose("N2"));
-    QVERIFY2(kept->Hint().startsWith("A building window or the census is open"), qPrintable(kept->Hint()));
+    QVERIFY2(kept->Hint().startsWith("A building window or the census is open"),
+             qPrintable(kept->Hint()));
     game.Click("ok");
 
     QTest::mouseClick(kept->OpenButton(1), Qt::LeftButton);
     QVERIFY2(game.errors.isEmpty(), qPrintable(game.errors.join('\n')));
-    QCOMPARE(kept->Notice(),
-             QString("The colony from the file colony-1.olmara is open (%1). It is now saved in the "
-                     "file colony.olmara, and the file colony-1.olmara is as it was. The previous colony, "
-                     "which lived 1 year, is put aside in the file colony-2.olmara.")
-                 .arg(olmara::KeptYearAndPeople(
-                     2, game.Rules().Counters()[colony::CounterId::KChelovek])));
+    QCOMPARE(
+        kept->Notice(),
+        QString(
+            "The colony from the file colony-1.olmara is open (%1). It is now saved in the "
+            "file colony.olmara, and the file colony-1.olmara is as it was. The previous colony, "
+            "which lived 1 year, is put aside in the file colony-2.olmara.")
+            .arg(olmara::KeptYearAndPeople(2,
+                                           game.Rules().Counters()[colony::CounterId::KChelovek])));
     for (const QString& text : Texts(*kept)) {
         QVERIFY2(RussianIn(text, dir.path()).isEmpty(), qPrintable(text));
     }
@@ -157,16 +162,18 @@ void KeptEnglishTest::theListAndItsNotices() {
     // A file spoilt since it was listed is told, and the colony in play stays.
     Write(aside, "olmara-colony 2\nnot a colony\n");
     QTest::mouseClick(kept->OpenButton(1), Qt::LeftButton);
-    QCOMPARE(game.errors, QStringList{QString("Could not read the colony from the file %1, line 2: "
-                                              "the file is cut short or damaged: there is no "
-                                              "checksum at its end. The colony in play has not changed.")
-                                          .arg(aside)});
+    QCOMPARE(game.errors,
+             QStringList{QString("Could not read the colony from the file %1, line 2: "
+                                 "the file is cut short or damaged: there is no "
+                                 "checksum at its end. The colony in play has not changed.")
+                             .arg(aside)});
     // A colony in its first year is replaced without a file of its own.
     game.NewColony();
     game.Form().ShowKept();
     QTest::mouseClick(kept->OpenButton(2), Qt::LeftButton);
-    QVERIFY2(kept->Notice().endsWith("The previous colony had not lived a year and was not put aside."),
-             qPrintable(kept->Notice()));
+    QVERIFY2(
+        kept->Notice().endsWith("The previous colony had not lived a year and was not put aside."),
+        qPrintable(kept->Notice()));
     game.Close();
 }
 
@@ -186,16 +193,22 @@ void KeptEnglishTest::aGameThatKeepsNothing() {
 void KeptEnglishTest::aFileNotReadAtStart_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("empty") << "empty" << ", line 1: the file is empty";
+    QTest::newRow("empty") << "empty"
+                           << ", line 1: the file is empty";
     QTest::newRow("a changed byte")
-        << "changed" << "the checksum does not match: the file was changed or damaged";
+        << "changed"
+        << "the checksum does not match: the file was changed or damaged";
     QTest::newRow("a broken rule")
-        << "rule" << ", line 2: a rule of the game is broken: 60 places in houses, but 40 by the "
-                     "number of houses";
+        << "rule"
+        << ", line 2: a rule of the game is broken: 60 places in houses, but 40 by the "
+           "number of houses";
     QTest::newRow("a broken rule of a building")
-        << "counter" << "a rule of the game is broken: 8 buildings \"House\" by the counter";
-    QTest::newRow("over 256 MiB") << "huge" << "the file is larger than 256 MiB";
-    QTest::newRow("a named pipe") << "fifo" << "it is not a plain file but a pipe or a device";
+        << "counter"
+        << "a rule of the game is broken: 8 buildings \"House\" by the counter";
+    QTest::newRow("over 256 MiB") << "huge"
+                                  << "the file is larger than 256 MiB";
+    QTest::newRow("a named pipe") << "fifo"
+                                  << "it is not a plain file but a pipe or a device";
 }
 
 // The box at start-up, its reason and what became of the file in English.
@@ -264,11 +277,12 @@ void KeptEnglishTest::aColonyNotKeptAside() {
     trouble.Set(true);
     game.NewColony();
     trouble.Set(false);
-    QCOMPARE(game.errors,
-             QStringList{QString("The previous colony could not be put aside (the file is larger than "
-                                 "allowed), so no new one was started: the previous one stays in the "
-                                 "file %1.")
-                             .arg(trouble.File())});
+    QCOMPARE(
+        game.errors,
+        QStringList{QString("The previous colony could not be put aside (the file is larger than "
+                            "allowed), so no new one was started: the previous one stays in the "
+                            "file %1.")
+                        .arg(trouble.File())});
     game.Close();
 }
 
@@ -280,21 +294,24 @@ void KeptEnglishTest::aColonyTooLargeToKeep() {
     const QString box = kept.Save([](const colony::SaveSink&) {
         return colony::SaveWritten{false, colony::TooLargeToKeepReason()};
     });
-    QCOMPARE(box, QString("Could not save the colony to the file %1: the colony has grown too large: "
-                          "its file would be over 256 MiB, and the game reads none larger. The game "
-                          "goes on, but there is no saved file of the colony; the save will be tried "
-                          "again.")
-                      .arg(file));
+    QCOMPARE(box,
+             QString("Could not save the colony to the file %1: the colony has grown too large: "
+                     "its file would be over 256 MiB, and the game reads none larger. The game "
+                     "goes on, but there is no saved file of the colony; the save will be tried "
+                     "again.")
+                 .arg(file));
 }
 
 void KeptEnglishTest::aLockNotTaken_data() {
     QTest::addColumn<QByteArray>("lock");
     QTest::addColumn<QString>("told"); // %1 the file, %2 its lock
-    QTest::newRow("another game") << QByteArray() << "The colony in the file %1 is already open in another game.";
+    QTest::newRow("another game") << QByteArray()
+                                  << "The colony in the file %1 is already open in another game.";
     QTest::newRow("another computer")
         << QByteArray("4242\nolmara\nfaraway\nnot-this-machine\nsome-boot\n")
         << "The colony in the file %1 is already open in a game on the computer faraway. Close the "
-           "game there; if it is not running there, delete the lock file %2 and start the game again.";
+           "game there; if it is not running there, delete the lock file %2 and start the game "
+           "again.";
 }
 
 void KeptEnglishTest::aLockNotTaken() {
@@ -316,10 +333,14 @@ void KeptEnglishTest::aLockNotTaken() {
 void KeptEnglishTest::aPictureNotRead_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("told"); // %1 the working folder
-    QTest::newRow("missing") << "missing" << "Could not read the picture Image/Kamenolomny.bmp in the folder %1: there is no such "
-                                "file.";
-    QTest::newRow("text") << "text" << "Could not read the picture Image/Kamenolomny.bmp in the folder %1: it is not a BMP "
-                          "picture.";
+    QTest::newRow("missing")
+        << "missing"
+        << "Could not read the picture Image/Kamenolomny.bmp in the folder %1: there is no such "
+           "file.";
+    QTest::newRow("text")
+        << "text"
+        << "Could not read the picture Image/Kamenolomny.bmp in the folder %1: it is not a BMP "
+           "picture.";
 }
 
 // The box of a picture the game cannot draw.
@@ -330,7 +351,8 @@ void KeptEnglishTest::aPictureNotRead() {
     if (how == "missing") {
         game.Folder().Remove("Kamenolomny.bmp");
     } else {
-        game.Folder().WriteBytes("Kamenolomny.bmp", "not a picture, though long enough for a header");
+        game.Folder().WriteBytes("Kamenolomny.bmp",
+                                 "not a picture, though long enough for a header");
     }
     game.Open();
     QCOMPARE(game.errors, QStringList{told.arg(QDir::currentPath())});
