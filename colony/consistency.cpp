@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "rules.h"
 #include "texts.h"
+#include "tr.h"
 
 #include <array>
 #include <string>
@@ -168,50 +169,99 @@ std::optional<BrokenRule> FirstBrokenRule(const ColonyState& state,
     return First(Check(state, dialog, 1, tally));
 }
 
-std::string BrokenRuleText(const BrokenRule& b) {
+namespace {
+
+std::string AsItIs(std::string_view /*context*/, std::string_view source) {
+    return std::string(source);
+}
+
+} // namespace
+
+std::string WithValues(std::string text, const std::vector<std::string>& values) {
+    char marker[] = "%0";
+    for (const std::string& value : values) {
+        ++marker[1]; // never past %9
+        for (std::size_t at = text.find(marker); at != std::string::npos;
+             at = text.find(marker, at + value.size())) {
+            text.replace(at, 2, value);
+        }
+    }
+    return text;
+}
+
+std::string BrokenRuleText(const BrokenRule& b, Words words) {
+    if (words == nullptr) {
+        words = &AsItIs;
+    }
+    const auto told = [words](const char* source) { return words(kFilesContext, source); };
     const std::string actual = std::to_string(b.actual);
     const std::string expected = std::to_string(b.expected);
-    const std::string slot = "запись " + std::to_string(b.slot);
-    const std::string cell = (b.inDialog ? "окно постройки на клетке " : "клетка ") +
-                             std::to_string(b.col) + "," + std::to_string(b.row);
+    const std::string slot =
+        WithValues(told(OLMARA_TR("files", "запись %1")), {std::to_string(b.slot)});
+    const std::string cell =
+        WithValues(b.inDialog ? told(OLMARA_TR("files", "окно постройки на клетке %1,%2"))
+                              : told(OLMARA_TR("files", "клетка %1,%2")),
+                   {std::to_string(b.col), std::to_string(b.row)});
     const bool building = b.kind >= bkHouse && b.kind <= bkQuarry;
-    const std::string title = building ? "«" + Catalogue(b.kind).title.Utf8() + "»" : "?";
+    const auto quoted = [&told](const std::string& name) {
+        return WithValues(told(OLMARA_TR("files", "«%1»")), {name});
+    };
+    const std::string title =
+        building ? quoted(words("buildings", Catalogue(b.kind).title.Utf8())) : "?";
     switch (b.rule) {
     case RuleId::DeadNotBuried:
-        return slot + ": умерший не похоронен как мертвец";
+        return WithValues(told(OLMARA_TR("files", "%1: умерший не похоронен как мертвец")), {slot});
     case RuleId::AliveButBuried:
-        return slot + ": живой, но с годом похорон";
+        return WithValues(told(OLMARA_TR("files", "%1: живой, но с годом похорон")), {slot});
     case RuleId::ChildByJobOrAge:
-        return slot + ": ребёнок по занятию или по возрасту, но не по обоим";
+        return WithValues(
+            told(OLMARA_TR("files", "%1: ребёнок по занятию или по возрасту, но не по обоим")),
+            {slot});
     case RuleId::WorkerNotHousedAdult:
-        return slot + ": работает, не будучи взрослым с домом";
+        return WithValues(told(OLMARA_TR("files", "%1: работает, не будучи взрослым с домом")),
+                          {slot});
     case RuleId::FreePeople:
-        return "свободных человек " + actual + ", а взрослых нахлебников с домом " + expected;
+        return WithValues(
+            told(OLMARA_TR("files", "свободных человек %1, а взрослых нахлебников с домом %2")),
+            {actual, expected});
     case RuleId::Living:
-        return "численность населения " + actual + ", а живых " + expected;
+        return WithValues(told(OLMARA_TR("files", "численность населения %1, а живых %2")),
+                          {actual, expected});
     case RuleId::Children:
-        return "детей в колонии " + actual + ", а живых детей " + expected;
+        return WithValues(told(OLMARA_TR("files", "детей в колонии %1, а живых детей %2")),
+                          {actual, expected});
     case RuleId::Homeless:
-        return "БОМЖей " + actual + ", а живых без дома " + expected;
+        return WithValues(told(OLMARA_TR("files", "БОМЖей %1, а живых без дома %2")),
+                          {actual, expected});
     case RuleId::Housed:
-        return "живущих в домах " + actual + ", а живых с домом " + expected;
+        return WithValues(told(OLMARA_TR("files", "живущих в домах %1, а живых с домом %2")),
+                          {actual, expected});
     case RuleId::CellKind:
-        return cell + ": вид постройки " + actual;
+        return WithValues(told(OLMARA_TR("files", "%1: вид постройки %2")), {cell, actual});
     case RuleId::OccupiedWithoutPlaces:
-        return cell + ": занято " + actual + " мест в постройке без рабочих мест";
+        return WithValues(
+            told(OLMARA_TR("files", "%1: занято %2 мест в постройке без рабочих мест")),
+            {cell, actual});
     case RuleId::PlacesTaken:
-        return cell + ": занято " + actual + " из " + expected + " мест";
+        return WithValues(told(OLMARA_TR("files", "%1: занято %2 из %3 мест")),
+                          {cell, actual, expected});
     case RuleId::CellIncome:
-        return cell + ": доход " + actual + ", а не " + expected;
+        return WithValues(told(OLMARA_TR("files", "%1: доход %2, а не %3")),
+                          {cell, actual, expected});
     case RuleId::BuildingCounter:
-        return "построек " + title + " по счётчику " + actual + ", а на карте " + expected;
+        return WithValues(told(OLMARA_TR("files", "построек %1 по счётчику %2, а на карте %3")),
+                          {title, actual, expected});
     case RuleId::WorkersOfTrade:
-        return "в постройках " + title + " занято мест " + actual + ", а работников «" +
-               (building ? Catalogue(b.kind).trade.Utf8() : std::string("?")) + "» " + expected;
+        return WithValues(
+            told(OLMARA_TR("files", "в постройках %1 занято мест %2, а работников %3 %4")),
+            {title, actual,
+             quoted(building ? words("census", Catalogue(b.kind).trade.Utf8()) : "?"), expected});
     case RuleId::HousingCapacity:
-        return "мест в домах " + actual + ", а по числу домов " + expected;
+        return WithValues(told(OLMARA_TR("files", "мест в домах %1, а по числу домов %2")),
+                          {actual, expected});
     }
-    return "правило " + std::to_string(static_cast<int>(b.rule));
+    return WithValues(told(OLMARA_TR("files", "правило %1")),
+                      {std::to_string(static_cast<int>(b.rule))});
 }
 
 } // namespace colony

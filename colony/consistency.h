@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace colony {
@@ -56,8 +57,16 @@ struct BrokenRule {
     bool operator==(const BrokenRule&) const = default;
 };
 
+// The context of the catalogue that holds the texts of a file refused.
+inline constexpr std::string_view kFilesContext = "files";
+// A marked text in the player's language, which the front end supplies; none leaves it Russian.
+using Words = std::string (*)(std::string_view context, std::string_view source);
+
+// `text` with %1, %2, ... given `values` in turn.
+std::string WithValues(std::string text, const std::vector<std::string>& values);
+
 // The rule in the player's words, with its figures.
-std::string BrokenRuleText(const BrokenRule& broken);
+std::string BrokenRuleText(const BrokenRule& broken, Words words = nullptr);
 
 // The rules of one cell's figures, of a kind that is in the catalogue: places taken within its
 // workplaces, none in a house or a granary, and Income what they make. They hold for every cell

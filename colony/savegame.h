@@ -32,6 +32,7 @@
 
 #include "consistency.h"
 #include "state.h"
+#include "tr.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +41,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace colony {
 
@@ -48,7 +50,7 @@ inline constexpr int kSaveVersion = 2;
 // Larger files are refused unread, and the game writes none.
 inline constexpr std::int64_t kMaxSaveBytes = std::int64_t{256} << 20;
 // Why such a file is refused.
-inline constexpr std::string_view kTooLargeReason = "файл больше 256 МиБ";
+inline constexpr std::string_view kTooLargeReason = OLMARA_TR("files", "файл больше 256 МиБ");
 // Why the game writes no colony whose text would be larger.
 std::string TooLargeToKeepReason();
 
@@ -71,15 +73,19 @@ std::string SaveText(const ColonyState& state);
 struct LoadError {
     LoadError() = default;
     LoadError(std::int64_t at, std::string why) : line(at), reason(std::move(why)) {}
+    LoadError(std::int64_t at, std::string why, std::vector<std::string> in)
+        : line(at), reason(std::move(why)), values(std::move(in)) {}
     LoadError(std::int64_t at, const BrokenRule& rule) : line(at), broken(rule) {}
 
     std::int64_t line = 0;            // 1 for the first line
     std::string reason;               // in the player's words; empty for a broken rule
+    std::vector<std::string> values;  // the reason's %1, %2, ...
     std::optional<BrokenRule> broken; // a rule of the game that the state breaks
 };
 
-// The fault in the player's words, a broken rule with its figures.
-std::string LoadErrorReason(const LoadError& error);
+// The fault in the player's words, a broken rule with its figures; through `words` in the
+// player's language, where the catalogue has the text.
+std::string LoadErrorReason(const LoadError& error, Words words = nullptr);
 
 struct LoadedGame {
     ColonyState state;

@@ -1,5 +1,7 @@
 #include "translate.h"
 
+#include "colony/savegame.h"
+
 namespace colony {
 
 namespace {
@@ -21,12 +23,22 @@ std::string TranslatedCount(std::string_view context, std::string_view source, i
     return Filled(std::string(source), "%n", std::to_string(n));
 }
 
+std::string TranslatedCount(std::string_view context, std::string_view source, int n,
+                            std::string_view counted, std::string_view russian) {
+    return translator != nullptr ? translator(context, source, n)
+                                 : Filled(std::string(source), counted, russian);
+}
+
 std::string Filled(std::string text, std::string_view marker, std::string_view value) {
     for (std::size_t at = text.find(marker); at != std::string::npos;
          at = text.find(marker, at + value.size())) {
         text.replace(at, marker.size(), value);
     }
     return text;
+}
+
+std::string LoadErrorShown(const LoadError& error) {
+    return LoadErrorReason(error, translator != nullptr ? &Translated : nullptr);
 }
 
 bool Translating() {

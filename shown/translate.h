@@ -8,6 +8,8 @@
 
 namespace colony {
 
+struct LoadError;
+
 // The contexts of the catalogue, as the marked texts name them.
 inline constexpr std::string_view kWindowContext = "window";
 inline constexpr std::string_view kBuildingsContext = "buildings";
@@ -23,8 +25,15 @@ void SetTranslator(Translator translator);
 
 std::string Translated(std::string_view context, std::string_view source);
 std::string TranslatedCount(std::string_view context, std::string_view source, int n);
+// The same where Russian without a catalogue shows the rules' own words: `russian` in place of the
+// source's `counted` ("%n лет" gives way to "2 года").
+std::string TranslatedCount(std::string_view context, std::string_view source, int n,
+                            std::string_view counted, std::string_view russian);
 // The text with every `marker` ("%n", "%1") given `value`, as Qt's translate and arg do.
 std::string Filled(std::string text, std::string_view marker, std::string_view value);
+
+// Why a kept file was refused, in the player's language where the catalogue has its words.
+std::string LoadErrorShown(const LoadError& error);
 
 // Whether a translator is set: the texts with a count are the rules' own in Russian.
 bool Translating();

@@ -749,6 +749,365 @@ The seed used is printed on standard error at start-up.
         <source>Не удалось сохранить колонию в файл %1: %2. %3; сохранение будет повторено.</source>
         <translation>Could not save the colony to the file %1: %2. %3; the save will be tried again.</translation>
     </message>
+    <message>
+        <source>это не обычный файл, а канал или устройство</source>
+        <translation>it is not a plain file but a pipe or a device</translation>
+    </message>
+    <message>
+        <source>Колония в файле %1 уже открыта в другой игре.</source>
+        <translation>The colony in the file %1 is already open in another game.</translation>
+    </message>
+    <message>
+        <source>он появляется снова</source>
+        <translation>it keeps coming back</translation>
+    </message>
+    <message>
+        <source>Колония в файле %1 уже открыта в игре на компьютере %2. Закройте игру там; если там она не запущена, удалите файл замка %3 и запустите игру снова.</source>
+        <translation>The colony in the file %1 is already open in a game on the computer %2. Close the game there; if it is not running there, delete the lock file %3 and start the game again.</translation>
+    </message>
+    <message>
+        <source>(без имени)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Файл замка %1 не похож на замок игры, а убрать его не удалось: %2. Удалите его и запустите игру снова.</source>
+        <translation>The lock file %1 does not look like the game&apos;s lock, and it could not be removed: %2. Delete it and start the game again.</translation>
+    </message>
+    <message>
+        <source>, строка %1</source>
+        <translation>, line %1</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать колонию из файла %1%2: %3</source>
+        <translation>Could not read the colony from the file %1%2: %3</translation>
+    </message>
+    <message>
+        <source>Игра начинается без него.</source>
+        <translation>The game starts without it.</translation>
+    </message>
+    <message>
+        <source>Файл переименован в %1, игра начинается без него.</source>
+        <translation>The file was renamed to %1; the game starts without it.</translation>
+    </message>
+    <message>
+        <source>Его не удалось переименовать, и он не будет перезаписан; игра начинается без него.</source>
+        <translation>It could not be renamed, and it will not be written over; the game starts without it.</translation>
+    </message>
+    <message>
+        <source>нет свободного имени файла</source>
+        <translation>no free file name is left</translation>
+    </message>
+    <message>
+        <source>не указан размер сжатых строк картинки</source>
+        <translation>the size of the picture&apos;s compressed rows is not given</translation>
+    </message>
+    <message>
+        <source>файл обрезан, в нём не все строки картинки</source>
+        <translation>the file is cut short: some rows of the picture are missing</translation>
+    </message>
+    <message>
+        <source>все маски цветов нулевые</source>
+        <translation>every colour mask is zero</translation>
+    </message>
+    <message>
+        <source>файл не читается</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>это не картинка BMP</source>
+        <translation>it is not a BMP picture</translation>
+    </message>
+    <message>
+        <source>файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a plain file</translation>
+    </message>
+    <message>
+        <source>%1 в папке %2: %3</source>
+        <translation>%1 in the folder %2: %3</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать картинку %1.</source>
+        <translation>Could not read the picture %1.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать картинки %1 в папке %2: %3.</source>
+        <translation>Could not read the pictures %1 in the folder %2: %3.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать картинки:
+%1.</source>
+        <translation>Could not read the pictures:
+%1.</translation>
+    </message>
+    <message>
+        <source>этой папки нет, и в папке %1 нет папки Image</source>
+        <translation>there is no such folder, and the folder %1 has no Image folder</translation>
+    </message>
+    <message>
+        <source>этой папки нет, и нет папки Image ни в папке %1, ни в папке программы %2</source>
+        <translation>there is no such folder, and there is no Image folder in the folder %1 nor in the program&apos;s folder %2</translation>
+    </message>
+    <message>
+        <source>файл больше 256 МиБ</source>
+        <translation>the file is larger than 256 MiB</translation>
+    </message>
+    <message>
+        <source>файл обрезан: последняя строка не закончена</source>
+        <translation>the file is cut short: its last line is not finished</translation>
+    </message>
+    <message>
+        <source>файл обрезан или испорчен: в конце нет контрольной суммы</source>
+        <translation>the file is cut short or damaged: there is no checksum at its end</translation>
+    </message>
+    <message>
+        <source>контрольная сумма не сходится: файл изменён или повреждён</source>
+        <translation>the checksum does not match: the file was changed or damaged</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>нарушено правило игры: %1</source>
+        <translation>a rule of the game is broken: %1</translation>
+    </message>
+    <message>
+        <source>запись %1</source>
+        <translation>record %1</translation>
+    </message>
+    <message>
+        <source>окно постройки на клетке %1,%2</source>
+        <translation>the building window on the cell %1,%2</translation>
+    </message>
+    <message>
+        <source>клетка %1,%2</source>
+        <translation>cell %1,%2</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: умерший не похоронен как мертвец</source>
+        <translation>%1: dead, but not buried as a dead man</translation>
+    </message>
+    <message>
+        <source>%1: живой, но с годом похорон</source>
+        <translation>%1: alive, but with a year of burial</translation>
+    </message>
+    <message>
+        <source>%1: ребёнок по занятию или по возрасту, но не по обоим</source>
+        <translation>%1: a child by job or by age, but not by both</translation>
+    </message>
+    <message>
+        <source>%1: работает, не будучи взрослым с домом</source>
+        <translation>%1: works without being an adult with a home</translation>
+    </message>
+    <message>
+        <source>свободных человек %1, а взрослых нахлебников с домом %2</source>
+        <translation>%1 free people, but %2 adult idlers with a home</translation>
+    </message>
+    <message>
+        <source>численность населения %1, а живых %2</source>
+        <translation>a population of %1, but %2 alive</translation>
+    </message>
+    <message>
+        <source>детей в колонии %1, а живых детей %2</source>
+        <translation>%1 children in the colony, but %2 children alive</translation>
+    </message>
+    <message>
+        <source>БОМЖей %1, а живых без дома %2</source>
+        <translation>%1 homeless, but %2 alive without a home</translation>
+    </message>
+    <message>
+        <source>живущих в домах %1, а живых с домом %2</source>
+        <translation>%1 living in houses, but %2 alive with a home</translation>
+    </message>
+    <message>
+        <source>%1: вид постройки %2</source>
+        <translation>%1: building kind %2</translation>
+    </message>
+    <message>
+        <source>%1: занято %2 мест в постройке без рабочих мест</source>
+        <translation>%1: %2 places taken in a building without workplaces</translation>
+    </message>
+    <message>
+        <source>%1: занято %2 из %3 мест</source>
+        <translation>%1: %2 of %3 places taken</translation>
+    </message>
+    <message>
+        <source>%1: доход %2, а не %3</source>
+        <translation>%1: income %2, not %3</translation>
+    </message>
+    <message>
+        <source>построек %1 по счётчику %2, а на карте %3</source>
+        <translation>%2 buildings %1 by the counter, but %3 on the map</translation>
+    </message>
+    <message>
+        <source>в постройках %1 занято мест %2, а работников %3 %4</source>
+        <translation>%2 places taken in the buildings %1, but %4 workers %3</translation>
+    </message>
+    <message>
+        <source>мест в домах %1, а по числу домов %2</source>
+        <translation>%1 places in houses, but %2 by the number of houses</translation>
+    </message>
+    <message>
+        <source>правило %1</source>
+        <translation>rule %1</translation>
+    </message>
+    <message>
+        <source>колония разрослась: её файл был бы больше 256 МиБ, а больший игра не прочитает</source>
+        <translation>the colony has grown too large: its file would be over 256 MiB, and the game reads none larger</translation>
+    </message>
+    <message>
+        <source>это не файл колонии: первая строка не «%1 ВЕРСИЯ»</source>
+        <translation>it is not a colony file: its first line is not &quot;%1 VERSION&quot;</translation>
+    </message>
+    <message>
+        <source>непонятная версия формата «%1»</source>
+        <translation>an unknown version of the format, &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>файл записан более поздней версией игры (формат %1, эта игра читает до %2)</source>
+        <translation>the file was written by a later version of the game (format %1, this game reads up to %2)</translation>
+    </message>
+</context>
+<context>
+    <name>kept</name>
+    <message>
+        <source>прежняя осталась в файле %1</source>
+        <translation>the previous one stays in the file %1</translation>
+    </message>
+    <message>
+        <source>прежняя игра идёт дальше, но в файле её нет</source>
+        <translation>the previous game goes on, but it is not in the file</translation>
+    </message>
+    <message>
+        <source>новая не начата</source>
+        <translation>no new one was started</translation>
+    </message>
+    <message>
+        <source>колония из файла %1 не открыта</source>
+        <translation>the colony from the file %1 was not opened</translation>
+    </message>
+    <message>
+        <source>Прежнюю колонию не удалось сохранить отдельно (%1), поэтому %2: %3.</source>
+        <translation>The previous colony could not be put aside (%1), so %2: %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Прежняя колония, прожившая %n лет, сохранена в файле %1.
+
+Вернуться к ней можно в окне «Сохранённые колонии» (кнопка ниже или клавиша %3) или запустив игру так:
+olmara --game %2</source>
+        <translation>
+            <numerusform>The previous colony, which lived %n year, is saved in the file %1.
+
+You can go back to it in the &quot;Kept colonies&quot; window (the button below or the %3 key) or by starting the game so:
+olmara --game %2</numerusform>
+            <numerusform>The previous colony, which lived %n years, is saved in the file %1.
+
+You can go back to it in the &quot;Kept colonies&quot; window (the button below or the %3 key) or by starting the game so:
+olmara --game %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Сохранённые колонии…</source>
+        <translation>Kept colonies…</translation>
+    </message>
+    <message>
+        <source>%1. Колония в игре не изменилась.</source>
+        <translation>%1. The colony in play has not changed.</translation>
+    </message>
+    <message>
+        <source>Открыта колония из файла %1 (%2). Сохранить её в файл %3 пока не удалось, а файл %1 остался как был.</source>
+        <translation>The colony from the file %1 is open (%2). It could not be saved to the file %3 yet, and the file %1 is as it was.</translation>
+    </message>
+    <message>
+        <source>Открыта колония из файла %1 (%2). Теперь она сохраняется в файле %3, а файл %1 остался как был.</source>
+        <translation>The colony from the file %1 is open (%2). It is now saved in the file %3, and the file %1 is as it was.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Прежняя колония, прожившая %n лет, отложена в файл %1.</source>
+        <translation>
+            <numerusform>The previous colony, which lived %n year, is put aside in the file %1.</numerusform>
+            <numerusform>The previous colony, which lived %n years, is put aside in the file %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Прежняя колония не прожила и года и не отложена.</source>
+        <translation>The previous colony had not lived a year and was not put aside.</translation>
+    </message>
+    <message numerus="yes">
+        <source>год %1, %n жителей</source>
+        <translation>
+            <numerusform>year %1, %n person</numerusform>
+            <numerusform>year %1, %n people</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Сохранённые колонии</source>
+        <translation>Kept colonies</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Год</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Жителей</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source>Эта игра ничего не сохраняет, поэтому сохранённых колоний у неё нет. Колонии сохраняются и откладываются, когда игра запущена как «Ольмара» (olmara --continue) или с файлом (olmara --game ФАЙЛ), а не как «Игра без сохранения».</source>
+        <translation>This game keeps nothing, so it has no kept colonies. Colonies are saved and put aside when the game is started as &quot;Olmara&quot; (olmara --continue) or with a file (olmara --game FILE), not as &quot;Game without saving&quot;.</translation>
+    </message>
+    <message>
+        <source>Колония в игре сохраняется в файле %1, а прежние колонии откладываются рядом с ним, в папке %2.</source>
+        <translation>The colony in play is saved in the file %1, and previous colonies are put aside next to it, in the folder %2.</translation>
+    </message>
+    <message>
+        <source>файла ещё нет: он появится, когда колония будет основана</source>
+        <translation>no file yet: it appears when the colony is founded</translation>
+    </message>
+    <message>
+        <source>не читается%1: %2</source>
+        <translation>cannot be read%1: %2</translation>
+    </message>
+    <message>
+        <source>колонии в файле ещё нет</source>
+        <translation>no colony in the file yet</translation>
+    </message>
+    <message>
+        <source>в игре</source>
+        <translation>in play</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Открыть %1</source>
+        <translation>Open %1</translation>
+    </message>
+    <message>
+        <source>Открытая колония займёт место той, что в игре, и будет сохраняться в её файле; та, если прожила хоть год, будет отложена в новый файл, а открытый файл останется как был.</source>
+        <translation>The colony opened takes the place of the one in play and is saved in its file; the one in play, if it has lived a year, is put aside in a new file, and the file opened stays as it was.</translation>
+    </message>
+    <message>
+        <source>Над картой открыто окно постройки или перепись: закройте его, чтобы открыть колонию.</source>
+        <translation>A building window or the census is open over the map: close it to open a colony.</translation>
+    </message>
+    <message>
+        <source>--seed %1 не действует: случайные числа идут дальше из файла %2</source>
+        <translation>--seed %1 is not used: the random numbers go on from %2</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>
@@ -840,10 +1199,6 @@ The seed used is printed on standard error at start-up.
         <translation>Colonies put aside</translation>
     </message>
     <message>
-        <source>%1 — прожила %2, отложена %3</source>
-        <translation>%1 - lived %2, put aside %3</translation>
-    </message>
-    <message>
         <source>ru-RU</source>
         <translation>en-GB</translation>
     </message>
@@ -862,14 +1217,6 @@ The seed used is printed on standard error at start-up.
     <message>
         <source>Колония открыта в другой вкладке: удалить отложенную можно там.</source>
         <translation>The colony is open in another tab: delete the colony put aside there.</translation>
-    </message>
-    <message>
-        <source>Прежняя колония, прожившая %1, отложена в хранилище браузера под именем «%2»: её можно открыть, сохранить в файл или удалить в списке «Отложенные колонии» под окном.</source>
-        <translation>The previous colony, which lived %1, is put aside in the browser&apos;s storage as &quot;%2&quot;: you can open it, save it to a file or delete it in the list &quot;Colonies put aside&quot; under the window.</translation>
-    </message>
-    <message>
-        <source>Прежняя колония, прожившая %1, отложена под именем «%2» только в этой вкладке: %3. Закрыв вкладку, её не вернуть; сохраните её в файл в списке «Отложенные колонии» под окном.</source>
-        <translation>The previous colony, which lived %1, is put aside as &quot;%2&quot; in this tab only: %3. Once the tab is closed it is lost; save it to a file in the list &quot;Colonies put aside&quot; under the window.</translation>
     </message>
     <message>
         <source>колония открыта в другой вкладке</source>
@@ -950,6 +1297,27 @@ The seed used is printed on standard error at start-up.
     <message>
         <source>Ольмара</source>
         <translation>Olmara</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — прожила %n лет, отложена %2</source>
+        <translation>
+            <numerusform>%1 - lived %n year, put aside %2</numerusform>
+            <numerusform>%1 - lived %n years, put aside %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Прежняя колония, прожившая %n лет, отложена в хранилище браузера под именем «%1»: её можно открыть, сохранить в файл или удалить в списке «Отложенные колонии» под окном.</source>
+        <translation>
+            <numerusform>The previous colony, which lived %n year, is put aside in the browser&apos;s storage as &quot;%1&quot;: you can open it, save it to a file or delete it in the list &quot;Colonies put aside&quot; under the window.</numerusform>
+            <numerusform>The previous colony, which lived %n years, is put aside in the browser&apos;s storage as &quot;%1&quot;: you can open it, save it to a file or delete it in the list &quot;Colonies put aside&quot; under the window.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Прежняя колония, прожившая %n лет, отложена под именем «%1» только в этой вкладке: %2. Закрыв вкладку, её не вернуть; сохраните её в файл в списке «Отложенные колонии» под окном.</source>
+        <translation>
+            <numerusform>The previous colony, which lived %n year, is put aside as &quot;%1&quot; in this tab only: %2. Once the tab is closed it is lost; save it to a file in the list &quot;Colonies put aside&quot; under the window.</numerusform>
+            <numerusform>The previous colony, which lived %n years, is put aside as &quot;%1&quot; in this tab only: %2. Once the tab is closed it is lost; save it to a file in the list &quot;Colonies put aside&quot; under the window.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -138,7 +138,8 @@ private:
 
 // The colony's text, or why the game writes none.
 std::string Written(const colony::ColonyState& state, std::string& text) {
-    return colony::WriteSaveText(state, text).refusal;
+    const std::string refusal = colony::WriteSaveText(state, text).refusal;
+    return refusal.empty() ? refusal : colony::Translated(colony::kFilesContext, refusal);
 }
 
 // Hands the colony's text, as its bytes, to the page's store: keep(text) after every command that
@@ -169,8 +170,7 @@ public:
             store_.call<void>("refused", refusal, true);
             return false;
         }
-        return store_.call<bool>("keepAside", KeptBytes(text),
-                                 colony::Years(state.counters[CounterId::God]));
+        return store_.call<bool>("keepAside", KeptBytes(text), state.counters[CounterId::God]);
     }
     colony::Keeping When() const override { return colony::Keeping::AfterEveryCommand; }
 
@@ -184,8 +184,13 @@ private:
 emscripten::val LoadFault(const colony::LoadError& error) {
     emscripten::val fault = emscripten::val::object();
     fault.set("line", static_cast<double>(error.line));
-    fault.set("reason", colony::LoadErrorReason(error));
+    fault.set("reason", colony::LoadErrorShown(error));
     return fault;
+}
+
+// A text of the page with the years a colony lived, %n, in the player's language.
+std::string YearsLived(const std::string& text, int years) {
+    return colony::TranslatedCount("page", text, years, "%n лет", colony::Years(years));
 }
 
 // --- End of kept colonies.
@@ -556,6 +561,7 @@ EMSCRIPTEN_BINDINGS(olmara) {
     emscripten::function("layoutPictures", &Pictures);
     emscripten::function("layoutMap", &Map);
     emscripten::function("layoutKeys", &Keys);
+    emscripten::function("yearsLived", &YearsLived);
     emscripten::class_<WebColony>("Colony")
         .constructor<const std::string&>()
         .constructor<const std::string&, emscripten::val>()

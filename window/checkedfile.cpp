@@ -118,7 +118,7 @@ QString WriteFile(const QString& name, const FileWriter& write) {
         write([&sink](std::string_view piece) { return sink.Put(piece); });
     if (!whole.refusal.empty()) {
         file.cancelWriting();
-        return QString::fromStdString(whole.refusal);
+        return FileText(whole.refusal.c_str());
     }
     const bool written = whole.whole && sink.Flush();
     int error = sink.Error();

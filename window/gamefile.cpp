@@ -2,6 +2,7 @@
 
 #include "checkedfile.h"
 #include "qtvalues.h"
+#include "shown/translate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,10 +45,11 @@ RawRead ReadWhole(const QString& path) {
     } else if (S_ISDIR(st.st_mode)) {
         r.problem = Errno(EISDIR);
     } else if (!S_ISREG(st.st_mode)) {
-        r.problem = QStringLiteral("это не обычный файл, а канал или устройство");
+        r.problem =
+            FileText(QT_TRANSLATE_NOOP("files", "это не обычный файл, а канал или устройство"));
     } else if (st.st_size > colony::kMaxSaveBytes) {
         r.regular = true;
-        r.problem = FromView(colony::kTooLargeReason);
+        r.problem = FileText(colony::kTooLargeReason.data());
     } else {
         r.regular = true;
         r.bytes.resize(static_cast<std::size_t>(st.st_size));
@@ -172,8 +174,10 @@ GameFile::LockResult GameFile::Lock() {
     // A game may run for days: a lock is stale only when its game is no longer running.
     lock_->setStaleLockTime(std::chrono::milliseconds(0));
     lockProblem_.clear();
-    const QString held = QStringLiteral("Колония в файле %1 уже открыта в другой игре.").arg(path_);
-    QString why = QStringLiteral("он появляется снова");
+    const QString held =
+        FileText(QT_TRANSLATE_NOOP("files", "Колония в файле %1 уже открыта в другой игре."))
+            .arg(path_);
+    QString why = FileText(QT_TRANSLATE_NOOP("files", "он появляется снова"));
     bool removable = true;
     for (int attempt = 0; attempt < 3 && removable && lockProblem_.isEmpty(); ++attempt) {
         if (lock_->tryLock(std::chrono::milliseconds(0))) {
@@ -186,10 +190,13 @@ GameFile::LockResult GameFile::Lock() {
         const LockOwner owner = ReadLockOwner(*lock_);
         if (owner.known && owner.elsewhere) {
             lockProblem_ =
-                QStringLiteral("Колония в файле %1 уже открыта в игре на компьютере %2. Закройте "
-                               "игру там; если там она не запущена, удалите файл замка %3 и "
-                               "запустите игру снова.")
-                    .arg(path_, owner.host.isEmpty() ? QStringLiteral("(без имени)") : owner.host,
+                FileText(QT_TRANSLATE_NOOP("files",
+                                           "Колония в файле %1 уже открыта в игре на компьютере "
+                                           "%2. Закройте игру там; если там она не запущена, "
+                                           "удалите файл замка %3 и запустите игру снова."))
+                    .arg(path_,
+                         owner.host.isEmpty() ? FileText(QT_TRANSLATE_NOOP("files", "(без имени)"))
+                                              : owner.host,
                          name);
         } else if (owner.known) {
             lockProblem_ = held;
@@ -207,9 +214,11 @@ GameFile::LockResult GameFile::Lock() {
         }
     }
     if (lockProblem_.isEmpty()) {
-        lockProblem_ = QStringLiteral("Файл замка %1 не похож на замок игры, а убрать его не "
-                                      "удалось: %2. Удалите его и запустите игру снова.")
-                           .arg(name, why);
+        lockProblem_ =
+            FileText(QT_TRANSLATE_NOOP("files", "Файл замка %1 не похож на замок игры, а убрать "
+                                                "его не удалось: %2. Удалите его и запустите "
+                                                "игру снова."))
+                .arg(name, why);
     }
     lock_.reset();
     return LockResult::HeldByAnother;
@@ -242,13 +251,13 @@ ColonyFile ReadColonyFile(const QString& path) {
         file.game = std::move(loaded.game);
         return file;
     }
-    file.where = QStringLiteral(", строка %1").arg(loaded.error->line);
-    file.reason = QString::fromStdString(colony::LoadErrorReason(*loaded.error));
+    file.where = FileText(QT_TRANSLATE_NOOP("files", ", строка %1")).arg(loaded.error->line);
+    file.reason = QString::fromStdString(colony::LoadErrorShown(*loaded.error));
     return file;
 }
 
 QString UnreadableColony(const QString& path, const ColonyFile& read) {
-    return QStringLiteral("Не удалось прочитать колонию из файла %1%2: %3")
+    return FileText(QT_TRANSLATE_NOOP("files", "Не удалось прочитать колонию из файла %1%2: %3"))
         .arg(path, read.where, read.reason);
 }
 
@@ -264,15 +273,18 @@ GameFile::Loaded GameFile::Load() {
         whole_ = true;
         return result;
     }
-    QString fate = QStringLiteral("Игра начинается без него.");
+    QString fate = FileText(QT_TRANSLATE_NOOP("files", "Игра начинается без него."));
     if (read.regular) {
         QString newName;
         if (PutAside(newName)) {
-            fate = QStringLiteral("Файл переименован в %1, игра начинается без него.").arg(newName);
+            fate = FileText(QT_TRANSLATE_NOOP("files",
+                                              "Файл переименован в %1, игра начинается без него."))
+                       .arg(newName);
         } else {
             unreadableInPlace_ = true;
-            fate = QStringLiteral("Его не удалось переименовать, и он не будет перезаписан; "
-                                  "игра начинается без него.");
+            fate =
+                FileText(QT_TRANSLATE_NOOP("files", "Его не удалось переименовать, и он не будет "
+                                                    "перезаписан; игра начинается без него."));
         }
     }
     result.error = UnreadableColony(path_, read) + QStringLiteral(". ") + fate;
@@ -384,7 +396,7 @@ GameFile::Aside GameFile::KeepAside(const Writer& write) {
         aside.path = name;
         return aside;
     }
-    aside.problem = QStringLiteral("нет свободного имени файла");
+    aside.problem = FileText(QT_TRANSLATE_NOOP("files", "нет свободного имени файла"));
     return aside;
 }
 

@@ -2,7 +2,9 @@
 
 #include "colony/russian.h"
 #include "gamefile.h"
+#include "shown/translate.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -26,16 +28,24 @@ QLabel* Text(const QString& text, QWidget* parent) {
 
 } // namespace
 
+QString KeptText(const char* source) {
+    return QCoreApplication::translate("kept", source);
+}
+
+QString KeptCount(const char* source, int n, const char* counted, const std::string& russian) {
+    return QString::fromStdString(colony::TranslatedCount("kept", source, n, counted, russian));
+}
+
 QString KeptYearAndPeople(std::int32_t year, std::int32_t people) {
-    return QStringLiteral("год %1, %2")
-        .arg(year)
-        .arg(QString::fromStdString(colony::Counted(people, "житель", "жителя", "жителей")));
+    return KeptCount(QT_TRANSLATE_N_NOOP("kept", "год %1, %n жителей"), people, "%n жителей",
+                     colony::Counted(people, "житель", "жителя", "жителей"))
+        .arg(year);
 }
 
 KeptWindow::KeptWindow(const GameFile* file, QWidget* game)
     : QWidget(game, Qt::Window), file_(file) {
     setObjectName(QStringLiteral("Kept"));
-    setWindowTitle(QStringLiteral("Сохранённые колонии"));
+    setWindowTitle(KeptText(QT_TRANSLATE_NOOP("kept", "Сохранённые колонии")));
     auto* layout = new QVBoxLayout(this);
     heading_ = new QLabel(this);
     heading_->setObjectName(QStringLiteral("KeptHeading"));
@@ -50,8 +60,9 @@ KeptWindow::KeptWindow(const GameFile* file, QWidget* game)
     grid_ = new QGridLayout(rows);
     grid_->setColumnStretch(kAction, 1);
     grid_->setRowStretch(1000, 1); // the rows at the top, however few
-    const QStringList headings{QStringLiteral("Файл"), QStringLiteral("Год"),
-                               QStringLiteral("Жителей"), QString()};
+    const QStringList headings{KeptText(QT_TRANSLATE_NOOP("kept", "Файл")),
+                               KeptText(QT_TRANSLATE_NOOP("kept", "Год")),
+                               KeptText(QT_TRANSLATE_NOOP("kept", "Жителей")), QString()};
     for (int c = 0; c < kColumns; ++c) {
         QLabel* heading = Text(headings[c], rows);
         QFont bold = heading->font();
@@ -81,16 +92,18 @@ void KeptWindow::Fill() {
     list_->setVisible(file_ != nullptr);
     hint_->setVisible(file_ != nullptr);
     if (file_ == nullptr) {
-        heading_->setText(QStringLiteral(
+        heading_->setText(KeptText(QT_TRANSLATE_NOOP(
+            "kept",
             "Эта игра ничего не сохраняет, поэтому сохранённых колоний у неё нет. Колонии "
             "сохраняются и откладываются, когда игра запущена как «Ольмара» (olmara --continue) "
-            "или с файлом (olmara --game ФАЙЛ), а не как «Игра без сохранения»."));
+            "или с файлом (olmara --game ФАЙЛ), а не как «Игра без сохранения».")));
         return;
     }
     const QFileInfo info(file_->Path());
-    heading_->setText(QStringLiteral("Колония в игре сохраняется в файле %1, а прежние колонии "
-                                     "откладываются рядом с ним, в папке %2.")
-                          .arg(info.fileName(), info.absolutePath()));
+    heading_->setText(
+        KeptText(QT_TRANSLATE_NOOP("kept", "Колония в игре сохраняется в файле %1, а прежние "
+                                           "колонии откладываются рядом с ним, в папке %2."))
+            .arg(info.fileName(), info.absolutePath()));
     const QStringList paths = QStringList{file_->Path()} + file_->KeptAside();
     for (const QString& path : paths) {
         FillRow(++rows_, path);
@@ -127,11 +140,13 @@ void KeptWindow::FillRow(int row, const QString& path) {
     grid_->addWidget(name, row, kFile);
     QString about;
     if (inPlay && !info.exists() && !info.isSymLink()) {
-        about = QStringLiteral("файла ещё нет: он появится, когда колония будет основана");
+        about = KeptText(
+            QT_TRANSLATE_NOOP("kept", "файла ещё нет: он появится, когда колония будет основана"));
     } else if (const ColonyFile read = ReadColonyFile(path); !read.game) {
-        about = QStringLiteral("не читается%1: %2").arg(read.where, read.reason);
+        about =
+            KeptText(QT_TRANSLATE_NOOP("kept", "не читается%1: %2")).arg(read.where, read.reason);
     } else if (!read.game->state.GameStarted()) {
-        about = QStringLiteral("колонии в файле ещё нет");
+        about = KeptText(QT_TRANSLATE_NOOP("kept", "колонии в файле ещё нет"));
     } else {
         const colony::ColonyCounters& c = read.game->state.counters;
         grid_->addWidget(Text(QString::number(c[colony::CounterId::God]), rows), row, kYear,
@@ -139,10 +154,11 @@ void KeptWindow::FillRow(int row, const QString& path) {
         grid_->addWidget(Text(QString::number(c[colony::CounterId::KChelovek]), rows), row, kPeople,
                          Qt::AlignRight);
         if (inPlay) {
-            about = QStringLiteral("в игре");
+            about = KeptText(QT_TRANSLATE_NOOP("kept", "в игре"));
         } else {
-            auto* open = new QPushButton(QStringLiteral("Открыть"), rows);
-            open->setAccessibleName(QStringLiteral("Открыть %1").arg(info.fileName()));
+            auto* open = new QPushButton(KeptText(QT_TRANSLATE_NOOP("kept", "Открыть")), rows);
+            open->setAccessibleName(
+                KeptText(QT_TRANSLATE_NOOP("kept", "Открыть %1")).arg(info.fileName()));
             open->setEnabled(opening_);
             connect(open, &QPushButton::clicked, this, [this, path] { emit OpenRequested(path); });
             grid_->addWidget(open, row, kAction, Qt::AlignLeft);
@@ -168,11 +184,13 @@ void KeptWindow::SetOpening(bool enabled) {
         }
     }
     hint_->setText(enabled
-                       ? QStringLiteral("Открытая колония займёт место той, что в игре, и будет "
-                                        "сохраняться в её файле; та, если прожила хоть год, будет "
-                                        "отложена в новый файл, а открытый файл останется как был.")
-                       : QStringLiteral("Над картой открыто окно постройки или перепись: закройте "
-                                        "его, чтобы открыть колонию."));
+                       ? KeptText(QT_TRANSLATE_NOOP(
+                             "kept", "Открытая колония займёт место той, что в игре, и будет "
+                                     "сохраняться в её файле; та, если прожила хоть год, будет "
+                                     "отложена в новый файл, а открытый файл останется как был."))
+                       : KeptText(QT_TRANSLATE_NOOP(
+                             "kept", "Над картой открыто окно постройки или перепись: закройте "
+                                     "его, чтобы открыть колонию.")));
 }
 
 void KeptWindow::Tell(const QString& notice) {

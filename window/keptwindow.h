@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 
 class QGridLayout;
 class QLabel;
@@ -57,6 +58,12 @@ private:
     QLabel* notice_ = nullptr;
     bool opening_ = true;
 };
+
+// A text of the kept colonies' window and notices in the player's language.
+QString KeptText(const char* source);
+// The same with a count, %n: in Russian without its catalogue the rules' own words `russian` stand
+// for the `counted` part of the source ("%n лет").
+QString KeptCount(const char* source, int n, const char* counted, const std::string& russian);
 
 // The colony a file holds, as a row of the list says it: "год 3, 12 жителей".
 QString KeptYearAndPeople(std::int32_t year, std::int32_t people);

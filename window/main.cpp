@@ -1,6 +1,7 @@
 // Reads the command line, seeds the game and runs the window until it is closed.
 #include "cmdline.h"
 #include "gamefile.h"
+#include "keptwindow.h"
 #include "mainwindow.h"
 #include "qttranslation.h"
 #include "version.h"
@@ -68,8 +69,14 @@ int main(int argc, char* argv[]) {
     }
     olmara::TForm1 Form1(seed, box, file.get());
     if (Form1.LoadedFromFile() && line.seed) {
-        std::cerr << "olmara: --seed " << *line.seed << " is not used: the random numbers go on "
-                  << "from " << file->Path().toStdString() << std::endl;
+        std::cerr << "olmara: "
+                  << olmara::KeptText(
+                         QT_TRANSLATE_NOOP("kept", "--seed %1 не действует: случайные числа идут "
+                                                   "дальше из файла %2"))
+                         .arg(*line.seed)
+                         .arg(file->Path())
+                         .toStdString()
+                  << std::endl;
     }
     Form1.show();
     if (line.chronicle) {

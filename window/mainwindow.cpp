@@ -399,14 +399,17 @@ bool TForm1::KeepAside(const colony::ColonyState& state) {
         if (report_) {
             const QString kept =
                 file_->KeptWhole()
-                    ? QStringLiteral("прежняя осталась в файле %1").arg(file_->Path())
-                    : QStringLiteral("прежняя игра идёт дальше, но в файле её нет");
+                    ? KeptText(QT_TRANSLATE_NOOP("kept", "прежняя осталась в файле %1"))
+                          .arg(file_->Path())
+                    : KeptText(
+                          QT_TRANSLATE_NOOP("kept", "прежняя игра идёт дальше, но в файле её нет"));
             const QString notDone =
                 openingFrom_.isEmpty()
-                    ? QStringLiteral("новая не начата")
-                    : QStringLiteral("колония из файла %1 не открыта").arg(openingFrom_);
-            report_(QStringLiteral("Прежнюю колонию не удалось сохранить отдельно (%1), поэтому "
-                                   "%2: %3.")
+                    ? KeptText(QT_TRANSLATE_NOOP("kept", "новая не начата"))
+                    : KeptText(QT_TRANSLATE_NOOP("kept", "колония из файла %1 не открыта"))
+                          .arg(openingFrom_);
+            report_(KeptText(QT_TRANSLATE_NOOP("kept", "Прежнюю колонию не удалось сохранить "
+                                                       "отдельно (%1), поэтому %2: %3."))
                         .arg(aside.problem, notDone, kept));
         }
         return false;
@@ -419,19 +422,20 @@ bool TForm1::KeepAside(const colony::ColonyState& state) {
         kept_->Fill();
     }
     // Said once, in a box that waits for no answer: the new colony is founded meanwhile.
-    const QString years =
-        QString::fromStdString(colony::Years(state.counters[colony::CounterId::God]));
+    const std::int32_t years = state.counters[colony::CounterId::God];
     auto* box = new QMessageBox(
         QMessageBox::Information, windowTitle(),
-        QStringLiteral("Прежняя колония, прожившая %1, сохранена в файле %2.\n\nВернуться к ней "
-                       "можно в окне «Сохранённые колонии» (кнопка ниже или клавиша %4) или "
-                       "запустив игру так:\nolmara --game %3")
-            .arg(years, aside.path, ShellQuoted(aside.path),
+        KeptCount(QT_TRANSLATE_N_NOOP(
+                      "kept", "Прежняя колония, прожившая %n лет, сохранена в файле %1.\n\n"
+                              "Вернуться к ней можно в окне «Сохранённые колонии» (кнопка "
+                              "ниже или клавиша %3) или запустив игру так:\nolmara --game %2"),
+                  years, "%n лет", colony::Years(years))
+            .arg(aside.path, ShellQuoted(aside.path),
                  QString::fromLatin1(layout::KeyOf(layout::Opens::Kept))),
         QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("KeptAside"));
-    QPushButton* list =
-        box->addButton(QStringLiteral("Сохранённые колонии…"), QMessageBox::ActionRole);
+    QPushButton* list = box->addButton(KeptText(QT_TRANSLATE_NOOP("kept", "Сохранённые колонии…")),
+                                       QMessageBox::ActionRole);
     list->setObjectName(QStringLiteral("KeptAsideList"));
     connect(list, &QPushButton::clicked, this, &TForm1::ShowKept);
     box->setEscapeButton(QMessageBox::Ok); // with two buttons none is, and the box never closed
@@ -445,8 +449,8 @@ void TForm1::OpenKept(const QString& path) {
     ColonyFile read = ReadColonyFile(path);
     if (!read.game) {
         if (report_) {
-            report_(UnreadableColony(path, read) +
-                    QStringLiteral(". Колония в игре не изменилась."));
+            report_(KeptText(QT_TRANSLATE_NOOP("kept", "%1. Колония в игре не изменилась."))
+                        .arg(UnreadableColony(path, read)));
         }
         kept_->Fill();
         return;
@@ -461,22 +465,28 @@ void TForm1::OpenKept(const QString& path) {
     kept_->Tell({});
     if (done) {
         DrawWarnings();
-        QString notice =
-            (file_->LastSaveFailed()
-                 ? QStringLiteral("Открыта колония из файла %1 (%2). Сохранить её в файл %3 "
-                                  "пока не удалось, а файл %1 остался как был.")
-                 : QStringLiteral("Открыта колония из файла %1 (%2). Теперь она сохраняется в "
-                                  "файле %3, а файл %1 остался как был."))
-                .arg(QFileInfo(path).fileName(),
-                     KeptYearAndPeople(opened[colony::CounterId::God],
-                                       opened[colony::CounterId::KChelovek]),
-                     QFileInfo(file_->Path()).fileName());
+        QString notice = (file_->LastSaveFailed()
+                              ? KeptText(QT_TRANSLATE_NOOP(
+                                    "kept", "Открыта колония из файла %1 (%2). Сохранить её в "
+                                            "файл %3 пока не удалось, а файл %1 остался как был."))
+                              : KeptText(QT_TRANSLATE_NOOP(
+                                    "kept", "Открыта колония из файла %1 (%2). Теперь она "
+                                            "сохраняется в файле %3, а файл %1 остался как был.")))
+                             .arg(QFileInfo(path).fileName(),
+                                  KeptYearAndPeople(opened[colony::CounterId::God],
+                                                    opened[colony::CounterId::KChelovek]),
+                                  QFileInfo(file_->Path()).fileName());
         if (!keptAsideTo_.isEmpty()) {
-            notice += QStringLiteral(" Прежняя колония, прожившая %1, отложена в файл %2.")
-                          .arg(QString::fromStdString(colony::Years(hadYears)),
-                               QFileInfo(keptAsideTo_).fileName());
+            notice +=
+                QLatin1Char(' ') +
+                KeptCount(QT_TRANSLATE_N_NOOP(
+                              "kept", "Прежняя колония, прожившая %n лет, отложена в файл %1."),
+                          hadYears, "%n лет", colony::Years(hadYears))
+                    .arg(QFileInfo(keptAsideTo_).fileName());
         } else if (hadColony) {
-            notice += QStringLiteral(" Прежняя колония не прожила и года и не отложена.");
+            notice +=
+                QLatin1Char(' ') + KeptText(QT_TRANSLATE_NOOP(
+                                       "kept", "Прежняя колония не прожила и года и не отложена."));
         }
         kept_->Tell(notice);
     }

@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include "checkedfile.h"
 #include "qtvalues.h"
 #include "version.h"
 
@@ -81,22 +82,22 @@ QString HeaderProblem(const QByteArray& head, qint64 fileSize) {
     } else if (compression == kRle8 || compression == kRle4) {
         // Compressed rows can be checked only against the size the header gives them.
         if (imageSize == 0) {
-            return QStringLiteral("не указан размер сжатых строк картинки");
+            return FileText(QT_TRANSLATE_NOOP("files", "не указан размер сжатых строк картинки"));
         }
         cut = cut || imageSize > available;
     }
     if (cut) {
-        return QStringLiteral("файл обрезан, в нём не все строки картинки");
+        return FileText(QT_TRANSLATE_NOOP("files", "файл обрезан, в нём не все строки картинки"));
     }
     if (compression == kBitFields && head.size() >= 66 &&
         (U32(head, 54) | U32(head, 58) | U32(head, 62)) == 0) {
-        return QStringLiteral("все маски цветов нулевые");
+        return FileText(QT_TRANSLATE_NOOP("files", "все маски цветов нулевые"));
     }
     return {};
 }
 
 QString Unreadable() {
-    return QStringLiteral("файл не читается");
+    return FileText(QT_TRANSLATE_NOOP("files", "файл не читается"));
 }
 
 QString ReaderProblem(const QImageReader& reader) {
@@ -105,7 +106,7 @@ QString ReaderProblem(const QImageReader& reader) {
         return Unreadable();
     case QImageReader::UnsupportedFormatError:
     case QImageReader::InvalidDataError:
-        return QStringLiteral("это не картинка BMP");
+        return FileText(QT_TRANSLATE_NOOP("files", "это не картинка BMP"));
     default:
         return reader.errorString();
     }
@@ -115,16 +116,16 @@ QString ReaderProblem(const QImageReader& reader) {
 QImage Read(const QString& path, QString& problem) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        problem = QStringLiteral("файла нет");
+        problem = FileText(QT_TRANSLATE_NOOP("files", "файла нет"));
         return {};
     }
     if (info.isDir()) {
-        problem = QStringLiteral("на месте файла папка");
+        problem = FileText(QT_TRANSLATE_NOOP("files", "на месте файла папка"));
         return {};
     }
     // A pipe or a device would keep the game waiting at its opening or reading for ever.
     if (!info.isFile()) {
-        problem = QStringLiteral("это не обычный файл");
+        problem = FileText(QT_TRANSLATE_NOOP("files", "это не обычный файл"));
         return {};
     }
     QFile file(path);
@@ -148,14 +149,16 @@ QImage Read(const QString& path, QString& problem) {
 }
 
 QString Describe(const PictureFailure& failure) {
-    return QStringLiteral("%1 в папке %2: %3").arg(failure.file, failure.folder, failure.problem);
+    return FileText(QT_TRANSLATE_NOOP("files", "%1 в папке %2: %3"))
+        .arg(failure.file, failure.folder, failure.problem);
 }
 
 } // namespace
 
 QString FailureMessage(const QList<PictureFailure>& failures) {
     if (failures.size() == 1) {
-        return QStringLiteral("Не удалось прочитать картинку %1.").arg(Describe(failures[0]));
+        return FileText(QT_TRANSLATE_NOOP("files", "Не удалось прочитать картинку %1."))
+            .arg(Describe(failures[0]));
     }
     QStringList files;
     QStringList lines;
@@ -168,10 +171,11 @@ QString FailureMessage(const QList<PictureFailure>& failures) {
     }
     // The same reason in the same folder, as when the folder is not there, is told once.
     if (alike) {
-        return QStringLiteral("Не удалось прочитать картинки %1 в папке %2: %3.")
+        return FileText(
+                   QT_TRANSLATE_NOOP("files", "Не удалось прочитать картинки %1 в папке %2: %3."))
             .arg(files.join(QStringLiteral(", ")), failures[0].folder, failures[0].problem);
     }
-    return QStringLiteral("Не удалось прочитать картинки:\n%1.")
+    return FileText(QT_TRANSLATE_NOOP("files", "Не удалось прочитать картинки:\n%1."))
         .arg(lines.join(QStringLiteral(";\n")));
 }
 
@@ -193,9 +197,11 @@ QImage ReadPicture(std::string_view file, PictureFailure& failure) {
             const QString program = QDir(QCoreApplication::applicationDirPath()).absolutePath();
             failure.problem =
                 QDir(current) == QDir(program)
-                    ? QStringLiteral("этой папки нет, и в папке %1 нет папки Image").arg(current)
-                    : QStringLiteral("этой папки нет, и нет папки Image ни в папке %1, ни в "
-                                     "папке программы %2")
+                    ? FileText(QT_TRANSLATE_NOOP("files",
+                                                 "этой папки нет, и в папке %1 нет папки Image"))
+                          .arg(current)
+                    : FileText(QT_TRANSLATE_NOOP("files", "этой папки нет, и нет папки Image ни в "
+                                                          "папке %1, ни в папке программы %2"))
                           .arg(current, program);
         }
         QImage blank(kPictureSide, kPictureSide, QImage::Format_RGB32);

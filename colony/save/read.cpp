@@ -3,6 +3,7 @@
 
 #include "colony/save/checksum.h"
 #include "colony/save/format.h"
+#include "colony/tr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -409,19 +410,22 @@ bool ReadHeader(std::string_view text, int& version, LoadError& error) {
     const std::string prefix = std::string(kSaveFormat) + " ";
     if (!first.starts_with(prefix)) {
         error = {1,
-                 "это не файл колонии: первая строка не «" + std::string(kSaveFormat) + " ВЕРСИЯ»"};
+                 OLMARA_TR("files", "это не файл колонии: первая строка не «%1 ВЕРСИЯ»"),
+                 {std::string(kSaveFormat)}};
         return false;
     }
     const std::string_view number = first.substr(prefix.size());
     int v = 0;
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
     if (ec != std::errc{} || ptr != number.data() + number.size() || v < 1) {
-        error = {1, "непонятная версия формата «" + std::string(number) + "»"};
+        error = {1, OLMARA_TR("files", "непонятная версия формата «%1»"), {std::string(number)}};
         return false;
     }
     if (v > kSaveVersion) {
-        error = {1, "файл записан более поздней версией игры (формат " + std::to_string(v) +
-                        ", эта игра читает до " + std::to_string(kSaveVersion) + ")"};
+        error = {1,
+                 OLMARA_TR("files", "файл записан более поздней версией игры (формат %1, эта игра "
+                                    "читает до %2)"),
+                 {std::to_string(v), std::to_string(kSaveVersion)}};
         return false;
     }
     version = v;
@@ -432,7 +436,8 @@ bool ReadHeader(std::string_view text, int& version, LoadError& error) {
 bool ChecksumLine(std::string_view text, std::string_view& body, std::uint32_t& stored,
                   LoadError& error) {
     if (text.back() != '\n') {
-        error = {LineOf(text, text.size() - 1), "файл обрезан: последняя строка не закончена"};
+        error = {LineOf(text, text.size() - 1),
+                 OLMARA_TR("files", "файл обрезан: последняя строка не закончена")};
         return false;
     }
     const std::size_t prev =
@@ -447,7 +452,8 @@ bool ChecksumLine(std::string_view text, std::string_view& body, std::uint32_t& 
     if (!shaped ||
         std::from_chars(digits.data(), digits.data() + digits.size(), stored, 16).ec !=
             std::errc{}) {
-        error = {LineOf(text, start), "файл обрезан или испорчен: в конце нет контрольной суммы"};
+        error = {LineOf(text, start),
+                 OLMARA_TR("files", "файл обрезан или испорчен: в конце нет контрольной суммы")};
         return false;
     }
     body = text.substr(0, start);
@@ -455,7 +461,8 @@ bool ChecksumLine(std::string_view text, std::string_view& body, std::uint32_t& 
 }
 
 LoadError ChecksumMismatch(std::string_view text, std::string_view body) {
-    return {LineOf(text, body.size()), "контрольная сумма не сходится: файл изменён или повреждён"};
+    return {LineOf(text, body.size()),
+            OLMARA_TR("files", "контрольная сумма не сходится: файл изменён или повреждён")};
 }
 
 // The sum of a body, worked out beside the reading of its records where that pays: on the
@@ -503,7 +510,7 @@ LoadResult Read(std::string_view text, Scanning scanning) {
     LoadResult result;
     LoadError error;
     if (text.empty()) {
-        result.error = LoadError{1, "файл пуст"};
+        result.error = LoadError{1, OLMARA_TR("files", "файл пуст")};
         return result;
     }
     if (static_cast<std::int64_t>(text.size()) > kMaxSaveBytes) {
@@ -557,8 +564,18 @@ LoadResult ReadSave(std::string_view text) {
     return save::Read(text, save::Scanning::Fast);
 }
 
-std::string LoadErrorReason(const LoadError& error) {
-    return error.broken ? "нарушено правило игры: " + BrokenRuleText(*error.broken) : error.reason;
+std::string LoadErrorReason(const LoadError& error, Words words) {
+    if (words == nullptr) {
+        return error.broken ? "нарушено правило игры: " + BrokenRuleText(*error.broken)
+                            : WithValues(error.reason, error.values);
+    }
+    if (!error.broken) {
+        return WithValues(words(kFilesContext, error.reason), error.values);
+    }
+    std::string text = words(kFilesContext, OLMARA_TR("files", "нарушено правило игры: %1"));
+    const std::size_t at = text.find("%1");
+    return at == std::string::npos ? text
+                                   : text.replace(at, 2, BrokenRuleText(*error.broken, words));
 }
 
 } // namespace colony

@@ -1,6 +1,7 @@
 // One writer for every record: it walks the descriptions of format.h.
 #include "colony/save/checksum.h"
 #include "colony/save/format.h"
+#include "colony/tr.h"
 
 #include <algorithm>
 #include <array>
@@ -267,8 +268,9 @@ void WritePart(Writer& out, const List<S, N, I, L>& list, WriteWalk& w) {
 namespace colony {
 
 std::string TooLargeToKeepReason() {
-    return "колония разрослась: её файл был бы больше " + std::to_string(kMaxSaveBytes >> 20) +
-           " МиБ, а больший игра не прочитает";
+    static_assert(kMaxSaveBytes >> 20 == 256, "the reason names the limit");
+    return OLMARA_TR(
+        "files", "колония разрослась: её файл был бы больше 256 МиБ, а больший игра не прочитает");
 }
 
 SaveWritten WriteSave(const ColonyState& state, const SaveSink& sink) {

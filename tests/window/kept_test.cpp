@@ -131,8 +131,10 @@ void KeptTest::theBoxAfterNewListsEveryKeptColony() {
     Play(game);
     QCOMPARE(AsideNotices(game).size(), 1);
     QMessageBox* box = AsideNotices(game).front();
-    QVERIFY2(box->text().contains("в окне «Сохранённые колонии» (кнопка ниже или клавиша F4)"),
-             qPrintable(box->text()));
+    QCOMPARE(box->text(), QString("Прежняя колония, прожившая 2 года, сохранена в файле %1.\n\n"
+                                  "Вернуться к ней можно в окне «Сохранённые колонии» (кнопка ниже "
+                                  "или клавиша F4) или запустив игру так:\nolmara --game %1")
+                              .arg(File("colony-1.olmara")));
     QVERIFY(game.Form().Kept() == nullptr);
     auto* list = box->findChild<QPushButton*>(QStringLiteral("KeptAsideList"));
     QCOMPARE(list->text(), QString("Сохранённые колонии…"));

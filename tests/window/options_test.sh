@@ -95,9 +95,15 @@ if [ -n "$fixture" ]; then
   cp "$fixture" "$kept/colony.olmara"
   (cd "$(dirname "$bin")" && QT_QPA_PLATFORM=offscreen timeout 3 "$bin" --seed 5 --game "$kept/colony.olmara" \
     >/dev/null 2>"$err" </dev/null)
-  if ! grep -qx 'olmara: --seed 5 is not used: the random numbers go on from .*colony.olmara' "$err" ||
+  if ! grep -qx 'olmara: --seed 5 не действует: случайные числа идут дальше из файла .*colony.olmara' "$err" ||
      [ "$(grep -c -- '--seed' "$err")" -ne 1 ]; then
     echo "FAIL: --seed with a kept game is not told in one line: $(cat "$err")"
+    fail=1
+  fi
+  (cd "$(dirname "$bin")" && QT_QPA_PLATFORM=offscreen timeout 3 "$bin" --language en --seed 5 \
+    --game "$kept/colony.olmara" >/dev/null 2>"$err" </dev/null)
+  if ! grep -qx 'olmara: --seed 5 is not used: the random numbers go on from .*colony.olmara' "$err"; then
+    echo "FAIL: --seed with a kept game is not told in English: $(cat "$err")"
     fail=1
   fi
   cmp -s "$fixture" "$kept/colony.olmara" || { echo "FAIL: starting changed the kept game"; fail=1; }

@@ -9,6 +9,8 @@ const kOwn = "ru";
 // modules into the catalogue, the "page" context) and shown through Tr.
 const kPageContext = "page";
 export const OLMARA_TR = (context, text) => text;
+// A text with a count, %n, in each language's plural forms.
+export const OLMARA_TR_N = (context, text) => text;
 // The page's title, as index.html has it.
 OLMARA_TR("page", "Ольмара");
 

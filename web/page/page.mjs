@@ -3,7 +3,7 @@
 // no state of its own.
 import OlmaraModule from "./olmara.mjs";
 import { BuildMenus, BuildWindow, PaintLegends, Pictures, Play } from "./window.mjs";
-import { OpenStore } from "./store.mjs";
+import { OpenStore, UseCounting } from "./store.mjs";
 import { AttachChronicle } from "./chronicle.mjs";
 import { AttachGuideAndAdviser } from "./adviser.mjs";
 import { ChosenLanguage, FetchCatalogue, LanguageLink, UseCatalogue } from "./language.mjs";
@@ -36,6 +36,7 @@ const module = await OlmaraModule({
   },
 });
 UseCatalogue(module, await catalogue);
+UseCounting(module);
 const pictures = module.layoutPictures();
 const windowLayout = module.layoutWindow();
 const controls = BuildWindow(windowLayout, module.layoutControls(),

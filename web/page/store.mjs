@@ -11,7 +11,7 @@
 // has both or neither, so until that transaction lands the old colony is still the kept one. A
 // transaction that fails is told, and the next one carries the colony kept aside again.
 
-import { OLMARA_TR, Tr, Translated } from "./language.mjs";
+import { OLMARA_TR, OLMARA_TR_N, Tr, Translated } from "./language.mjs";
 
 // The database, its store and the lock are the head's (start.js), which opens them first.
 // A kept text that could not be read goes to kUnreadable, then .1, .2 and on: never written over.
@@ -24,6 +24,21 @@ const kFileName = `colony${kExtension}`;
 // IndexedDB without localStorage, Firefox the whole origin's storage without its cookies.
 const kMarker = "olmara-kept";
 const kMarkerAge = 400 * 24 * 3600; // the longest a browser keeps a cookie
+
+// A text with the years a colony lived, %n, as the module renders it in the player's language;
+// UseCounting hands the module over.
+let yearsLived = (text) => text;
+
+export function UseCounting(module) {
+  yearsLived = (text, years) => module.yearsLived(text, years);
+}
+
+// A colony kept aside holds its years as a number; an earlier page kept them as its Russian words
+// ("3 года"), which begin with the number.
+function Lived(text, aside, ...values) {
+  const years = typeof aside.years === "number" ? aside.years : Number.parseInt(aside.years, 10);
+  return Tr(yearsLived(text, Number.isInteger(years) ? years : 0), ...values);
+}
 
 // The page's texts under the window; a text with %1, %2 takes the values given to Tr. Read through
 // Translated, each in the player's language.
@@ -52,20 +67,20 @@ const kTexts = Translated({
   evicted: OLMARA_TR("page", "Колония, сохранённая в этом браузере, пропала из его хранилища: браузер удалил данные " +
     "страницы (так бывает, когда на диске мало места) или их очистили. Игра начинается без неё."),
   asides: OLMARA_TR("page", "Отложенные колонии"),
-  aside: (aside) => Tr(OLMARA_TR("page", "%1 — прожила %2, отложена %3"), aside.name, aside.years,
+  aside: (aside) => Lived(OLMARA_TR_N("page", "%1 — прожила %n лет, отложена %2"), aside, aside.name,
     // The date as the player's language writes it, by that language's name for it.
     new Date(aside.at).toLocaleString(Tr(OLMARA_TR("page", "ru-RU")), { dateStyle: "short", timeStyle: "short" })),
   openAside: OLMARA_TR("page", "Открыть"),
   downloadAside: OLMARA_TR("page", "Сохранить в файл"),
   deleteAside: OLMARA_TR("page", "Удалить"),
   deleteInOtherTab: OLMARA_TR("page", "Колония открыта в другой вкладке: удалить отложенную можно там."),
-  keptAside: (aside) => Tr(OLMARA_TR("page", "Прежняя колония, прожившая %1, отложена в хранилище браузера " +
-    "под именем «%2»: её можно открыть, сохранить в файл или удалить " +
-    "в списке «Отложенные колонии» под окном."), aside.years, aside.name),
-  keptInTab: (aside, why) => Tr(OLMARA_TR("page", "Прежняя колония, прожившая %1, отложена под именем " +
-    "«%2» только в этой вкладке: %3. Закрыв вкладку, её не " +
+  keptAside: (aside) => Lived(OLMARA_TR_N("page", "Прежняя колония, прожившая %n лет, отложена в хранилище " +
+    "браузера под именем «%1»: её можно открыть, сохранить в файл или удалить " +
+    "в списке «Отложенные колонии» под окном."), aside, aside.name),
+  keptInTab: (aside, why) => Lived(OLMARA_TR_N("page", "Прежняя колония, прожившая %n лет, отложена под именем " +
+    "«%1» только в этой вкладке: %2. Закрыв вкладку, её не " +
     "вернуть; сохраните её в файл в списке «Отложенные колонии» под окном."),
-    aside.years, aside.name, why),
+    aside, aside.name, why),
   inOtherTab: OLMARA_TR("page", "колония открыта в другой вкладке"),
   noStorageHere: OLMARA_TR("page", "хранилище браузера недоступно"),
   notKeptAside: (why) => Tr(OLMARA_TR("page", "Прежнюю колонию не удалось отложить (%1), поэтому она не заменена " +

@@ -280,6 +280,41 @@ test("a damaged or foreign file is named as the window names it, and the kept co
   await context.close();
 });
 
+// Under ?lang=en: colonies kept aside counted in English years, one of them kept by an earlier page
+// with its years in Russian words; the window's damaged files opened; a kept colony that cannot be
+// read. Only the colonies' names are the player's own.
+test("in English the store's notices, lists and read faults have no Russian", async () => {
+  const context = await session.browser.newContext();
+  const page = await Open(context, "?seed=31&lang=en");
+  await NewColony(page);
+  await PassYears(page, 1);
+  await NewColony(page);
+  await PassYears(page, 2);
+  await NewColony(page);
+  await Settled(page);
+  const notices = await Notices(page);
+  assert.deepEqual(notices.map((n) => n.match(/^The previous colony, which lived (\d+ years?),/)?.[1]),
+                   ["1 year", "2 years"], notices.join("\n"));
+  await PutRecord(page, "colony-3.olmara", { name: "colony-3.olmara", text: await Kept(page, "colony-1.olmara").then((k) => k.text), years: "3 года", at: 0 });
+  await Reload(page);
+  assert.deepEqual((await Asides(page)).map((row) => row.match(/^colony-\d\.olmara - lived \d+ years?/)?.[0]),
+                   ["colony-1.olmara - lived 1 year", "colony-2.olmara - lived 2 years", "colony-3.olmara - lived 3 years"]);
+  for (const [name] of DamagedFiles()) {
+    await Import(page, name, readFileSync(new URL(`damaged/${name}`, kFixtures)));
+  }
+  const faults = await Notices(page);
+  assert.equal(faults.length, DamagedFiles().length);
+  assert.ok(faults.every((n) => n.startsWith("Could not read the colony from the file ")), faults.join("\n"));
+  await PutRecord(page, "colony", readFileSync(new URL("damaged/broken-rule.olmara", kFixtures), "utf8"));
+  await Reload(page);
+  assert.match((await Notices(page))[0], /^Could not read the colony kept in the browser, line 2: a rule of the game is broken: 17 living in houses, but 16 alive with a home\. /);
+  const shown = await page.evaluate(() => ["#notices", "#asides", "#unreadable", "#store"]
+    .map((id) => document.querySelector(id)?.textContent ?? "").join("\n"));
+  assert.ok(!/[\u0400-\u04FF]/.test(shown.replaceAll(/colony[-\w.]*\.olmara/g, "")), shown);
+  assert.deepEqual(page.failures, []);
+  await context.close();
+});
+
 test("a kept colony that cannot be read is put aside under a name of its own and the game starts without it", async () => {
   const context = await session.browser.newContext();
   const page = await Seed31(context);
