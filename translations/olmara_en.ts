@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>Добыча. Каждое поле, сторожка, лесопилка и каменоломня прибавляет к запасам свой доход, а каждая сторожка ещё %1.</source>
-        <translation>Yield. Every field, lodge, sawmill and quarry adds its income to the stores, and every lodge %1 more.</translation>
+        <translation>Yield. Every field, lodge, sawmill and quarry adds its income to the stores, and every lodge another %1.</translation>
     </message>
     <message>
         <source>Еда. Каждый живой, по порядку рождения, съедает свой паёк (таблица ниже); возраст берётся тот, что был до этого года. Кому еды на весь паёк не хватает, тот не ест ничего и проживёт на %1 меньше; журнал скажет %2 Тот, кто идёт за ним с пайком поменьше, ещё может поесть.</source>

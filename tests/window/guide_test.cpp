@@ -1,0 +1,129 @@
+// The guide in either language from the real catalogue: Russian's own catalogue changes no letter
+// of it, and the English one has no Russian left, loses no figure and fits its window as the
+// Russian does. The slots run in order: Russian's catalogue is installed first, then English's.
+#include "guidewindow.h"
+#include "harness.h"
+#include "qttranslation.h"
+#include "shown/guide.h"
+#include "shown/translate.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace olmara::test;
+
+namespace {
+
+QString Cyrillic(const QString& text) {
+    static const QRegularExpression cyrillic(QStringLiteral("\\S*[\\x{0400}-\\x{04FF}]\\S*"));
+    return cyrillic.match(text).captured();
+}
+
+// Every figure of the text, in order.
+QStringList Figures(const QString& text) {
+    static const QRegularExpression figure(QStringLiteral("\\d+"));
+    QStringList found;
+    for (auto it = figure.globalMatch(text); it.hasNext();) {
+        found << it.next().captured();
+    }
+    return found;
+}
+
+QString PlainText() {
+    return QString::fromStdString(colony::guide::PlainText(colony::guide::MakeGuide()));
+}
+
+// How the guide's window shows it in a game of that age.
+struct Opened {
+    QString title;
+    QString text;
+    bool scrollsAcross = false;
+    bool built = true;
+};
+
+Opened OpenGuide(int years) {
+    Game game(20240611);
+    game.Open();
+    bool built = true;
+    if (years > 0) {
+        game.NewColony();
+        built = game.Build("Storogka", 6, 4) && game.Build("Dom", 3, 8);
+        for (int y = 0; y < years; ++y) {
+            game.Click("Button5");
+        }
+    }
+    game.Form().ShowGuide();
+    olmara::GuideWindow* guide = game.Form().Guide();
+    QTest::qWait(0);
+    return {guide->windowTitle(), guide->Browser()->toPlainText(),
+            guide->Browser()->horizontalScrollBar()->maximum() > 0, built};
+}
+
+} // namespace
+
+class GuideTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void russianCatalogueChangesNoLetter();
+    void english_data();
+    void english();
+
+private:
+    QString russian_;
+    Opened russianWindow_;
+};
+
+void GuideTest::initTestCase() {
+    colony::SetTranslator(nullptr);
+    russian_ = PlainText();
+    russianWindow_ = OpenGuide(0);
+    QVERIFY(!russianWindow_.scrollsAcross);
+}
+
+void GuideTest::cleanupTestCase() {
+    colony::SetTranslator(nullptr);
+}
+
+void GuideTest::russianCatalogueChangesNoLetter() {
+    const QString missing = olmara::InstallTranslation(*QCoreApplication::instance(), "ru",
+                                                       QStringLiteral(OLMARA_QM_DIR));
+    // Qt's own Russian may be missing where qt6-translations-l10n is not installed; the game's
+    // catalogue may not.
+    QVERIFY2(!missing.contains(QStringLiteral("olmara_ru")), qPrintable(missing));
+    QVERIFY(colony::Translating());
+    QCOMPARE(PlainText(), russian_);
+}
+
+void GuideTest::english_data() {
+    QTest::addColumn<int>("years");
+    QTest::newRow("before the first colony") << 0;
+    QTest::newRow("a colony of 40 years") << 40;
+}
+
+void GuideTest::english() {
+    QFETCH(int, years);
+    const QString missing = olmara::InstallTranslation(*QCoreApplication::instance(), "en",
+                                                       QStringLiteral(OLMARA_QM_DIR));
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    const QString english = PlainText();
+    QVERIFY2(Cyrillic(english).isEmpty(), qPrintable(Cyrillic(english)));
+    static const QRegularExpression unfilled(QStringLiteral("%(\\d|n)"));
+    QVERIFY2(!english.contains(unfilled), qPrintable(english));
+    QCOMPARE(Figures(english), Figures(russian_));
+    QCOMPARE(english.count('\n'), russian_.count('\n'));
+
+    const Opened window = OpenGuide(years);
+    QVERIFY(window.built);
+    QCOMPARE(window.title, QStringLiteral("Guide"));
+    QVERIFY2(Cyrillic(window.text).isEmpty(), qPrintable(Cyrillic(window.text)));
+    QCOMPARE(Figures(window.text), Figures(russianWindow_.text));
+    QVERIFY2(!window.scrollsAcross, "the English guide is wider than its window");
+}
+
+QTEST_MAIN(GuideTest)
+#include "guide_test.moc"
