@@ -143,8 +143,8 @@ std::string Title(const BuildingEntry& entry) {
     return Translated(kBuildingsContext, entry.title.Utf8());
 }
 
-// The texts of the game the guide quotes that the window shows only filled in, or the log
-// writes: here with N for their number, each the rules' own letters.
+// The log's lines and the filled-in texts of the window that the guide quotes, marked here for
+// the catalogue with N for their number; each is the rules' own letters.
 constexpr bool Composed(std::string_view whole, std::string_view prefix, std::string_view suffix) {
     return whole.size() == prefix.size() + 1 + suffix.size() && whole.starts_with(prefix) &&
            whole.ends_with(suffix) && whole[prefix.size()] == 'N';

@@ -72,6 +72,8 @@ private slots:
     void russianCatalogueChangesNoLetter();
     void english_data();
     void english();
+    void quotesTheWindowsEnglish_data();
+    void quotesTheWindowsEnglish();
 
 private:
     QString russian_;
@@ -123,6 +125,26 @@ void GuideTest::english() {
     QVERIFY2(Cyrillic(window.text).isEmpty(), qPrintable(Cyrillic(window.text)));
     QCOMPARE(Figures(window.text), Figures(russianWindow_.text));
     QVERIFY2(!window.scrollsAcross, "the English guide is wider than its window");
+}
+
+// What the guide quotes of the dialog and the card is what they show in English, N for the number.
+void GuideTest::quotesTheWindowsEnglish_data() {
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("dialog") << "window" << "Прослужит %n лет" << "Прослужит N лет";
+    QTest::newRow("card") << "census" << "Возраст %n лет" << "Возраст N лет";
+}
+
+void GuideTest::quotesTheWindowsEnglish() {
+    QFETCH(QString, context);
+    QFETCH(QString, shown);
+    QFETCH(QString, quoted);
+    const QString inWindow = QCoreApplication::translate(context.toUtf8().constData(),
+                                                         shown.toUtf8().constData(), nullptr, 7);
+    QVERIFY2(Cyrillic(inWindow).isEmpty(), qPrintable(inWindow));
+    QCOMPARE(QCoreApplication::translate("guide", quoted.toUtf8().constData()),
+             QString(inWindow).replace(QStringLiteral("7"), QStringLiteral("N")));
 }
 
 QTEST_MAIN(GuideTest)
