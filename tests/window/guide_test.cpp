@@ -12,6 +12,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
+
+#include <memory>
 
 using namespace olmara::test;
 
@@ -40,7 +43,7 @@ QString PlainText() {
 struct Opened {
     QString title;
     QString text;
-    bool scrollsAcross = false;
+    bool tooWide = false;
     bool built = true;
 };
 
@@ -58,8 +61,18 @@ Opened OpenGuide(int years) {
     game.Form().ShowGuide();
     olmara::GuideWindow* guide = game.Form().Guide();
     QTest::qWait(0);
-    return {guide->windowTitle(), guide->Browser()->toPlainText(),
-            guide->Browser()->horizontalScrollBar()->maximum() > 0, built};
+    // The browser breaks a word too long for its line anywhere: laid out with every word whole,
+    // the text must keep to the window's width all the same.
+    QTextBrowser* browser = guide->Browser();
+    std::unique_ptr<QTextDocument> whole(browser->document()->clone());
+    QTextOption option = whole->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    whole->setDefaultTextOption(option);
+    whole->setTextWidth(browser->viewport()->width());
+    return {guide->windowTitle(), browser->toPlainText(),
+            browser->horizontalScrollBar()->maximum() > 0 ||
+                whole->size().width() > browser->viewport()->width(),
+            built};
 }
 
 } // namespace
@@ -84,7 +97,7 @@ void GuideTest::initTestCase() {
     colony::SetTranslator(nullptr);
     russian_ = PlainText();
     russianWindow_ = OpenGuide(0);
-    QVERIFY(!russianWindow_.scrollsAcross);
+    QVERIFY(!russianWindow_.tooWide);
 }
 
 void GuideTest::cleanupTestCase() {
@@ -124,7 +137,7 @@ void GuideTest::english() {
     QCOMPARE(window.title, QStringLiteral("Guide"));
     QVERIFY2(Cyrillic(window.text).isEmpty(), qPrintable(Cyrillic(window.text)));
     QCOMPARE(Figures(window.text), Figures(russianWindow_.text));
-    QVERIFY2(!window.scrollsAcross, "the English guide is wider than its window");
+    QVERIFY2(!window.tooWide, "the English guide is wider than its window");
 }
 
 // What the guide quotes of the dialog and the card is what they show in English, N for the number.
