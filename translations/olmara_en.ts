@@ -977,6 +977,555 @@ The seed used is printed on standard error at start-up.
     </message>
 </context>
 <context>
+    <name>guide</name>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n лет</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n дерева</source>
+        <translation>
+            <numerusform>%n wood</numerusform>
+            <numerusform>%n wood</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Дерево</source>
+        <translation>Wood</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n камня</source>
+        <translation>
+            <numerusform>%n stone</numerusform>
+            <numerusform>%n stone</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Камень</source>
+        <translation>Stone</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шкур</source>
+        <translation>
+            <numerusform>%n hide</numerusform>
+            <numerusform>%n hides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шкуры</source>
+        <translation>Hides</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n еды</source>
+        <translation>
+            <numerusform>%n food</numerusform>
+            <numerusform>%n food</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Еда</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <source>ничего</source>
+        <translation>nothing</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1–%n лет</source>
+        <translation>
+            <numerusform>%1–%n year</numerusform>
+            <numerusform>%1–%n years</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Не хватает ресурсов на постройку.</source>
+        <translation>Not enough resources to build.</translation>
+    </message>
+    <message>
+        <source>Людям не хватает еды! Продолжительность жизни снижается!</source>
+        <translation>People are short of food! Lives are getting shorter!</translation>
+    </message>
+    <message>
+        <source>Часть продовольствия похищена БОМЖами...</source>
+        <translation>Some food was stolen by the homeless...</translation>
+    </message>
+    <message>
+        <source>Часть продовольствия пропала, так как негде хранить.</source>
+        <translation>Some food spoiled, as there is nowhere to store it.</translation>
+    </message>
+    <message>
+        <source>Постройка разрушена!</source>
+        <translation>The building is destroyed!</translation>
+    </message>
+    <message>
+        <source>Наша колония вымерла...</source>
+        <translation>Our colony has died out...</translation>
+    </message>
+    <message>
+        <source>Умерших за год: N чел</source>
+        <translation>Died this year: N</translation>
+    </message>
+    <message>
+        <source>Родилось: N чел</source>
+        <translation>Born: N</translation>
+    </message>
+    <message>
+        <source>Прослужит N лет</source>
+        <translation>Lasts N more years</translation>
+    </message>
+    <message>
+        <source>Возраст N лет</source>
+        <translation>Age: N years</translation>
+    </message>
+    <message>
+        <source>Как играть</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>Постройки</source>
+        <translation>Buildings</translation>
+    </message>
+    <message>
+        <source>Год за годом</source>
+        <translation>Year by year</translation>
+    </message>
+    <message>
+        <source>Рождения</source>
+        <translation>Births</translation>
+    </message>
+    <message>
+        <source>Счётчики</source>
+        <translation>Counters</translation>
+    </message>
+    <message>
+        <source>Окно постройки</source>
+        <translation>The building window</translation>
+    </message>
+    <message>
+        <source>Перепись</source>
+        <translation>The census</translation>
+    </message>
+    <message>
+        <source>Клавиши и советы</source>
+        <translation>Keys and advice</translation>
+    </message>
+    <message>
+        <source>Вы — староста колонии на карте %1 × %2 клеток. Колонию основывает команда %3; она же в любой день начинает всё заново.</source>
+        <translation>You are the elder of a colony on a map of %1 × %2 cells. The command %3 founds the colony; on any day it also starts everything over.</translation>
+    </message>
+    <message>
+        <source>Стройка идёт в два шага. Выберите постройку в меню %1: если всех её запасов хватает, журнал попросит указать место, и постройка встанет на пустую клетку, по которой вы щёлкнете. Если чего-то не хватает, журнал скажет %2 Какого запаса не хватило, видно по ценам в разделе %3. Цена проверяется, когда команда выбрана, а списывается, когда постройка встаёт на клетку: если между ними прошёл год, запас может уйти в минус.</source>
+        <translation>Building takes two steps. Choose a building in the %1 menu: if there is enough of everything it costs, the log asks for a place, and the building goes up on the empty cell you click. If anything is short, the log says %2 Which store fell short shows in the prices in the section %3. The price is checked when the command is chosen and taken when the building goes on its cell: if a year passed in between, a store can go below zero.</translation>
+    </message>
+    <message>
+        <source>%1 и щелчок по постройке сносят её: ничего не возвращается, а её работники становятся свободными. %2 отменяет выбранную команду. Команда, что ждёт щелчка по карте, пропадает без слов, если за год развалилась хоть одна постройка.</source>
+        <translation>%1 and a click on a building pull it down: nothing comes back, and its workers become free. %2 cancels the chosen command. A command waiting for a click on the map is dropped without a word if any building fell apart during the year.</translation>
+    </message>
+    <message>
+        <source>Щелчок по постройке, когда никакая команда не ждёт, открывает её окно (раздел %1). Там %2 ставит на работу свободного взрослого, а %3 снимает работника. Кого именно, решает случай: работник не привязан к постройке, постройка лишь считает, сколько её мест занято, а работники одного ремесла общие на всю колонию.</source>
+        <translation>A click on a building while no command waits opens its window (section %1). There %2 puts a free adult to work, and %3 takes a worker off. Which one is up to chance: a worker is not tied to a building, a building only counts how many of its places are taken, and the workers of one trade are shared by the whole colony.</translation>
+    </message>
+    <message>
+        <source>%1 проживает год (раздел %2). Пока открыто окно постройки или перепись, ход и меню недоступны. %3 показывает каждого, кто когда-либо жил в колонии, живых и мёртвых, по порядку рождения.</source>
+        <translation>%1 lives through a year (section %2). While a building window or the census is open, the turn and the menus are unavailable. %3 shows everyone who ever lived in the colony, the living and the dead, in order of birth.</translation>
+    </message>
+    <message>
+        <source>Цена: %1. Служит %2. Даёт жильё %3: пока в домах есть свободное место, новорождённый получает дом. Работников в доме нет, его места — жилые. Когда дом разваливается или его сносят, жильцы остаются с домом, но мест для новорождённых становится на %4 меньше.</source>
+        <translation>Price: %1. Lasts %2. Houses %3: while the houses have room, a newborn gets a home. A house has no workers; its places are for living in. When a house falls apart or is pulled down, its residents keep their homes, but there are %4 fewer places for newborns.</translation>
+    </message>
+    <message>
+        <source>домов</source>
+        <translation>houses</translation>
+    </message>
+    <message>
+        <source>Цена: %1. Служит %2. Хранят %3: в конце года еды остаётся не больше, чем вмещают все закрома вместе, остальное пропадает. Без закромов пропадает вся еда, что осталась после года. Закрома, которым остался последний год, ещё хранят урожай этого года. Работников в закромах нет.</source>
+        <translation>Price: %1. Lasts %2. Holds %3: at the end of the year no more food is left than all the granaries hold together; the rest spoils. Without granaries, all the food left after the year spoils. A granary in its last year still holds that year&apos;s harvest. A granary has no workers.</translation>
+    </message>
+    <message>
+        <source>закромов</source>
+        <translation>granaries</translation>
+    </message>
+    <message>
+        <source>Цена: %1. Служит %2. %3 для пахарей (%4); каждый пахарь даёт %5 в год. Когда постройка разваливается или её сносят, столько пахарей, сколько мест было занято, становятся свободными.</source>
+        <translation>Price: %1. Lasts %2. %3 for ploughmen (%4); each ploughman yields %5 a year. When the building falls apart or is pulled down, as many ploughmen as held its places become free.</translation>
+    </message>
+    <message>
+        <source>полей</source>
+        <translation>fields</translation>
+    </message>
+    <message>
+        <source>%1 работает на поле</source>
+        <translation>%1 works in a field</translation>
+    </message>
+    <message>
+        <source>Цена: %1. Служит %2. %3 для охотников (%4); каждый охотник даёт %5 в год, а сама сторожка каждый год даёт %6, даже без охотников. Когда постройка разваливается или её сносят, столько охотников, сколько мест было занято, становятся свободными.</source>
+        <translation>Price: %1. Lasts %2. %3 for hunters (%4); each hunter yields %5 a year, and the lodge itself gives %6 a year, even without hunters. When the building falls apart or is pulled down, as many hunters as held its places become free.</translation>
+    </message>
+    <message>
+        <source>сторожек</source>
+        <translation>lodges</translation>
+    </message>
+    <message>
+        <source>%1 работает в сторожке</source>
+        <translation>%1 works at a lodge</translation>
+    </message>
+    <message>
+        <source>Цена: %1. Служит %2. %3 для лесорубов (%4); каждый лесоруб даёт %5 в год. Когда постройка разваливается или её сносят, столько лесорубов, сколько мест было занято, становятся свободными.</source>
+        <translation>Price: %1. Lasts %2. %3 for woodcutters (%4); each woodcutter yields %5 a year. When the building falls apart or is pulled down, as many woodcutters as held its places become free.</translation>
+    </message>
+    <message>
+        <source>лесопилок</source>
+        <translation>sawmills</translation>
+    </message>
+    <message>
+        <source>%1 работает на лесопилке</source>
+        <translation>%1 works at a sawmill</translation>
+    </message>
+    <message>
+        <source>Цена: %1. Служит %2. %3 для камнетесов (%4); каждый камнетес даёт %5 в год. Когда постройка разваливается или её сносят, столько камнетесов, сколько мест было занято, становятся свободными.</source>
+        <translation>Price: %1. Lasts %2. %3 for stonecutters (%4); each stonecutter yields %5 a year. When the building falls apart or is pulled down, as many stonecutters as held its places become free.</translation>
+    </message>
+    <message>
+        <source>каменоломен</source>
+        <translation>quarries</translation>
+    </message>
+    <message>
+        <source>%1 работает в каменоломне</source>
+        <translation>%1 works in a quarry</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n жителям</source>
+        <translation>
+            <numerusform>%n resident</numerusform>
+            <numerusform>%n residents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n рабочих мест</source>
+        <translation>
+            <numerusform>%n workplace</numerusform>
+            <numerusform>%n workplaces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Постройка</source>
+        <translation>Building</translation>
+    </message>
+    <message>
+        <source>Мест</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Служит, лет</source>
+        <translation>Lasts, years</translation>
+    </message>
+    <message>
+        <source>Работник даёт в год</source>
+        <translation>A worker yields a year</translation>
+    </message>
+    <message>
+        <source>Места дома — жильё на %1, а не рабочие места; закрома хранят по %2; сторожка сверх того, что дают охотники, каждый год даёт %3.</source>
+        <translation>A house&apos;s places are homes for %1, not workplaces; a granary holds %2; a lodge gives %3 a year on top of what its hunters bring.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n жителей</source>
+        <translation>
+            <numerusform>%n resident</numerusform>
+            <numerusform>%n residents</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Постройка сама по себе ничего не даёт: доход идёт от её работников, по столько за каждого (кроме %1, что сторожка даёт и без охотников). Поэтому новое поле ничего не прибавит, пока на старых есть свободные места: ставьте людей туда. Работать может только взрослый (с %2) с домом и без работы; БОМЖи не работают никогда. Дерево, камень и шкуры даёт только своя постройка: если последняя лесопилка развалится, а на новую дерева не хватит, дерева не будет больше никогда.</source>
+        <translation>A building by itself gives nothing: the income comes from its workers, so much for each (but for the %1 a lodge gives even without hunters). So a new field adds nothing while the old ones have free places: put people there. Only an adult (%2 or older) with a home and without work can work; the homeless never work. Wood, stone and hides come only from their own building: if the last sawmill falls apart and there is not enough wood for a new one, there will never be wood again.</translation>
+    </message>
+    <message>
+        <source>%1 и больше</source>
+        <translation>%1 or more</translation>
+    </message>
+    <message>
+        <source>%1 проживает год, всегда в одном порядке:</source>
+        <translation>%1 lives through a year, always in the same order:</translation>
+    </message>
+    <message>
+        <source>Журнал очищается: после хода в нём только то, что случилось за этот год.</source>
+        <translation>The log is cleared: after the turn it holds only what happened in that year.</translation>
+    </message>
+    <message>
+        <source>Добыча. Каждое поле, сторожка, лесопилка и каменоломня прибавляет к запасам свой доход, а каждая сторожка ещё %1.</source>
+        <translation>Yield. Every field, lodge, sawmill and quarry adds its income to the stores, and every lodge another %1.</translation>
+    </message>
+    <message>
+        <source>Еда. Каждый живой, по порядку рождения, съедает свой паёк (таблица ниже); возраст берётся тот, что был до этого года. Кому еды на весь паёк не хватает, тот не ест ничего и проживёт на %1 меньше; журнал скажет %2 Тот, кто идёт за ним с пайком поменьше, ещё может поесть.</source>
+        <translation>Food. Everyone alive, in order of birth, eats their ration (table below); the age that counts is the one before this year. Whoever lacks food for the whole ration eats nothing and will live %1 less; the log says %2 Someone after them with a smaller ration may still eat.</translation>
+    </message>
+    <message>
+        <source>Кража. Если БОМЖей больше %1, они крадут от %2 до %3 еды, если столько есть; журнал скажет %4</source>
+        <translation>Theft. If there are more than %1 homeless, they steal %2 to %3 food, if there is that much; the log says %4</translation>
+    </message>
+    <message>
+        <source>Хранение. Еды остаётся не больше %1 на каждые закрома, остальное пропадает: %2 Дерево, камень и шкуры хранятся без предела.</source>
+        <translation>Storage. No more than %1 food is kept for each granary; the rest spoils: %2 Wood, stone and hides are stored without limit.</translation>
+    </message>
+    <message>
+        <source>Износ. Каждой постройке остаётся служить на год меньше; та, которой оставался 1 год, разваливается (%1), и её работники становятся свободными.</source>
+        <translation>Wear. Every building has a year less to serve; one that had 1 year left falls apart (%1), and its workers become free.</translation>
+    </message>
+    <message>
+        <source>Колонии прибавляется год.</source>
+        <translation>The colony grows a year older.</translation>
+    </message>
+    <message>
+        <source>Старение и смерть. Каждый живой стареет на год. В %1 ребёнок становится взрослым без работы (%2); если у него есть дом, он прибавляется к свободным людям. Умирает тот, чей возраст дошёл до срока его жизни (таблица ниже); умершие остаются в переписи. Журнал: %3.</source>
+        <translation>Ageing and death. Everyone alive grows a year older. At %1 of age a child becomes an adult without work (%2); one with a home joins the free people. Whoever reaches the end of their lifespan dies (table below); the dead stay in the census. Log: %3.</translation>
+    </message>
+    <message>
+        <source>Рождения (ниже). Журнал: %1.</source>
+        <translation>Births (below). Log: %1.</translation>
+    </message>
+    <message>
+        <source>Если не осталось ни одного живого, журнал скажет %1 Годы всё равно идут дальше.</source>
+        <translation>If nobody is left alive, the log says %1 The years go on all the same.</translation>
+    </message>
+    <message>
+        <source>Паёк на год:</source>
+        <translation>Rations for a year:</translation>
+    </message>
+    <message>
+        <source>с домом</source>
+        <translation>with a home</translation>
+    </message>
+    <message>
+        <source>БОМЖ</source>
+        <translation>homeless</translation>
+    </message>
+    <message>
+        <source>взрослый, с %1</source>
+        <translation>adult, %1 or older</translation>
+    </message>
+    <message>
+        <source>ребёнок, младше %1</source>
+        <translation>child, under %1</translation>
+    </message>
+    <message>
+        <source>Срок жизни:</source>
+        <translation>Lifespan:</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>Who</translation>
+    </message>
+    <message>
+        <source>Живёт</source>
+        <translation>Lives</translation>
+    </message>
+    <message>
+        <source>основатель колонии</source>
+        <translation>a founder of the colony</translation>
+    </message>
+    <message>
+        <source>родившийся с домом</source>
+        <translation>born with a home</translation>
+    </message>
+    <message>
+        <source>родившийся БОМЖом</source>
+        <translation>born homeless</translation>
+    </message>
+    <message>
+        <source>за каждый голодный год</source>
+        <translation>for each hungry year</translation>
+    </message>
+    <message>
+        <source>на %1 меньше</source>
+        <translation>%1 less</translation>
+    </message>
+    <message>
+        <source>Рожать может только свободная взрослая женщина: без работы (%1), с домом или без; работающая не рожает. Отцом может быть любой взрослый мужчина. Нужны хотя бы %2 и один мужчина, и считаются те, кто пережил этот год. Сколько детей родится, решает случай, в пределах таблицы:</source>
+        <translation>Only a free adult woman can give birth: without work (%1), with a home or without; a working woman bears no children. Any adult man can be a father. It takes at least %2 and one man, and only those who lived through the year count. How many children are born is up to chance, within the table:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n таких женщин</source>
+        <translation>
+            <numerusform>%n such woman</numerusform>
+            <numerusform>%n such women</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Свободных женщин</source>
+        <translation>Free women</translation>
+    </message>
+    <message>
+        <source>Родится детей</source>
+        <translation>Children born</translation>
+    </message>
+    <message>
+        <source>Новорождённый получает дом, пока в домах есть свободное место: мест по %1 в каждом доме, и заняты они всеми живыми, у кого есть дом. Когда места кончились, ребёнок рождается БОМЖом и остаётся им на всю жизнь: живёт %2, ест на %3 больше, никогда не работает и не получит дом, даже если построить новый. Износ или снос дома никого не выгоняет на улицу, но тогда жильцов может стать больше, чем мест, и все новорождённые будут БОМЖами, пока места не освободятся.</source>
+        <translation>A newborn gets a home while the houses have room: %1 places in each house, taken by everyone alive who has a home. When the places run out, a child is born homeless and stays so for life: lives %2, eats %3 more, never works and never gets a home, even if a new one is built. A house worn out or pulled down puts nobody on the street, but then there may be more residents than places, and every newborn will be homeless until places free up.</translation>
+    </message>
+    <message>
+        <source>Где</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Что значит</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>строка под картой</source>
+        <translation>the line under the map</translation>
+    </message>
+    <message>
+        <source>%1: сколько лет колонии; до первой колонии там %2.</source>
+        <translation>%1: how old the colony is; before the first colony it reads %2.</translation>
+    </message>
+    <message>
+        <source>левая колонка, вверху</source>
+        <translation>left column, top</translation>
+    </message>
+    <message>
+        <source>сверху вниз: сколько людей живо, запасы еды, дерева, камня и шкур. Запас может быть меньше нуля: цена постройки списывается без новой проверки.</source>
+        <translation>top to bottom: how many people are alive, the stores of food, wood, stone and hides. A store can be below zero: a building&apos;s price is taken without a new check.</translation>
+    </message>
+    <message>
+        <source>левая колонка, внизу</source>
+        <translation>left column, bottom</translation>
+    </message>
+    <message>
+        <source>сверху вниз: сколько на карте %1.</source>
+        <translation>top to bottom: how many %1 stand on the map.</translation>
+    </message>
+    <message>
+        <source>живые дети, младше %1, с домом и без.</source>
+        <translation>the children alive, under %1, with a home or without.</translation>
+    </message>
+    <message>
+        <source>взрослые с домом и без работы: только их можно поставить на работу. БОМЖей здесь нет.</source>
+        <translation>adults with a home and without work: only they can be put to work. The homeless are not among them.</translation>
+    </message>
+    <message>
+        <source>живые БОМЖи, взрослые и дети.</source>
+        <translation>the homeless alive, adults and children.</translation>
+    </message>
+    <message>
+        <source>журнал справа</source>
+        <translation>the log on the right</translation>
+    </message>
+    <message>
+        <source>что сделала последняя команда или что случилось за последний год.</source>
+        <translation>what the last command did or what happened in the last year.</translation>
+    </message>
+    <message>
+        <source>Если задержать мышь на числе, подсказка скажет, что оно считает.</source>
+        <translation>Hold the mouse over a number, and a hint tells what it counts.</translation>
+    </message>
+    <message>
+        <source>заголовок и картинка</source>
+        <translation>title and picture</translation>
+    </message>
+    <message>
+        <source>какая это постройка.</source>
+        <translation>which building it is.</translation>
+    </message>
+    <message>
+        <source>сколько лет постройка ещё простоит. С одним годом она развалится в ближайший ход.</source>
+        <translation>how many years the building will still stand. With one year left it falls apart at the next turn.</translation>
+    </message>
+    <message>
+        <source>у поля, сторожки, лесопилки и каменоломни — рабочие места; у дома — места для жильцов; у закромов мест нет.</source>
+        <translation>a field, lodge, sawmill or quarry has workplaces; a house has places for residents; a granary has no places.</translation>
+    </message>
+    <message>
+        <source>сколько рабочих мест занято. У дома здесь всегда 0: эта строка считает работников, а их в доме нет; жильцов домов колония считает вместе, а не по домам.</source>
+        <translation>how many workplaces are taken. A house always shows 0 here: this line counts workers, and a house has none; the colony counts the residents of all houses together, not house by house.</translation>
+    </message>
+    <message>
+        <source>снять работника (он станет свободным) и поставить свободного взрослого с домом. Кого, выбирает случай среди всех работников этого ремесла или всех свободных. Для дома и закромов кнопки недоступны.</source>
+        <translation>take a worker off (they become free) and put a free adult with a home to work. Which one, chance picks among all the workers of that trade or all the free. For a house and a granary the buttons are unavailable.</translation>
+    </message>
+    <message>
+        <source>сколько постройка даст за год при стольких работниках; у дома и закромов — %1.</source>
+        <translation>how much the building yields in a year with that many workers; a house and a granary show %1.</translation>
+    </message>
+    <message>
+        <source>закрывает окно и оставляет работников в постройке. Пока окно открыто, ход и меню недоступны.</source>
+        <translation>closes the window and leaves the workers in the building. While the window is open, the turn and the menus are unavailable.</translation>
+    </message>
+    <message>
+        <source>заголовок: в переписи все, кто жил.</source>
+        <translation>title: the census holds everyone who has lived.</translation>
+    </message>
+    <message>
+        <source>число между %1 и %2</source>
+        <translation>the number between %1 and %2</translation>
+    </message>
+    <message>
+        <source>номер жителя по порядку рождения; первые номера — основатели. Стрелки листают на одного, %1 закрывает перепись.</source>
+        <translation>the resident&apos;s number in order of birth; the first numbers are the founders. The arrows turn one at a time, %1 closes the census.</translation>
+    </message>
+    <message>
+        <source>имя</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>имя жителя.</source>
+        <translation>the resident&apos;s name.</translation>
+    </message>
+    <message>
+        <source>полных лет; %1 — родился в последний год. Умерший сохраняет возраст, в котором умер.</source>
+        <translation>full years; %1 means born in the last year. The dead keep the age at which they died.</translation>
+    </message>
+    <message>
+        <source>%1 — взрослый без работы; %2; %3 — младше %4; %5 — умер.</source>
+        <translation>%1 — an adult without work; %2; %3 — under %4; %5 — died.</translation>
+    </message>
+    <message>
+        <source>%1 или %2.</source>
+        <translation>%1 or %2.</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>есть ли у жителя дом. Это решается при рождении и не меняется никогда.</source>
+        <translation>whether the resident has a home. This is settled at birth and never changes.</translation>
+    </message>
+    <message>
+        <source>год смерти; у живых строка пуста.</source>
+        <translation>the year of death; empty for the living.</translation>
+    </message>
+    <message>
+        <source>%1 — этот справочник.</source>
+        <translation>%1 — this guide.</translation>
+    </message>
+    <message>
+        <source>%1 — летопись колонии: все годы в графиках и в таблице, которую можно сохранить в CSV.</source>
+        <translation>%1 — the colony&apos;s chronicle: every year in charts and in a table that can be saved as CSV.</translation>
+    </message>
+    <message>
+        <source>%1 — %2: что грозит колонии и когда. Число после %3 в строке внизу окна игры — сколько советов сейчас.</source>
+        <translation>%1 — %2: what threatens the colony and when. The number after %3 in the line at the bottom of the game&apos;s window is how many pieces of advice there are now.</translation>
+    </message>
+    <message>
+        <source>Советы считаются заново после каждого действия, только из того, что есть в колонии; случай в них не участвует, поэтому кражу и число рождений они не угадывают. Совет пропадает, как только перестаёт быть верным. Клетки в советах названы столбцом, слева направо от 1 до %1, и рядом, сверху вниз.</source>
+        <translation>The advice is worked out again after every action, only from what is in the colony; chance plays no part in it, so it cannot foresee thefts or how many are born. A piece of advice goes as soon as it stops being true. The advice names a cell by its column, from 1 to %1 left to right, and its row, top to bottom.</translation>
+    </message>
+</context>
+<context>
     <name>kept</name>
     <message>
         <source>прежняя осталась в файле %1</source>

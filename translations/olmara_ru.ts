@@ -80,6 +80,89 @@
     </message>
 </context>
 <context>
+    <name>guide</name>
+    <message numerus="yes">
+        <source>%n лет</source>
+        <translation>
+            <numerusform>%n год</numerusform>
+            <numerusform>%n года</numerusform>
+            <numerusform>%n лет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n дерева</source>
+        <translation>
+            <numerusform>%n дерева</numerusform>
+            <numerusform>%n дерева</numerusform>
+            <numerusform>%n дерева</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n камня</source>
+        <translation>
+            <numerusform>%n камня</numerusform>
+            <numerusform>%n камня</numerusform>
+            <numerusform>%n камня</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шкур</source>
+        <translation>
+            <numerusform>%n шкура</numerusform>
+            <numerusform>%n шкуры</numerusform>
+            <numerusform>%n шкур</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n еды</source>
+        <translation>
+            <numerusform>%n еды</numerusform>
+            <numerusform>%n еды</numerusform>
+            <numerusform>%n еды</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1–%n лет</source>
+        <translation>
+            <numerusform>%1–%n год</numerusform>
+            <numerusform>%1–%n года</numerusform>
+            <numerusform>%1–%n лет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n жителям</source>
+        <translation>
+            <numerusform>%n жителю</numerusform>
+            <numerusform>%n жителям</numerusform>
+            <numerusform>%n жителям</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n рабочих мест</source>
+        <translation>
+            <numerusform>%n рабочее место</numerusform>
+            <numerusform>%n рабочих места</numerusform>
+            <numerusform>%n рабочих мест</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n жителей</source>
+        <translation>
+            <numerusform>%n жителя</numerusform>
+            <numerusform>%n жителей</numerusform>
+            <numerusform>%n жителей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n таких женщин</source>
+        <translation>
+            <numerusform>%n такая женщина</numerusform>
+            <numerusform>%n такие женщины</numerusform>
+            <numerusform>%n таких женщин</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kept</name>
     <message numerus="yes">
         <source>Прежняя колония, прожившая %n лет, сохранена в файле %1.

@@ -48,7 +48,7 @@ emscripten::val Block(const colony::guide::Block& block) {
 emscripten::val Guide() {
     const colony::guide::Guide guide = colony::guide::MakeGuide();
     emscripten::val g = emscripten::val::object();
-    g.set("caption", Text(colony::caption::kGuideTitle));
+    g.set("caption", Text(colony::Translated(colony::kWindowContext, colony::caption::kGuideTitle)));
     g.set("title", guide.title);
     emscripten::val sections = emscripten::val::array();
     for (const colony::guide::Section& s : guide.sections) {

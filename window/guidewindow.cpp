@@ -2,6 +2,7 @@
 
 #include "colony/captions.h"
 #include "qtvalues.h"
+#include "shown/translate.h"
 
 #include <QTextBrowser>
 #include <QUrl>
@@ -97,7 +98,8 @@ QString GuideHtml(const colony::guide::Guide& guide) {
 GuideWindow::GuideWindow(const std::array<QImage, 7>& pictures, QWidget* game)
     : QWidget(game, Qt::Window) {
     setObjectName(QStringLiteral("Guide"));
-    setWindowTitle(FromView(colony::caption::kGuideTitle));
+    setWindowTitle(QString::fromStdString(
+        colony::Translated(colony::kWindowContext, colony::caption::kGuideTitle)));
     auto* layout = new QVBoxLayout(this);
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("GuideText"));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace colony::guide {
@@ -90,6 +91,16 @@ TEST(Guide, FollowsEveryPriceLifeAndYieldOfTheCatalogueItIsGiven) {
             EXPECT_TRUE(Has(About(g, kind), "даёт " + Amount(kOdd + 2, Catalogue(kind).yield)));
         }
     }
+}
+
+// The whole Russian guide, letter for letter as it was first written: its FNV-1a.
+TEST(Guide, RussianStaysLetterForLetter) {
+    const std::string text = PlainText(MakeGuide());
+    std::uint64_t digest = 14695981039346656037ULL;
+    for (const char ch : text) {
+        digest = (digest ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+    }
+    EXPECT_EQ(digest, 613671602881212091ULL) << text;
 }
 
 TEST(Guide, GivesTheLodgesPriceInEachStore) {

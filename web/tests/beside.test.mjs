@@ -55,6 +55,29 @@ test("the guide tells the lodge's price from the catalogue, beside its picture",
   await page.close();
 });
 
+// The guide's panel as the page shows it: its whole text, caption and all.
+async function GuideText(query) {
+  const { page, failures } = await OpenPage(session, query);
+  await page.keyboard.press("F1");
+  await page.waitForSelector("#guide", { state: "visible" });
+  const text = await page.evaluate(() => document.getElementById("guide").innerText);
+  const header = await page.evaluate(() =>
+    [...document.querySelector("#guide th").parentElement.cells].slice(1, 5).map((c) => c.textContent));
+  assert.deepEqual(failures, []);
+  await page.close();
+  return { text, header };
+}
+
+test("in English the guide has no Russian left and every figure of the Russian one, in order", async () => {
+  const russian = await GuideText("?seed=1");
+  const english = await GuideText("?seed=1&lang=en");
+  assert.equal(english.text.match(/\S*[\u0400-\u04FF]\S*/)?.[0], undefined);
+  assert.deepEqual(english.header, ["Wood", "Stone", "Hides", "Food"]);
+  assert.ok(english.text.startsWith("Guide"), english.text.slice(0, 40));
+  const figures = (text) => text.match(/\d+/g);
+  assert.deepEqual(figures(english.text), figures(russian.text));
+});
+
 // The open panels' boxes, in the page's pixels.
 function Boxes(page) {
   return page.evaluate(() => Object.fromEntries(["window", "chronicle", "guide", "adviser"].map((id) => {
