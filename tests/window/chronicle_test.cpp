@@ -8,15 +8,18 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QChart>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -25,6 +28,9 @@
 #include <QValueAxis>
 #include <QWheelEvent>
 #include <QXYSeries>
+
+#include "shown/people.h"
+#include "shown/translate.h"
 
 #include <algorithm>
 #include <limits>
@@ -165,7 +171,9 @@ private slots:
     void keptColonyBringsItsYears_data();
     void keptColonyBringsItsYears();
     void csvRoundTrips();
+    void csvAsThePageWritesIt_data();
     void csvAsThePageWritesIt();
+    void englishShowsNoRussian();
     void failingExportGivesOneBox_data();
     void failingExportGivesOneBox();
     void csvCutShortIsNeverKept_data();
@@ -383,9 +391,24 @@ void ChronicleWindowTest::csvRoundTrips() {
     }
 }
 
+void ChronicleWindowTest::csvAsThePageWritesIt_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("header"); // none: the kept file's own
+    QTest::newRow("Russian") << "ru" << QString();
+    QTest::newRow("English") << "en"
+                             << "Year,Living,Children,Free,Homeless,Born,Died,Died of old age,"
+                                "Died of hunger,Food,Wood,Stone,Hides,Houses,Granaries,Fields,"
+                                "Lodges,Sawmills,Quarries";
+}
+
 // The file of a scripted game, byte for byte as the page's tests expect the page's download to be:
-// seed 77, a new colony and 40 years. OLMARA_REWRITE_GOLDEN=1 writes it anew.
+// seed 77, a new colony and 40 years. OLMARA_REWRITE_GOLDEN=1 writes it anew. In English its
+// header is English and its figures the same.
 void ChronicleWindowTest::csvAsThePageWritesIt() {
+    QFETCH(QString, language);
+    QFETCH(QString, header);
+    const Language shown(language.toStdString(), QStringLiteral(OLMARA_QM_DIR));
+    QVERIFY2(shown.Missing().isEmpty(), qPrintable(shown.Missing()));
     Game game(77);
     game.Open();
     game.NewColony();
@@ -410,8 +433,119 @@ void ChronicleWindowTest::csvAsThePageWritesIt() {
     }
     QFile file(kept);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(kept));
-    QCOMPARE(bytes, file.readAll());
+    QByteArray expected = file.readAll();
+    if (!header.isEmpty()) {
+        expected = header.toUtf8() + expected.mid(expected.indexOf('\n'));
+    }
+    QCOMPARE(bytes, expected);
     QCOMPARE(bytes.count('\n'), 41 + 1); // the header, the founding year and 40 more
+    QCOMPARE(QByteArray::fromStdString(colony::ChronicleCsv(game.Rules().History())), expected);
+}
+
+// In English the chronicle's window shows no Russian but the colonists' names, and every heading
+// of its tables is as wide as its title.
+void ChronicleWindowTest::englishShowsNoRussian() {
+    const Language english("en", QStringLiteral(OLMARA_QM_DIR));
+    QVERIFY2(english.Missing().isEmpty(), qPrintable(english.Missing()));
+    Game game(20240611);
+    game.Open();
+    game.NewColony();
+    game.PressCell(3, 2); // the starting field, and two to work it
+    game.Click("Button3");
+    game.Click("Button3");
+    game.Click("Button1");
+    for (int i = 0; i < 3; ++i) {
+        game.Click("Button5");
+    }
+    PressF2(game);
+    ChronicleWindow* window = Opened(game);
+    QVERIFY(window != nullptr);
+    window->resize(960, 720);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), QString("Colony chronicle"));
+
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    QStringList russian;
+    const auto check = [&](const QString& where, const QString& text) {
+        if (text.contains(cyrillic)) {
+            russian << where + ": " + text;
+        }
+    };
+    auto* tabs = window->findChild<QTabWidget*>();
+    for (int t = 0; t < tabs->count(); ++t) {
+        tabs->setCurrentIndex(t);
+        check("tab", tabs->tabText(t));
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            check(label->objectName(), label->text());
+        }
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            check(button->objectName(), button->text());
+            if (button->isVisible() && !button->text().isEmpty()) {
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <=
+                             button->width() - 4,
+                         qPrintable(button->text()));
+            }
+        }
+        for (const QComboBox* box : window->findChildren<QComboBox*>()) {
+            for (int i = 0; i < box->count(); ++i) {
+                check(box->objectName(), box->itemText(i));
+            }
+        }
+    }
+    for (olmara::ChronicleChartView* view : window->Charts()->Views()) {
+        QChart* chart = view->chart();
+        for (const QAbstractAxis* axis : chart->axes()) {
+            check(view->objectName() + " axis", axis->titleText());
+        }
+        for (const QAbstractSeries* series : chart->series()) {
+            check(view->objectName() + " line", series->name());
+        }
+        for (const QGraphicsItem* item : chart->childItems()) {
+            if (const auto* t = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) {
+                check(view->objectName() + " scale", t->text());
+            }
+        }
+    }
+    const QString readout = window->Charts()->Readout();
+    QVERIFY2(readout.contains(QRegularExpression("^Births and deaths — year \\d+: born \\d+, died of "
+                                                 "old age \\d+, of hunger \\d+$",
+                                                 QRegularExpression::MultilineOption)),
+             qPrintable(readout));
+    for (const QTableView* table : window->findChildren<QTableView*>()) {
+        const QAbstractItemModel* model = table->model();
+        const QHeaderView* header = table->horizontalHeader();
+        const bool people = table->objectName() == "peopleTable";
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString title = model->headerData(c, Qt::Horizontal).toString();
+            if (!people || c != colony::pcName) {
+                check(table->objectName() + " title", title);
+                for (int r = 0; r < std::min(model->rowCount(), 50); ++r) {
+                    check(table->objectName() + " cell", model->data(model->index(r, c)).toString());
+                }
+            }
+            if (!header->isSectionHidden(c)) {
+                for (const QString& line : title.split('\n')) {
+                    QVERIFY2(header->fontMetrics().horizontalAdvance(line) <= header->sectionSize(c),
+                             qPrintable(line));
+                }
+            }
+        }
+    }
+    QVERIFY2(russian.isEmpty(), qPrintable(russian.join('\n')));
+
+    // Sorted by occupation, the English words are in order.
+    auto* people = window->findChild<QTableView*>("peopleTable");
+    people->sortByColumn(colony::pcJob, Qt::AscendingOrder);
+    QStringList jobs;
+    for (int r = 0; r < people->model()->rowCount(); ++r) {
+        jobs << people->model()->data(people->model()->index(r, colony::pcJob)).toString();
+    }
+    jobs.removeDuplicates();
+    QVERIFY2(jobs.size() >= 3, qPrintable(jobs.join(", ")));
+    QStringList sorted = jobs;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    QCOMPARE(jobs, sorted);
 }
 
 void ChronicleWindowTest::failingExportGivesOneBox_data() {
@@ -900,15 +1034,25 @@ void ChronicleWindowTest::lastHundredYearsFollowTheTurns() {
 
 void ChronicleWindowTest::nothingCutShort_data() {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("the narrowest") << QSize(420, 620);
-    QTest::newRow("as it opens") << QSize(960, 720);
-    QTest::newRow("wide and low") << QSize(1400, 560);
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("scales"); // the stores' left and right
+    const QStringList russian{"еда", "дерево, камень, шкуры"};
+    QTest::newRow("the narrowest") << QSize(420, 620) << "ru" << russian;
+    QTest::newRow("as it opens") << QSize(960, 720) << "ru" << russian;
+    QTest::newRow("wide and low") << QSize(1400, 560) << "ru" << russian;
+    const QStringList english{"food", "wood, stone, hides"};
+    QTest::newRow("the narrowest, English") << QSize(420, 620) << "en" << english;
+    QTest::newRow("wide and low, English") << QSize(1400, 560) << "en" << english;
 }
 
 // No text of a chart is cut to "...", the headings that stand for the legends hold their longest
 // figures whole, and the stores' two scales are named above them.
 void ChronicleWindowTest::nothingCutShort() {
     QFETCH(QSize, size);
+    QFETCH(QString, language);
+    QFETCH(QStringList, scales);
+    const Language shown(language.toStdString(), QStringLiteral(OLMARA_QM_DIR));
+    QVERIFY2(shown.Missing().isEmpty(), qPrintable(shown.Missing()));
     colony::Chronicle chronicle;
     Fill(chronicle, 1200);
     // The most a long colony's scales come to: stores in the millions, people in the thousands.
@@ -917,7 +1061,7 @@ void ChronicleWindowTest::nothingCutShort() {
     large.births = large.oldAgeDeaths = large.hungerDeaths = 9999;
     large.wood = large.stone = large.hides = 9999999;
     chronicle.Append(large);
-    ChronicleWindow window(chronicle);
+    ChronicleWindow window(olmara::ChronicleSource{chronicle, {}, colony::CurrentTranslator()});
     window.resize(size);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -949,7 +1093,8 @@ void ChronicleWindowTest::nothingCutShort() {
         QVERIFY2(heading->heightForWidth(heading->width()) <= heading->height(), name);
         QVERIFY(heading->text().contains("&#9632;") || heading->text().contains(QChar(0x25A0)));
     }
-    QVERIFY(charts->Readout().contains("еда -2147483648, дерево -2147483647"));
+    QVERIFY(charts->Readout().contains(
+        QString("%1 -2147483648, %2 -2147483647").arg(scales[0], scales[1].section(',', 0, 0))));
     // The stores' scales: food on the left, the other three on the right, each named above it.
     QChart* stores = charts->Views()[1]->chart();
     const QRectF plot = stores->plotArea();
@@ -959,12 +1104,12 @@ void ChronicleWindowTest::nothingCutShort() {
             const QRectF box = t->mapRectToParent(t->boundingRect());
             QVERIFY(stores->rect().contains(box));
             QVERIFY(box.bottom() <= plot.top());
-            QVERIFY(t->text() == "еда" ? box.left() < plot.left() + 10
-                                       : box.right() > plot.right() - 10);
+            QVERIFY(t->text() == scales[0] ? box.left() < plot.left() + 10
+                                           : box.right() > plot.right() - 10);
             names.append(t->text());
         }
     }
-    QCOMPARE(names, QStringList({"еда", "дерево, камень, шкуры"}));
+    QCOMPARE(names, scales);
 }
 
 // Scrolled sideways, the table keeps the years in view: a view of the year column alone lies

@@ -1,5 +1,8 @@
 #include "harness.h"
 
+#include "qttranslation.h"
+#include "shown/translate.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -11,6 +14,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTranslator>
 
 namespace olmara::test {
 
@@ -198,6 +202,17 @@ bool Game::Build(const char* item, int col, int row) {
 
 QImage Game::MapPixels() const {
     return Find<QWidget>("Image3")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+Language::Language(std::string_view language, const QString& folder)
+    : missing_(InstallTranslation(*QCoreApplication::instance(), language, folder)) {}
+
+Language::~Language() {
+    colony::SetTranslator(nullptr);
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }
 
 QStringList Game::LogLines() const {

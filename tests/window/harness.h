@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string_view>
 
 class QAction;
 class QMessageBox;
@@ -95,6 +96,21 @@ private:
 
 // The boxes that tell where a colony was kept aside, still open.
 QList<QMessageBox*> AsideNotices(Game& game);
+
+// A language of the game's catalogue in `folder`, installed as --language installs it, for as long
+// as this lives; then no catalogue at all, as every test begins.
+class Language {
+public:
+    Language(std::string_view language, const QString& folder);
+    ~Language();
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+    // What could not be installed, or an empty text.
+    const QString& Missing() const { return missing_; }
+
+private:
+    QString missing_;
+};
 
 // The top-left pixel of a cell's ground.
 inline QPoint CellCorner(int col, int row) {
