@@ -121,7 +121,8 @@ struct ChartPlot {
 // scale of their own, or their lines would lie flat along the bottom.
 inline constexpr std::array<ChartPlot, 3> kChartPlots{{
     {"people", OLMARA_TR("chronicle", "Люди"), {}, {}},
-    {"stores", OLMARA_TR("chronicle", "Запасы"), scales::Title<1, false>(), scales::Title<1, true>()},
+    {"stores", OLMARA_TR("chronicle", "Запасы"), scales::Title<1, false>(),
+     scales::Title<1, true>()},
     {"births", OLMARA_TR("chronicle", "Рождения и смерти"), {}, {}},
 }};
 

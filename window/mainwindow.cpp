@@ -553,9 +553,10 @@ void TForm1::ShowChronicle() {
             }
             return;
         }
-        const ChronicleSource source{game_.Rules().History(),
-                                     [this] { return colony::SlotRecords(game_.State().colonists); },
-                                     colony::CurrentTranslator()};
+        const ChronicleSource source{
+            game_.Rules().History(),
+            [this] { return colony::SlotRecords(game_.State().colonists); },
+            colony::CurrentTranslator()};
         chronicle_ = make(source, this);
         game_.AddListener(chronicle_);
         Reveal(*chronicle_->Window(), true);

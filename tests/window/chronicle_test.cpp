@@ -507,10 +507,10 @@ void ChronicleWindowTest::englishShowsNoRussian() {
         }
     }
     const QString readout = window->Charts()->Readout();
-    QVERIFY2(readout.contains(QRegularExpression("^Births and deaths — year \\d+: born \\d+, died of "
-                                                 "old age \\d+, of hunger \\d+$",
-                                                 QRegularExpression::MultilineOption)),
-             qPrintable(readout));
+    static const QRegularExpression births(
+        "^Births and deaths — year \\d+: born \\d+, died of old age \\d+, of hunger \\d+$",
+        QRegularExpression::MultilineOption);
+    QVERIFY2(readout.contains(births), qPrintable(readout));
     for (const QTableView* table : window->findChildren<QTableView*>()) {
         const QAbstractItemModel* model = table->model();
         const QHeaderView* header = table->horizontalHeader();
@@ -520,13 +520,14 @@ void ChronicleWindowTest::englishShowsNoRussian() {
             if (!people || c != colony::pcName) {
                 check(table->objectName() + " title", title);
                 for (int r = 0; r < std::min(model->rowCount(), 50); ++r) {
-                    check(table->objectName() + " cell", model->data(model->index(r, c)).toString());
+                    check(table->objectName() + " cell",
+                          model->data(model->index(r, c)).toString());
                 }
             }
             if (!header->isSectionHidden(c)) {
                 for (const QString& line : title.split('\n')) {
-                    QVERIFY2(header->fontMetrics().horizontalAdvance(line) <= header->sectionSize(c),
-                             qPrintable(line));
+                    const int wide = header->fontMetrics().horizontalAdvance(line);
+                    QVERIFY2(wide <= header->sectionSize(c), qPrintable(line));
                 }
             }
         }
@@ -543,8 +544,9 @@ void ChronicleWindowTest::englishShowsNoRussian() {
     jobs.removeDuplicates();
     QVERIFY2(jobs.size() >= 3, qPrintable(jobs.join(", ")));
     QStringList sorted = jobs;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     QCOMPARE(jobs, sorted);
 }
 
