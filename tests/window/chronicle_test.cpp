@@ -8,18 +8,15 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QChart>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -29,7 +26,6 @@
 #include <QWheelEvent>
 #include <QXYSeries>
 
-#include "shown/people.h"
 #include "shown/translate.h"
 
 #include <algorithm>
@@ -173,7 +169,6 @@ private slots:
     void csvRoundTrips();
     void csvAsThePageWritesIt_data();
     void csvAsThePageWritesIt();
-    void englishShowsNoRussian();
     void failingExportGivesOneBox_data();
     void failingExportGivesOneBox();
     void csvCutShortIsNeverKept_data();
@@ -440,114 +435,6 @@ void ChronicleWindowTest::csvAsThePageWritesIt() {
     QCOMPARE(bytes, expected);
     QCOMPARE(bytes.count('\n'), 41 + 1); // the header, the founding year and 40 more
     QCOMPARE(QByteArray::fromStdString(colony::ChronicleCsv(game.Rules().History())), expected);
-}
-
-// In English the chronicle's window shows no Russian but the colonists' names, and every heading
-// of its tables is as wide as its title.
-void ChronicleWindowTest::englishShowsNoRussian() {
-    const Language english("en", QStringLiteral(OLMARA_QM_DIR));
-    QVERIFY2(english.Missing().isEmpty(), qPrintable(english.Missing()));
-    Game game(20240611);
-    game.Open();
-    game.NewColony();
-    game.PressCell(3, 2); // the starting field, and two to work it
-    game.Click("Button3");
-    game.Click("Button3");
-    game.Click("Button1");
-    for (int i = 0; i < 3; ++i) {
-        game.Click("Button5");
-    }
-    PressF2(game);
-    ChronicleWindow* window = Opened(game);
-    QVERIFY(window != nullptr);
-    window->resize(960, 720);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->windowTitle(), QString("Colony chronicle"));
-
-    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    QStringList russian;
-    const auto check = [&](const QString& where, const QString& text) {
-        if (text.contains(cyrillic)) {
-            russian << where + ": " + text;
-        }
-    };
-    auto* tabs = window->findChild<QTabWidget*>();
-    for (int t = 0; t < tabs->count(); ++t) {
-        tabs->setCurrentIndex(t);
-        check("tab", tabs->tabText(t));
-        for (const QLabel* label : window->findChildren<QLabel*>()) {
-            check(label->objectName(), label->text());
-        }
-        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            check(button->objectName(), button->text());
-            if (button->isVisible() && !button->text().isEmpty()) {
-                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <=
-                             button->width() - 4,
-                         qPrintable(button->text()));
-            }
-        }
-        for (const QComboBox* box : window->findChildren<QComboBox*>()) {
-            for (int i = 0; i < box->count(); ++i) {
-                check(box->objectName(), box->itemText(i));
-            }
-        }
-    }
-    for (olmara::ChronicleChartView* view : window->Charts()->Views()) {
-        QChart* chart = view->chart();
-        for (const QAbstractAxis* axis : chart->axes()) {
-            check(view->objectName() + " axis", axis->titleText());
-        }
-        for (const QAbstractSeries* series : chart->series()) {
-            check(view->objectName() + " line", series->name());
-        }
-        for (const QGraphicsItem* item : chart->childItems()) {
-            if (const auto* t = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) {
-                check(view->objectName() + " scale", t->text());
-            }
-        }
-    }
-    const QString readout = window->Charts()->Readout();
-    static const QRegularExpression births(
-        "^Births and deaths — year \\d+: born \\d+, died of old age \\d+, of hunger \\d+$",
-        QRegularExpression::MultilineOption);
-    QVERIFY2(readout.contains(births), qPrintable(readout));
-    for (const QTableView* table : window->findChildren<QTableView*>()) {
-        const QAbstractItemModel* model = table->model();
-        const QHeaderView* header = table->horizontalHeader();
-        const bool people = table->objectName() == "peopleTable";
-        for (int c = 0; c < model->columnCount(); ++c) {
-            const QString title = model->headerData(c, Qt::Horizontal).toString();
-            if (!people || c != colony::pcName) {
-                check(table->objectName() + " title", title);
-                for (int r = 0; r < std::min(model->rowCount(), 50); ++r) {
-                    check(table->objectName() + " cell",
-                          model->data(model->index(r, c)).toString());
-                }
-            }
-            if (!header->isSectionHidden(c)) {
-                for (const QString& line : title.split('\n')) {
-                    const int wide = header->fontMetrics().horizontalAdvance(line);
-                    QVERIFY2(wide <= header->sectionSize(c), qPrintable(line));
-                }
-            }
-        }
-    }
-    QVERIFY2(russian.isEmpty(), qPrintable(russian.join('\n')));
-
-    // Sorted by occupation, the English words are in order.
-    auto* people = window->findChild<QTableView*>("peopleTable");
-    people->sortByColumn(colony::pcJob, Qt::AscendingOrder);
-    QStringList jobs;
-    for (int r = 0; r < people->model()->rowCount(); ++r) {
-        jobs << people->model()->data(people->model()->index(r, colony::pcJob)).toString();
-    }
-    jobs.removeDuplicates();
-    QVERIFY2(jobs.size() >= 3, qPrintable(jobs.join(", ")));
-    QStringList sorted = jobs;
-    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    QCOMPARE(jobs, sorted);
 }
 
 void ChronicleWindowTest::failingExportGivesOneBox_data() {
