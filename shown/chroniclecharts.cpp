@@ -1,16 +1,94 @@
 #include "chroniclecharts.h"
 
+#include "translate.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace colony {
 
+namespace {
+
+// The words the chronicle takes from the rules' tables (its lines' names and labels, its columns'
+// titles, which the rules make of the figures' and the stores' words), marked here for the
+// catalogue. The build checks that each of them is here.
+constexpr std::array kTableWords{
+    OLMARA_TR("chronicle", "жители"),
+    OLMARA_TR("chronicle", "дети"),
+    OLMARA_TR("chronicle", "свободные"),
+    OLMARA_TR("chronicle", "БОМЖи"),
+    OLMARA_TR("chronicle", "еда"),
+    OLMARA_TR("chronicle", "дерево"),
+    OLMARA_TR("chronicle", "камень"),
+    OLMARA_TR("chronicle", "шкуры"),
+    OLMARA_TR("chronicle", "родилось"),
+    OLMARA_TR("chronicle", "умерло от старости"),
+    OLMARA_TR("chronicle", "умерло от голода"),
+    OLMARA_TR("chronicle", "от голода"),
+    OLMARA_TR("chronicle", "Год"),
+    OLMARA_TR("chronicle", "Живых"),
+    OLMARA_TR("chronicle", "Детей"),
+    OLMARA_TR("chronicle", "Свободных"),
+    OLMARA_TR("chronicle", "БОМЖей"),
+    OLMARA_TR("chronicle", "Родилось"),
+    OLMARA_TR("chronicle", "Умерло"),
+    OLMARA_TR("chronicle", "Умерло\nот старости"),
+    OLMARA_TR("chronicle", "Умерло\nот голода"),
+    OLMARA_TR("chronicle", "Еда"),
+    OLMARA_TR("chronicle", "Дерево"),
+    OLMARA_TR("chronicle", "Камень"),
+    OLMARA_TR("chronicle", "Шкуры"),
+    OLMARA_TR("chronicle", "Дома"),
+    OLMARA_TR("chronicle", "Закрома"),
+    OLMARA_TR("chronicle", "Поля"),
+    OLMARA_TR("chronicle", "Сторожки"),
+    OLMARA_TR("chronicle", "Лесопилки"),
+    OLMARA_TR("chronicle", "Каменоломни"),
+};
+
+constexpr bool Marked(std::string_view word) {
+    return std::find(kTableWords.begin(), kTableWords.end(), word) != kTableWords.end();
+}
+static_assert(std::all_of(kChartLines.begin(), kChartLines.end(),
+                          [](const ChartLine& l) { return Marked(l.name) && Marked(l.label); }),
+              "a line's name is not marked for the catalogue");
+static_assert(std::all_of(kChronicleFigures.begin(), kChronicleFigures.end(),
+                          [](const ChronicleFigure& f) { return Marked(f.title); }),
+              "a column's title is not marked for the catalogue");
+
+constexpr std::string_view kHeadingYear = OLMARA_TR("chronicle", " — год %1: ");
+constexpr std::string_view kLastYearsButton = OLMARA_TR("chronicle", "Последние %1 лет");
+constexpr std::string_view kNoYears = OLMARA_TR("chronicle", "В летописи пока нет ни одного года.");
+constexpr std::string_view kChosenYears = OLMARA_TR("chronicle", "Годы %1 из %2");
+constexpr std::string_view kSpanHint =
+    OLMARA_TR("chronicle", "Колесо мыши — масштаб, перетаскивание — сдвиг.");
+
+} // namespace
+
+std::string ChronicleWord(std::string_view text) {
+    return Translated(kChronicleContext, text);
+}
+
+std::string ScaleTitle(std::size_t plot, bool right) {
+    const ChartPlot& p = kChartPlots[plot];
+    if ((right ? p.rightScale : p.leftScale).empty()) {
+        return {};
+    }
+    std::string title;
+    for (const ChartLine& l : kChartLines) {
+        if (static_cast<std::size_t>(l.plot) == plot && l.right == right) {
+            title += (title.empty() ? "" : ", ") + ChronicleWord(l.name);
+        }
+    }
+    return title;
+}
+
 std::string HeadingYear(std::string_view year) {
-    return " — год " + std::string(year) + ": ";
+    return Filled(ChronicleWord(kHeadingYear), "%1", year);
 }
 
 std::string LastYearsButton() {
-    return "Последние " + std::to_string(kLastYears) + " лет";
+    return Filled(ChronicleWord(kLastYearsButton), "%1", std::to_string(kLastYears));
 }
 
 std::optional<YearSpan> KeptWithin(YearSpan wanted, YearSpan all) {
@@ -51,21 +129,21 @@ YearSpan Dragged(YearSpan from, double dx, double width) {
 
 std::string SpanText(Shown shown, YearSpan span, YearSpan all, bool empty) {
     if (empty) {
-        return "В летописи пока нет ни одного года.";
+        return ChronicleWord(kNoYears);
     }
-    const std::string hint = ". Колесо мыши — масштаб, перетаскивание — сдвиг.";
+    const std::string hint = ". " + ChronicleWord(kSpanHint);
     const auto years = [](YearSpan s) {
         return std::to_string(s.first) + "–" + std::to_string(s.last);
     };
     switch (shown) {
     case Shown::All:
-        return std::string(kAllYears) + ": " + years(span) + hint;
+        return ChronicleWord(kAllYears) + ": " + years(span) + hint;
     case Shown::Last:
         return LastYearsButton() + ": " + years(span) + hint;
     case Shown::Chosen:
         break;
     }
-    return "Годы " + years(span) + " из " + years(all) + hint;
+    return Filled(Filled(ChronicleWord(kChosenYears), "%1", years(span)), "%2", years(all)) + hint;
 }
 
 } // namespace colony

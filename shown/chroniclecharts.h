@@ -4,6 +4,7 @@
 #pragma once
 
 #include "colony/chronicle.h"
+#include "colony/tr.h"
 
 #include <array>
 #include <cstdint>
@@ -13,13 +14,20 @@
 
 namespace colony {
 
-inline constexpr std::string_view kChronicleCaption = "Летопись колонии";
-inline constexpr std::string_view kChartsTab = "Графики";
-inline constexpr std::string_view kTableTab = "Таблица";
-inline constexpr std::string_view kPeopleTab = "Жители";
-inline constexpr std::string_view kSaveCsv = "Сохранить CSV…";
-inline constexpr std::string_view kCsvFileName = "летопись.csv";
-inline constexpr std::string_view kAllYears = "Все годы";
+// The catalogue's context of the chronicle's own words.
+inline constexpr std::string_view kChronicleContext = "chronicle";
+
+inline constexpr std::string_view kChronicleCaption = OLMARA_TR("chronicle", "Летопись колонии");
+inline constexpr std::string_view kChartsTab = OLMARA_TR("chronicle", "Графики");
+inline constexpr std::string_view kTableTab = OLMARA_TR("chronicle", "Таблица");
+inline constexpr std::string_view kPeopleTab = OLMARA_TR("chronicle", "Жители");
+inline constexpr std::string_view kSaveCsv = OLMARA_TR("chronicle", "Сохранить CSV…");
+inline constexpr std::string_view kCsvFileName = OLMARA_TR("chronicle", "летопись.csv");
+inline constexpr std::string_view kAllYears = OLMARA_TR("chronicle", "Все годы");
+inline constexpr std::string_view kYearsAxis = OLMARA_TR("chronicle", "год");
+
+// A word of the chronicle's (these, a line's name, a column's title) in the player's language.
+std::string ChronicleWord(std::string_view text);
 
 // Which figure of a row a line draws.
 using Figure = std::int32_t (*)(const ChronicleRow&);
@@ -112,10 +120,15 @@ struct ChartPlot {
 // Food runs to tens of thousands while wood, stone and hides stay in the hundreds: they get a
 // scale of their own, or their lines would lie flat along the bottom.
 inline constexpr std::array<ChartPlot, 3> kChartPlots{{
-    {"people", "Люди", {}, {}},
-    {"stores", "Запасы", scales::Title<1, false>(), scales::Title<1, true>()},
-    {"births", "Рождения и смерти", {}, {}},
+    {"people", OLMARA_TR("chronicle", "Люди"), {}, {}},
+    {"stores", OLMARA_TR("chronicle", "Запасы"), scales::Title<1, false>(),
+     scales::Title<1, true>()},
+    {"births", OLMARA_TR("chronicle", "Рождения и смерти"), {}, {}},
 }};
+
+// The title of a plot's scale on that side in the player's language, its lines' names joined as
+// in the plot's own; none where the plot has none.
+std::string ScaleTitle(std::size_t plot, bool right);
 
 // " — год 12: ", between a plot's title and its figures of that year.
 std::string HeadingYear(std::string_view year);

@@ -1,5 +1,7 @@
 #include "chroniclecsv.h"
 
+#include "chroniclecharts.h"
+
 #include <charconv>
 
 namespace colony {
@@ -8,7 +10,7 @@ bool WriteChronicleCsv(const Chronicle& chronicle,
                        const std::function<bool(std::string_view)>& write) {
     std::string text;
     for (std::size_t c = 0; c < kChronicleColumns.size(); ++c) {
-        for (const char ch : kChronicleColumns[c].title) {
+        for (const char ch : ChronicleWord(kChronicleColumns[c].title)) {
             text += ch == '\n' ? ' ' : ch;
         }
         text += c + 1 < kChronicleColumns.size() ? ',' : '\n';

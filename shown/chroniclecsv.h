@@ -16,8 +16,9 @@ namespace colony {
 using ChronicleColumn = ChronicleFigure;
 inline constexpr const auto& kChronicleColumns = kChronicleFigures;
 
-// The header and every row, comma-separated, in UTF-8, handed to `write` in pieces of about
-// 64 KiB, so that a long chronicle needs no second copy of itself. False once `write` fails.
+// The header in the player's language and every row, comma-separated, in UTF-8, handed to `write`
+// in pieces of about 64 KiB, so that a long chronicle needs no second copy of itself. False once
+// `write` fails.
 bool WriteChronicleCsv(const Chronicle& chronicle,
                        const std::function<bool(std::string_view)>& write);
 

@@ -1,6 +1,11 @@
 #include "people.h"
 
+#include "chroniclecharts.h"
+#include "translate.h"
+
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace colony {
@@ -50,14 +55,14 @@ template <std::size_t N> std::uint64_t Packed(const ShortString<N>& s) {
     return packed;
 }
 
-// The place of each of a few texts in alphabetical order, found by their packed bytes; a text
-// not among them comes after them all.
+// The place of each of a few texts in the alphabetical order of their words as `shown`, found by
+// their packed bytes; a text not among them comes after them all.
 class Ranks {
 public:
-    template <typename Texts> explicit Ranks(const Texts& texts) {
+    template <typename Texts, typename Shown> Ranks(const Texts& texts, Shown shown) {
         std::vector<std::pair<std::u32string, std::uint64_t>> sorted;
         for (const auto& text : texts) {
-            sorted.emplace_back(Folded(Trimmed(text.Utf8())), Packed(text));
+            sorted.emplace_back(Folded(Trimmed(shown(text))), Packed(text));
         }
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -79,20 +84,54 @@ private:
 };
 
 const Ranks& NameRanks() {
-    static const Ranks ranks(text::AllNames);
+    static const Ranks ranks(text::AllNames, [](const NameString& name) { return name.Utf8(); });
     return ranks;
 }
 
-const Ranks& JobRanks() {
-    static const Ranks ranks(text::kJobs);
-    return ranks;
+// The occupations in the order of the words the player reads: made again by SortJobs when those
+// words have changed (a test's language, never a game's), looked up for every record.
+std::vector<std::string> jobWords;
+std::optional<Ranks> jobRanks;
+
+void SortJobs() {
+    std::vector<std::string> words;
+    for (const JobString& job : text::kJobs) {
+        words.push_back(JobName(job));
+    }
+    if (!jobRanks || words != jobWords) {
+        jobRanks.emplace(text::kJobs, JobName);
+        jobWords = std::move(words);
+    }
 }
+
+const Ranks& JobRanks() {
+    return *jobRanks;
+}
+
+// The longest of a few texts, the first of those as long.
+std::string Longest(std::initializer_list<std::string> texts) {
+    const auto letters = [](const std::string& s) { return Folded(s).size(); };
+    return *std::max_element(texts.begin(), texts.end(), [&](const auto& a, const auto& b) {
+        return letters(a) < letters(b);
+    });
+}
+
+constexpr std::string_view kPeopleCounts =
+    OLMARA_TR("chronicle", "Всего жило: %1 · живых: %2 · из них БОМЖей: %3 · в списке: %4");
 
 std::uint32_t Ordered(std::int32_t v) {
     return static_cast<std::uint32_t>(v) ^ 0x80000000u;
 }
 
 } // namespace
+
+std::string PeopleTitle(int column) {
+    return ChronicleWord(kPeopleTitles[static_cast<std::size_t>(column)]);
+}
+
+std::string JobName(const JobString& job) {
+    return Translated(kCensusContext, job.Utf8());
+}
 
 std::string PeopleCell(const TColonist& c, std::int32_t index, int column) {
     switch (column) {
@@ -101,19 +140,20 @@ std::string PeopleCell(const TColonist& c, std::int32_t index, int column) {
     case pcName:
         return std::string(Trimmed(c.Name.Utf8()));
     case pcSex:
-        return std::string(c.Sex == 1 ? kMan : kWoman);
+        return ChronicleWord(c.Sex == 1 ? kMan : kWoman);
     case pcAge:
         return std::to_string(c.Age);
     case pcJob:
-        return c.Job.Utf8();
+        return JobName(c.Job);
     case pcHome:
-        return std::string(c.Homeless == 0 ? kHasHomeCell : kNoHomeCell);
+        return ChronicleWord(c.Homeless == 0 ? kHasHomeCell : kNoHomeCell);
     case pcLife:
         if (c.Alive == 1) {
-            return std::string(text::kAlive);
+            return Translated(kCensusContext, text::kAlive);
         }
-        return c.BuriedYear > 0 ? std::string(text::kBuriedPrefix) + std::to_string(c.BuriedYear)
-                                : std::string(text::kDeadPerson);
+        return c.BuriedYear > 0
+                   ? Translated(kCensusContext, text::kBuriedPrefix) + std::to_string(c.BuriedYear)
+                   : Translated(kCensusContext, text::kDeadPerson);
     default:
         return {};
     }
@@ -126,24 +166,33 @@ std::string PeopleWidest(int column) {
     case pcName:
         return "Андрей";
     case pcSex:
-        return std::string(kWoman);
+        return Longest({ChronicleWord(kWoman), ChronicleWord(kMan)});
     case pcAge:
-        return std::string(kPeopleTitles[pcAge]);
-    case pcJob:
-        return text::kIdle.Utf8();
+        return PeopleTitle(pcAge);
+    case pcJob: {
+        std::string longest;
+        for (const JobString& job : text::kJobs) {
+            longest = Longest({longest, JobName(job)});
+        }
+        return longest;
+    }
     case pcHome:
-        return std::string(kHasHomeCell);
+        return Longest({ChronicleWord(kHasHomeCell), ChronicleWord(kNoHomeCell)});
     case pcLife:
-        return std::string(text::kBuriedPrefix) + "99999";
+        return Translated(kCensusContext, text::kBuriedPrefix) + "99999";
     default:
         return {};
     }
 }
 
 std::string PeopleCountsText(const PeopleCounts& n) {
-    return "Всего жило: " + std::to_string(n.records) + " · живых: " + std::to_string(n.living) +
-           " · из них БОМЖей: " + std::to_string(n.homeless) +
-           " · в списке: " + std::to_string(n.shown);
+    std::string text = ChronicleWord(kPeopleCounts);
+    const std::pair<std::string_view, std::int64_t> figures[] = {
+        {"%1", n.records}, {"%2", n.living}, {"%3", n.homeless}, {"%4", n.shown}};
+    for (const auto& [marker, figure] : figures) {
+        text = Filled(std::move(text), marker, std::to_string(figure));
+    }
+    return text;
 }
 
 PeopleIndex::PeopleIndex(ColonistRecords records) : records_(std::move(records)) {
@@ -226,6 +275,9 @@ void PeopleIndex::Refresh() {
     }
     dead_.resize(n, 0);
     const bool keyed = column_ != pcNumber;
+    if (column_ == pcJob) {
+        SortJobs();
+    }
     livingKeys_.clear();
     std::vector<Key> newlyDead;
     counts_.records = static_cast<std::int64_t>(n);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "colony/texts.h"
+#include "colony/tr.h"
 #include "colony/types.h"
 
 #include <array>
@@ -20,25 +21,32 @@ namespace colony {
 enum PeopleColumn : int { pcNumber, pcName, pcSex, pcAge, pcJob, pcHome, pcLife, kPeopleColumns };
 
 inline constexpr std::array<std::string_view, kPeopleColumns> kPeopleTitles{
-    "№", "Имя", "Пол", "Возраст", "Занятие", "Дом", "Жив или похоронен",
+    OLMARA_TR("chronicle", "№"),       OLMARA_TR("chronicle", "Имя"),
+    OLMARA_TR("chronicle", "Пол"),     OLMARA_TR("chronicle", "Возраст"),
+    OLMARA_TR("chronicle", "Занятие"), OLMARA_TR("chronicle", "Дом"),
+    OLMARA_TR("chronicle", "Жив или похоронен"),
 };
 
 // The rules keep a colonist's sex as a number and have no word for it.
-inline constexpr std::string_view kWoman = "женщина";
-inline constexpr std::string_view kMan = "мужчина";
+inline constexpr std::string_view kWoman = OLMARA_TR("chronicle", "женщина");
+inline constexpr std::string_view kMan = OLMARA_TR("chronicle", "мужчина");
 
 // The census card's sentence about a home would be the same long line on nearly every row: the
 // table says it in a word.
-inline constexpr std::string_view kHasHomeCell = "есть";
-inline constexpr std::string_view kNoHomeCell = "нет";
+inline constexpr std::string_view kHasHomeCell = OLMARA_TR("chronicle", "есть");
+inline constexpr std::string_view kNoHomeCell = OLMARA_TR("chronicle", "нет");
 
 // The filters' own words.
-inline constexpr std::string_view kLivingOnly = "только живые";
-inline constexpr std::string_view kHomelessOnly = "только БОМЖи";
-inline constexpr std::string_view kAnyJob = "любое";
-inline constexpr std::string_view kJobFilter = "Занятие:";
+inline constexpr std::string_view kLivingOnly = OLMARA_TR("chronicle", "только живые");
+inline constexpr std::string_view kHomelessOnly = OLMARA_TR("chronicle", "только БОМЖи");
+inline constexpr std::string_view kAnyJob = OLMARA_TR("chronicle", "любое");
+inline constexpr std::string_view kJobFilter = OLMARA_TR("chronicle", "Занятие:");
 
-// A cell's text; `index` is the record's, slot 1 being 0.
+// A column's title, an occupation (as the census names it) in the player's language.
+std::string PeopleTitle(int column);
+std::string JobName(const JobString& job);
+
+// A cell's text in the player's language; `index` is the record's, slot 1 being 0.
 std::string PeopleCell(const TColonist& c, std::int32_t index, int column);
 
 // The longest text each column can hold, for its width: never measured from the rows.

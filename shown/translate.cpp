@@ -12,6 +12,10 @@ void SetTranslator(Translator t) {
     translator = t;
 }
 
+Translator CurrentTranslator() {
+    return translator;
+}
+
 std::string Translated(std::string_view context, std::string_view source) {
     return translator != nullptr ? translator(context, source, -1) : std::string(source);
 }

@@ -23,6 +23,8 @@ using Translator = std::string (*)(std::string_view context, std::string_view so
 
 // None (the default) shows every text in Russian, unchanged.
 void SetTranslator(Translator translator);
+// The one set, for a library that links a copy of this seam of its own.
+Translator CurrentTranslator();
 
 std::string Translated(std::string_view context, std::string_view source);
 std::string TranslatedCount(std::string_view context, std::string_view source, int n);

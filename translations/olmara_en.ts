@@ -538,6 +538,273 @@
     </message>
 </context>
 <context>
+    <name>chronicle</name>
+    <message>
+        <source>Летопись колонии не открывается: %1</source>
+        <translation>The colony&apos;s chronicle will not open: %1</translation>
+    </message>
+    <message>
+        <source>Летопись колонии</source>
+        <translation>Colony chronicle</translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Жители</source>
+        <translation>Colonists</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>летопись.csv</source>
+        <translation>chronicle.csv</translation>
+    </message>
+    <message>
+        <source>Все годы</source>
+        <translation>All years</translation>
+    </message>
+    <message>
+        <source>год</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>Люди</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source>Запасы</source>
+        <translation>Stores</translation>
+    </message>
+    <message>
+        <source>Рождения и смерти</source>
+        <translation>Births and deaths</translation>
+    </message>
+    <message>
+        <source>жители</source>
+        <translation>population</translation>
+    </message>
+    <message>
+        <source>дети</source>
+        <translation>children</translation>
+    </message>
+    <message>
+        <source>свободные</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>БОМЖи</source>
+        <translation>homeless</translation>
+    </message>
+    <message>
+        <source>еда</source>
+        <translation>food</translation>
+    </message>
+    <message>
+        <source>дерево</source>
+        <translation>wood</translation>
+    </message>
+    <message>
+        <source>камень</source>
+        <translation>stone</translation>
+    </message>
+    <message>
+        <source>шкуры</source>
+        <translation>hides</translation>
+    </message>
+    <message>
+        <source>родилось</source>
+        <translation>born</translation>
+    </message>
+    <message>
+        <source>умерло от старости</source>
+        <translation>died of old age</translation>
+    </message>
+    <message>
+        <source>умерло от голода</source>
+        <translation>died of hunger</translation>
+    </message>
+    <message>
+        <source>от голода</source>
+        <translation>of hunger</translation>
+    </message>
+    <message>
+        <source>Год</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Живых</source>
+        <translation>Living</translation>
+    </message>
+    <message>
+        <source>Детей</source>
+        <translation>Children</translation>
+    </message>
+    <message>
+        <source>Свободных</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>БОМЖей</source>
+        <translation>Homeless</translation>
+    </message>
+    <message>
+        <source>Родилось</source>
+        <translation>Born</translation>
+    </message>
+    <message>
+        <source>Умерло</source>
+        <translation>Died</translation>
+    </message>
+    <message>
+        <source>Умерло
+от старости</source>
+        <translation>Died
+of old age</translation>
+    </message>
+    <message>
+        <source>Умерло
+от голода</source>
+        <translation>Died
+of hunger</translation>
+    </message>
+    <message>
+        <source>Еда</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <source>Дерево</source>
+        <translation>Wood</translation>
+    </message>
+    <message>
+        <source>Камень</source>
+        <translation>Stone</translation>
+    </message>
+    <message>
+        <source>Шкуры</source>
+        <translation>Hides</translation>
+    </message>
+    <message>
+        <source>Дома</source>
+        <translation>Houses</translation>
+    </message>
+    <message>
+        <source>Закрома</source>
+        <translation>Granaries</translation>
+    </message>
+    <message>
+        <source>Поля</source>
+        <translation>Fields</translation>
+    </message>
+    <message>
+        <source>Сторожки</source>
+        <translation>Lodges</translation>
+    </message>
+    <message>
+        <source>Лесопилки</source>
+        <translation>Sawmills</translation>
+    </message>
+    <message>
+        <source>Каменоломни</source>
+        <translation>Quarries</translation>
+    </message>
+    <message>
+        <source> — год %1: </source>
+        <translation> — year %1: </translation>
+    </message>
+    <message>
+        <source>Последние %1 лет</source>
+        <translation>Last %1 years</translation>
+    </message>
+    <message>
+        <source>В летописи пока нет ни одного года.</source>
+        <translation>The chronicle has no years yet.</translation>
+    </message>
+    <message>
+        <source>Годы %1 из %2</source>
+        <translation>Years %1 of %2</translation>
+    </message>
+    <message>
+        <source>Колесо мыши — масштаб, перетаскивание — сдвиг.</source>
+        <translation>The mouse wheel zooms, a drag moves.</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Пол</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Возраст</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Занятие</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Дом</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Жив или похоронен</source>
+        <translation>Alive or buried</translation>
+    </message>
+    <message>
+        <source>женщина</source>
+        <translation>woman</translation>
+    </message>
+    <message>
+        <source>мужчина</source>
+        <translation>man</translation>
+    </message>
+    <message>
+        <source>есть</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>только живые</source>
+        <translation>living only</translation>
+    </message>
+    <message>
+        <source>только БОМЖи</source>
+        <translation>homeless only</translation>
+    </message>
+    <message>
+        <source>любое</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>Занятие:</source>
+        <translation>Job:</translation>
+    </message>
+    <message>
+        <source>Всего жило: %1 · живых: %2 · из них БОМЖей: %3 · в списке: %4</source>
+        <translation>Ever lived: %1 · living: %2 · homeless among them: %3 · listed: %4</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в файл %1: %2. Прежний файл с этим именем, если он был, не тронут.</source>
+        <translation>Could not save the table to the file %1: %2. An earlier file of that name, if there was one, is untouched.</translation>
+    </message>
+</context>
+<context>
     <name>cmdline</name>
     <message>
         <source>olmara: неизвестный параметр «%1»; см. olmara --help</source>

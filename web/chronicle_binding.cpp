@@ -80,7 +80,7 @@ emscripten::val WebChronicle::Headings(int year) const {
         emscripten::val figures = emscripten::val::array();
         for (const colony::ChartLine& line : colony::kChartLines) {
             if (static_cast<std::size_t>(line.plot) == p) {
-                figures.call<void>("push", std::string(line.label) + " " +
+                figures.call<void>("push", colony::ChronicleWord(line.label) + " " +
                                                std::to_string(line.figure(*row)));
             }
         }
@@ -198,23 +198,25 @@ emscripten::val WebChronicle::CsvBytes() {
 }
 
 emscripten::val ChronicleLayout() {
+    using colony::ChronicleWord;
     emscripten::val l = emscripten::val::object();
-    l.set("caption", Text(colony::kChronicleCaption));
-    l.set("chartsTab", Text(colony::kChartsTab));
-    l.set("tableTab", Text(colony::kTableTab));
-    l.set("peopleTab", Text(colony::kPeopleTab));
-    l.set("saveCsv", Text(colony::kSaveCsv));
-    l.set("csvFileName", Text(colony::kCsvFileName));
-    l.set("allYears", Text(colony::kAllYears));
+    l.set("caption", ChronicleWord(colony::kChronicleCaption));
+    l.set("chartsTab", ChronicleWord(colony::kChartsTab));
+    l.set("tableTab", ChronicleWord(colony::kTableTab));
+    l.set("peopleTab", ChronicleWord(colony::kPeopleTab));
+    l.set("saveCsv", ChronicleWord(colony::kSaveCsv));
+    l.set("csvFileName", ChronicleWord(colony::kCsvFileName));
+    l.set("allYears", ChronicleWord(colony::kAllYears));
     l.set("lastYearsButton", colony::LastYearsButton());
     l.set("lastYears", colony::kLastYears);
     emscripten::val plots = emscripten::val::array();
-    for (const colony::ChartPlot& p : colony::kChartPlots) {
+    for (std::size_t i = 0; i < colony::kChartPlots.size(); ++i) {
+        const colony::ChartPlot& p = colony::kChartPlots[i];
         emscripten::val o = emscripten::val::object();
         o.set("name", Text(p.name));
-        o.set("title", Text(p.title));
-        o.set("leftScale", Text(p.leftScale));
-        o.set("rightScale", Text(p.rightScale));
+        o.set("title", ChronicleWord(p.title));
+        o.set("leftScale", colony::ScaleTitle(i, false));
+        o.set("rightScale", colony::ScaleTitle(i, true));
         plots.call<void>("push", o);
     }
     l.set("plots", plots);
@@ -223,32 +225,34 @@ emscripten::val ChronicleLayout() {
         emscripten::val o = emscripten::val::object();
         o.set("plot", line.plot);
         o.set("right", line.right);
-        o.set("name", Text(line.name));
-        o.set("label", Text(line.label));
+        o.set("name", ChronicleWord(line.name));
+        o.set("label", ChronicleWord(line.label));
         o.set("colour", line.colour);
         lines.call<void>("push", o);
     }
     l.set("lines", lines);
     emscripten::val columns = emscripten::val::array();
     for (const colony::ChronicleColumn& c : colony::kChronicleColumns) {
-        columns.call<void>("push", Text(c.title));
+        columns.call<void>("push", ChronicleWord(c.title));
     }
     l.set("columns", columns);
-    l.set("peopleTitles", Texts(colony::kPeopleTitles));
+    emscripten::val titles = emscripten::val::array();
     emscripten::val widest = emscripten::val::array();
     for (int c = 0; c < colony::kPeopleColumns; ++c) {
+        titles.call<void>("push", colony::PeopleTitle(c));
         widest.call<void>("push", colony::PeopleWidest(c));
     }
+    l.set("peopleTitles", titles);
     l.set("peopleWidest", widest);
     emscripten::val jobs = emscripten::val::array();
     for (const colony::JobString& job : colony::text::kJobs) {
-        jobs.call<void>("push", job.Utf8());
+        jobs.call<void>("push", colony::JobName(job));
     }
     l.set("jobs", jobs);
-    l.set("livingOnly", Text(colony::kLivingOnly));
-    l.set("homelessOnly", Text(colony::kHomelessOnly));
-    l.set("anyJob", Text(colony::kAnyJob));
-    l.set("jobFilter", Text(colony::kJobFilter));
+    l.set("livingOnly", ChronicleWord(colony::kLivingOnly));
+    l.set("homelessOnly", ChronicleWord(colony::kHomelessOnly));
+    l.set("anyJob", ChronicleWord(colony::kAnyJob));
+    l.set("jobFilter", ChronicleWord(colony::kJobFilter));
     return l;
 }
 

@@ -67,6 +67,9 @@ void SetText(QWidget* widget, const QString& text) {
     }
 }
 
+constexpr const char* kChronicleFails =
+    QT_TRANSLATE_NOOP("chronicle", "Летопись колонии не открывается: %1");
+
 // Beside the binary in the build, in its own folder of libraries when installed, or where the
 // system finds it (already loaded, for one).
 MakeChronicleView LoadChronicle(QString& why) {
@@ -556,13 +559,14 @@ void TForm1::ShowChronicle() {
         const MakeChronicleView make = LoadChronicle(why);
         if (make == nullptr) {
             if (report_) {
-                report_(QStringLiteral("Летопись колонии не открывается: %1").arg(why));
+                report_(QCoreApplication::translate("chronicle", kChronicleFails).arg(why));
             }
             return;
         }
-        const ChronicleSource source{game_.Rules().History(), [this] {
-                                         return colony::SlotRecords(game_.State().colonists);
-                                     }};
+        const ChronicleSource source{
+            game_.Rules().History(),
+            [this] { return colony::SlotRecords(game_.State().colonists); },
+            colony::CurrentTranslator()};
         chronicle_ = make(source, this);
         game_.AddListener(chronicle_);
         Reveal(*chronicle_->Window(), true);

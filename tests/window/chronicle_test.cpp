@@ -28,6 +28,8 @@
 #include <QWheelEvent>
 #include <QXYSeries>
 
+#include "shown/translate.h"
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -169,6 +171,7 @@ private slots:
     void keptColonyBringsItsYears_data();
     void keptColonyBringsItsYears();
     void csvRoundTrips();
+    void csvAsThePageWritesIt_data();
     void csvAsThePageWritesIt();
     void failingExportGivesOneBox_data();
     void failingExportGivesOneBox();
@@ -388,9 +391,24 @@ void ChronicleWindowTest::csvRoundTrips() {
     }
 }
 
+void ChronicleWindowTest::csvAsThePageWritesIt_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("header"); // none: the kept file's own
+    QTest::newRow("Russian") << "ru" << QString();
+    QTest::newRow("English") << "en"
+                             << "Year,Living,Children,Free,Homeless,Born,Died,Died of old age,"
+                                "Died of hunger,Food,Wood,Stone,Hides,Houses,Granaries,Fields,"
+                                "Lodges,Sawmills,Quarries";
+}
+
 // The file of a scripted game, byte for byte as the page's tests expect the page's download to be:
-// seed 77, a new colony and 40 years. OLMARA_REWRITE_GOLDEN=1 writes it anew.
+// seed 77, a new colony and 40 years. OLMARA_REWRITE_GOLDEN=1 writes it anew. In English its
+// header is English and its figures the same.
 void ChronicleWindowTest::csvAsThePageWritesIt() {
+    QFETCH(QString, language);
+    QFETCH(QString, header);
+    const Language shown(language.toStdString(), QStringLiteral(OLMARA_QM_DIR));
+    QVERIFY2(shown.Missing().isEmpty(), qPrintable(shown.Missing()));
     Game game(77);
     game.Open();
     game.NewColony();
@@ -415,8 +433,13 @@ void ChronicleWindowTest::csvAsThePageWritesIt() {
     }
     QFile file(kept);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(kept));
-    QCOMPARE(bytes, file.readAll());
+    QByteArray expected = file.readAll();
+    if (!header.isEmpty()) {
+        expected = header.toUtf8() + expected.mid(expected.indexOf('\n'));
+    }
+    QCOMPARE(bytes, expected);
     QCOMPARE(bytes.count('\n'), 41 + 1); // the header, the founding year and 40 more
+    QCOMPARE(QByteArray::fromStdString(colony::ChronicleCsv(game.Rules().History())), expected);
 }
 
 void ChronicleWindowTest::failingExportGivesOneBox_data() {
@@ -905,15 +928,25 @@ void ChronicleWindowTest::lastHundredYearsFollowTheTurns() {
 
 void ChronicleWindowTest::nothingCutShort_data() {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("the narrowest") << QSize(420, 620);
-    QTest::newRow("as it opens") << QSize(960, 720);
-    QTest::newRow("wide and low") << QSize(1400, 560);
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("scales"); // the stores' left and right
+    const QStringList russian{"еда", "дерево, камень, шкуры"};
+    QTest::newRow("the narrowest") << QSize(420, 620) << "ru" << russian;
+    QTest::newRow("as it opens") << QSize(960, 720) << "ru" << russian;
+    QTest::newRow("wide and low") << QSize(1400, 560) << "ru" << russian;
+    const QStringList english{"food", "wood, stone, hides"};
+    QTest::newRow("the narrowest, English") << QSize(420, 620) << "en" << english;
+    QTest::newRow("wide and low, English") << QSize(1400, 560) << "en" << english;
 }
 
 // No text of a chart is cut to "...", the headings that stand for the legends hold their longest
 // figures whole, and the stores' two scales are named above them.
 void ChronicleWindowTest::nothingCutShort() {
     QFETCH(QSize, size);
+    QFETCH(QString, language);
+    QFETCH(QStringList, scales);
+    const Language shown(language.toStdString(), QStringLiteral(OLMARA_QM_DIR));
+    QVERIFY2(shown.Missing().isEmpty(), qPrintable(shown.Missing()));
     colony::Chronicle chronicle;
     Fill(chronicle, 1200);
     // The most a long colony's scales come to: stores in the millions, people in the thousands.
@@ -922,7 +955,7 @@ void ChronicleWindowTest::nothingCutShort() {
     large.births = large.oldAgeDeaths = large.hungerDeaths = 9999;
     large.wood = large.stone = large.hides = 9999999;
     chronicle.Append(large);
-    ChronicleWindow window(chronicle);
+    ChronicleWindow window(olmara::ChronicleSource{chronicle, {}, colony::CurrentTranslator()});
     window.resize(size);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -954,7 +987,8 @@ void ChronicleWindowTest::nothingCutShort() {
         QVERIFY2(heading->heightForWidth(heading->width()) <= heading->height(), name);
         QVERIFY(heading->text().contains("&#9632;") || heading->text().contains(QChar(0x25A0)));
     }
-    QVERIFY(charts->Readout().contains("еда -2147483648, дерево -2147483647"));
+    QVERIFY(charts->Readout().contains(
+        QString("%1 -2147483648, %2 -2147483647").arg(scales[0], scales[1].section(',', 0, 0))));
     // The stores' scales: food on the left, the other three on the right, each named above it.
     QChart* stores = charts->Views()[1]->chart();
     const QRectF plot = stores->plotArea();
@@ -964,12 +998,12 @@ void ChronicleWindowTest::nothingCutShort() {
             const QRectF box = t->mapRectToParent(t->boundingRect());
             QVERIFY(stores->rect().contains(box));
             QVERIFY(box.bottom() <= plot.top());
-            QVERIFY(t->text() == "еда" ? box.left() < plot.left() + 10
-                                       : box.right() > plot.right() - 10);
+            QVERIFY(t->text() == scales[0] ? box.left() < plot.left() + 10
+                                           : box.right() > plot.right() - 10);
             names.append(t->text());
         }
     }
-    QCOMPARE(names, QStringList({"еда", "дерево, камень, шкуры"}));
+    QCOMPARE(names, scales);
 }
 
 // Scrolled sideways, the table keeps the years in view: a view of the year column alone lies

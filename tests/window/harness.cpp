@@ -1,6 +1,9 @@
 #include "harness.h"
 
 #include <QAbstractButton>
+#include "qttranslation.h"
+#include "shown/translate.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -14,6 +17,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTranslator>
 
 namespace olmara::test {
 
@@ -291,6 +295,17 @@ bool Game::Build(const char* item, int col, int row) {
 
 QImage Game::MapPixels() const {
     return Find<QWidget>("Image3")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+Language::Language(std::string_view language, const QString& folder)
+    : missing_(InstallTranslation(*QCoreApplication::instance(), language, folder)) {}
+
+Language::~Language() {
+    colony::SetTranslator(nullptr);
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }
 
 QStringList Game::LogLines() const {

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 class QAction;
 class QMessageBox;
@@ -108,6 +109,20 @@ bool Cyrillic(const QString& text);
 // control's own font; with `stillRussian`, also every text that is Russian, but those of the
 // controls it names.
 QStringList Faults(QWidget& window, const std::optional<QStringList>& stillRussian = std::nullopt);
+// A language of the game's catalogue in `folder`, installed as --language installs it, for as long
+// as this lives; then no catalogue at all, as every test begins.
+class Language {
+public:
+    Language(std::string_view language, const QString& folder);
+    ~Language();
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+    // What could not be installed, or an empty text.
+    const QString& Missing() const { return missing_; }
+
+private:
+    QString missing_;
+};
 
 // The top-left pixel of a cell's ground.
 inline QPoint CellCorner(int col, int row) {

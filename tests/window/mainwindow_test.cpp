@@ -113,6 +113,7 @@ private slots:
     void sameSeedSameFounders();
     void counterWrapsPastItsLimit_data();
     void counterWrapsPastItsLimit();
+    void chronicleLibraryMissing_data();
     void chronicleLibraryMissing();
 };
 
@@ -918,9 +919,20 @@ void MainWindowTest::counterWrapsPastItsLimit() {
     }
 }
 
+void MainWindowTest::chronicleLibraryMissing_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("Russian") << "ru" << "Летопись колонии не открывается: ";
+    QTest::newRow("English") << "en" << "The colony's chronicle will not open: ";
+}
+
 // This program is not linked with the chronicle's library and the build keeps it elsewhere: F2
 // tells that it cannot open the chronicle, once a press, and the game goes on.
 void MainWindowTest::chronicleLibraryMissing() {
+    QFETCH(QString, language);
+    QFETCH(QString, told);
+    const Language shown(language.toStdString(), QStringLiteral(OLMARA_QM_DIR));
+    QVERIFY2(shown.Missing().isEmpty(), qPrintable(shown.Missing()));
     Game game;
     game.Open();
     game.NewColony();
@@ -929,7 +941,7 @@ void MainWindowTest::chronicleLibraryMissing() {
     for (int press = 1; press <= 2; ++press) {
         QTest::keyClick(&game.Form(), Qt::Key_F2);
         QCOMPARE(game.errors.size(), press);
-        QVERIFY2(game.errors.back().startsWith("Летопись колонии не открывается: "),
+        QVERIFY2(game.errors.back().startsWith(told),
                  qPrintable(game.errors.back()));
     }
     QVERIFY(game.Form().Chronicle() == nullptr);

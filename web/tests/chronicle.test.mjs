@@ -268,3 +268,52 @@ test("the CSV download is the desktop's file of the same game, byte for byte", a
   assert.deepEqual(failures, []);
   await page.close();
 });
+
+// Run in the page: every text of the chronicle's panel with a Cyrillic letter, as "where: text",
+// but for the colonists' names.
+function RussianInChronicle() {
+  const cyrillic = /[\u0400-\u04FF]/;
+  const panel = document.getElementById("chronicle");
+  const found = [];
+  if (cyrillic.test(panel.getAttribute("aria-label"))) found.push(`the panel: ${panel.getAttribute("aria-label")}`);
+  for (const element of [panel, ...panel.querySelectorAll("*")]) {
+    const cell = element.closest(".people .body .row > *");
+    if (cell !== null && cell === cell.parentElement.children[1]) continue; // a name
+    const own = [...element.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.data).join("");
+    if (cyrillic.test(own)) found.push(`${element.id || element.className}: ${own}`);
+    if (cyrillic.test(element.title ?? "")) found.push(`${element.id || element.className}'s hint: ${element.title}`);
+  }
+  return found;
+}
+
+test("in English the chronicle shows no Russian but the names, and its CSV has English headings", async () => {
+  const { page, failures } = await OpenPage(session, "?seed=77&lang=en");
+  await NewColony(page);
+  await PassYears(page, 40);
+  await OpenChronicle(page);
+  assert.equal((await Span(page)).text, "All years: 0–40. The mouse wheel zooms, a drag moves.");
+  assert.equal(await page.textContent("#birthsFigures"),
+    `Births and deaths — year 40: ■ born ${kCsvRows[41][5]}, ■ died of old age ${kCsvRows[41][7]}, ` +
+    `■ of hunger ${kCsvRows[41][8]}`);
+  const russian = [];
+  for (const tab of [0, 1, 2]) {
+    await Tab(page, tab);
+    russian.push(...(await page.evaluate(RussianInChronicle)).map((t) => `tab ${tab}: ${t}`));
+  }
+  assert.deepEqual(russian, []);
+  // The people's cells in English's words.
+  const people = await DrawnRows(page, "people");
+  assert.ok(people.length > 0 && people.every((r) => ["woman", "man"].includes(r[2]) &&
+                                                     /^(alive|dead|buried in \d+)$/.test(r[6])),
+            JSON.stringify(people.slice(0, 3)));
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#saveCsv")]);
+  assert.equal(download.suggestedFilename(), "chronicle.csv");
+  const chunks = [];
+  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+  const [header, ...rows] = Buffer.concat(chunks).toString("utf8").split("\n");
+  assert.equal(header, "Year,Living,Children,Free,Homeless,Born,Died,Died of old age,Died of hunger," +
+                       "Food,Wood,Stone,Hides,Houses,Granaries,Fields,Lodges,Sawmills,Quarries");
+  assert.deepEqual(rows, kDesktopCsv.toString("utf8").split("\n").slice(1));
+  assert.deepEqual(failures, []);
+  await page.close();
+});

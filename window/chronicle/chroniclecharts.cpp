@@ -1,4 +1,5 @@
 #include "chroniclecharts.h"
+#include "words.h"
 
 #include "window/qtvalues.h"
 
@@ -30,12 +31,12 @@ namespace {
 
 struct AxisDef {
     Qt::Alignment side;
-    std::string_view title; // none where the heading says it all
+    std::string title; // none where the heading says it all
     std::vector<const colony::ChartLine*> lines;
 };
 struct PlotDef {
     std::string_view name;
-    std::string_view title;
+    std::string title;
     std::vector<AxisDef> axes;
 };
 
@@ -44,9 +45,10 @@ std::vector<PlotDef> Plots() {
     std::vector<PlotDef> plots;
     for (std::size_t p = 0; p < colony::kChartPlots.size(); ++p) {
         const colony::ChartPlot& plot = colony::kChartPlots[p];
-        PlotDef def{plot.name, plot.title, {{Qt::AlignLeft, plot.leftScale, {}}}};
+        PlotDef def{plot.name, colony::ChronicleWord(plot.title),
+                    {{Qt::AlignLeft, colony::ScaleTitle(p, false), {}}}};
         if (!plot.rightScale.empty()) {
-            def.axes.push_back({Qt::AlignRight, plot.rightScale, {}});
+            def.axes.push_back({Qt::AlignRight, colony::ScaleTitle(p, true), {}});
         }
         for (const colony::ChartLine& line : colony::kChartLines) {
             if (static_cast<std::size_t>(line.plot) == p) {
@@ -330,7 +332,7 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
     connect(last_, &QPushButton::clicked, this,
             [this](bool on) { on ? ShowLastYears() : ShowAll(); });
     controls->addWidget(last_);
-    all_ = new QPushButton(FromView(colony::kAllYears), this);
+    all_ = new QPushButton(Word(colony::kAllYears), this);
     all_->setObjectName(QStringLiteral("allYears"));
     connect(all_, &QPushButton::clicked, this, &ChronicleCharts::ShowAll);
     controls->addWidget(all_);
@@ -338,7 +340,7 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
 
     for (const PlotDef& plotDef : Plots()) {
         Plot plot;
-        plot.title = FromView(plotDef.title);
+        plot.title = QString::fromStdString(plotDef.title);
         plot.chart = new QChart;
         plot.chart->setMargins(QMargins(kEdge, 2, kEdge, 2));
         // No padding around the chart's own margins, nor rounded corners that need it: the
@@ -355,7 +357,8 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
             if (!axisDef.title.empty()) {
                 // Level above its scale: a title along the scale would take the width of a narrow
                 // chart and be cut short on a low one.
-                auto* name = new QGraphicsSimpleTextItem(FromView(axisDef.title), plot.chart);
+                auto* name = new QGraphicsSimpleTextItem(QString::fromStdString(axisDef.title),
+                                                         plot.chart);
                 name->setFont(axis.axis->labelsFont());
                 name->setBrush(axis.axis->labelsBrush());
                 plot.names.push_back({name, axisDef.side});
@@ -364,7 +367,7 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
                 QLineSeries* parts[2];
                 for (QLineSeries*& series : parts) {
                     series = new QLineSeries(plot.chart);
-                    series->setName(FromView(line->name));
+                    series->setName(Word(line->name));
                     QPen pen(FromRgb(line->colour));
                     pen.setWidthF(1.0);
                     series->setPen(pen);
@@ -374,7 +377,7 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
                 }
                 axis.lines.push_back(lines_.size());
                 plot.lines.push_back(lines_.size());
-                labels_.push_back(FromView(line->label));
+                labels_.push_back(Word(line->label));
                 colours_.push_back(FromRgb(line->colour).name());
                 lines_.emplace_back(parts[0], parts[1], line->figure, columns);
             }
@@ -422,7 +425,7 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
         layout->addWidget(plot.view, 1);
         plots_.push_back(plot);
     }
-    plots_.back().years->setTitleText(QStringLiteral("год"));
+    plots_.back().years->setTitleText(Word(colony::kYearsAxis));
     Reload();
 }
 

@@ -1,7 +1,8 @@
 #include "chronicletable.h"
 
+#include "words.h"
+
 #include "window/checkedfile.h"
-#include "window/qtvalues.h"
 
 namespace olmara {
 
@@ -38,7 +39,7 @@ QVariant ChronicleModel::headerData(int section, Qt::Orientation orientation, in
         section >= columnCount()) {
         return {};
     }
-    return FromView(kChronicleColumns[static_cast<std::size_t>(section)].title);
+    return Word(kChronicleColumns[static_cast<std::size_t>(section)].title);
 }
 
 void ChronicleModel::RowAdded() {

@@ -6,6 +6,7 @@
 #include "colony/game.h"
 #include "colony/types.h"
 #include "shown/people.h"
+#include "shown/translate.h"
 
 #include <QSize>
 
@@ -22,6 +23,9 @@ using colony::ColonistRecords;
 struct ChronicleSource {
     const colony::Chronicle& chronicle;
     ColonistRecords colonists; // none: a window of the years alone
+    // The game's language: the library shows the game's texts through a copy of its own of
+    // the seam, which it gives this.
+    colony::Translator translator = nullptr;
 };
 
 // It follows the game as one of its listeners: the rows and the records replaced, a year added,

@@ -5,10 +5,11 @@
 #include "chronicletable.h"
 #include "frozentable.h"
 #include "people.h"
+#include "words.h"
 
 #include "shown/chroniclecharts.h"
-#include "window/qtvalues.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -27,6 +28,10 @@ namespace olmara {
 
 namespace {
 
+constexpr const char* kCsvFailed = QT_TRANSLATE_NOOP(
+    "chronicle", "Не удалось сохранить таблицу в файл %1: %2. Прежний файл с этим именем, если он "
+                 "был, не тронут.");
+
 // No chart is wider than the screen, so no line needs more points than its pixel columns.
 std::size_t ScreenColumns(const QWidget* w) {
     const QScreen* screen = w->screen();
@@ -44,13 +49,14 @@ ChronicleWindow::ChronicleWindow(const ChronicleSource& source, QWidget* parent)
     // Before the first table is made: a screen reader may read every cell of a long chronicle.
     InstallTableAccess();
     const colony::Chronicle& chronicle = source.chronicle;
+    colony::SetTranslator(source.translator);
     setObjectName(QStringLiteral("Chronicle"));
-    setWindowTitle(FromView(colony::kChronicleCaption));
+    setWindowTitle(Word(colony::kChronicleCaption));
 
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
     charts_ = new ChronicleCharts(chronicle, ScreenColumns(this), tabs_);
-    tabs_->addTab(charts_, FromView(colony::kChartsTab));
+    tabs_->addTab(charts_, Word(colony::kChartsTab));
 
     model_ = new ChronicleModel(chronicle, this);
     table_ = new FrozenColumnTable(tabs_);
@@ -74,16 +80,16 @@ ChronicleWindow::ChronicleWindow(const ChronicleSource& source, QWidget* parent)
         }
         header->resizeSection(c, std::max(titleWidth, numberWidth) + 16);
     }
-    tabs_->addTab(table_, FromView(colony::kTableTab));
+    tabs_->addTab(table_, Word(colony::kTableTab));
     table_->scrollToBottom(); // the latest years first in sight
     if (source.colonists) {
         people_ = new PeopleTab(source.colonists, tabs_);
-        tabs_->addTab(people_, FromView(colony::kPeopleTab));
+        tabs_->addTab(people_, Word(colony::kPeopleTab));
     }
     layout->addWidget(tabs_, 1);
 
     // Beside the tabs, where it takes no height from the charts.
-    save_ = new QPushButton(FromView(colony::kSaveCsv), tabs_);
+    save_ = new QPushButton(Word(colony::kSaveCsv), tabs_);
     save_->setObjectName(QStringLiteral("saveCsv"));
     connect(save_, &QPushButton::clicked, this, &ChronicleWindow::ChooseCsvFile);
     tabs_->setCornerWidget(save_, Qt::TopRightCorner);
@@ -127,11 +133,10 @@ bool ChronicleWindow::ExportCsv(const QString& path) {
     if (error.isEmpty()) {
         return true;
     }
-    const QString text = QStringLiteral("Не удалось сохранить таблицу в файл %1: %2. Прежний файл "
-                                        "с этим именем, если он был, не тронут.")
+    const QString text = QCoreApplication::translate("chronicle", kCsvFailed)
                              .arg(QDir::toNativeSeparators(path), error);
     // Not exec(): the game goes on behind the box as it does behind this window.
-    auto* box = new QMessageBox(QMessageBox::Warning, FromView(colony::kChronicleCaption), text,
+    auto* box = new QMessageBox(QMessageBox::Warning, Word(colony::kChronicleCaption), text,
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -140,7 +145,7 @@ bool ChronicleWindow::ExportCsv(const QString& path) {
 
 void ChronicleWindow::ChooseCsvFile() {
     const QString path = QFileDialog::getSaveFileName(
-        this, FromView(colony::kSaveCsv), QDir::home().filePath(FromView(colony::kCsvFileName)),
+        this, Word(colony::kSaveCsv), QDir::home().filePath(Word(colony::kCsvFileName)),
         QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) {
         ExportCsv(path);

@@ -1,7 +1,7 @@
 #include "people.h"
+#include "words.h"
 
 #include "colony/texts.h"
-#include "window/qtvalues.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,7 +69,7 @@ QVariant PeopleModel::headerData(int section, Qt::Orientation orientation, int r
         section >= kColumns) {
         return {};
     }
-    return FromView(colony::kPeopleTitles[static_cast<std::size_t>(section)]);
+    return QString::fromStdString(colony::PeopleTitle(section));
 }
 
 void PeopleModel::sort(int column, Qt::SortOrder order) {
@@ -118,20 +118,20 @@ PeopleTab::PeopleTab(ColonistRecords records, QWidget* parent)
     layout->addWidget(counts_);
 
     auto* filters = new QHBoxLayout;
-    living_ = new QCheckBox(FromView(colony::kLivingOnly), this);
+    living_ = new QCheckBox(Word(colony::kLivingOnly), this);
     living_->setObjectName(QStringLiteral("livingOnly"));
-    homeless_ = new QCheckBox(FromView(colony::kHomelessOnly), this);
+    homeless_ = new QCheckBox(Word(colony::kHomelessOnly), this);
     homeless_->setObjectName(QStringLiteral("homelessOnly"));
     job_ = new QComboBox(this);
     job_->setObjectName(QStringLiteral("job"));
     // As narrow as its shortest names need: the window may have to be narrow beside the game.
     job_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     job_->setMinimumContentsLength(7);
-    job_->addItem(FromView(colony::kAnyJob));
+    job_->addItem(Word(colony::kAnyJob));
     for (const JobString& job : colony::text::kJobs) {
-        job_->addItem(QString::fromStdString(job.Utf8()));
+        job_->addItem(QString::fromStdString(colony::JobName(job)));
     }
-    auto* jobLabel = new QLabel(FromView(colony::kJobFilter), this);
+    auto* jobLabel = new QLabel(Word(colony::kJobFilter), this);
     jobLabel->setBuddy(job_);
     // Two rows, so that the window can be narrow beside the game.
     filters->addWidget(living_);
