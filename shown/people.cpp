@@ -1,5 +1,7 @@
 #include "people.h"
 
+#include "logshown.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -99,7 +101,7 @@ std::string PeopleCell(const TColonist& c, std::int32_t index, int column) {
     case pcNumber:
         return std::to_string(std::int64_t{index} + 1); // as the census numbers them
     case pcName:
-        return std::string(Trimmed(c.Name.Utf8()));
+        return std::string(Trimmed(NameShown(c.Name.Utf8())));
     case pcSex:
         return std::string(c.Sex == 1 ? kMan : kWoman);
     case pcAge:
@@ -123,8 +125,14 @@ std::string PeopleWidest(int column) {
     switch (column) {
     case pcNumber:
         return "9999999";
-    case pcName:
-        return "Андрей";
+    case pcName: {
+        std::string widest;
+        for (const NameString& name : text::AllNames) {
+            std::string shown(Trimmed(NameShown(name.Utf8())));
+            widest = shown.size() > widest.size() ? std::move(shown) : std::move(widest);
+        }
+        return widest;
+    }
     case pcSex:
         return std::string(kWoman);
     case pcAge:

@@ -13,6 +13,25 @@
     </message>
 </context>
 <context>
+    <name>log</name>
+    <message numerus="yes">
+        <source>Умерших за год: %n чел</source>
+        <translation>
+            <numerusform>Умерших за год: %n чел</numerusform>
+            <numerusform>Умерших за год: %n чел</numerusform>
+            <numerusform>Умерших за год: %n чел</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Родилось: %n чел</source>
+        <translation>
+            <numerusform>Родилось: %n чел</numerusform>
+            <numerusform>Родилось: %n чел</numerusform>
+            <numerusform>Родилось: %n чел</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>window</name>
     <message numerus="yes">
         <source>Прослужит %n лет</source>
