@@ -1,6 +1,6 @@
 #include "logshown.h"
 
-#include "colony/texts.h"
+#include "colony/catalogue.h"
 #include "translate.h"
 
 namespace colony {
@@ -12,8 +12,9 @@ std::string LogLineShown(std::string_view line) {
     if (const text::ReadCount count = text::CountOfLine(line); !count.count.empty()) {
         return TranslatedCount(kLogContext, count.count, count.n);
     }
-    // A line the catalogue lacks (the separator) comes back as it is.
-    return Translated(kLogContext, line);
+    // Only a line the rules write is looked up; the separator the catalogue lacks comes back as
+    // it is.
+    return IsLogLine(line) ? Translated(kLogContext, line) : std::string(line);
 }
 
 std::string NameShown(std::string_view name) {
