@@ -3,6 +3,7 @@
 #include "colony/game.h"
 #include "colony/rules.h"
 #include "shown/logshown.h"
+#include "shown/people.h"
 #include "shown/shown.h"
 #include "shown/translate.h"
 
@@ -280,12 +281,6 @@ TEST(Shown, KeysFromTheFullestToTheShortest) {
     EXPECT_EQ(Shown(game, 0).keys.back(), "F3 советы: 0");
 }
 
-} // namespace
-} // namespace colony
-
-namespace colony {
-namespace {
-
 // A translator that tells what it was asked: the context, the source and the count.
 std::string Asked(std::string_view context, std::string_view source, int n) {
     std::string asked = "[";
@@ -293,7 +288,7 @@ std::string Asked(std::string_view context, std::string_view source, int n) {
     return asked.append("]");
 }
 
-class Translating : public ::testing::Test {
+class WithCatalogue : public ::testing::Test {
 protected:
     void SetUp() override { SetTranslator(&Asked); }
     void TearDown() override { SetTranslator(nullptr); }
@@ -301,7 +296,7 @@ protected:
 
 // A line of the log goes to the catalogue as what it is: a count as its event and number, a fixed
 // line as itself; a line the rules never write is shown as it is.
-TEST_F(Translating, LogLinesAsTheirEvents) {
+TEST_F(WithCatalogue, LogLinesAsTheirEvents) {
     const struct {
         std::string line;
         std::string shown;
@@ -327,7 +322,7 @@ TEST_F(Translating, LogLinesAsTheirEvents) {
 
 // The window's log is the state's, each line as the catalogue renders it; the card's name goes
 // without its blanks.
-TEST_F(Translating, WindowShowsTheLogAndNameRendered) {
+TEST_F(WithCatalogue, WindowShowsTheLogAndNameRendered) {
     NullView view;
     Pcg32Random random(kSeed);
     Game game(view, random);
@@ -345,6 +340,13 @@ TEST_F(Translating, WindowShowsTheLogAndNameRendered) {
     std::string name = c.Name.Utf8();
     name.erase(name.find_last_not_of(' ') + 1);
     EXPECT_EQ(shown.Find("name")->text, "[names|" + name + "|-1]");
+}
+
+// The people table names each colonist as the catalogue does, without the blanks.
+TEST_F(WithCatalogue, PeopleTableNamesRendered) {
+    TColonist c;
+    c.Name = text::MenNames[3];
+    EXPECT_EQ(PeopleCell(c, 0, pcName), "[names|Алёша|-1]");
 }
 
 } // namespace
