@@ -129,7 +129,9 @@ std::string PeopleWidest(int column) {
         std::string widest;
         for (const NameString& name : text::AllNames) {
             std::string shown(Trimmed(NameShown(name.Utf8())));
-            widest = shown.size() > widest.size() ? std::move(shown) : std::move(widest);
+            if (shown.size() > widest.size()) {
+                widest = std::move(shown);
+            }
         }
         return widest;
     }
