@@ -21,10 +21,13 @@ std::string NameShown(std::string_view name) {
     if (!Translating()) {
         return std::string(name);
     }
-    while (name.ends_with(' ')) {
-        name.remove_suffix(1);
+    std::string_view bare = name;
+    while (bare.ends_with(' ')) {
+        bare.remove_suffix(1);
     }
-    return Translated(kNamesContext, name);
+    // Russian's catalogue gives the name back: it keeps its blanks, as without a catalogue.
+    std::string shown = Translated(kNamesContext, bare);
+    return shown == bare ? std::string(name) : shown;
 }
 
 } // namespace colony

@@ -11,8 +11,8 @@ namespace colony {
 // is shown as it is.
 std::string LogLineShown(std::string_view line);
 
-// A given name as a record holds it, blanks and all, in the player's language; Russian keeps the
-// blanks.
+// A given name as a record holds it, blanks and all, in the player's language, without the blanks;
+// in Russian it is the record's own.
 std::string NameShown(std::string_view name);
 
 } // namespace colony

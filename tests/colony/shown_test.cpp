@@ -342,6 +342,24 @@ TEST_F(WithCatalogue, WindowShowsTheLogAndNameRendered) {
     EXPECT_EQ(shown.Find("name")->text, "[names|" + name + "|-1]");
 }
 
+// Russian's catalogue, which gives every text back and fills in the count.
+std::string GivenBack(std::string_view, std::string_view source, int n) {
+    return n < 0 ? std::string(source) : Filled(std::string(source), "%n", std::to_string(n));
+}
+
+// Under Russian's catalogue the log and the names are the rules' own, the names' blanks too.
+TEST(Shown, RussianCatalogueGivesTheRulesOwn) {
+    SetTranslator(&GivenBack);
+    for (const std::string_view line : text::kLogLines) {
+        EXPECT_EQ(LogLineShown(line), line);
+    }
+    EXPECT_EQ(LogLineShown(text::CountLine(text::kBirthsLine, 21)), "Родилось: 21 чел");
+    for (const NameString& name : text::AllNames) {
+        EXPECT_EQ(NameShown(name.Utf8()), name.Utf8());
+    }
+    SetTranslator(nullptr);
+}
+
 // The people table names each colonist as the catalogue does, without the blanks.
 TEST_F(WithCatalogue, PeopleTableNamesRendered) {
     TColonist c;
