@@ -13,10 +13,6 @@ namespace {
 constexpr std::size_t kMostTurnLines = 3 + 2 * kMapSize * kMapSize + 4;
 static_assert(kMostTurnLines <= kLogLimit, "the log keeps every line of a year's turn");
 
-std::string PeopleLine(std::string_view prefix, std::int32_t count) {
-    return std::string(prefix) + std::to_string(count) + std::string(text::kPeopleSuffix);
-}
-
 } // namespace
 
 // Never from the last year: the turn is not enabled there (game.cpp).
@@ -196,7 +192,7 @@ Colony::Survivors Colony::AgeAndDie() {
     }
     living.resize(kept);
     SubWrapping(state_.counters[CounterId::KChelovek], deaths);
-    Append(PeopleLine(text::kDeathsPrefix, deaths));
+    Append(text::CountLine(text::kDeathsLine, deaths));
     return survivors;
 }
 
@@ -235,7 +231,7 @@ void Colony::Births(const Survivors& parents) {
             }
         }
     }
-    Append(PeopleLine(text::kBirthsPrefix, births));
+    Append(text::CountLine(text::kBirthsLine, births));
     account_.tally.births = births;
     AddWrapping(state_.counters[CounterId::Deti], births);
     const std::int32_t first = state_.ColonistCount() + 1;

@@ -2,6 +2,7 @@
 
 #include "chroniclecharts.h"
 #include "translate.h"
+#include "logshown.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -138,7 +139,7 @@ std::string PeopleCell(const TColonist& c, std::int32_t index, int column) {
     case pcNumber:
         return std::to_string(std::int64_t{index} + 1); // as the census numbers them
     case pcName:
-        return std::string(Trimmed(c.Name.Utf8()));
+        return std::string(Trimmed(NameShown(c.Name.Utf8())));
     case pcSex:
         return ChronicleWord(c.Sex == 1 ? kMan : kWoman);
     case pcAge:
@@ -163,8 +164,16 @@ std::string PeopleWidest(int column) {
     switch (column) {
     case pcNumber:
         return "9999999";
-    case pcName:
-        return "Андрей";
+    case pcName: {
+        std::string widest;
+        for (const NameString& name : text::AllNames) {
+            std::string shown(Trimmed(NameShown(name.Utf8())));
+            if (shown.size() > widest.size()) {
+                widest = std::move(shown);
+            }
+        }
+        return widest;
+    }
     case pcSex:
         return Longest({ChronicleWord(kWoman), ChronicleWord(kMan)});
     case pcAge:

@@ -3,6 +3,7 @@
 #include "colony/catalogue.h"
 #include "layout/controls.h"
 #include "colony/tr.h"
+#include "logshown.h"
 #include "translate.h"
 
 #include <algorithm>
@@ -107,6 +108,7 @@ CensusCard CardShown(CensusCard card, std::int32_t age) {
     if (!Translating()) {
         return card;
     }
+    card.name = NameShown(card.name);
     card.age = age == 0 ? Translated(kCensusContext, card.age)
                         : TranslatedCount(kCensusContext, kAge, age);
     for (std::string* words : {&card.occupation, &card.status, &card.home}) {
@@ -217,7 +219,15 @@ WindowShown Shown(const Game& game, std::size_t warnings) {
                     IsBuilding(kind) ? static_cast<Kind>(kind) : bkNone;
             }
         }
-        shown.log = std::span<const std::string>(state.log);
+        if (Translating()) {
+            shown.logShown.reserve(state.log.size());
+            for (const std::string& line : state.log) {
+                shown.logShown.push_back(LogLineShown(line));
+            }
+            shown.log = std::span<const std::string>(shown.logShown);
+        } else {
+            shown.log = std::span<const std::string>(state.log);
+        }
     }
     if (panels.dialog) {
         shown.dialogPicture = panels.dialog->kind;

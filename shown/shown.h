@@ -27,14 +27,24 @@ struct ControlShown {
 };
 
 struct WindowShown {
+    WindowShown() = default;
+    // A copy would span the other's lines.
+    WindowShown(const WindowShown&) = delete;
+    WindowShown& operator=(const WindowShown&) = delete;
+    WindowShown(WindowShown&&) = default;
+    WindowShown& operator=(WindowShown&&) = default;
+
     // Every control of the layout table in its order, then the menus and their items in theirs.
     std::vector<ControlShown> controls;
     // The kind drawn on each cell, column by column from (1, 1); every cell empty before the
     // first colony.
     std::array<Kind, kMapSize * kMapSize> map{};
-    // The log's lines, oldest first; none before the first colony, when the memo keeps the text
-    // of the layout table. Valid while the game is unchanged.
+    // The log's lines in the player's language, oldest first; none before the first colony, when
+    // the memo keeps the text of the layout table. Russian reads the state's own lines: valid
+    // while the game is unchanged.
     std::optional<std::span<const std::string>> log;
+    // The lines the log spans in another language.
+    std::vector<std::string> logShown;
     // The building whose picture the building dialog shows; bkNone while it is closed.
     Kind dialogPicture = bkNone;
     // The status bar's keys, from the fullest to the shortest: the front end shows the fullest

@@ -16,6 +16,8 @@ inline constexpr std::string_view kBuildingsContext = "buildings";
 inline constexpr std::string_view kCountersContext = "counters";
 inline constexpr std::string_view kCensusContext = "census";
 inline constexpr std::string_view kGuideContext = "guide";
+inline constexpr std::string_view kLogContext = "log";
+inline constexpr std::string_view kNamesContext = "names";
 
 // The text in the player's language; a text the catalogue lacks comes back as it is. A text with a
 // count gives %n its number and takes the language's plural form for it; n is -1 for none.

@@ -1949,6 +1949,186 @@ olmara --game %2</numerusform>
     </message>
 </context>
 <context>
+    <name>log</name>
+    <message>
+        <source>Построен дом!</source>
+        <translation>A house is built!</translation>
+    </message>
+    <message>
+        <source>Укажите место для постройки дома.</source>
+        <translation>Choose a place for the house.</translation>
+    </message>
+    <message>
+        <source>Закрома для хранения урожая построены!</source>
+        <translation>The granary for the harvest is built!</translation>
+    </message>
+    <message>
+        <source>Укажите место для постройки закромов.</source>
+        <translation>Choose a place for the granary.</translation>
+    </message>
+    <message>
+        <source>Поле распахано, теперь можно выращивать пшеницу!</source>
+        <translation>The field is ploughed: now we can grow wheat!</translation>
+    </message>
+    <message>
+        <source>Укажите место для поля.</source>
+        <translation>Choose a place for the field.</translation>
+    </message>
+    <message>
+        <source>Сторожка построена, можно отправляться на охоту!</source>
+        <translation>The lodge is built: off to the hunt!</translation>
+    </message>
+    <message>
+        <source>Укажите место для постройки сторожки.</source>
+        <translation>Choose a place for the lodge.</translation>
+    </message>
+    <message>
+        <source>Теперь у нас есть лесопилка, будем заготавливать лес!</source>
+        <translation>Now we have a sawmill: we shall fell timber!</translation>
+    </message>
+    <message>
+        <source>Укажите место для постройки лесопилки.</source>
+        <translation>Choose a place for the sawmill.</translation>
+    </message>
+    <message>
+        <source>Ура! Теперь мы можем добывать камень!</source>
+        <translation>Hurrah! Now we can quarry stone!</translation>
+    </message>
+    <message>
+        <source>Укажите место для постройки каменоломни.</source>
+        <translation>Choose a place for the quarry.</translation>
+    </message>
+    <message>
+        <source>* НАЧАЛО НОВОЙ ИГРЫ *</source>
+        <translation>* A NEW GAME BEGINS *</translation>
+    </message>
+    <message>
+        <source>ИТАК! Вы староста этой колонии и теперь все зависит от Вас,будет ли наша колония процветать или придет в упадок...</source>
+        <translation>SO! You are the elder of this colony, and now it is all up to you whether our colony thrives or falls into decline...</translation>
+    </message>
+    <message>
+        <source>Ну, а мы простые крестьяне готовы выполнять Ваши распоряжения.</source>
+        <translation>As for us, we are simple peasants, ready to carry out your orders.</translation>
+    </message>
+    <message>
+        <source>Не хватает ресурсов на постройку.</source>
+        <translation>Not enough resources to build that.</translation>
+    </message>
+    <message>
+        <source>Команда отменена!</source>
+        <translation>Command cancelled!</translation>
+    </message>
+    <message>
+        <source>Щелкните мышкой на объкте, который хотите разрушить</source>
+        <translation>Click the building you want to demolish</translation>
+    </message>
+    <message>
+        <source>Постройка разрушена!</source>
+        <translation>The building is demolished!</translation>
+    </message>
+    <message>
+        <source>Людям не хватает еды! Продолжительность жизни снижается!</source>
+        <translation>People are short of food! Their lives grow shorter!</translation>
+    </message>
+    <message>
+        <source>Часть продовольствия похищена БОМЖами...</source>
+        <translation>The homeless have stolen some of the food...</translation>
+    </message>
+    <message>
+        <source>Часть продовольствия пропала, так как негде хранить.</source>
+        <translation>Some of the food has spoiled: there is nowhere to store it.</translation>
+    </message>
+    <message>
+        <source>Наша колония вымерла...</source>
+        <translation>Our colony has died out...</translation>
+    </message>
+    <message>
+        <source>Колония дожила до последнего года, который может счесть игра: ходов больше не будет.</source>
+        <translation>The colony has lived to the last year the game can count: there will be no more turns.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Умерших за год: %n чел</source>
+        <translation>
+            <numerusform>%n person died this year</numerusform>
+            <numerusform>%n people died this year</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Родилось: %n чел</source>
+        <translation>
+            <numerusform>%n child was born</numerusform>
+            <numerusform>%n children were born</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>names</name>
+    <message>
+        <source>Аня</source>
+        <translation>Anya</translation>
+    </message>
+    <message>
+        <source>Маша</source>
+        <translation>Masha</translation>
+    </message>
+    <message>
+        <source>Миля</source>
+        <translation>Milya</translation>
+    </message>
+    <message>
+        <source>Соня</source>
+        <translation>Sonya</translation>
+    </message>
+    <message>
+        <source>Лена</source>
+        <translation>Lena</translation>
+    </message>
+    <message>
+        <source>Таня</source>
+        <translation>Tanya</translation>
+    </message>
+    <message>
+        <source>Катя</source>
+        <translation>Katya</translation>
+    </message>
+    <message>
+        <source>Света</source>
+        <translation>Sveta</translation>
+    </message>
+    <message>
+        <source>Саша</source>
+        <translation>Sasha</translation>
+    </message>
+    <message>
+        <source>Женя</source>
+        <translation>Zhenya</translation>
+    </message>
+    <message>
+        <source>Миша</source>
+        <translation>Misha</translation>
+    </message>
+    <message>
+        <source>Алёша</source>
+        <translation>Alyosha</translation>
+    </message>
+    <message>
+        <source>Андрей</source>
+        <translation>Andrei</translation>
+    </message>
+    <message>
+        <source>Рома</source>
+        <translation>Roma</translation>
+    </message>
+    <message>
+        <source>Ваня</source>
+        <translation>Vanya</translation>
+    </message>
+    <message>
+        <source>Вова</source>
+        <translation>Vova</translation>
+    </message>
+</context>
+<context>
     <name>page</name>
     <message>
         <source>Сохранить колонию в файл</source>

@@ -202,6 +202,25 @@ olmara --game %2</numerusform>
     </message>
 </context>
 <context>
+    <name>log</name>
+    <message numerus="yes">
+        <source>Умерших за год: %n чел</source>
+        <translation>
+            <numerusform>Умерших за год: %n чел</numerusform>
+            <numerusform>Умерших за год: %n чел</numerusform>
+            <numerusform>Умерших за год: %n чел</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Родилось: %n чел</source>
+        <translation>
+            <numerusform>Родилось: %n чел</numerusform>
+            <numerusform>Родилось: %n чел</numerusform>
+            <numerusform>Родилось: %n чел</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>page</name>
     <message numerus="yes">
         <source>%1 — прожила %n лет, отложена %2</source>

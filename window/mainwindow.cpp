@@ -14,6 +14,7 @@
 #include "qtvalues.h"
 #include "version.h"
 #include "widgets.h"
+#include "shown/logshown.h"
 #include "shown/translate.h"
 
 #include <QApplication>
@@ -542,7 +543,7 @@ void TForm1::DrawEmptyCell(int col, int row) {
 }
 
 void TForm1::AppendLog(const std::string& line) {
-    AppendCentredLine(log_, FromUtf8(line));
+    AppendCentredLine(log_, FromUtf8(colony::LogLineShown(line)));
 }
 
 void TForm1::ClearLog() {

@@ -2,7 +2,10 @@
 // colony, founded, with the building dialog or the census open, after a load and in the last year.
 #include "colony/game.h"
 #include "colony/rules.h"
+#include "shown/logshown.h"
+#include "shown/people.h"
 #include "shown/shown.h"
+#include "shown/translate.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +279,92 @@ TEST(Shown, KeysFromTheFullestToTheShortest) {
     Pcg32Random random(kSeed);
     Game game(view, random);
     EXPECT_EQ(Shown(game, 0).keys.back(), "F3 советы: 0");
+}
+
+// A translator that tells what it was asked: the context, the source and the count.
+std::string Asked(std::string_view context, std::string_view source, int n) {
+    std::string asked = "[";
+    asked.append(context).append("|").append(source).append("|").append(std::to_string(n));
+    return asked.append("]");
+}
+
+class WithCatalogue : public ::testing::Test {
+protected:
+    void SetUp() override { SetTranslator(&Asked); }
+    void TearDown() override { SetTranslator(nullptr); }
+};
+
+// A line of the log goes to the catalogue as what it is: a count as its event and number, a fixed
+// line as itself; a line the rules never write is shown as it is.
+TEST_F(WithCatalogue, LogLinesAsTheirEvents) {
+    const struct {
+        std::string line;
+        std::string shown;
+    } cases[] = {
+        {"Умерших за год: 0 чел", "[log|Умерших за год: %n чел|0]"},
+        {"Родилось: 21 чел", "[log|Родилось: %n чел|21]"},
+        {"Умерших за год: 2147483647 чел", "[log|Умерших за год: %n чел|2147483647]"},
+        {std::string(text::kGreeting1), "[log|" + std::string(text::kGreeting1) + "|-1]"},
+        {"Построен дом!", "[log|Построен дом!|-1]"},
+        {"Укажите место для поля.", "[log|Укажите место для поля.|-1]"},
+        {"Наша колония вымерла...", "[log|Наша колония вымерла...|-1]"},
+        {"Умерших за год: 05 чел", "Умерших за год: 05 чел"},
+        {"Умерших за год: -1 чел", "Умерших за год: -1 чел"},
+        {"Родилось:  чел", "Родилось:  чел"},
+        {"Родилось: 2147483648 чел", "Родилось: 2147483648 чел"},
+        {"Родилось: 3 человека", "Родилось: 3 человека"},
+        {"Привет, колония!", "Привет, колония!"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LogLineShown(c.line), c.shown) << c.line;
+    }
+}
+
+// The window's log is the state's, each line as the catalogue renders it; the card's name goes
+// without its blanks.
+TEST_F(WithCatalogue, WindowShowsTheLogAndNameRendered) {
+    NullView view;
+    Pcg32Random random(kSeed);
+    Game game(view, random);
+    Found(game);
+    ASSERT_TRUE(game.Run(Command::Of(Verb::PassYear)).ran);
+    ASSERT_TRUE(game.Run(Command::Of(Verb::OpenCensus)).panelChanged);
+    const WindowShown shown = Shown(game, 0);
+    ASSERT_TRUE(shown.log.has_value());
+    const std::vector<std::string>& state = game.State().log;
+    ASSERT_EQ(shown.log->size(), state.size());
+    for (std::size_t i = 0; i < state.size(); ++i) {
+        EXPECT_EQ((*shown.log)[i], LogLineShown(state[i])) << state[i];
+    }
+    const TColonist& c = game.State().colonists[game.State().censusIndex];
+    std::string name = c.Name.Utf8();
+    name.erase(name.find_last_not_of(' ') + 1);
+    EXPECT_EQ(shown.Find("name")->text, "[names|" + name + "|-1]");
+}
+
+// Russian's catalogue, which gives every text back and fills in the count.
+std::string GivenBack(std::string_view, std::string_view source, int n) {
+    return n < 0 ? std::string(source) : Filled(std::string(source), "%n", std::to_string(n));
+}
+
+// Under Russian's catalogue the log and the names are the rules' own, the names' blanks too.
+TEST(Shown, RussianCatalogueGivesTheRulesOwn) {
+    SetTranslator(&GivenBack);
+    for (const std::string_view line : text::kLogLines) {
+        EXPECT_EQ(LogLineShown(line), line);
+    }
+    EXPECT_EQ(LogLineShown(text::CountLine(text::kBirthsLine, 21)), "Родилось: 21 чел");
+    for (const NameString& name : text::AllNames) {
+        EXPECT_EQ(NameShown(name.Utf8()), name.Utf8());
+    }
+    SetTranslator(nullptr);
+}
+
+// The people table names each colonist as the catalogue does, without the blanks.
+TEST_F(WithCatalogue, PeopleTableNamesRendered) {
+    TColonist c;
+    c.Name = text::MenNames[3];
+    EXPECT_EQ(PeopleCell(c, 0, pcName), "[names|Алёша|-1]");
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The real window offscreen in English: every text of its controls, menus and hints fits its
-// control at the control's own font, and none is Russian but those still to be translated.
+// control at the control's own font, and none is Russian.
 #include "adviserwindow.h"
+#include "colony/catalogue.h"
 #include "gamefile.h"
 #include "harness.h"
 #include "qttranslation.h"
+#include "shown/logshown.h"
 #include "shown/translate.h"
 
 #include <QApplication>
@@ -14,12 +16,26 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
+
 using namespace olmara::test;
 
 namespace {
 
-// What the English window still shows in Russian: the log and the colonists' names.
-const QStringList kStillRussian{"Memo1", "name"};
+// Every line the rules can write: their own, each building kind's and the year's counts.
+std::vector<std::string> KnownLogLines() {
+    std::vector<std::string> lines(colony::text::kLogLines.begin(), colony::text::kLogLines.end());
+    for (const colony::Kind kind : colony::kBuildingKinds) {
+        lines.emplace_back(colony::Catalogue(kind).builtMessage);
+        lines.emplace_back(colony::Catalogue(kind).prompt);
+    }
+    for (const std::string_view count : colony::text::kCountLines) {
+        for (const std::int32_t n : {0, 1, 2, 5, 21, 1000, INT32_MAX}) {
+            lines.push_back(colony::text::CountLine(count, n));
+        }
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -34,6 +50,11 @@ private slots:
     void saveFailure_data();
     void saveFailure();
     void adviser();
+    void everyLogLine();
+    void counts_data();
+    void counts();
+    void names_data();
+    void names();
 };
 
 void EnglishTest::initTestCase() {
@@ -61,7 +82,7 @@ void EnglishTest::fits() {
     if (QTest::currentTestFailed()) {
         return;
     }
-    const QStringList faults = Faults(form, kStillRussian);
+    const QStringList faults = Faults(form, QStringList{});
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     // The counts in English's plural, from the state.
     if (scene == "dialog") {
@@ -73,6 +94,15 @@ void EnglishTest::fits() {
         const colony::ColonyState& state = game.Rules().State();
         QCOMPARE(game.Text("Label4"),
                  QStringLiteral("Age: %1 years").arg(state.colonists[state.censusIndex].Age));
+        QCOMPARE(game.Text("name"),
+                 QString::fromStdString(colony::NameShown(state.colonists[state.censusIndex].Name.Utf8())));
+    } else if (scene == "log") {
+        // The memo, appended to line by line, shows what the state's log renders.
+        QStringList rendered;
+        for (const std::string& line : game.Rules().State().log) {
+            rendered << QString::fromStdString(colony::LogLineShown(line));
+        }
+        QCOMPARE(game.LogLines(), rendered);
     }
 }
 
@@ -133,6 +163,67 @@ void EnglishTest::adviser() {
     QVERIFY2(text.contains("The last turn (now year 3):"), qPrintable(text));
     const auto* browser = adviser->findChild<QTextBrowser*>(QStringLiteral("AdviserText"));
     QCOMPARE(browser->horizontalScrollBar()->maximum(), 0);
+}
+
+// Every line the rules write has its English, and none is left Russian.
+void EnglishTest::everyLogLine() {
+    for (const std::string& line : KnownLogLines()) {
+        const QString shown = QString::fromStdString(colony::LogLineShown(line));
+        QVERIFY2(!shown.isEmpty() && !Cyrillic(shown), qPrintable(QString::fromStdString(line) + " -> " + shown));
+    }
+    // One the rules never write stays as it is.
+    QCOMPARE(colony::LogLineShown("Родилось: 05 чел"), std::string("Родилось: 05 чел"));
+}
+
+void EnglishTest::counts_data() {
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("english");
+    const QString deaths = QString::fromUtf8(colony::text::kDeathsLine);
+    const QString births = QString::fromUtf8(colony::text::kBirthsLine);
+    QTest::newRow("no deaths") << deaths << 0 << "0 people died this year";
+    QTest::newRow("1 death") << deaths << 1 << "1 person died this year";
+    QTest::newRow("2 deaths") << deaths << 2 << "2 people died this year";
+    QTest::newRow("5 deaths") << deaths << 5 << "5 people died this year";
+    QTest::newRow("21 deaths") << deaths << 21 << "21 people died this year";
+    QTest::newRow("no births") << births << 0 << "0 children were born";
+    QTest::newRow("1 birth") << births << 1 << "1 child was born";
+    QTest::newRow("2 births") << births << 2 << "2 children were born";
+    QTest::newRow("5 births") << births << 5 << "5 children were born";
+    QTest::newRow("21 births") << births << 21 << "21 children were born";
+}
+
+// A year's count in English's two forms: 21 is plural, as it is not in Russian.
+void EnglishTest::counts() {
+    QFETCH(QString, count);
+    QFETCH(int, n);
+    QFETCH(QString, english);
+    QCOMPARE(QString::fromStdString(colony::LogLineShown(colony::text::CountLine(count.toStdString(), n))),
+             english);
+}
+
+void EnglishTest::names_data() {
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("with blanks") << "Аня   " << "Anya";
+    QTest::newRow("a yo") << "Алёша " << "Alyosha";
+    QTest::newRow("six letters") << "Андрей" << "Andrei";
+    QTest::newRow("zh") << "Женя  " << "Zhenya";
+}
+
+// A name as the records keep it, in English without its blanks; every given name has its own.
+void EnglishTest::names() {
+    QFETCH(QString, kept);
+    QFETCH(QString, english);
+    QCOMPARE(QString::fromStdString(colony::NameShown(kept.toStdString())), english);
+    QStringList all;
+    for (const colony::NameString& name : colony::text::AllNames) {
+        const QString shown = QString::fromStdString(colony::NameShown(name.Utf8()));
+        QVERIFY2(!Cyrillic(shown) && !shown.endsWith(' '), qPrintable(shown));
+        all << shown;
+    }
+    all.removeDuplicates();
+    QCOMPARE(all.size(), static_cast<qsizetype>(colony::text::AllNames.size()));
 }
 
 QTEST_MAIN(EnglishTest)

@@ -1,9 +1,10 @@
 #include "harness.h"
 
-#include <QAbstractButton>
+#include "colony/catalogue.h"
 #include "qttranslation.h"
 #include "shown/translate.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -128,7 +129,27 @@ TForm1& Game::Open() {
 }
 
 QStringList FitScenes() {
-    return {"startup", "colony", "dialog", "house", "census"};
+    return {"startup", "colony", "dialog", "house", "census", "log"};
+}
+
+namespace {
+
+// Whether the year's log counts both deaths and births.
+bool DiedAndBorn(const colony::ColonyState& state) {
+    bool died = false;
+    bool born = false;
+    for (const std::string& line : state.log) {
+        const colony::text::ReadCount count = colony::text::CountOfLine(line);
+        died |= count.count == colony::text::kDeathsLine && count.n > 0;
+        born |= count.count == colony::text::kBirthsLine && count.n > 0;
+    }
+    return died && born;
+}
+
+} // namespace
+
+bool Logged(const colony::ColonyState& state, std::string_view line) {
+    return std::find(state.log.begin(), state.log.end(), line) != state.log.end();
 }
 
 void ShowScene(Game& game, const QString& scene) {
@@ -148,6 +169,21 @@ void ShowScene(Game& game, const QString& scene) {
     } else if (scene == "census") {
         QVERIFY(game.Choose("N2"));
         QVERIFY(game.Find<QWidget>("GB1")->isVisible());
+    } else if (scene == "log") {
+        // A year that buried and bore, then a demolition and a shortage.
+        for (int year = 0; year < 100 && !DiedAndBorn(game.Rules().State()); ++year) {
+            game.Click("Button5");
+        }
+        QVERIFY(DiedAndBorn(game.Rules().State()));
+        QVERIFY(game.Choose("Stroyka", "Unichtogit"));
+        game.PressCell(3, 8);
+        QVERIFY(Logged(game.Rules().State(), colony::text::kDemolished));
+        for (int cell = 0; cell < colony::kMapSize * colony::kMapSize &&
+                           !Logged(game.Rules().State(), colony::text::kShortage);
+             ++cell) {
+            game.Build("Dom", cell / colony::kMapSize + 1, cell % colony::kMapSize + 1);
+        }
+        QVERIFY(Logged(game.Rules().State(), colony::text::kShortage));
     }
 }
 
@@ -182,6 +218,12 @@ QStringList Faults(QWidget& window, const std::optional<QStringList>& stillRussi
         } else if (russian(label->objectName(), label->text())) {
             // Out of sight, but the accessibility bus reads it all the same.
             faults << QStringLiteral("%1: hidden \"%2\" is Russian").arg(label->objectName(), label->text());
+        }
+    }
+    // The log wraps its lines: only its language counts.
+    for (const QTextEdit* memo : window.findChildren<QTextEdit*>()) {
+        if (russian(memo->objectName(), memo->toPlainText())) {
+            faults << QStringLiteral("%1: \"%2\" is Russian").arg(memo->objectName(), memo->toPlainText());
         }
     }
     if (stillRussian && Cyrillic(window.windowTitle())) {

@@ -1,7 +1,9 @@
 // The catalogue of the game's texts: every text of every language's .ts is translated and keeps
 // its source's placeholders, and every built .qm holds them.
 #include "colony/russian.h"
+#include "colony/texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,6 +105,7 @@ private slots:
     void everyTextTranslated();
     void builtCatalogues();
     void russianPlurals();
+    void russianCounts();
 };
 
 void TranslationsTest::placeholders_data() {
@@ -193,6 +196,22 @@ void TranslationsTest::russianPlurals() {
             QCOMPARE(shown.toStdString(), std::string(colony::Plural(n, forms[0], forms[1], forms[2])));
         }
     }
+}
+
+// Russian's catalogue renders a year's counts letter for letter as the rules write them.
+void TranslationsTest::russianCounts() {
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(OLMARA_QM_DIR "/olmara_ru.qm")));
+    // As the game asks: Qt's own translate puts in the number.
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    for (const std::string_view count : colony::text::kCountLines) {
+        const std::string source(count);
+        for (const int n : {0, 1, 2, 3, 5, 11, 21, 22, 25, 101, 111, INT32_MAX}) {
+            QCOMPARE(QCoreApplication::translate("log", source.c_str(), nullptr, n).toStdString(),
+                     colony::text::CountLine(count, n));
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_GUILESS_MAIN(TranslationsTest)

@@ -213,9 +213,9 @@ for (const [language, query] of [["Russian", ""], ["English", "&lang=en"]]) {
 
 // Run in the page (page.evaluate(RussianTexts)): every text of the window, its hints and its menus
 // that has a Cyrillic letter, as "where: text", but for what the English window still shows in
-// Russian: the log, the colonists' names and the version line.
+// Russian: the version line.
 function RussianTexts() {
-  const kStillRussian = new Set(["Memo1", "StatusBar1Panel0", "name"]);
+  const kStillRussian = new Set(["StatusBar1Panel0"]);
   const cyrillic = /[\u0400-\u04FF]/;
   const found = [];
   const frame = document.getElementById("window");
@@ -230,18 +230,26 @@ function RussianTexts() {
   return found;
 }
 
-// The English page after each click, and its dialog's counted lines in English's plural forms.
+// The English page after each click, its dialog's counted lines and the log's year counts in
+// English's plural forms.
 test("in English the window shows no Russian after any click of the scripted game", async () => {
   const steps = [];
   const dialogs = new Set();
+  const counts = new Set();
   const { page, failures } = await PlayScript(null, async (page, line) => {
     const russian = await page.evaluate(RussianTexts);
     if (russian.length > 0) steps.push(`after "${line.join(" ")}": ${russian.join("; ")}`);
     if (await page.isVisible("#Kletka")) {
       dialogs.add(`${await page.textContent("#LLet")}, ${await page.textContent("#DDohod")}`);
     }
+    for (const logged of (await page.textContent("#Memo1")).split("\n")) {
+      if (/died this year|born$/.test(logged)) counts.add(logged.replace(/^\d+/, "N"));
+    }
   }, "&lang=en");
   assert.deepEqual(steps, []);
+  for (const shown of ["N people died this year", "N children were born"]) {
+    assert.ok(counts.has(shown), `${shown} among ${[...counts].join(" | ")}`);
+  }
   for (const shown of ["Lasts 95 more years, 0 food", "Lasts 11 more years, 5 hides and 1000 food",
                        "Lasts 15 more years, Produces nothing"]) {
     assert.ok(dialogs.has(shown), `${shown} among ${[...dialogs].join(" | ")}`);
