@@ -2,7 +2,7 @@
 """The real binary in English under Xvfb, read as a screen reader reads it: through the
 accessibility bus (AT-SPI), on a session bus of its own. It founds a colony, passes a year, opens
 the census and reads every text of every window, hidden panels and closed menus too: none holds a
-Cyrillic letter but the kinds still to be translated, named below.
+Cyrillic letter, the log and the colonists' names included.
 
     a11y_english_test.py BINARY
 
@@ -16,11 +16,6 @@ import tempfile
 import time
 
 SKIP = 77
-# What the English window still shows in Russian, each kind with how a text of it is known.
-STILL_RUSSIAN = {
-    "the log": lambda role, text: role == "text",
-    "a colonist's name": lambda role, text: role == "label" and re.fullmatch("[А-ЯЁ][а-яё]+ *", text),
-}
 CYRILLIC = re.compile("[\u0400-\u04FF]")
 ON_BUS = "OLMARA_A11Y_ON_BUS"
 
@@ -154,12 +149,11 @@ def main():
         russian = []
         for role, name, hint, text, _ in nodes:
             for said in (name, hint, text):
-                if CYRILLIC.search(said) and not any(known(role, said) for known in STILL_RUSSIAN.values()):
+                if CYRILLIC.search(said):
                     russian.append(f"[{role}] {said!r}")
         if russian:
             fail("Russian on the accessibility bus:\n" + "\n".join(russian))
-        print(f"a11y: {len(nodes)} accessible objects of the English window, none Russian but "
-              + " and ".join(STILL_RUSSIAN))
+        print(f"a11y: {len(nodes)} accessible objects of the English window, none Russian")
     finally:
         for p in reversed(procs):
             p.terminate()
