@@ -143,27 +143,16 @@ std::string Title(const BuildingEntry& entry) {
     return Translated(kBuildingsContext, entry.title.Utf8());
 }
 
-// The log's lines and the filled-in texts of the window that the guide quotes, marked here for
-// the catalogue with N for their number; each is the rules' own letters.
+// The counted lines of the log and the filled-in texts of the window that the guide quotes,
+// marked here for the catalogue with N for their number; each is the rules' own letters.
 constexpr bool Composed(std::string_view whole, std::string_view prefix, std::string_view suffix) {
     return whole.size() == prefix.size() + 1 + suffix.size() && whole.starts_with(prefix) &&
            whole.ends_with(suffix) && whole[prefix.size()] == 'N';
 }
-constexpr std::string_view kShortageLine = OLMARA_TR("guide", "Не хватает ресурсов на постройку.");
-constexpr std::string_view kHungerLine =
-    OLMARA_TR("guide", "Людям не хватает еды! Продолжительность жизни снижается!");
-constexpr std::string_view kTheftLine = OLMARA_TR("guide", "Часть продовольствия похищена БОМЖами...");
-constexpr std::string_view kSpoiledLine =
-    OLMARA_TR("guide", "Часть продовольствия пропала, так как негде хранить.");
-constexpr std::string_view kDemolishedLine = OLMARA_TR("guide", "Постройка разрушена!");
-constexpr std::string_view kExtinctLine = OLMARA_TR("guide", "Наша колония вымерла...");
 constexpr std::string_view kDeathsLine = OLMARA_TR("guide", "Умерших за год: N чел");
 constexpr std::string_view kBirthsLine = OLMARA_TR("guide", "Родилось: N чел");
 constexpr std::string_view kServesLine = OLMARA_TR("guide", "Прослужит N лет");
 constexpr std::string_view kAgeLine = OLMARA_TR("guide", "Возраст N лет");
-static_assert(kShortageLine == text::kShortage && kHungerLine == text::kHunger &&
-              kTheftLine == text::kTheft && kSpoiledLine == text::kSpoiled &&
-              kDemolishedLine == text::kDemolished && kExtinctLine == text::kExtinct);
 static_assert(Composed(kDeathsLine, text::kDeathsPrefix, text::kPeopleSuffix) &&
               Composed(kBirthsLine, text::kBirthsPrefix, text::kPeopleSuffix) &&
               Composed(kServesLine, text::kServesPrefix, text::kYearMany) &&
@@ -171,6 +160,10 @@ static_assert(Composed(kDeathsLine, text::kDeathsPrefix, text::kPeopleSuffix) &&
 
 std::string Line(std::string_view line) {
     return Quote(F(line));
+}
+// A line of the log as the log shows it.
+std::string LogLine(std::string_view line) {
+    return Quote(Translated(kLogContext, line));
 }
 
 // The guide's sections, named again where the guide sends the player to them.
@@ -197,7 +190,7 @@ Section HowToPlay() {
                   "запаса не хватило, видно по ценам в разделе %3. Цена проверяется, когда "
                   "команда выбрана, а списывается, когда постройка встаёт на клетку: если между "
                   "ними прошёл год, запас может уйти в минус."),
-        {Quote(Window(caption::kBuildMenu)), Line(kShortageLine), Quote(F(kBuildingsTitle))})});
+        {Quote(Window(caption::kBuildMenu)), LogLine(text::kShortage), Quote(F(kBuildingsTitle))})});
     s.blocks.emplace_back(Paragraph{F(
         OLMARA_TR("guide",
                   "%1 и щелчок по постройке сносят её: ничего не возвращается, а её работники "
@@ -386,20 +379,20 @@ std::vector<Section> Year() {
                   "возраст берётся тот, что был до этого года. Кому еды на весь паёк не хватает, "
                   "тот не ест ничего и проживёт на %1 меньше; журнал скажет %2 Тот, кто идёт за "
                   "ним с пайком поменьше, ещё может поесть."),
-        {YearsShown(kHungerLoss), Line(kHungerLine)}));
+        {YearsShown(kHungerLoss), LogLine(text::kHunger)}));
     steps.items.push_back(F(OLMARA_TR("guide", "Кража. Если БОМЖей больше %1, они крадут от %2 до "
                                                "%3 еды, если столько есть; журнал скажет %4"),
                             {N(kThievesNeeded - 1), N(kTheftBase), N(kHighestTheft),
-                             Line(kTheftLine)}));
+                             LogLine(text::kTheft)}));
     steps.items.push_back(F(OLMARA_TR("guide", "Хранение. Еды остаётся не больше %1 на каждые "
                                                "закрома, остальное пропадает: %2 Дерево, камень и "
                                                "шкуры хранятся без предела."),
-                            {N(kFoodPerGranary), Line(kSpoiledLine)}));
+                            {N(kFoodPerGranary), LogLine(text::kSpoiled)}));
     steps.items.push_back(F(OLMARA_TR("guide", "Износ. Каждой постройке остаётся служить на год "
                                                "меньше; та, которой оставался 1 год, "
                                                "разваливается (%1), и её работники становятся "
                                                "свободными."),
-                            {Line(kDemolishedLine)}));
+                            {LogLine(text::kDemolished)}));
     steps.items.push_back(F(OLMARA_TR("guide", "Колонии прибавляется год.")));
     steps.items.push_back(F(
         OLMARA_TR("guide",
@@ -412,7 +405,7 @@ std::vector<Section> Year() {
         F(OLMARA_TR("guide", "Рождения (ниже). Журнал: %1."), {Line(kBirthsLine)}));
     steps.items.push_back(F(OLMARA_TR("guide", "Если не осталось ни одного живого, журнал скажет "
                                                "%1 Годы всё равно идут дальше."),
-                            {Line(kExtinctLine)}));
+                            {LogLine(text::kExtinct)}));
     s.blocks.emplace_back(std::move(steps));
 
     s.blocks.emplace_back(Paragraph{F(OLMARA_TR("guide", "Паёк на год:"))});

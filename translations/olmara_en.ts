@@ -1316,36 +1316,12 @@ The seed used is printed on standard error at start-up.
         </translation>
     </message>
     <message>
-        <source>Не хватает ресурсов на постройку.</source>
-        <translation>Not enough resources to build.</translation>
-    </message>
-    <message>
-        <source>Людям не хватает еды! Продолжительность жизни снижается!</source>
-        <translation>People are short of food! Lives are getting shorter!</translation>
-    </message>
-    <message>
-        <source>Часть продовольствия похищена БОМЖами...</source>
-        <translation>Some food was stolen by the homeless...</translation>
-    </message>
-    <message>
-        <source>Часть продовольствия пропала, так как негде хранить.</source>
-        <translation>Some food spoiled, as there is nowhere to store it.</translation>
-    </message>
-    <message>
-        <source>Постройка разрушена!</source>
-        <translation>The building is destroyed!</translation>
-    </message>
-    <message>
-        <source>Наша колония вымерла...</source>
-        <translation>Our colony has died out...</translation>
-    </message>
-    <message>
         <source>Умерших за год: N чел</source>
-        <translation>Died this year: N</translation>
+        <translation>N people died this year</translation>
     </message>
     <message>
         <source>Родилось: N чел</source>
-        <translation>Born: N</translation>
+        <translation>N children were born</translation>
     </message>
     <message>
         <source>Прослужит N лет</source>
