@@ -304,6 +304,29 @@ The seed used is printed on standard error at start-up.
     </message>
 </context>
 <context>
+    <name>keys</name>
+    <message>
+        <source>открыть меню</source>
+        <translation>open the menus</translation>
+    </message>
+    <message>
+        <source>выбрать клетку на карте</source>
+        <translation>choose a cell on the map</translation>
+    </message>
+    <message>
+        <source>нажать выбранную клетку</source>
+        <translation>press the chosen cell</translation>
+    </message>
+    <message>
+        <source>отменить выбранную команду</source>
+        <translation>cancel the chosen command</translation>
+    </message>
+    <message>
+        <source>прожить год (Х О Д)</source>
+        <translation>live a year (T U R N)</translation>
+    </message>
+</context>
+<context>
     <name>page</name>
     <message>
         <source>Сохранить колонию в файл</source>
@@ -480,6 +503,28 @@ The seed used is printed on standard error at start-up.
     <message>
         <source>Ольмара</source>
         <translation>Olmara</translation>
+    </message>
+    <message>
+        <source>карта колонии</source>
+        <translation>the colony's map</translation>
+    </message>
+</context>
+<context>
+    <name>spoken</name>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1, столбец %2, ряд %3</source>
+        <translation>%1, column %2, row %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, ещё %n год</source>
+        <translation>
+            <numerusform>%1, %n year left</numerusform>
+            <numerusform>%1, %n years left</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>spoken</name>
+    <message numerus="yes">
+        <source>%1, ещё %n год</source>
+        <translation>
+            <numerusform>%1, ещё %n год</numerusform>
+            <numerusform>%1, ещё %n года</numerusform>
+            <numerusform>%1, ещё %n лет</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>window</name>
     <message numerus="yes">
         <source>Прослужит %n лет</source>
