@@ -150,9 +150,9 @@ test("a colony played by the keys alone is kept as the same one played by clicks
   await byMouse.page.close();
 });
 
-// The cursor stops at the map's edges, a menu and then the bar close on Escape, and Escape gives
-// up a chosen building.
-test("the keys that go back go back", async () => {
+// The cursor stops at the map's edges, a menu and then the bar close on Escape, Escape gives up a
+// chosen building, and the year passes from outside the map.
+test("the keys that go back go back, and the year's key works from anywhere", async () => {
   const { page, failures } = await OpenPage(session, kSeed);
   const keys = new Keys(page);
   await keys.choose("Game", "New");
@@ -172,6 +172,16 @@ test("the keys that go back go back", async () => {
   await keys.press("Escape"); // the house given up: the cell stays empty
   await keys.pressCell(1, 1);
   assert.equal(await CellName(page, { column: 1, row: 1 }), "пусто, столбец 1, ряд 1");
+  // From the log, and from the turn's own button, which the key does not press besides: one year
+  // each time.
+  const year = async () => Number.parseInt(await page.textContent("#God"), 10);
+  const before = await year();
+  await keys.tabTo("Memo1");
+  await keys.press("Control+Enter");
+  await keys.tabTo("Button5");
+  await keys.press("Control+Enter");
+  assert.equal(await year(), before + 2);
+  assert.equal((await keys.focused()).id, "Button5", "the focus stays where it was");
   assert.deepEqual(failures, []);
   await page.close();
 });
@@ -228,6 +238,24 @@ for (const { language, query, map, food, field, empty, cell } of kLanguages) {
     for (const [name, wanted] of counters) assert.deepEqual(await named(`#${name}`), { role: "group", name: wanted }, name);
     assert.ok(counters.some(([, name]) => name === food), `${food} among the counters`);
     assert.equal((await named("#Memo1")).role, "log");
+    // A command's lines come into the log as a node of their own: the live region reads them
+    // alone. (A year's lines take the log's place whole.)
+    const lines = await page.evaluate(() => {
+      globalThis.earlier = { node: document.getElementById("Memo1").firstChild, lines: olmara.colony.shown().log.length };
+      return globalThis.earlier.lines;
+    });
+    await page.click("#Stroyka");
+    await page.click("#Dom");
+    const added = await page.evaluate(() => {
+      const memo = document.getElementById("Memo1");
+      return { kept: memo.firstChild === earlier.node, last: memo.lastChild.textContent,
+               lines: olmara.colony.shown().log.slice(earlier.lines) };
+    });
+    assert.equal(added.kept, true, "the earlier lines stay as they were");
+    assert.ok(added.lines.length > 0 && lines > 0);
+    assert.equal(added.last, `\n${added.lines.join("\n")}`);
+    await page.click("#Stroyka");
+    await page.click("#N1");
     await page.click(`#Image3`, { position: { x: 78, y: 47 } }); // the field's dialog
     assert.deepEqual(await named("#Kletka"), { role: "region", name: field.split(",")[0] });
     assert.deepEqual(failures, []);
