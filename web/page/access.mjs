@@ -29,6 +29,12 @@ function WalkMenus(bar, keys) {
     if (menu.querySelector(".items")) menu.setAttribute("aria-haspopup", "menu");
     for (const item of menu.querySelectorAll(".item")) item.tabIndex = -1;
   }
+  // A menu tells whether it is open, by the mouse or the keys.
+  const expanded = () => {
+    for (const menu of bar.querySelectorAll("[aria-haspopup]")) menu.setAttribute("aria-expanded", String(menu.classList.contains("open")));
+  };
+  new MutationObserver(expanded).observe(bar, { attributes: true, attributeFilter: ["class"], subtree: true });
+  expanded();
   const closeAll = () => bar.querySelectorAll(".menu.open").forEach((m) => m.classList.remove("open"));
   // Opened by its own click, as the mouse opens it; then its first or last item takes the focus.
   const open = (menu, last = false) => {

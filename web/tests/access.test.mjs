@@ -164,16 +164,17 @@ test("the keys that go back go back, and the year's key works from anywhere", as
   await keys.press("ArrowRight");
   await keys.press("ArrowDown");
   assert.equal(await page.isVisible("#Dom"), true, "the menu opened");
+  assert.equal(await page.getAttribute("#Stroyka", "aria-expanded"), "true");
   await keys.press("Escape");
   assert.equal(await page.isVisible("#Dom"), false, "the menu closed");
+  assert.equal(await page.getAttribute("#Stroyka", "aria-expanded"), "false");
   await keys.press("Escape"); // the bar left, the focus back on the map
   assert.equal((await keys.focused()).cell, true);
   await keys.choose("Stroyka", "Dom");
   await keys.press("Escape"); // the house given up: the cell stays empty
   await keys.pressCell(1, 1);
   assert.equal(await CellName(page, { column: 1, row: 1 }), "пусто, столбец 1, ряд 1");
-  // From the log, and from the turn's own button, which the key does not press besides: one year
-  // each time.
+  // From the log, and from the turn's own button: one year each time.
   const year = async () => Number.parseInt(await page.textContent("#God"), 10);
   const before = await year();
   await keys.tabTo("Memo1");
