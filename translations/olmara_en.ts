@@ -2291,6 +2291,10 @@ olmara --game %2</numerusform>
             <numerusform>The previous colony, which lived %n years, is put aside as &quot;%1&quot; in this tab only: %2. Once the tab is closed it is lost; save it to a file in the list &quot;Colonies put aside&quot; under the window.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>карта колонии</source>
+        <translation>the colony&apos;s map</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

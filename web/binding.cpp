@@ -11,8 +11,10 @@
 #include "colony/savegame.h"
 #include "colony/view.h"
 #include "layout/controls.h"
+#include "layout/keys.h"
 #include "shown/adviser.h"
 #include "shown/shown.h"
+#include "shown/spoken.h"
 #include "shown/translate.h"
 #include "val_texts.h"
 
@@ -24,6 +26,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -246,6 +250,31 @@ public:
     }
     // A press on the map picture at pixel (x, y).
     void PressAt(int x, int y) { game_.Run(colony::PressAt(x, y)); }
+    // The keyboard's press of the map's cell: the one a click at its centre gives.
+    void PressCell(int column, int row) { game_.Run(colony::PressOfCell({column, row})); }
+    // What a screen reader says of the window, as one JSON text parsed: each cell of the map,
+    // column by column, and each counter by its control's name.
+    emscripten::val Spoken() const {
+        std::string json;
+        JsonFields o(json);
+        std::vector<std::string> cells;
+        for (int column = 1; column <= colony::kMapSize; ++column) {
+            for (int row = 1; row <= colony::kMapSize; ++row) {
+                cells.push_back(colony::CellSpoken(game_, {column, row}));
+            }
+        }
+        o.Texts("cells", cells);
+        const colony::WindowShown shown = colony::Shown(game_, adviser_.Warnings().size());
+        JsonFields counters = o.Object("counters");
+        for (const olmara::layout::Control& c : olmara::layout::Controls()) {
+            if (c.role.shows == olmara::layout::Shows::Counter) {
+                counters.Text(c.name, colony::CounterSpoken(shown, c.name));
+            }
+        }
+        counters.End();
+        o.End();
+        return emscripten::val::global("JSON").call<emscripten::val>("parse", json);
+    }
 
     // What the window shows now (ShownJson), parsed.
     emscripten::val Shown() const {
@@ -510,6 +539,108 @@ emscripten::val Keys() {
     return keys;
 }
 
+// What a key of the window does, as the page spells it.
+const char* DoesName(layout::KeyDoes does) {
+    switch (does) {
+    case layout::KeyDoes::OpenMenus:
+        return "openMenus";
+    case layout::KeyDoes::CursorLeft:
+        return "cursorLeft";
+    case layout::KeyDoes::CursorRight:
+        return "cursorRight";
+    case layout::KeyDoes::CursorUp:
+        return "cursorUp";
+    case layout::KeyDoes::CursorDown:
+        return "cursorDown";
+    case layout::KeyDoes::PressCell:
+        return "pressCell";
+    case layout::KeyDoes::Cancel:
+        return "cancel";
+    case layout::KeyDoes::PassYear:
+        return "passYear";
+    }
+    return "";
+}
+
+// Qt's portable names of the keys whose browser names differ (KeyboardEvent.key).
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kBrowserKeys{{
+    {"Left", "ArrowLeft"},
+    {"Right", "ArrowRight"},
+    {"Up", "ArrowUp"},
+    {"Down", "ArrowDown"},
+    {"Return", "Enter"},
+    {"Enter", "Enter"},
+    {"Space", " "},
+}};
+
+// The name of the control or menu item whose command a key gives, found by the command of its
+// row; empty for a key that gives none of theirs.
+std::string_view PressedBy(layout::KeyDoes does) {
+    colony::Verb verb{};
+    if (does == layout::KeyDoes::PassYear) {
+        verb = colony::Verb::PassYear;
+    } else if (does == layout::KeyDoes::Cancel) {
+        verb = colony::Verb::CancelCommand;
+    } else {
+        return {};
+    }
+    for (const layout::Control& c : layout::Controls()) {
+        if (c.role.gives && c.role.gives->verb == verb) {
+            return c.name;
+        }
+    }
+    for (const layout::MenuItem& i : layout::MenuItems()) {
+        if (i.gives.verb == verb) {
+            return i.name;
+        }
+    }
+    return {};
+}
+
+// The window's keys beside the mouse, in their table's order: the key as a browser names it and
+// whether Ctrl is held with it, what it does, whether it needs the map's focus, and the control
+// or menu item it presses.
+emscripten::val WindowKeys() {
+    constexpr std::string_view kCtrl = "Ctrl+";
+    emscripten::val keys = emscripten::val::array();
+    for (const layout::WindowKey& k : layout::kWindowKeys) {
+        std::string_view key = k.key;
+        const bool ctrl = key.starts_with(kCtrl);
+        if (ctrl) {
+            key.remove_prefix(kCtrl.size());
+        }
+        for (const auto& [qt, browser] : kBrowserKeys) {
+            if (key == qt) {
+                key = browser;
+                break;
+            }
+        }
+        emscripten::val o = emscripten::val::object();
+        o.set("key", Text(key));
+        o.set("ctrl", ctrl);
+        o.set("does", emscripten::val(DoesName(k.does)));
+        o.set("onMap", k.onMap);
+        o.set("presses", Text(PressedBy(k.does)));
+        keys.call<void>("push", o);
+    }
+    return keys;
+}
+
+// The map's cursor after a key that moves it, from (column, row).
+emscripten::val CursorMoved(int column, int row, const std::string& does) {
+    colony::MapCursor cursor{column, row};
+    for (const layout::WindowKey& k : layout::kWindowKeys) {
+        if (does == DoesName(k.does)) {
+            cursor = colony::Moved(cursor, k.does);
+            break;
+        }
+    }
+    emscripten::val o = emscripten::val::object();
+    o.set("column", cursor.column);
+    o.set("row", cursor.row);
+    return o;
+}
+
 // The legend pictures of each picture control, and what they stand on.
 emscripten::val Pictures() {
     emscripten::val p = emscripten::val::object();
@@ -562,6 +693,8 @@ EMSCRIPTEN_BINDINGS(olmara) {
     emscripten::function("layoutMap", &Map);
     emscripten::function("layoutKeys", &Keys);
     emscripten::function("yearsLived", &YearsLived);
+    emscripten::function("layoutWindowKeys", &WindowKeys);
+    emscripten::function("cursorMoved", &CursorMoved);
     emscripten::class_<WebColony>("Colony")
         .constructor<const std::string&>()
         .constructor<const std::string&, emscripten::val>()
@@ -569,6 +702,8 @@ EMSCRIPTEN_BINDINGS(olmara) {
         .function("open", &WebColony::Open)
         .function("press", &WebColony::Press)
         .function("pressAt", &WebColony::PressAt)
+        .function("pressCell", &WebColony::PressCell)
+        .function("spoken", &WebColony::Spoken)
         .function("shown", &WebColony::Shown)
         .function("alerts", &WebColony::Alerts)
         .function("saveFile", &WebColony::SaveFile)

@@ -6,6 +6,7 @@ import { BuildMenus, BuildWindow, PaintLegends, Pictures, Play } from "./window.
 import { OpenStore, UseCounting } from "./store.mjs";
 import { AttachChronicle } from "./chronicle.mjs";
 import { AttachGuideAndAdviser } from "./adviser.mjs";
+import { AttachAccess } from "./access.mjs";
 import { ChosenLanguage, FetchCatalogue, LanguageLink, UseCatalogue } from "./language.mjs";
 
 const kSeedLimit = (1n << 64n) - 1n;
@@ -65,7 +66,9 @@ const menus = BuildMenus(module.layoutMenus(), document.getElementById("menubar"
 const images = new Pictures((file) => module.picture(file)); // the module carries them
 PaintLegends(pictures, controls, images);
 await fontsLoading;
-play = Play(colony, { controls, menus, pictures, images, map, drawn: beside.Draw });
+let access = null;
+play = Play(colony, { controls, menus, pictures, images, map, drawn: () => { beside.Draw(); access?.Draw(); } });
+access = AttachAccess(module, colony, { controls, bar: document.getElementById("menubar"), map, play });
 await store.Start(colony, () => play.Draw());
 frame.hidden = false;
 LanguageLink(language, frame);

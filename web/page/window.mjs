@@ -454,7 +454,13 @@ export function Play(colony, { controls, menus, pictures, images, map, drawn = (
     // A colony not yet founded, opened over one in play, has no log: the old one goes.
     const log = shown.log !== null ? shown.log.join("\n") : greeting;
     if (shown.log !== null || memo.textContent !== log) {
-      memo.textContent = log;
+      // A log that grew gets only its new lines, which a screen reader then reads alone.
+      const had = memo.textContent;
+      if (had !== "" && log.startsWith(had)) {
+        if (log.length > had.length) memo.append(log.slice(had.length));
+      } else {
+        memo.textContent = log;
+      }
       EndOnWholeLines(memo);
       memo.scrollTop = memo.scrollHeight;
     }
