@@ -212,16 +212,13 @@ for (const [language, query] of [["Russian", ""], ["English", "&lang=en"]]) {
 }
 
 // Run in the page (page.evaluate(RussianTexts)): every text of the window, its hints and its menus
-// that has a Cyrillic letter, as "where: text", but for what the English window still shows in
-// Russian: the version line.
+// that has a Cyrillic letter, as "where: text".
 function RussianTexts() {
-  const kStillRussian = new Set(["StatusBar1Panel0"]);
   const cyrillic = /[\u0400-\u04FF]/;
   const found = [];
   const frame = document.getElementById("window");
   for (const element of [frame, ...frame.querySelectorAll("*")]) {
     if (!element.checkVisibility() && !element.classList.contains("item")) continue;
-    if ([...kStillRussian].some((name) => element.closest(`#${name}`))) continue;
     const own = [...element.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.data).join("");
     if (cyrillic.test(own)) found.push(`${element.id || element.className}: ${own}`);
     if (cyrillic.test(element.title)) found.push(`${element.id || element.className}'s hint: ${element.title}`);
