@@ -47,6 +47,9 @@ function FitWindow(frame, under) {
   // What comes after the window stands where the scaled window ends.
   frame.style.marginRight = scaled ? `${(scale - 1) * width}px` : "";
   frame.style.marginBottom = scaled ? `${(scale - 1) * height}px` : "";
+  // Pictures drawn over more of the screen's pixels than their own stay sharp; drawn over fewer,
+  // they are blended, which keeps every grid line where a nearest pixel would drop some.
+  frame.classList.toggle("sharp", scale * devicePixelRatio >= 1);
   frame.dataset.scale = String(scale);
 }
 
