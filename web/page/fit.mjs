@@ -44,13 +44,11 @@ function FitWindow(frame, under) {
   const scale = Math.max(1, Math.floor(kSteps * Math.min(1, fit))) / kSteps;
   const scaled = scale < 1;
   frame.style.transform = scaled ? `scale(${scale})` : "";
-  // What comes after the window stands where the scaled window ends.
-  frame.style.marginRight = scaled ? `${(scale - 1) * width}px` : "";
+  // What comes under the window stands where the scaled window ends.
   frame.style.marginBottom = scaled ? `${(scale - 1) * height}px` : "";
   // Pictures drawn over more of the screen's pixels than their own stay sharp; drawn over fewer,
   // they are blended, which keeps every grid line where a nearest pixel would drop some.
   frame.classList.toggle("sharp", scale * devicePixelRatio >= 1);
-  frame.dataset.scale = String(scale);
 }
 
 // The panels in a row across `region` ({ x, y, width, height }), each as wide as it would be on

@@ -481,8 +481,8 @@ export function Play(colony, { controls, menus, pictures, images, map, drawn = (
     if (made.control.gives && made.element !== picture) made.element.addEventListener("click", () => Choose(made.control.name));
   }
   // Any button's press counts, each press of a double click too; the picture's pixel is the
-  // press's place. A press under an open panel is the rules' to refuse.
-  // The pixel is the picture's own: the window may be shown scaled to the screen.
+  // press's place, its own pixel however scaled the window is shown. A press under an open panel
+  // is the rules' to refuse.
   picture.addEventListener("mousedown", (event) => {
     event.preventDefault();
     const box = picture.getBoundingClientRect();
