@@ -34,15 +34,25 @@ export function PanelButtons(keys, opens, parent) {
 
 // The window `frame` scaled to the largest scale up to 1 at which it and the rows of buttons under
 // it, down to the bottom of `under`, fit the viewport. The rows keep their own size, so that a
-// finger still finds their buttons; the window keeps its proportions, and the page's layout its
-// own pixels (a transform, not a zoom, so that text is laid out as at 1:1 and only drawn smaller).
+// finger still finds their buttons, but wrap within the window's width (a panel beside the window
+// would hide what stood past it): narrower, they may take another line, so the scale is worked out
+// again until they keep theirs. The window keeps its proportions, and the page's layout its own
+// pixels (a transform, not a zoom, so that text is laid out as at 1:1 and only drawn smaller).
 function FitWindow(frame, under) {
   const view = View();
   const [width, height] = [frame.offsetWidth, frame.offsetHeight]; // a transform leaves these be
-  const rows = under.getBoundingClientRect().bottom - frame.getBoundingClientRect().bottom;
-  const fit = Math.min(view.width / width, (view.height - rows) / height);
-  const scale = Math.max(1, Math.floor(kSteps * Math.min(1, fit))) / kSteps;
+  const root = document.documentElement.style;
+  const across = Math.min(1, view.width / width);
+  let scale = Math.floor(kSteps * across) / kSteps;
+  for (let pass = 0; pass < 4; ++pass) {
+    root.setProperty("--window-width", `${width * scale}px`);
+    const rows = under.getBoundingClientRect().bottom - frame.getBoundingClientRect().bottom;
+    const fit = Math.floor(kSteps * Math.min(across, (view.height - rows) / height)) / kSteps;
+    if (fit === scale) break;
+    scale = Math.max(1 / kSteps, Math.min(scale, fit));
+  }
   const scaled = scale < 1;
+  if (!scaled) root.removeProperty("--window-width");
   frame.style.transform = scaled ? `scale(${scale})` : "";
   // What comes under the window stands where the scaled window ends.
   frame.style.marginBottom = scaled ? `${(scale - 1) * height}px` : "";

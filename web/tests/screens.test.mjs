@@ -18,7 +18,9 @@ after(async () => {
 });
 
 const kPhone = { width: 390, height: 844, touch: true };
-const kScreens = [kPhone, { width: 768, height: 1024 }, { width: 1366, height: 768 }, { width: 1920, height: 1080 }];
+// A phone held upright and on its side, a tablet, and two desktops' screens.
+const kScreens = [kPhone, { width: 844, height: 390, touch: true }, { width: 768, height: 1024 },
+                  { width: 1366, height: 768 }, { width: 1920, height: 1080 }];
 const Name = (screen) => `${screen.width} x ${screen.height}${screen.touch ? " by touch" : ""}`;
 
 // A page on a screen of that size, a phone's with touch, at `scale` screen pixels to a page pixel.
@@ -55,14 +57,14 @@ function OutOfSight(page) {
 }
 
 // The panels shown, each with whether it lies wholly on screen, and the pairs of them (the window
-// among them) that overlap.
+// and the row of buttons under it among them) that overlap.
 function Panels(page) {
   return page.evaluate(() => {
     const [width, height] = [document.documentElement.clientWidth, document.documentElement.clientHeight];
-    const boxes = ["window", "chronicle", "guide", "adviser"]
+    const boxes = ["window", "store", "chronicle", "guide", "adviser"]
       .map((id) => [id, document.getElementById(id)]).filter(([, e]) => e.checkVisibility())
       .map(([id, e]) => [id, e.getBoundingClientRect()]);
-    const inside = Object.fromEntries(boxes.slice(1).map(([id, b]) =>
+    const inside = Object.fromEntries(boxes.slice(2).map(([id, b]) =>
       [id, b.left >= 0 && b.top >= 0 && b.right <= width && b.bottom <= height]));
     const overlaps = [];
     boxes.forEach(([a, p], i) => boxes.slice(i + 1).forEach(([b, q]) => {
@@ -83,7 +85,7 @@ for (const screen of kScreens) {
     // The window keeps its proportions; on a large screen, its own size.
     const box = await page.locator("#window").boundingBox();
     assert.ok(Math.abs(box.width / box.height - 692 / 443) < 0.01, `${box.width} x ${box.height}`);
-    if (screen.width >= 768) assert.deepEqual([box.width, box.height], [692, 443]);
+    if (!screen.touch) assert.deepEqual([box.width, box.height], [692, 443]);
 
     for (const what of ["guide", "chronicle", "adviser"]) {
       await Press(page, screen, Opener(what));
@@ -127,7 +129,7 @@ test("on a phone the panels that do not fit lie over the page, the last opened o
   await page.waitForSelector("#chronicle", { state: "visible" });
   const all = await Panels(page);
   assert.deepEqual(all.inside, { chronicle: true, guide: true, adviser: true });
-  assert.equal(all.overlaps.length, 6, all.overlaps.join(", "));
+  assert.equal(all.overlaps.length, 9, all.overlaps.join(", ")); // the panels' three pairs, and each with both
   assert.equal(await top(), "chronicle");
   // The adviser's key brings it up again; closed, it lets the one opened before it be seen.
   await page.keyboard.press("F3");
