@@ -54,6 +54,7 @@ function FitWindow(frame, under) {
   const scaled = scale < 1;
   if (!scaled) root.removeProperty("--window-width");
   frame.style.transform = scaled ? `scale(${scale})` : "";
+  frame.style.setProperty("--scale", String(scale));
   // What comes under the window stands where the scaled window ends.
   frame.style.marginBottom = scaled ? `${(scale - 1) * height}px` : "";
   // Pictures drawn over more of the screen's pixels than their own stay sharp; drawn over fewer,

@@ -168,6 +168,10 @@ test("on a phone a colony is founded, built on and lived in by taps, each on the
   await page.touchscreen.tap(200, 700);
   assert.equal(await page.locator("#Game.open").count(), 0);
   await page.tap("#Game");
+  // Its rows as high as on the desktop, however small the window is drawn.
+  const rows = await page.$$eval("#Game .item", (items) => items.map((i) => i.getBoundingClientRect().height));
+  const look = await page.evaluate(() => globalThis.olmara.module.layoutWindow().menu);
+  assert.deepEqual(rows, rows.map(() => look.rowHeight));
   await page.tap("#New");
   assert.notDeepEqual(await year(), before, "founded");
   const founded = await page.evaluate(() => globalThis.olmara.colony.shown().map);
