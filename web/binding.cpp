@@ -525,7 +525,7 @@ emscripten::val Menus() {
 }
 
 // The keys of the game in their order: the key, the window it opens ("guide", "chronicle",
-// "adviser", "kept") and its word on the status bar.
+// "adviser", "kept") and its word on the status bar, in the player's language.
 emscripten::val Keys() {
     constexpr std::array<std::string_view, 4> kOpens{"guide", "chronicle", "adviser", "kept"};
     emscripten::val keys = emscripten::val::array();
@@ -533,7 +533,7 @@ emscripten::val Keys() {
         emscripten::val o = emscripten::val::object();
         o.set("key", Text(k.key));
         o.set("opens", Text(kOpens[static_cast<std::size_t>(k.opens)]));
-        o.set("name", Text(k.name));
+        o.set("name", Text(colony::Translated(colony::kWindowContext, k.name)));
         keys.call<void>("push", o);
     }
     return keys;

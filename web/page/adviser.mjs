@@ -3,8 +3,7 @@
 // how they look.
 import { Element } from "./window.mjs";
 
-// A panel beside the window with its caption and close button; the panels open beside one
-// another in the order they were made.
+// A panel beside the window with its caption and close button (fit.mjs places it).
 function Panel(id, caption) {
   const panel = Element("section", "beside", document.body);
   panel.id = id;
@@ -16,17 +15,6 @@ function Panel(id, caption) {
   close.type = "button";
   close.addEventListener("click", () => { panel.hidden = true; });
   return { panel, body: Element("div", "body", panel) };
-}
-
-// The open panels side by side to the right of the window, the chronicle's first.
-function Arrange() {
-  let left = document.getElementById("window").offsetWidth + 8;
-  for (const id of ["chronicle", "guide", "adviser"]) {
-    const panel = document.getElementById(id);
-    if (!panel || panel.hidden) continue;
-    panel.style.left = `${left}px`;
-    left += panel.offsetWidth + 8;
-  }
 }
 
 function GuideBody(guide, body, pictureOf, side) {
@@ -118,9 +106,5 @@ export function AttachGuideAndAdviser(module, colony, { pictures, map }) {
     Draw();
   }
 
-  const arranging = new MutationObserver(Arrange);
-  for (const panel of document.querySelectorAll("#chronicle, #guide, #adviser")) {
-    arranging.observe(panel, { attributes: true, attributeFilter: ["hidden"] });
-  }
   return { Draw, OpenGuide, OpenAdviser };
 }

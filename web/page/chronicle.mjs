@@ -194,8 +194,10 @@ function MakeChronicle(module, colony, panel) {
     return marks;
   }
 
+  // The charts across the page's width, less room for its scroll bar.
+  const ChartWidth = () => Math.max(200, charts.clientWidth - 8);
   function MakeCharts() {
-    const width = Math.max(300, charts.clientWidth - 8);
+    const width = ChartWidth();
     for (const p of plots) {
       // Every chart has a scale on both sides, the same width, so that a year lies at the same
       // place on all three; a scale's name stands level above it, never cut.
@@ -252,6 +254,13 @@ function MakeChronicle(module, colony, panel) {
         ShowHeadings();
       });
     }
+    // The panel narrowed or widened to the screen: the charts follow its width.
+    new ResizeObserver(() => {
+      const width = ChartWidth();
+      for (const p of plots) {
+        if (p.chart.width !== width) p.chart.setSize({ width, height: kChartHeight });
+      }
+    }).observe(charts);
   }
 
   // undefined: nothing changes; null: every year; else the span chosen.

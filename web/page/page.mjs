@@ -8,6 +8,7 @@ import { AttachChronicle } from "./chronicle.mjs";
 import { AttachGuideAndAdviser } from "./adviser.mjs";
 import { AttachAccess } from "./access.mjs";
 import { ChosenLanguage, FetchCatalogue, LanguageLink, UseCatalogue } from "./language.mjs";
+import { FitPage, PanelButtons } from "./fit.mjs";
 
 const kSeedLimit = (1n << 64n) - 1n;
 
@@ -50,9 +51,16 @@ const chronicle = AttachChronicle(module, colony);
 
 const map = module.layoutMap();
 const beside = AttachGuideAndAdviser(module, colony, { pictures, map });
-// The keys open the panels beside the window as the layout's keys table binds them; the page has
-// no window of its own for a key of the desktop's others.
-const opens = { guide: beside.OpenGuide, chronicle: chronicle.Open, adviser: beside.OpenAdviser };
+// The keys, and the buttons under the window, open the panels beside it as the layout's keys
+// table binds them; the page has no window of its own for a key of the desktop's others. A panel
+// opened again comes to the top where they lie over the page.
+let fitted = null;
+// In the order they are placed in beside the window.
+const openings = { chronicle: chronicle.Open, guide: beside.OpenGuide, adviser: beside.OpenAdviser };
+const opens = Object.fromEntries(Object.entries(openings).map(([what, open]) => [what, async () => {
+  await open();
+  fitted?.Raise(document.getElementById(what));
+}]));
 const keys = module.layoutKeys().filter((k) => k.opens in opens);
 document.addEventListener("keydown", (event) => {
   const key = keys.find((k) => k.key === event.key);
@@ -70,8 +78,11 @@ let access = null;
 play = Play(colony, { controls, menus, pictures, images, map, drawn: () => { beside.Draw(); access?.Draw(); } });
 access = AttachAccess(module, colony, { controls, bar: document.getElementById("menubar"), map, play });
 await store.Start(colony, () => play.Draw());
+const under = document.getElementById("store");
+PanelButtons(keys, opens, under);
 frame.hidden = false;
 LanguageLink(language, frame);
+fitted = FitPage(frame, under, Object.keys(opens).map((what) => document.getElementById(what)));
 play.Draw();
 // The game as the page plays it, for the browser's console and the tests.
 globalThis.olmara = { module, colony };

@@ -290,9 +290,12 @@ export function BuildMenus(menus, bar, choose, look) {
     bar.append(element);
     made.set(menu.name, element);
   }
-  document.addEventListener("click", (event) => {
-    if (!bar.contains(event.target)) closeAll();
-  });
+  // A press anywhere else closes them, a touch too (which a phone may follow with no click).
+  for (const type of ["click", "pointerdown"]) {
+    document.addEventListener(type, (event) => {
+      if (!bar.contains(event.target)) closeAll();
+    });
+  }
   return made;
 }
 
@@ -484,10 +487,13 @@ export function Play(colony, { controls, menus, pictures, images, map, drawn = (
     if (made.control.gives && made.element !== picture) made.element.addEventListener("click", () => Choose(made.control.name));
   }
   // Any button's press counts, each press of a double click too; the picture's pixel is the
-  // press's place. A press under an open panel is the rules' to refuse.
+  // press's place, its own pixel however scaled the window is shown. A press under an open panel
+  // is the rules' to refuse.
   picture.addEventListener("mousedown", (event) => {
     event.preventDefault();
-    colony.pressAt(Math.floor(event.offsetX), Math.floor(event.offsetY));
+    const box = picture.getBoundingClientRect();
+    colony.pressAt(Math.floor(((event.clientX - box.left) * picture.width) / box.width),
+                   Math.floor(((event.clientY - box.top) * picture.height) / box.height));
     Draw();
   });
   picture.addEventListener("contextmenu", (event) => event.preventDefault());
