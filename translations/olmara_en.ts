@@ -2109,15 +2109,15 @@ olmara --game %2</numerusform>
     </message>
     <message>
         <source>детей %1 и бездомных %2 больше, чем живых %3</source>
-        <translation>%1 children and %2 homeless, more than the %3 living</translation>
+        <translation>more children (%1) or homeless (%2) than living (%3)</translation>
     </message>
     <message>
         <source>свободных %1 больше, чем взрослых с домом</source>
-        <translation>%1 free, more than the adults with a home</translation>
+        <translation>more free (%1) than adults with a home</translation>
     </message>
     <message>
         <source>родилось %1, а детей %2</source>
-        <translation>%1 born, but %2 children</translation>
+        <translation>born: %1, but children: %2</translation>
     </message>
     <message>
         <source>умерших больше, чем игра может счесть</source>
@@ -2125,11 +2125,11 @@ olmara --game %2</numerusform>
     </message>
     <message>
         <source>построек %1, а клеток %2</source>
-        <translation>%1 buildings, but %2 cells</translation>
+        <translation>buildings: %1, but cells: %2</translation>
     </message>
     <message>
         <source>до начала игры колонистов нет, а записано %1</source>
-        <translation>no colonists before the game starts, but %1 written</translation>
+        <translation>no colonists before the game starts, but the file has %1</translation>
     </message>
     <message>
         <source>в начатой игре нет ни одного колониста</source>
@@ -2137,15 +2137,15 @@ olmara --game %2</numerusform>
     </message>
     <message>
         <source>до начала игры журнал пуст, а записано строк: %1</source>
-        <translation>the log is empty before the game starts, but lines written: %1</translation>
+        <translation>the log is empty before the game starts, but the file has lines: %1</translation>
     </message>
     <message>
         <source>в журнале строк %1, а игра хранит не больше %2</source>
-        <translation>%1 lines in the log, but the game keeps no more than %2</translation>
+        <translation>lines in the log: %1, but the game keeps no more than %2</translation>
     </message>
     <message>
         <source>до начала игры летопись пуста, а записано лет: %1</source>
-        <translation>the chronicle is empty before the game starts, but years written: %1</translation>
+        <translation>the chronicle is empty before the game starts, but the file has years: %1</translation>
     </message>
     <message>
         <source>в начатой игре летопись пуста</source>
@@ -2153,11 +2153,11 @@ olmara --game %2</numerusform>
     </message>
     <message>
         <source>лет летописи %1, а колонии лет %2</source>
-        <translation>%1 years of the chronicle, but the colony is %2 years old</translation>
+        <translation>years in the chronicle: %1, but the colony&apos;s year is %2</translation>
     </message>
     <message>
         <source>летопись кончается годом %1, а колонии лет %2</source>
-        <translation>the chronicle ends with year %1, but the colony is %2 years old</translation>
+        <translation>the chronicle ends with year %1, but the colony&apos;s year is %2</translation>
     </message>
     <message>
         <source>номер переписи %1 вне записей колонии</source>
