@@ -178,19 +178,15 @@ std::string AsItIs(std::string_view /*context*/, std::string_view source) {
 } // namespace
 
 std::string WithValues(std::string text, const std::vector<std::string>& values) {
-    // In one pass: a value that holds a marker (a file's text may) is not filled in again.
-    std::string filled;
-    filled.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto n = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '0') : 0;
-        if (text[i] == '%' && n >= 1 && n <= 9 && n <= values.size()) {
-            filled += values[n - 1];
-            ++i;
-        } else {
-            filled += text[i];
+    char marker[] = "%0";
+    for (const std::string& value : values) {
+        ++marker[1]; // never past %9
+        for (std::size_t at = text.find(marker); at != std::string::npos;
+             at = text.find(marker, at + value.size())) {
+            text.replace(at, 2, value);
         }
     }
-    return filled;
+    return text;
 }
 
 std::string BrokenRuleText(const BrokenRule& b, Words words) {
