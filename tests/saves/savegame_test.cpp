@@ -71,15 +71,7 @@ std::string Body(const std::string& text) {
     return at == std::string::npos ? text : text.substr(0, at + 1);
 }
 
-std::vector<std::string> SplitLines(const std::string& body) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < body.size();) {
-        const std::size_t nl = std::min(body.find('\n', at), body.size());
-        lines.push_back(body.substr(at, nl - at));
-        at = nl + 1;
-    }
-    return lines;
-}
+using test::SplitLines;
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string out;

@@ -2,13 +2,12 @@
 
 #include "colony/save/checksum.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace colony::test {
 
-namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t nl = std::min(text.find('\n', at), text.size());
@@ -17,6 +16,8 @@ std::vector<std::string> Lines(const std::string& text) {
     }
     return lines;
 }
+
+namespace {
 
 // The lines up to the checksum's, summed again.
 std::string Summed(const std::vector<std::string>& lines) {
@@ -32,7 +33,7 @@ std::string Summed(const std::vector<std::string>& lines) {
 } // namespace
 
 std::vector<DamagedFile> DamagedFiles(const std::string& sound) {
-    std::vector<std::string> lines = Lines(sound);
+    std::vector<std::string> lines = SplitLines(sound);
     lines.pop_back(); // the checksum
     // The fixture's lines, from 1.
     constexpr std::int64_t kCounters = 2, kHousing = 3, kSelection = 4, kPending = 5, kCensus = 7,

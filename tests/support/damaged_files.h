@@ -16,6 +16,9 @@ struct DamagedFile {
     std::string kept; // the file's own text the reason quotes, as it is in the file; or empty
 };
 
+// The lines of a text, without their newlines.
+std::vector<std::string> SplitLines(const std::string& text);
+
 // `sound` is the text of the version-2 fixture: a colony in its year 1 with sixteen colonists, a
 // sawmill's dialog open at 6,6 and a chronicle of two years.
 std::vector<DamagedFile> DamagedFiles(const std::string& sound);
