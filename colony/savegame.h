@@ -70,17 +70,41 @@ SaveWritten WriteSaveText(const ColonyState& state, std::string& text);
 // The whole text; empty when the game refuses it.
 std::string SaveText(const ColonyState& state);
 
+// The context of the catalogue that holds the reasons a record of a file is refused for.
+inline constexpr std::string_view kReasonsContext = "reasons";
+
+// Words of a refusal: a marked text of the catalogue's `context` and the values of its %1, %2, ...,
+// each shown in the player's words in turn. A value without a context is shown as it is: a
+// figure, or the file's own text.
+struct Reason {
+    Reason() = default;
+    Reason(std::string value) : text(std::move(value)) {} // NOLINT: a value as it is
+    Reason(std::string_view in, std::string_view said, std::vector<Reason> of = {})
+        : context(in), text(said), values(std::move(of)) {}
+
+    std::string_view context;
+    std::string text;
+    std::vector<Reason> values;
+};
+
+// The reason in the player's words, through `words` where the catalogue has them.
+std::string ReasonText(const Reason& reason, Words words = nullptr);
+
 struct LoadError {
     LoadError() = default;
     LoadError(std::int64_t at, std::string why) : line(at), reason(std::move(why)) {}
-    LoadError(std::int64_t at, std::string why, std::vector<std::string> in)
+    LoadError(std::int64_t at, std::string why, std::vector<Reason> in)
         : line(at), reason(std::move(why)), values(std::move(in)) {}
+    LoadError(std::int64_t at, Reason why)
+        : line(at), context(why.context), reason(std::move(why.text)),
+          values(std::move(why.values)) {}
     LoadError(std::int64_t at, const BrokenRule& rule) : line(at), broken(rule) {}
 
-    std::int64_t line = 0;            // 1 for the first line
-    std::string reason;               // in the player's words; empty for a broken rule
-    std::vector<std::string> values;  // the reason's %1, %2, ...
-    std::optional<BrokenRule> broken; // a rule of the game that the state breaks
+    std::int64_t line = 0;                    // 1 for the first line
+    std::string_view context = kFilesContext; // the catalogue's context of `reason`
+    std::string reason;                       // in the player's words; empty for a broken rule
+    std::vector<Reason> values;               // the reason's %1, %2, ...
+    std::optional<BrokenRule> broken;         // a rule of the game that the state breaks
 };
 
 // The fault in the player's words, a broken rule with its figures; through `words` in the

@@ -2297,6 +2297,397 @@ olmara --game %2</numerusform>
     </message>
 </context>
 <context>
+    <name>reasons</name>
+    <message>
+        <source>%1: ожидалось «%2» или «%3»</source>
+        <translation>%1: expected &quot;%2&quot; or &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1: ожидалось «%2», «%3» или «%4»</source>
+        <translation>%1: expected &quot;%2&quot;, &quot;%3&quot; or &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, а в остатке файла места не больше чем на %3</source>
+        <translation>%1: %2, but the rest of the file has room for no more than %3</translation>
+    </message>
+    <message>
+        <source>ожидалась клетка %1,%2</source>
+        <translation>cell %1,%2 expected</translation>
+    </message>
+    <message>
+        <source>живой колонист достиг срока жизни</source>
+        <translation>a living colonist has reached the end of the lifespan</translation>
+    </message>
+    <message>
+        <source>колонист умер, не достигнув срока жизни</source>
+        <translation>a colonist died before the end of the lifespan</translation>
+    </message>
+    <message>
+        <source>год %1 не следует за годом %2</source>
+        <translation>year %1 does not follow year %2</translation>
+    </message>
+    <message>
+        <source>год %1 в летописи: %2</source>
+        <translation>year %1 of the chronicle: %2</translation>
+    </message>
+    <message>
+        <source>счётчик %1</source>
+        <translation>counter %1</translation>
+    </message>
+    <message>
+        <source>столбец</source>
+        <translation>column</translation>
+    </message>
+    <message>
+        <source>ряд</source>
+        <translation>row</translation>
+    </message>
+    <message>
+        <source>вид постройки</source>
+        <translation>kind of building</translation>
+    </message>
+    <message>
+        <source>лет службы</source>
+        <translation>years of service</translation>
+    </message>
+    <message>
+        <source>мест</source>
+        <translation>places</translation>
+    </message>
+    <message>
+        <source>занято</source>
+        <translation>places taken</translation>
+    </message>
+    <message>
+        <source>доход</source>
+        <translation>income</translation>
+    </message>
+    <message>
+        <source>название</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>имя</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>пол</source>
+        <translation>sex</translation>
+    </message>
+    <message>
+        <source>возраст</source>
+        <translation>age</translation>
+    </message>
+    <message>
+        <source>срок жизни</source>
+        <translation>lifespan</translation>
+    </message>
+    <message>
+        <source>занятие</source>
+        <translation>job</translation>
+    </message>
+    <message>
+        <source>бездомный</source>
+        <translation>homeless</translation>
+    </message>
+    <message>
+        <source>жив</source>
+        <translation>alive</translation>
+    </message>
+    <message>
+        <source>год похорон</source>
+        <translation>year of burial</translation>
+    </message>
+    <message>
+        <source>строка журнала</source>
+        <translation>log line</translation>
+    </message>
+    <message>
+        <source>нет текста строки журнала</source>
+        <translation>a log line without its text</translation>
+    </message>
+    <message>
+        <source>мест в домах</source>
+        <translation>places in houses</translation>
+    </message>
+    <message>
+        <source>живущих в домах</source>
+        <translation>living in houses</translation>
+    </message>
+    <message>
+        <source>команда</source>
+        <translation>command</translation>
+    </message>
+    <message>
+        <source>режим начала</source>
+        <translation>start mode</translation>
+    </message>
+    <message>
+        <source>номер переписи</source>
+        <translation>census number</translation>
+    </message>
+    <message>
+        <source>занято в окне</source>
+        <translation>places taken in the dialog</translation>
+    </message>
+    <message>
+        <source>доход в окне</source>
+        <translation>income in the dialog</translation>
+    </message>
+    <message>
+        <source>состояние случайных чисел</source>
+        <translation>state of the random numbers</translation>
+    </message>
+    <message>
+        <source>панель</source>
+        <translation>panel</translation>
+    </message>
+    <message>
+        <source>кнопки</source>
+        <translation>buttons</translation>
+    </message>
+    <message>
+        <source>колонистов</source>
+        <translation>colonists</translation>
+    </message>
+    <message>
+        <source>строк журнала</source>
+        <translation>log lines</translation>
+    </message>
+    <message>
+        <source>лет летописи</source>
+        <translation>years of the chronicle</translation>
+    </message>
+    <message>
+        <source>имени «%1» нет среди мужских имён игры</source>
+        <translation>the game has no man&apos;s name &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>имени «%1» нет среди женских имён игры</source>
+        <translation>the game has no woman&apos;s name &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>занятия «%1» в игре нет</source>
+        <translation>the game has no job &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>название «%1» не у постройки этого вида</source>
+        <translation>the title &quot;%1&quot; is not of this kind of building</translation>
+    </message>
+    <message>
+        <source>такой строки игра в журнал не пишет: «%1»</source>
+        <translation>the game never writes such a line in the log: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>построек «%1»</source>
+        <translation>buildings &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>год</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>живых</source>
+        <translation>living</translation>
+    </message>
+    <message>
+        <source>детей</source>
+        <translation>children</translation>
+    </message>
+    <message>
+        <source>свободных</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>бездомных</source>
+        <translation>homeless</translation>
+    </message>
+    <message>
+        <source>родилось</source>
+        <translation>born</translation>
+    </message>
+    <message>
+        <source>умерло от старости</source>
+        <translation>died of old age</translation>
+    </message>
+    <message>
+        <source>умерло от голода</source>
+        <translation>died of hunger</translation>
+    </message>
+    <message>
+        <source>еды</source>
+        <translation>food</translation>
+    </message>
+    <message>
+        <source>дерева</source>
+        <translation>wood</translation>
+    </message>
+    <message>
+        <source>камня</source>
+        <translation>stone</translation>
+    </message>
+    <message>
+        <source>шкур</source>
+        <translation>hides</translation>
+    </message>
+    <message>
+        <source>детей %1 и бездомных %2 больше, чем живых %3</source>
+        <translation>more children (%1) or homeless (%2) than living (%3)</translation>
+    </message>
+    <message>
+        <source>свободных %1 больше, чем взрослых с домом</source>
+        <translation>more free (%1) than adults with a home</translation>
+    </message>
+    <message>
+        <source>родилось %1, а детей %2</source>
+        <translation>born: %1, but children: %2</translation>
+    </message>
+    <message>
+        <source>умерших больше, чем игра может счесть</source>
+        <translation>more dead than the game can count</translation>
+    </message>
+    <message>
+        <source>построек %1, а клеток %2</source>
+        <translation>buildings: %1, but cells: %2</translation>
+    </message>
+    <message>
+        <source>до начала игры колонистов нет, а записано %1</source>
+        <translation>no colonists before the game starts, but the file has %1</translation>
+    </message>
+    <message>
+        <source>в начатой игре нет ни одного колониста</source>
+        <translation>a game under way without a single colonist</translation>
+    </message>
+    <message>
+        <source>до начала игры журнал пуст, а записано строк: %1</source>
+        <translation>the log is empty before the game starts, but the file has lines: %1</translation>
+    </message>
+    <message>
+        <source>в журнале строк %1, а игра хранит не больше %2</source>
+        <translation>lines in the log: %1, but the game keeps no more than %2</translation>
+    </message>
+    <message>
+        <source>до начала игры летопись пуста, а записано лет: %1</source>
+        <translation>the chronicle is empty before the game starts, but the file has years: %1</translation>
+    </message>
+    <message>
+        <source>в начатой игре летопись пуста</source>
+        <translation>a game under way with an empty chronicle</translation>
+    </message>
+    <message>
+        <source>лет летописи %1, а колонии лет %2</source>
+        <translation>years in the chronicle: %1, but the colony&apos;s year is %2</translation>
+    </message>
+    <message>
+        <source>летопись кончается годом %1, а колонии лет %2</source>
+        <translation>the chronicle ends with year %1, but the colony&apos;s year is %2</translation>
+    </message>
+    <message>
+        <source>номер переписи %1 вне записей колонии</source>
+        <translation>census number %1 is past the colony&apos;s records</translation>
+    </message>
+    <message>
+        <source>до начала игры нет ни команды, ни открытой панели</source>
+        <translation>before the game starts there is no command and no open panel</translation>
+    </message>
+    <message>
+        <source>выбрана половина клетки</source>
+        <translation>half a cell is selected</translation>
+    </message>
+    <message>
+        <source>перепись открыта без записей</source>
+        <translation>the census is open with no records</translation>
+    </message>
+    <message>
+        <source>окно постройки открыто без выбранной клетки</source>
+        <translation>the building dialog is open with no cell selected</translation>
+    </message>
+    <message>
+        <source>окно постройки открыто на пустой клетке</source>
+        <translation>the building dialog is open on an empty cell</translation>
+    </message>
+    <message>
+        <source>окно постройки открыто, а команда стройки ждёт</source>
+        <translation>the building dialog is open while a building command waits</translation>
+    </message>
+    <message>
+        <source>кнопки «%1» и «%2» не по виду постройки</source>
+        <translation>the &quot;%1&quot; and &quot;%2&quot; buttons do not suit the kind of building</translation>
+    </message>
+    <message>
+        <source>кнопки «%1» и «%2» выключены без окна постройки</source>
+        <translation>the &quot;%1&quot; and &quot;%2&quot; buttons are off with no building dialog</translation>
+    </message>
+    <message>
+        <source>лишняя запись перед контрольной суммой</source>
+        <translation>an extra record before the checksum</translation>
+    </message>
+    <message>
+        <source>файл кончается раньше времени: нет записи «%1»</source>
+        <translation>the file ends too early: no record &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>лишнее в конце строки</source>
+        <translation>something extra at the end of the line</translation>
+    </message>
+    <message>
+        <source>знак, который игра не может показать (код %1)</source>
+        <translation>a character the game cannot show (code %1)</translation>
+    </message>
+    <message>
+        <source>не текст UTF-8 или знак, который игра не может показать</source>
+        <translation>not UTF-8 text, or a character the game cannot show</translation>
+    </message>
+    <message>
+        <source>не текст UTF-8</source>
+        <translation>not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>знак, который игра не может показать</source>
+        <translation>a character the game cannot show</translation>
+    </message>
+    <message>
+        <source>текст длиннее %1 знаков</source>
+        <translation>a text longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>ожидалась запись «%1»</source>
+        <translation>record &quot;%1&quot; expected</translation>
+    </message>
+    <message>
+        <source>%1: число вне допустимого, %2</source>
+        <translation>%1: a number out of range, %2</translation>
+    </message>
+    <message>
+        <source>%1: не число, «%2»</source>
+        <translation>%1: not a number, &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2 вне допустимого, от %3 до %4</source>
+        <translation>%1: %2 out of range, from %3 to %4</translation>
+    </message>
+    <message>
+        <source>нет поля «%1»</source>
+        <translation>no field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: не число от 0 до %2, «%3»</source>
+        <translation>%1: not a number from 0 to %2, &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>нет поля «%1» в кавычках</source>
+        <translation>no field &quot;%1&quot; in quotes</translation>
+    </message>
+    <message>
+        <source>%1: нет закрывающей кавычки</source>
+        <translation>%1: no closing quote</translation>
+    </message>
+</context>
+<context>
     <name>spoken</name>
     <message>
         <source>пусто</source>

@@ -18,8 +18,9 @@ std::array<std::string, K> Utf8Of(const std::array<ShortString<N>, K>& texts) {
     return utf8;
 }
 
-std::string ArrowButtons() {
-    return "кнопки " + Quoted(caption::kLeftArrows) + " и " + Quoted(caption::kRightArrows);
+// The arrows' buttons by their captions, the same in every language.
+std::vector<Reason> Arrows() {
+    return {std::string(caption::kLeftArrows), std::string(caption::kRightArrows)};
 }
 
 } // namespace
@@ -28,17 +29,18 @@ GivenNames::Table_ GivenNames::MakeTable() {
     return MakeTextTable(Utf8Of(text::AllNames));
 }
 
-std::string GivenNames::Refusal(std::string_view name, const TColonist& c) {
-    return "имени " + Quoted(name) + " нет среди " + (c.Sex == 1 ? "мужских" : "женских") +
-           " имён игры";
+Reason GivenNames::Refusal(std::string_view name, const TColonist& c) {
+    return Said(c.Sex == 1 ? OLMARA_TR("reasons", "имени «%1» нет среди мужских имён игры")
+                           : OLMARA_TR("reasons", "имени «%1» нет среди женских имён игры"),
+                {std::string(name)});
 }
 
 Jobs::Table_ Jobs::MakeTable() {
     return MakeTextTable(Utf8Of(text::kJobs));
 }
 
-std::string Jobs::Refusal(std::string_view job, const TColonist&) {
-    return "занятия " + Quoted(job) + " в игре нет";
+Reason Jobs::Refusal(std::string_view job, const TColonist&) {
+    return Said(OLMARA_TR("reasons", "занятия «%1» в игре нет"), {std::string(job)});
 }
 
 Titles::Table_ Titles::MakeTable() {
@@ -49,8 +51,9 @@ Titles::Table_ Titles::MakeTable() {
     return MakeTextTable(std::move(utf8));
 }
 
-std::string Titles::Refusal(std::string_view title, const TCell&) {
-    return "название " + Quoted(title) + " не у постройки этого вида";
+Reason Titles::Refusal(std::string_view title, const TCell&) {
+    return Said(OLMARA_TR("reasons", "название «%1» не у постройки этого вида"),
+                {std::string(title)});
 }
 
 std::size_t LogLines::Shortest() {
@@ -65,131 +68,177 @@ std::size_t LogLines::Shortest() {
     return shortest;
 }
 
-std::string LogLines::Refusal(std::string_view line) {
-    return "такой строки игра в журнал не пишет: " + Quoted(line);
+Reason LogLines::Refusal(std::string_view line) {
+    return Said(OLMARA_TR("reasons", "такой строки игра в журнал не пишет: «%1»"),
+                {std::string(line)});
 }
+
+namespace {
+
+// The kept figures' names in a refusal, in the order of kKeptFigures: the chronicle's own, marked
+// here for the catalogue; a buildings figure is named by its kind's title.
+constexpr std::string_view kBuildingsFigure = OLMARA_TR("reasons", "построек «%1»");
+constexpr std::array<std::string_view, FigureRun::kCount> kFigureNames{
+    OLMARA_TR("reasons", "год"),
+    OLMARA_TR("reasons", "живых"),
+    OLMARA_TR("reasons", "детей"),
+    OLMARA_TR("reasons", "свободных"),
+    OLMARA_TR("reasons", "бездомных"),
+    OLMARA_TR("reasons", "родилось"),
+    OLMARA_TR("reasons", "умерло от старости"),
+    OLMARA_TR("reasons", "умерло от голода"),
+    OLMARA_TR("reasons", "еды"),
+    OLMARA_TR("reasons", "дерева"),
+    OLMARA_TR("reasons", "камня"),
+    OLMARA_TR("reasons", "шкур"),
+    kBuildingsFigure,
+    kBuildingsFigure,
+    kBuildingsFigure,
+    kBuildingsFigure,
+    kBuildingsFigure,
+    kBuildingsFigure,
+};
+static_assert([] {
+    for (std::size_t k = 0; k < FigureRun::kCount; ++k) {
+        const bool buildings = kKeptFigures[k].range == FigureRange::Buildings;
+        if (buildings ? kFigureNames[k] != kBuildingsFigure
+                      : kFigureNames[k] != kKeptFigures[k].name) {
+            return false;
+        }
+    }
+    return true;
+}());
+
+} // namespace
 
 FieldName FigureRun::Name(std::size_t i) {
-    // A buildings figure is named by its kind's title; the names are made once.
-    static const std::array<std::string, kCount> names = [] {
-        std::array<std::string, kCount> n;
+    // The titles in UTF-8, made once.
+    static const std::array<std::string, kCount> titles = [] {
+        std::array<std::string, kCount> t;
         for (std::size_t k = 0; k < kCount; ++k) {
             const ChronicleFigure& f = kKeptFigures[k];
-            n[k] = f.range == FigureRange::Buildings
-                       ? "построек «" + Catalogue(f.kind).title.Utf8() + "»"
-                       : std::string(f.name);
+            t[k] = f.range == FigureRange::Buildings ? Catalogue(f.kind).title.Utf8() : "";
         }
-        return n;
+        return t;
     }();
-    return {names[i]};
+    return {kFigureNames[i], 0, titles[i]};
 }
 
-std::optional<std::string> RowProblem(const ChronicleRow& r) {
+std::optional<Reason> RowProblem(const ChronicleRow& r) {
     const std::int64_t living = r.living;
     if (r.children > living || r.homeless > living) {
-        return "детей " + std::to_string(r.children) + " и бездомных " +
-               std::to_string(r.homeless) + " больше, чем живых " + std::to_string(r.living);
+        return Said(
+            OLMARA_TR("reasons", "детей %1 и бездомных %2 больше, чем живых %3"),
+            {std::to_string(r.children), std::to_string(r.homeless), std::to_string(r.living)});
     }
     // The free are adults with a home.
     if (std::int64_t{r.free} + r.children > living || std::int64_t{r.free} + r.homeless > living) {
-        return "свободных " + std::to_string(r.free) + " больше, чем взрослых с домом";
+        return Said(OLMARA_TR("reasons", "свободных %1 больше, чем взрослых с домом"),
+                    {std::to_string(r.free)});
     }
     // The born of a year are children at its end.
     if (r.births > r.children) {
-        return "родилось " + std::to_string(r.births) + ", а детей " + std::to_string(r.children);
+        return Said(OLMARA_TR("reasons", "родилось %1, а детей %2"),
+                    {std::to_string(r.births), std::to_string(r.children)});
     }
     if (std::int64_t{r.oldAgeDeaths} + r.hungerDeaths > INT32_MAX) {
-        return std::string("умерших больше, чем игра может счесть");
+        return Said(OLMARA_TR("reasons", "умерших больше, чем игра может счесть"));
     }
     std::int32_t buildings = 0;
     for (const std::int32_t n : r.buildings) {
         buildings += n;
     }
     if (buildings > kMapSize * kMapSize) {
-        return "построек " + std::to_string(buildings) + ", а клеток " +
-               std::to_string(kMapSize * kMapSize);
+        return Said(OLMARA_TR("reasons", "построек %1, а клеток %2"),
+                    {std::to_string(buildings), std::to_string(kMapSize * kMapSize)});
     }
     return std::nullopt;
 }
 
-std::optional<std::string> ColonistsOfTheYear(std::int32_t year, std::int64_t count) {
+std::optional<Reason> ColonistsOfTheYear(std::int32_t year, std::int64_t count) {
     if (year < 0 && count != 0) {
-        return "до начала игры колонистов нет, а записано " + std::to_string(count);
+        return Said(OLMARA_TR("reasons", "до начала игры колонистов нет, а записано %1"),
+                    {std::to_string(count)});
     }
     if (year >= 0 && count == 0) {
-        return std::string("в начатой игре нет ни одного колониста");
+        return Said(OLMARA_TR("reasons", "в начатой игре нет ни одного колониста"));
     }
     return std::nullopt;
 }
 
-std::optional<std::string> LogOfTheYear(std::int32_t year, std::int64_t count) {
+std::optional<Reason> LogOfTheYear(std::int32_t year, std::int64_t count) {
     if (year < 0 && count != 0) {
-        return "до начала игры журнал пуст, а записано строк: " + std::to_string(count);
+        return Said(OLMARA_TR("reasons", "до начала игры журнал пуст, а записано строк: %1"),
+                    {std::to_string(count)});
     }
     if (count > static_cast<std::int64_t>(kLogLimit)) {
-        return "в журнале строк " + std::to_string(count) + ", а игра хранит не больше " +
-               std::to_string(kLogLimit);
+        return Said(OLMARA_TR("reasons", "в журнале строк %1, а игра хранит не больше %2"),
+                    {std::to_string(count), std::to_string(kLogLimit)});
     }
     return std::nullopt;
 }
 
-std::optional<std::string> ChronicleOfTheYear(std::int32_t year, std::int64_t count) {
+std::optional<Reason> ChronicleOfTheYear(std::int32_t year, std::int64_t count) {
     if (year < 0 && count != 0) {
-        return "до начала игры летопись пуста, а записано лет: " + std::to_string(count);
+        return Said(OLMARA_TR("reasons", "до начала игры летопись пуста, а записано лет: %1"),
+                    {std::to_string(count)});
     }
     if (year >= 0 && count == 0) {
-        return std::string("в начатой игре летопись пуста");
+        return Said(OLMARA_TR("reasons", "в начатой игре летопись пуста"));
     }
     if (count > std::int64_t{year} + 1) {
-        return "лет летописи " + std::to_string(count) + ", а колонии лет " + std::to_string(year);
+        return Said(OLMARA_TR("reasons", "лет летописи %1, а колонии лет %2"),
+                    {std::to_string(count), std::to_string(year)});
     }
     return std::nullopt;
 }
 
-std::optional<std::string> ChronicleEndsInTheYear(const ColonyState& s) {
+std::optional<Reason> ChronicleEndsInTheYear(const ColonyState& s) {
     // The next turn appends the following year's row: a chronicle that stops short of the
     // colony's year could not be read again after it.
     const std::int32_t last = s.chronicle.Last().year;
     if (last == s.counters[CounterId::God]) {
         return std::nullopt;
     }
-    return "летопись кончается годом " + std::to_string(last) + ", а колонии лет " +
-           std::to_string(s.counters[CounterId::God]);
+    return Said(OLMARA_TR("reasons", "летопись кончается годом %1, а колонии лет %2"),
+                {std::to_string(last), std::to_string(s.counters[CounterId::God])});
 }
 
-std::optional<std::string> PanelProblem(const Walk<ColonyState>& w) {
+std::optional<Reason> PanelProblem(const Walk<ColonyState>& w) {
     const ColonyState& s = w.state;
     const bool started = s.counters[CounterId::God] >= 0;
     const std::int32_t count =
         s.colonists.empty() ? 0 : static_cast<std::int32_t>(s.colonists.size()) - 1;
     if (s.censusIndex < 1 || s.censusIndex > std::max(1, count)) {
-        return "номер переписи " + std::to_string(s.censusIndex) + " вне записей колонии";
+        return Said(OLMARA_TR("reasons", "номер переписи %1 вне записей колонии"),
+                    {std::to_string(s.censusIndex)});
     }
     if (!started && (s.pendingCommand != 0 || s.panel != Panel::None)) {
-        return std::string("до начала игры нет ни команды, ни открытой панели");
+        return Said(OLMARA_TR("reasons", "до начала игры нет ни команды, ни открытой панели"));
     }
     if ((s.selCol == 0) != (s.selRow == 0)) {
-        return std::string("выбрана половина клетки");
+        return Said(OLMARA_TR("reasons", "выбрана половина клетки"));
     }
     if (s.panel == Panel::Census && count == 0) {
-        return std::string("перепись открыта без записей");
+        return Said(OLMARA_TR("reasons", "перепись открыта без записей"));
     }
     if (s.panel == Panel::Dialog) {
         if (s.selCol == 0) {
-            return std::string("окно постройки открыто без выбранной клетки");
+            return Said(OLMARA_TR("reasons", "окно постройки открыто без выбранной клетки"));
         }
         const TCell& cell = s.map[s.selCol][s.selRow];
         if (!IsBuilding(cell.Kind)) {
-            return std::string("окно постройки открыто на пустой клетке");
+            return Said(OLMARA_TR("reasons", "окно постройки открыто на пустой клетке"));
         }
         if (s.pendingCommand != 0) {
-            return std::string("окно постройки открыто, а команда стройки ждёт");
+            return Said(OLMARA_TR("reasons", "окно постройки открыто, а команда стройки ждёт"));
         }
         if (w.arrows != IsProducing(cell.Kind)) {
-            return ArrowButtons() + " не по виду постройки";
+            return Said(OLMARA_TR("reasons", "кнопки «%1» и «%2» не по виду постройки"), Arrows());
         }
     } else if (!w.arrows) {
-        return ArrowButtons() + " выключены без окна постройки";
+        return Said(OLMARA_TR("reasons", "кнопки «%1» и «%2» выключены без окна постройки"),
+                    Arrows());
     }
     return std::nullopt;
 }

@@ -152,9 +152,7 @@ template <int After, class Fn> constexpr Check<After, Fn> AfterField(Fn fn) {
     return {fn};
 }
 struct NoCheck {
-    template <class W> std::optional<std::string> operator()(const W&) const {
-        return std::nullopt;
-    }
+    template <class W> std::optional<Reason> operator()(const W&) const { return std::nullopt; }
 };
 
 // ----- Records, the map and the lists
@@ -246,7 +244,7 @@ struct GivenNames {
     static bool Allows(const TColonist& c, int i) {
         return i >= 0 && (static_cast<std::size_t>(i) >= kWomen) == (c.Sex == 1);
     }
-    static std::string Refusal(std::string_view name, const TColonist& c);
+    static Reason Refusal(std::string_view name, const TColonist& c);
 };
 
 struct Jobs {
@@ -260,7 +258,7 @@ struct Jobs {
         job = text::kJobs[static_cast<std::size_t>(i)];
     }
     static bool Allows(const TColonist&, int i) { return i >= 0; }
-    static std::string Refusal(std::string_view job, const TColonist&);
+    static Reason Refusal(std::string_view job, const TColonist&);
 };
 
 // A cell's title is its kind's.
@@ -273,13 +271,13 @@ struct Titles {
     static int Hint(const TCell& cell) { return cell.Kind; }
     static void Assign(TitleString& title, int kind) { title = Catalogue(kind).title; }
     static bool Allows(const TCell& cell, int i) { return i == cell.Kind; }
-    static std::string Refusal(std::string_view title, const TCell&);
+    static Reason Refusal(std::string_view title, const TCell&);
 };
 
 // The lines the rules log (IsLogLine).
 struct LogLines {
     static std::size_t Shortest();
-    static std::string Refusal(std::string_view line);
+    static Reason Refusal(std::string_view line);
 };
 
 // ----- The records' own relations
@@ -287,11 +285,12 @@ struct LogLines {
 inline constexpr Limits kAnyInt32 = AnyInt32{}(0, 0);
 
 struct CellInPlace {
-    template <class W> std::optional<std::string> operator()(const TCell&, const W& w) const {
+    template <class W> std::optional<Reason> operator()(const TCell&, const W& w) const {
         if (w.named == w.cell) {
             return std::nullopt;
         }
-        return "ожидалась клетка " + std::to_string(w.cell.col) + "," + std::to_string(w.cell.row);
+        return Said(OLMARA_TR("reasons", "ожидалась клетка %1,%2"),
+                    {std::to_string(w.cell.col), std::to_string(w.cell.row)});
     }
 };
 // A cell's places taken and income, by the rules of the game.
@@ -302,13 +301,13 @@ struct CellRules {
 };
 struct AliveByAge {
     template <class W>
-    [[gnu::always_inline]] std::optional<std::string> operator()(const TColonist& c,
-                                                                 const W&) const {
+    [[gnu::always_inline]] std::optional<Reason> operator()(const TColonist& c, const W&) const {
         // Whether a colonist lives is as random as the colony: one test for both ways.
         const bool pastLifespan = c.Age >= c.Lifespan;
         if ((c.Alive == 1) == pastLifespan && c.Alive <= 1) [[unlikely]] {
-            return std::string(pastLifespan ? "живой колонист достиг срока жизни"
-                                            : "колонист умер, не достигнув срока жизни");
+            return Said(pastLifespan
+                            ? OLMARA_TR("reasons", "живой колонист достиг срока жизни")
+                            : OLMARA_TR("reasons", "колонист умер, не достигнув срока жизни"));
         }
         return std::nullopt;
     }
@@ -316,38 +315,37 @@ struct AliveByAge {
 
 // Why a row read whole cannot be one the game wrote; nothing when it can. The figures are those
 // of the end of its year: the counters of the last row may differ from the colony's since.
-std::optional<std::string> RowProblem(const ChronicleRow& r);
+std::optional<Reason> RowProblem(const ChronicleRow& r);
 
 struct YearFollows {
-    template <class W>
-    std::optional<std::string> operator()(const ChronicleRow& r, const W& w) const {
+    template <class W> std::optional<Reason> operator()(const ChronicleRow& r, const W& w) const {
         const Chronicle& c = w.state.chronicle;
         if (c.Empty() || r.year == c.Last().year + 1) {
             return std::nullopt;
         }
-        return "год " + std::to_string(r.year) + " не следует за годом " +
-               std::to_string(c.Last().year);
+        return Said(OLMARA_TR("reasons", "год %1 не следует за годом %2"),
+                    {std::to_string(r.year), std::to_string(c.Last().year)});
     }
 };
 struct RowSound {
-    template <class W>
-    std::optional<std::string> operator()(const ChronicleRow& r, const W&) const {
+    template <class W> std::optional<Reason> operator()(const ChronicleRow& r, const W&) const {
         if (auto problem = RowProblem(r)) {
-            return "год " + std::to_string(r.year) + " в летописи: " + *problem;
+            return Said(OLMARA_TR("reasons", "год %1 в летописи: %2"),
+                        {std::to_string(r.year), std::move(*problem)});
         }
         return std::nullopt;
     }
 };
 
 // The lists as the colony's year allows them.
-std::optional<std::string> ColonistsOfTheYear(std::int32_t year, std::int64_t count);
-std::optional<std::string> LogOfTheYear(std::int32_t year, std::int64_t count);
-std::optional<std::string> ChronicleOfTheYear(std::int32_t year, std::int64_t count);
+std::optional<Reason> ColonistsOfTheYear(std::int32_t year, std::int64_t count);
+std::optional<Reason> LogOfTheYear(std::int32_t year, std::int64_t count);
+std::optional<Reason> ChronicleOfTheYear(std::int32_t year, std::int64_t count);
 // A chronicle the game can go on from: its last year is the colony's.
-std::optional<std::string> ChronicleEndsInTheYear(const ColonyState& s);
+std::optional<Reason> ChronicleEndsInTheYear(const ColonyState& s);
 
 // Rules that tie the panel, the selection, the modes and the arrows' word to the state.
-std::optional<std::string> PanelProblem(const Walk<ColonyState>& w);
+std::optional<Reason> PanelProblem(const Walk<ColonyState>& w);
 // The open dialog's working copy by the rules of its cell, once PanelProblem finds the dialog
 // on a building.
 std::optional<BrokenRule> DialogCopyRule(const Walk<ColonyState>& w);
@@ -356,7 +354,7 @@ std::optional<BrokenRule> DialogCopyRule(const Walk<ColonyState>& w);
 std::optional<BrokenRule> GameRuleProblem(const Walk<ColonyState>& w);
 
 template <auto Relation> struct OfTheYear {
-    template <class R, class W> std::optional<std::string> operator()(const R&, const W& w) const {
+    template <class R, class W> std::optional<Reason> operator()(const R&, const W& w) const {
         return Relation(w.Year(), w.count);
     }
 };
@@ -366,7 +364,9 @@ template <auto Relation> struct OfTheYear {
 // The fifteen counters in the order of CounterId; the year may be -1, before the first colony.
 struct CounterRun {
     static constexpr std::size_t kCount = kCounterCount;
-    static FieldName Name(std::size_t i) { return {"счётчик", static_cast<int>(i) + 1}; }
+    static FieldName Name(std::size_t i) {
+        return {OLMARA_TR("reasons", "счётчик %1"), static_cast<int>(i) + 1};
+    }
     template <class R, class W> static std::int32_t& At(R&, W& w, std::size_t i) {
         return w.state.counters[static_cast<CounterId>(i)];
     }
@@ -478,7 +478,7 @@ struct ChronicleStore {
 };
 
 struct EndsInTheYear {
-    template <class W> std::optional<std::string> operator()(const W& w) const {
+    template <class W> std::optional<Reason> operator()(const W& w) const {
         return ChronicleEndsInTheYear(w.state);
     }
 };
@@ -511,14 +511,15 @@ struct UpToTheYear {
 inline constexpr Record kCellRecord{
     "cell",
     std::tuple{
-        Int{"столбец", NamedCol{}, Range<1, kMapSize>{}},
-        Int{"ряд", NamedRow{}, Range<1, kMapSize>{}},
-        Int{"вид постройки", Member<&TCell::Kind>{}, Range<bkNone, bkQuarry>{}},
-        Int{"лет службы", Member<&TCell::Life>{}, ServiceLimits{}},
-        Int{"мест", Member<&TCell::Places>{}, PlacesLimits{}},
-        Int{"занято", Member<&TCell::Occupied>{}, AnyInt32{}},
-        Int{"доход", Member<&TCell::Income>{}, AnyInt32{}},
-        Text{"название", Member<&TCell::Title>{}, Titles{}},
+        Int{OLMARA_TR("reasons", "столбец"), NamedCol{}, Range<1, kMapSize>{}},
+        Int{OLMARA_TR("reasons", "ряд"), NamedRow{}, Range<1, kMapSize>{}},
+        Int{OLMARA_TR("reasons", "вид постройки"), Member<&TCell::Kind>{},
+            Range<bkNone, bkQuarry>{}},
+        Int{OLMARA_TR("reasons", "лет службы"), Member<&TCell::Life>{}, ServiceLimits{}},
+        Int{OLMARA_TR("reasons", "мест"), Member<&TCell::Places>{}, PlacesLimits{}},
+        Int{OLMARA_TR("reasons", "занято"), Member<&TCell::Occupied>{}, AnyInt32{}},
+        Int{OLMARA_TR("reasons", "доход"), Member<&TCell::Income>{}, AnyInt32{}},
+        Text{OLMARA_TR("reasons", "название"), Member<&TCell::Title>{}, Titles{}},
     },
     std::tuple{AfterField<2>(CellInPlace{}), AtEnd(CellRules{})},
 };
@@ -526,22 +527,24 @@ inline constexpr Record kCellRecord{
 inline constexpr Record kColonistRecord{
     "c",
     std::tuple{
-        Text{"имя", Member<&TColonist::Name>{}, GivenNames{}},
-        Int{"пол", Member<&TColonist::Sex>{}, Range<0, 1>{}},
+        Text{OLMARA_TR("reasons", "имя"), Member<&TColonist::Name>{}, GivenNames{}},
+        Int{OLMARA_TR("reasons", "пол"), Member<&TColonist::Sex>{}, Range<0, 1>{}},
         // No colonist lives past the longest lifespan.
-        Int{"возраст", Member<&TColonist::Age>{}, Range<0, kMaxLifespan>{}},
-        Int{"срок жизни", Member<&TColonist::Lifespan>{}, Range<kMinLifespan, kMaxLifespan>{}},
-        Text{"занятие", Member<&TColonist::Job>{}, Jobs{}},
-        Int{"бездомный", Member<&TColonist::Homeless>{}, Range<0, 1>{}},
-        Int{"жив", Member<&TColonist::Alive>{}, Range<0, 1>{}},
-        Int{"год похорон", Member<&TColonist::BuriedYear>{}, UpToTheYear{}},
+        Int{OLMARA_TR("reasons", "возраст"), Member<&TColonist::Age>{}, Range<0, kMaxLifespan>{}},
+        Int{OLMARA_TR("reasons", "срок жизни"), Member<&TColonist::Lifespan>{},
+            Range<kMinLifespan, kMaxLifespan>{}},
+        Text{OLMARA_TR("reasons", "занятие"), Member<&TColonist::Job>{}, Jobs{}},
+        Int{OLMARA_TR("reasons", "бездомный"), Member<&TColonist::Homeless>{}, Range<0, 1>{}},
+        Int{OLMARA_TR("reasons", "жив"), Member<&TColonist::Alive>{}, Range<0, 1>{}},
+        Int{OLMARA_TR("reasons", "год похорон"), Member<&TColonist::BuriedYear>{}, UpToTheYear{}},
     },
     std::tuple{AtEnd(AliveByAge{})},
 };
 
 inline constexpr Record kLogRecord{
     "l",
-    std::tuple{Line{"строка журнала", "нет текста строки журнала", Whole{}, LogLines{}}},
+    std::tuple{Line{OLMARA_TR("reasons", "строка журнала"),
+                    OLMARA_TR("reasons", "нет текста строки журнала"), Whole{}, LogLines{}}},
 };
 
 inline constexpr Record kYearRecord{
@@ -554,42 +557,51 @@ inline constexpr Record kYearRecord{
 // records at the end, each with the version it appears in.
 inline constexpr std::tuple kFile{
     Record{"counters", std::tuple{Ints<CounterRun>{}}},
-    Record{"housing",
-           std::tuple{Int{"мест в домах", InState<&ColonyState::housingCapacity>{}, AnyInt32{}},
-                      Int{"живущих в домах", InState<&ColonyState::housedCount>{}, AnyInt32{}}}},
-    Record{"selection",
-           std::tuple{Int{"столбец", InState<&ColonyState::selCol>{}, Range<0, kMapSize>{}},
-                      Int{"ряд", InState<&ColonyState::selRow>{}, Range<0, kMapSize>{}}}},
-    Record{"pending", std::tuple{Int{"команда", InState<&ColonyState::pendingCommand>{},
-                                     Range<0, cmdDemolish>{}}}},
-    Record{"setup",
-           std::tuple{Int{"режим начала", InState<&ColonyState::setupMode>{}, Range<0, 0>{}}}},
-    Record{"census", std::tuple{Int{"номер переписи", InState<&ColonyState::censusIndex>{},
-                                    Range<1, INT32_MAX>{}}}},
-    Record{"dialog",
-           std::tuple{Int{"занято в окне", InState<&ColonyState::dialogOccupied>{},
-                          Range<0, Catalogue(bkField).places>{}},
-                      Int{"доход в окне", InState<&ColonyState::dialogIncome>{}, AnyInt32{}}}},
-    Record{"random",
-           std::tuple{Unsigned{"состояние случайных чисел", InState<&ColonyState::randomState>{}}}},
+    Record{"housing", std::tuple{Int{OLMARA_TR("reasons", "мест в домах"),
+                                     InState<&ColonyState::housingCapacity>{}, AnyInt32{}},
+                                 Int{OLMARA_TR("reasons", "живущих в домах"),
+                                     InState<&ColonyState::housedCount>{}, AnyInt32{}}}},
+    Record{"selection", std::tuple{Int{OLMARA_TR("reasons", "столбец"),
+                                       InState<&ColonyState::selCol>{}, Range<0, kMapSize>{}},
+                                   Int{OLMARA_TR("reasons", "ряд"), InState<&ColonyState::selRow>{},
+                                       Range<0, kMapSize>{}}}},
+    Record{"pending",
+           std::tuple{Int{OLMARA_TR("reasons", "команда"), InState<&ColonyState::pendingCommand>{},
+                          Range<0, cmdDemolish>{}}}},
+    Record{"setup", std::tuple{Int{OLMARA_TR("reasons", "режим начала"),
+                                   InState<&ColonyState::setupMode>{}, Range<0, 0>{}}}},
+    Record{"census", std::tuple{Int{OLMARA_TR("reasons", "номер переписи"),
+                                    InState<&ColonyState::censusIndex>{}, Range<1, INT32_MAX>{}}}},
+    Record{"dialog", std::tuple{Int{OLMARA_TR("reasons", "занято в окне"),
+                                    InState<&ColonyState::dialogOccupied>{},
+                                    Range<0, Catalogue(bkField).places>{}},
+                                Int{OLMARA_TR("reasons", "доход в окне"),
+                                    InState<&ColonyState::dialogIncome>{}, AnyInt32{}}}},
+    Record{"random", std::tuple{Unsigned{OLMARA_TR("reasons", "состояние случайных чисел"),
+                                         InState<&ColonyState::randomState>{}}}},
     Record{"panel",
-           std::tuple{Word{"панель", InState<&ColonyState::panel>{},
+           std::tuple{Word{OLMARA_TR("reasons", "панель"), InState<&ColonyState::panel>{},
                            std::array{std::pair{std::string_view("none"), Panel::None},
                                       std::pair{std::string_view("census"), Panel::Census},
                                       std::pair{std::string_view("dialog"), Panel::Dialog}}},
-                      Word{"кнопки", WalkArrows{},
+                      Word{OLMARA_TR("reasons", "кнопки"), WalkArrows{},
                            std::array{std::pair{std::string_view("arrows"), true},
                                       std::pair{std::string_view("noarrows"), false}},
                            DialogOpen{}}}},
     Grid{kCellRecord},
-    List{Record{"colonists", std::tuple{Int{"колонистов", ListCount{}, Range<0, INT32_MAX - 1>{}}},
+    List{Record{"colonists",
+                std::tuple{Int{OLMARA_TR("reasons", "колонистов"), ListCount{},
+                               Range<0, INT32_MAX - 1>{}}},
                 std::tuple{AtEnd(OfTheYear<ColonistsOfTheYear>{})}},
          kColonistRecord, ColonistSlots{}},
-    List{Record{"log", std::tuple{Int{"строк журнала", ListCount{}, Range<0, INT32_MAX - 1>{}}},
+    List{Record{"log",
+                std::tuple{Int{OLMARA_TR("reasons", "строк журнала"), ListCount{},
+                               Range<0, INT32_MAX - 1>{}}},
                 std::tuple{AtEnd(OfTheYear<LogOfTheYear>{})}},
          kLogRecord, LogStore{}},
     List{Record{"chronicle",
-                std::tuple{Int{"лет летописи", ListCount{}, Range<0, INT32_MAX - 1>{}}},
+                std::tuple{Int{OLMARA_TR("reasons", "лет летописи"), ListCount{},
+                               Range<0, INT32_MAX - 1>{}}},
                 std::tuple{AtEnd(OfTheYear<ChronicleOfTheYear>{})}},
          kYearRecord, ChronicleStore{}, 2, EndsInTheYear{}},
 };

@@ -149,11 +149,14 @@ bool ReadField(Cursor& c, Fast& fast, const Word<A, V, N, P>& f, R& r, W& w, Uns
             return true;
         }
     }
-    std::string expected;
-    for (std::size_t i = 0; i < N; ++i) {
-        expected += (i == 0 ? "" : i + 1 == N ? " или " : ", ") + Quoted(f.words[i].first);
+    static_assert(N == 2 || N == 3, "a refusal names the words of a field");
+    std::vector<Reason> values{FieldName{f.name}.Named()};
+    for (const auto& [text, value] : f.words) {
+        values.emplace_back(std::string(text));
     }
-    return c.Fail(std::string(f.name) + ": ожидалось " + expected);
+    return c.Fail(Said(N == 2 ? OLMARA_TR("reasons", "%1: ожидалось «%2» или «%3»")
+                              : OLMARA_TR("reasons", "%1: ожидалось «%2», «%3» или «%4»"),
+                       std::move(values)));
 }
 
 template <class A, class R, class W>
@@ -195,16 +198,18 @@ template <class A, class Words, class R, class W>
         seen.index >= 0
             ? std::string_view(Words::Table().utf8[static_cast<std::size_t>(seen.index)])
             : seen.text;
-    if (const auto problem = TextProblem(text, Words::kCapacity)) {
-        return c.Fail(std::string(f.name) + ": " + *problem);
+    if (auto problem = TextProblem(text, Words::kCapacity)) {
+        return c.Fail(
+            Said(OLMARA_TR("reasons", "%1: %2"), {FieldName{f.name}.Named(), std::move(*problem)}));
     }
     return c.Fail(Words::Refusal(text, r));
 }
 
 template <class A, class Words, class R, class W>
 bool CheckKnown(Cursor& c, const Line<A, Words>& f, R& r, W& w, const Seen& seen) {
-    if (const auto problem = TextProblem(seen.text, seen.text.size())) {
-        return c.Fail(std::string(f.name) + ": " + *problem);
+    if (auto problem = TextProblem(seen.text, seen.text.size())) {
+        return c.Fail(
+            Said(OLMARA_TR("reasons", "%1: %2"), {FieldName{f.name}.Named(), std::move(*problem)}));
     }
     if (!IsLogLine(seen.text)) {
         return c.Fail(Words::Refusal(seen.text));
@@ -350,9 +355,10 @@ public:
         const auto fits = [&] {
             const auto fit = static_cast<std::int64_t>(c_.Remaining() / minLine);
             if (w_.count > fit) {
-                return c_.Fail(std::string(std::get<0>(list.count.fields).name) + ": " +
-                               std::to_string(w_.count) +
-                               ", а в остатке файла места не больше чем на " + std::to_string(fit));
+                return c_.Fail(Said(OLMARA_TR("reasons", "%1: %2, а в остатке файла места не "
+                                                         "больше чем на %3"),
+                                    {FieldName{std::get<0>(list.count.fields).name}.Named(),
+                                     std::to_string(w_.count), std::to_string(fit)}));
             }
             return true;
         };
@@ -564,13 +570,24 @@ LoadResult ReadSave(std::string_view text) {
     return save::Read(text, save::Scanning::Fast);
 }
 
-std::string LoadErrorReason(const LoadError& error, Words words) {
-    if (words == nullptr) {
-        return error.broken ? "нарушено правило игры: " + BrokenRuleText(*error.broken)
-                            : WithValues(error.reason, error.values);
+std::string ReasonText(const Reason& reason, Words words) {
+    std::vector<std::string> values;
+    values.reserve(reason.values.size());
+    for (const Reason& value : reason.values) {
+        values.push_back(ReasonText(value, words));
     }
+    return WithValues(reason.context.empty() || words == nullptr
+                          ? reason.text
+                          : words(reason.context, reason.text),
+                      values);
+}
+
+std::string LoadErrorReason(const LoadError& error, Words words) {
     if (!error.broken) {
-        return WithValues(words(kFilesContext, error.reason), error.values);
+        return ReasonText({error.context, error.reason, error.values}, words);
+    }
+    if (words == nullptr) {
+        return "нарушено правило игры: " + BrokenRuleText(*error.broken);
     }
     std::string text = words(kFilesContext, OLMARA_TR("files", "нарушено правило игры: %1"));
     const std::size_t at = text.find("%1");

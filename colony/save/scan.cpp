@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 namespace colony::save {
 
-std::string FieldName::Str() const {
-    return number == 0 ? std::string(text) : std::string(text) + " " + std::to_string(number);
+Reason FieldName::Named() const {
+    if (!title.empty()) {
+        return Said(text, {Reason("buildings", title)});
+    }
+    return number == 0 ? Said(text) : Said(text, {std::to_string(number)});
 }
 
-std::optional<std::string> TextProblem(std::string_view utf8, std::size_t capacity) {
+std::optional<Reason> TextProblem(std::string_view utf8, std::size_t capacity) {
     std::size_t chars = 0;
     for (std::size_t i = 0; i < utf8.size(); ++chars) {
         const auto b = static_cast<unsigned char>(utf8[i]);
@@ -20,24 +24,26 @@ std::optional<std::string> TextProblem(std::string_view utf8, std::size_t capaci
             continue;
         }
         if (b < 0x80) {
-            return "знак, который игра не может показать (код " + std::to_string(b) + ")";
+            return Said(OLMARA_TR("reasons", "знак, который игра не может показать (код %1)"),
+                        {std::to_string(b)});
         }
         const bool pair = (b & 0xE0) == 0xC0 && i + 1 < utf8.size() &&
                           (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80;
         if (!pair) {
-            return std::string("не текст UTF-8 или знак, который игра не может показать");
+            return Said(
+                OLMARA_TR("reasons", "не текст UTF-8 или знак, который игра не может показать"));
         }
         const char32_t cp = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
         if (cp < 0x80) {
-            return std::string("не текст UTF-8");
+            return Said(OLMARA_TR("reasons", "не текст UTF-8"));
         }
         if (Cp1251FromCodePoint(cp) == '?') {
-            return std::string("знак, который игра не может показать");
+            return Said(OLMARA_TR("reasons", "знак, который игра не может показать"));
         }
         i += 2;
     }
     if (chars > capacity) {
-        return "текст длиннее " + std::to_string(capacity) + " знаков";
+        return Said(OLMARA_TR("reasons", "текст длиннее %1 знаков"), {std::to_string(capacity)});
     }
     return std::nullopt;
 }
@@ -62,7 +68,7 @@ PackedText Pack(std::string_view text) {
 bool Cursor::CarefulBegin(std::string_view tag) {
     const std::string_view line(start_, static_cast<std::size_t>(LineEnd() - start_));
     if (!line.starts_with(tag) || (line.size() > tag.size() && line[tag.size()] != ' ')) {
-        return Fail("ожидалась запись «" + std::string(tag) + "»");
+        return Fail(Said(OLMARA_TR("reasons", "ожидалась запись «%1»"), {std::string(tag)}));
     }
     p_ = start_ + tag.size();
     return true;
@@ -70,7 +76,7 @@ bool Cursor::CarefulBegin(std::string_view tag) {
 
 bool Cursor::Int(FieldName name, Limits limits, std::int64_t& out) {
     if (!HasField()) {
-        return Fail("нет поля «" + name.Str() + "»");
+        return Missing(name);
     }
     const std::string_view word = NextWord();
     const bool negative = !word.empty() && word[0] == '-';
@@ -85,20 +91,28 @@ bool Cursor::Int(FieldName name, Limits limits, std::int64_t& out) {
         const bool allDigits =
             i > digits && std::all_of(word.begin() + static_cast<long>(i), word.end(),
                                       [](char c) { return c >= '0' && c <= '9'; });
-        return Fail(name.Str() + (allDigits ? ": число вне допустимого, " + std::string(word)
-                                            : ": не число, «" + std::string(word) + "»"));
+        if (allDigits) {
+            return Fail(Said(OLMARA_TR("reasons", "%1: число вне допустимого, %2"),
+                             {name.Named(), std::string(word)}));
+        }
     }
-    if (i == digits) {
-        return Fail(name.Str() + ": не число, «" + std::string(word) + "»");
+    if (i != word.size() || i == digits) {
+        return Fail(
+            Said(OLMARA_TR("reasons", "%1: не число, «%2»"), {name.Named(), std::string(word)}));
     }
     v = negative ? -v : v;
     p_ = word.data() + word.size();
     if (v < limits.lo || v > limits.hi) {
-        return Fail(name.Str() + ": " + std::to_string(v) + " вне допустимого, от " +
-                    std::to_string(limits.lo) + " до " + std::to_string(limits.hi));
+        return Fail(Said(OLMARA_TR("reasons", "%1: %2 вне допустимого, от %3 до %4"),
+                         {name.Named(), std::to_string(v), std::to_string(limits.lo),
+                          std::to_string(limits.hi)}));
     }
     out = v;
     return true;
+}
+
+bool Cursor::Missing(FieldName name) {
+    return Fail(Said(OLMARA_TR("reasons", "нет поля «%1»"), {name.Named()}));
 }
 
 bool Cursor::Unsigned(FieldName name, std::uint64_t& out) {
@@ -108,15 +122,15 @@ bool Cursor::Unsigned(FieldName name, std::uint64_t& out) {
     }
     const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
     if (ec != std::errc{} || ptr != word.data() + word.size()) {
-        return Fail(name.Str() + ": не число от 0 до 18446744073709551615, «" + std::string(word) +
-                    "»");
+        return Fail(Said(OLMARA_TR("reasons", "%1: не число от 0 до %2, «%3»"),
+                         {name.Named(), std::to_string(UINT64_MAX), std::string(word)}));
     }
     return true;
 }
 
 bool Cursor::Word(FieldName name, std::string_view& out) {
     if (!HasField()) {
-        return Fail("нет поля «" + name.Str() + "»");
+        return Missing(name);
     }
     out = NextWord();
     p_ = out.data() + out.size();
@@ -126,13 +140,13 @@ bool Cursor::Word(FieldName name, std::string_view& out) {
 bool Cursor::Quoted(FieldName name, std::string_view& out) {
     const char* end = LineEnd();
     if (end - p_ < 2 || p_[0] != ' ' || p_[1] != '"') {
-        return Fail("нет поля «" + name.Str() + "» в кавычках");
+        return Fail(Said(OLMARA_TR("reasons", "нет поля «%1» в кавычках"), {name.Named()}));
     }
     const char* start = p_ + 2;
     const auto* close =
         static_cast<const char*>(std::memchr(start, '"', static_cast<std::size_t>(end - start)));
     if (close == nullptr) {
-        return Fail(name.Str() + ": нет закрывающей кавычки");
+        return Fail(Said(OLMARA_TR("reasons", "%1: нет закрывающей кавычки"), {name.Named()}));
     }
     out = {start, static_cast<std::size_t>(close - start)};
     p_ = close + 1;
@@ -141,7 +155,7 @@ bool Cursor::Quoted(FieldName name, std::string_view& out) {
 
 bool Cursor::Rest(std::string_view missing, std::string_view& out) {
     if (!HasField()) {
-        return Fail(std::string(missing));
+        return Fail(Said(missing));
     }
     out = {p_ + 1, static_cast<std::size_t>(lineEnd_ - p_ - 1)};
     p_ = lineEnd_;

@@ -21,16 +21,23 @@ struct Limits {
     std::int64_t hi = 0;
 };
 
-// A field's name in a refusal: a text and, for one of a run of numbers, its number from 1.
+// A refusal in the words of the catalogue's reasons, `text` marked there, with its values.
+inline Reason Said(std::string_view text, std::vector<Reason> values = {}) {
+    return {kReasonsContext, text, std::move(values)};
+}
+
+// A field's name in a refusal, marked in the reasons: a text and, for one of a run of numbers,
+// its number from 1, or for a figure of buildings their kind's title: the text's %1.
 struct FieldName {
     std::string_view text;
     int number = 0;
-    std::string Str() const;
+    std::string_view title = {};
+    Reason Named() const;
 };
 
 // Why a text cannot be a text of the game: not UTF-8, a character the game cannot show, or
 // longer than its capacity; nothing when it can.
-std::optional<std::string> TextProblem(std::string_view utf8, std::size_t capacity);
+std::optional<Reason> TextProblem(std::string_view utf8, std::size_t capacity);
 
 // A text that is one of a few the game knows, compared as up to 24 bytes in three words.
 struct PackedText {
@@ -243,14 +250,14 @@ public:
 
     std::optional<LoadError> error;
 
-    bool Fail(std::string reason) { return FailAt(line_, std::move(reason)); }
+    bool Fail(Reason reason) { return FailAt(line_, std::move(reason)); }
     bool Fail(const BrokenRule& rule) {
         if (!error) {
             error = LoadError{line_, rule};
         }
         return false;
     }
-    bool FailAt(std::int64_t line, std::string reason) {
+    bool FailAt(std::int64_t line, Reason reason) {
         if (!error) {
             error = LoadError{line, std::move(reason)};
         }
@@ -263,7 +270,7 @@ public:
     // Names a line left after the last record.
     bool Extra() {
         ++line_;
-        return Fail("лишняя запись перед контрольной суммой");
+        return Fail(Said(OLMARA_TR("reasons", "лишняя запись перед контрольной суммой")));
     }
 
     // Where the reading is; a fast scan works on a copy and sets it back when it is done.
@@ -281,8 +288,9 @@ public:
     [[gnu::always_inline]] bool Begin(const char*& at, std::string_view tag) {
         p_ = at;
         if (at == end_) {
-            return FailAt(line_ + 1,
-                          "файл кончается раньше времени: нет записи «" + std::string(tag) + "»");
+            return FailAt(line_ + 1, Said(OLMARA_TR("reasons", "файл кончается раньше времени: "
+                                                               "нет записи «%1»"),
+                                          {std::string(tag)}));
         }
         ++line_;
         start_ = at;
@@ -304,7 +312,7 @@ public:
             ++p_;
             return true;
         }
-        return Fail("лишнее в конце строки");
+        return Fail(Said(OLMARA_TR("reasons", "лишнее в конце строки")));
     }
 
     // --- The careful readings of a field after one blank at the cursor.
@@ -313,11 +321,12 @@ public:
     bool Word(FieldName name, std::string_view& out);
     // A text in double quotes, which the texts of the game never hold.
     bool Quoted(FieldName name, std::string_view& out);
-    // The rest of the line; `missing` when there is none.
+    // The rest of the line; `missing`, marked in the reasons, when there is none.
     bool Rest(std::string_view missing, std::string_view& out);
 
 private:
     bool CarefulBegin(std::string_view tag);
+    bool Missing(FieldName name);
     // The end of the record's line, found when a careful reading needs it.
     const char* LineEnd() {
         if (lineEnd_ == nullptr) {

@@ -8,6 +8,7 @@
 #include "colony/save/checksum.h"
 #include "colony/save/read.h"
 #include "colony/savegame.h"
+#include "damaged_files.h"
 #include "invariants.h"
 #include "large_colony.h"
 #include "random_game.h"
@@ -70,15 +71,7 @@ std::string Body(const std::string& text) {
     return at == std::string::npos ? text : text.substr(0, at + 1);
 }
 
-std::vector<std::string> SplitLines(const std::string& body) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < body.size();) {
-        const std::size_t nl = std::min(body.find('\n', at), body.size());
-        lines.push_back(body.substr(at, nl - at));
-        at = nl + 1;
-    }
-    return lines;
-}
+using test::SplitLines;
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string out;
@@ -531,6 +524,18 @@ TEST(SaveGame, VersionOneFixtureLoadsWithItsOwnFiguresAndItsChronicleStartsThere
 
 // A file of version 2 with the chronicle of its two years, the founding and a year with a birth.
 //   OLMARA_WRITE_FIXTURE=FILE   writes it anew
+// Each damage of the fixture refused at its line, its reason word for word; the careful reading
+// alone refuses it alike.
+TEST(SaveGame, DamagedFilesAreRefusedInTheirOwnWords) {
+    for (const test::DamagedFile& d : test::DamagedFiles(FileText(kFixtureV2))) {
+        const LoadResult r = ReadSave(d.text);
+        ASSERT_TRUE(r.error) << d.name;
+        EXPECT_EQ(r.error->line, d.line) << d.name;
+        EXPECT_EQ(LoadErrorReason(*r.error), d.russian) << d.name;
+        EXPECT_EQ(Outcome(save::Read(d.text, save::Scanning::CarefulOnly)), Outcome(r)) << d.name;
+    }
+}
+
 TEST(SaveGame, VersionTwoFixtureLoadsAsWritten) {
     if (const char* out = std::getenv("OLMARA_WRITE_FIXTURE")) {
         std::ofstream(out, std::ios::binary) << FixtureGame();

@@ -305,6 +305,10 @@ test("in English the store's notices, lists and read faults have no Russian", as
   const faults = await Notices(page);
   assert.equal(faults.length, DamagedFiles().length);
   assert.ok(faults.every((n) => n.startsWith("Could not read the colony from the file ")), faults.join("\n"));
+  // A record's own fault, its field named and its figures kept.
+  assert.ok(faults.some((n) => n.startsWith("Could not read the colony from the file out-of-range.olmara, line 3: " +
+                                            "living in houses: 3000000000 out of range, from -2147483648 to 2147483647. ")),
+            faults.join("\n"));
   await PutRecord(page, "colony", readFileSync(new URL("damaged/broken-rule.olmara", kFixtures), "utf8"));
   await Reload(page);
   assert.match((await Notices(page))[0], /^Could not read the colony kept in the browser, line 2: a rule of the game is broken: 17 living in houses, but 16 alive with a home\. /);
