@@ -55,6 +55,7 @@ private slots:
     void counts();
     void names_data();
     void names();
+    void sameColonyEitherLanguage();
 };
 
 void EnglishTest::initTestCase() {
@@ -224,6 +225,46 @@ void EnglishTest::names() {
     }
     all.removeDuplicates();
     QCOMPARE(all.size(), static_cast<qsizetype>(colony::text::AllNames.size()));
+}
+
+// The same seed and clicks keep the same bytes whichever language the window speaks: the file
+// holds the colony, never its words.
+void EnglishTest::sameColonyEitherLanguage() {
+    const auto play = [](const QString& file) {
+        Game game(20240611);
+        game.KeepIn(file);
+        game.Open();
+        game.NewColony();
+        QVERIFY(game.Build("Storogka", 6, 4));
+        QVERIFY(game.Build("Dom", 3, 8));
+        game.PressCell(6, 4);
+        game.Click("Button3");
+        game.Click("Button1");
+        for (int year = 0; year < 3; ++year) {
+            game.Click("Button5");
+        }
+        QVERIFY(game.Choose("N2"));
+        game.Click("Button9");
+        game.Click("ok");
+        game.Close();
+    };
+    QTemporaryDir dir;
+    QByteArray kept[2];
+    const char* languages[] = {"en", "ru"};
+    for (int i = 0; i < 2; ++i) {
+        const Language language(languages[i], QStringLiteral(OLMARA_QM_DIR));
+        QVERIFY2(language.Missing().isEmpty(), qPrintable(language.Missing()));
+        const QString file = dir.filePath(QStringLiteral("%1.olmara").arg(languages[i]));
+        play(file);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        kept[i] = Bytes(file);
+    }
+    QVERIFY(kept[0].startsWith("olmara-colony"));
+    QCOMPARE(kept[0], kept[1]);
+    // The slots after this one, if any, speak English again.
+    olmara::InstallTranslation(*QCoreApplication::instance(), "en", QStringLiteral(OLMARA_QM_DIR));
 }
 
 QTEST_MAIN(EnglishTest)
