@@ -4,7 +4,10 @@
 #include "colony/rules.h"
 #include "colony/texts.h"
 #include "colony/words.h"
+#include "colony/tr.h"
 #include "layout/controls.h"
+#include "layout/keys.h"
+#include "shown/translate.h"
 
 #include <algorithm>
 #include <string_view>
@@ -14,6 +17,10 @@ namespace colony::guide {
 namespace {
 
 using olmara::layout::Opens;
+
+constexpr std::string_view kKeysContext = "keys";
+constexpr std::string_view kOnMap =
+    OLMARA_TR("keys", "%1, когда карта в фокусе (до неё доходят клавишей Tab)");
 
 std::string S(std::string_view text) {
     return std::string(text);
@@ -364,6 +371,33 @@ Section Census(const BuildingCatalogue& catalogue) {
     return s;
 }
 
+// The window's keys beside the mouse, in the player's language: a key of the table without a name
+// does what the one before it does.
+List WindowKeys() {
+    List keys;
+    std::string item;
+    std::string does;
+    const auto close = [&] {
+        if (!item.empty()) {
+            keys.items.push_back(item + " — " + does + ".");
+        }
+    };
+    for (const olmara::layout::WindowKey& key : olmara::layout::kWindowKeys) {
+        if (key.name.empty()) {
+            item += ", " + S(key.key);
+            continue;
+        }
+        close();
+        item = S(key.key);
+        does = Translated(kKeysContext, key.name);
+        if (key.onMap) {
+            does = Filled(Translated(kKeysContext, kOnMap), "%1", does);
+        }
+    }
+    close();
+    return keys;
+}
+
 Section Keys() {
     Section s{"Клавиши и советы", 1, bkNone, {}};
     List keys;
@@ -376,6 +410,7 @@ Section Keys() {
                          ": что грозит колонии и когда. Число после «советы» в строке внизу "
                          "окна игры — сколько советов сейчас.");
     s.blocks.emplace_back(std::move(keys));
+    s.blocks.emplace_back(WindowKeys());
     s.blocks.emplace_back(Paragraph{
         "Советы считаются заново после каждого действия, только из того, что есть в колонии; "
         "случай в них не участвует, поэтому кражу и число рождений они не угадывают. Совет "

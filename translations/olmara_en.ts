@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru">
 <context>
+    <name>a11y</name>
+    <message>
+        <source>Карта колонии</source>
+        <translation>Colony map</translation>
+    </message>
+</context>
+<context>
     <name>adviser</name>
     <message numerus="yes">
         <source>%n лет</source>
@@ -771,6 +778,10 @@ The seed used is printed on standard error at start-up.
     <message>
         <source>прожить год (Х О Д)</source>
         <translation>pass the year (T U R N)</translation>
+    </message>
+    <message>
+        <source>%1, когда карта в фокусе (до неё доходят клавишей Tab)</source>
+        <translation>%1, while the map has the focus (Tab takes it there)</translation>
     </message>
 </context>
 <context>

@@ -11,9 +11,11 @@
 #include "icon.h"
 #include "keptwindow.h"
 #include "layout.h"
+#include "mapbox.h"
 #include "qtvalues.h"
 #include "version.h"
 #include "widgets.h"
+#include "shown/spoken.h"
 #include "shown/translate.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLibrary>
@@ -101,6 +104,41 @@ template <typename T> T* Showing(const QHash<QString, QWidget*>& controls, layou
     return Control<T>(controls, row->name);
 }
 
+// The control of the row that gives this command, or the menu item.
+const layout::Control* ControlGiving(colony::Verb verb) {
+    const auto rows = layout::Controls();
+    const auto row = std::find_if(rows.begin(), rows.end(), [verb](const layout::Control& c) {
+        return c.role.gives && c.role.gives->verb == verb;
+    });
+    return row != rows.end() ? &*row : nullptr;
+}
+const layout::MenuItem* ItemGiving(colony::Verb verb) {
+    const auto rows = layout::MenuItems();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [verb](const layout::MenuItem& c) { return c.gives.verb == verb; });
+    return row != rows.end() ? &*row : nullptr;
+}
+
+// Whether the widget is in this window or in a menu of it.
+bool InWindow(const QWidget* widget, const QWidget* window) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget == window) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A key of the table that presses what has the focus: the map's cell, or a button.
+bool PressesCell(const QKeyEvent& key) {
+    const QKeySequence pressed(key.keyCombination());
+    return std::any_of(layout::kWindowKeys.begin(), layout::kWindowKeys.end(),
+                       [&pressed](const layout::WindowKey& k) {
+                           return k.does == layout::KeyDoes::PressCell &&
+                                  QKeySequence(FromView(k.key)) == pressed;
+                       });
+}
+
 // The colony as the game file holds it.
 GameFile::Writer SaveWriter(const colony::ColonyState& state) {
     return [&state](const colony::SaveSink& sink) { return colony::WriteSave(state, sink); };
@@ -124,7 +162,17 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
     const QHash<QString, QWidget*> controls = BuildLayout(client);
-    map_ = Showing<PictureBox>(controls, layout::Shows::Map);
+    map_ = Showing<MapBox>(controls, layout::Shows::Map);
+    map_->SetNaming([this](colony::MapCursor cell) {
+        return FromUtf8(colony::CellSpoken(game_, cell));
+    });
+    connect(map_, &MapBox::CellPressed, this,
+            [this](colony::MapCursor cell) { Run(colony::PressOfCell(cell)); });
+    for (const layout::Control& row : layout::Controls()) {
+        if (row.role.shows == layout::Shows::Counter && row.role.counter == colony::CounterId::God) {
+            year_ = Control<QLabel>(controls, row.name);
+        }
+    }
     censusPicture_ = Showing<PictureBox>(controls, layout::Shows::CensusPicture);
     dialogPicture_ = Showing<PictureBox>(controls, layout::Shows::DialogPicture);
     content_ = Control<QWidget>(controls, layout::kContentPanel);
@@ -142,6 +190,7 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
         shortcut->setContext(Qt::ApplicationShortcut);
         connect(shortcut, &QShortcut::activated, this, show);
     }
+    MakeKeys();
 
     // A single border: fixed size, minimise and close but no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -160,6 +209,80 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     if (!startupFailures_.isEmpty() && report_) {
         report_(FailureMessage(startupFailures_));
     }
+}
+
+void TForm1::MakeKeys() {
+    for (const layout::WindowKey& key : layout::kWindowKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(FromView(key.key)),
+                                       key.onMap ? static_cast<QWidget*>(map_) : this);
+        shortcut->setContext(key.onMap ? Qt::WidgetShortcut : Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, does = key.does] { DoKey(does); });
+    }
+    // Every press and key of the window passes here first: the keyboard's drawing follows them.
+    qApp->installEventFilter(this);
+}
+
+void TForm1::DoKey(layout::KeyDoes does) {
+    using layout::KeyDoes;
+    switch (does) {
+    case KeyDoes::OpenMenus:
+        for (QAction* menu : menuBar()->actions()) {
+            if (menu->menu() != nullptr && menu->isEnabled() && menu->isVisible()) {
+                menuBar()->setActiveAction(menu);
+                break;
+            }
+        }
+        break;
+    case KeyDoes::PressCell:
+        map_->PressCell(map_->Cursor());
+        break;
+    case KeyDoes::Cancel:
+        // Only a chosen command: else the log would tell of one cancelled at every Escape.
+        if (game_.Rules().PendingCommand() != 0) {
+            Run(ItemGiving(colony::Verb::CancelCommand)->gives);
+        }
+        break;
+    case KeyDoes::PassYear:
+        if (const layout::Control* turn = ControlGiving(colony::Verb::PassYear)) {
+            Run(*turn->role.gives);
+        }
+        break;
+    default:
+        map_->MoveCursor(colony::Moved(map_->Cursor(), does));
+        break;
+    }
+}
+
+void TForm1::SetKeyboardUsed(bool used) {
+    if (used == keyboardUsed_) {
+        return;
+    }
+    keyboardUsed_ = used;
+    // Qt's style draws the focus only under this attribute, which it sets itself at Tab alone.
+    setAttribute(Qt::WA_KeyboardFocusChange, used);
+    map_->SetKeyboardUsed(used);
+    if (QWidget* focus = focusWidget()) {
+        focus->update();
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::MouseButtonPress) && watched->isWidgetType() &&
+        InWindow(static_cast<QWidget*>(watched), this)) {
+        SetKeyboardUsed(type == QEvent::KeyPress);
+        // Qt's buttons take Space; Return presses them as well, as it presses the map's cell.
+        auto* button = qobject_cast<QPushButton*>(watched);
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (type == QEvent::KeyPress && button != nullptr && button->window() == this &&
+            PressesCell(*key)) {
+            if (!key->isAutoRepeat()) {
+                button->click();
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 TForm1::~TForm1() {
@@ -298,8 +421,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::Run(const colony::Command& command) {
     running_ = true;
+    turnLines_.clear();
     game_.Run(command);
     running_ = false;
+    if (command.verb == colony::Verb::PassYear && !turnLines_.isEmpty()) {
+        // Said once the year is drawn: a screen reader hears the description change.
+        year_->setAccessibleDescription(turnLines_.join(u'\n'));
+    }
     Draw(Shown());
     DrawWarnings();
     ReportSaveProblem();
@@ -324,6 +452,7 @@ void TForm1::Draw(const colony::WindowShown& shown) {
                             : c.action->setText(FromUtf8(now.text));
         c.drawn.text = now.text;
     }
+    DrawSpoken(shown);
     if (shown.keys != keysDrawn_) {
         ShowKeys(keys_, shown.keys);
         keysDrawn_ = shown.keys;
@@ -360,6 +489,18 @@ void TForm1::Draw(const colony::WindowShown& shown) {
     }
     if (kept_ != nullptr) {
         kept_->SetOpening(game_.Enabled().gameMenu);
+    }
+}
+
+void TForm1::DrawSpoken(const colony::WindowShown& shown) {
+    for (const DrawnControl& c : drawn_) {
+        if (c.role == nullptr || c.role->shows != layout::Shows::Counter) {
+            continue;
+        }
+        const QString spoken = FromUtf8(colony::CounterSpoken(shown, c.drawn.name));
+        if (c.widget->accessibleName() != spoken) {
+            c.widget->setAccessibleName(spoken);
+        }
     }
 }
 
@@ -529,6 +670,9 @@ void TForm1::DrawEmptyCell(int col, int row) {
 }
 
 void TForm1::AppendLog(const std::string& line) {
+    if (running_) {
+        turnLines_.append(FromUtf8(line));
+    }
     AppendCentredLine(log_, FromUtf8(line));
 }
 

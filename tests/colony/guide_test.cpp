@@ -3,9 +3,13 @@
 #include "shown/guide.h"
 
 #include "colony/words.h"
+#include "layout/keys.h"
+#include "shown/translate.h"
+#include "ts_catalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace colony::guide {
@@ -135,6 +139,26 @@ TEST(Guide, HoldsTogetherForAFrontEnd) {
         }
     }
     EXPECT_EQ(pictures, bkQuarry) << "every building has a section with its picture";
+}
+
+// Every key of the window's table is in the guide, with what it does in the player's language.
+TEST(Guide, NamesTheWindowsKeysInEachLanguage) {
+    for (const char* language : {"", "en"}) {
+        SCOPED_TRACE(language);
+        std::optional<test::TsCatalogue> catalogue;
+        if (*language != '\0') {
+            catalogue.emplace(language);
+        }
+        const std::string text = PlainText(MakeGuide());
+        for (const olmara::layout::WindowKey& key : olmara::layout::kWindowKeys) {
+            EXPECT_TRUE(Has(text, std::string(key.key))) << key.key;
+            if (!key.name.empty()) {
+                const std::string does = Translated("keys", key.name);
+                EXPECT_TRUE(Has(text, " — " + does)) << does;
+                EXPECT_EQ(*language != '\0', does != key.name) << does;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -17,8 +17,10 @@ import time
 
 SKIP = 77
 # What the English window still shows in Russian, each kind with how a text of it is known.
+# The year's summary on the year's counter is the log's lines of that year.
+LOG_LINES = set()
 STILL_RUSSIAN = {
-    "the log": lambda role, text: role == "text",
+    "the log": lambda role, text: role == "text" or set(text.split("\n")) <= LOG_LINES,
     "a colonist's name": lambda role, text: role == "label" and re.fullmatch("[А-ЯЁ][а-яё]+ *", text),
 }
 CYRILLIC = re.compile("[\u0400-\u04FF]")
@@ -152,6 +154,7 @@ def main():
         if nodes is None:
             fail("the census card is not on the bus")
         russian = []
+        LOG_LINES.update(line for n in nodes if n[0] == "text" for line in n[3].split("\n"))
         for role, name, hint, text, _ in nodes:
             for said in (name, hint, text):
                 if CYRILLIC.search(said) and not any(known(role, said) for known in STILL_RUSSIAN.values()):
