@@ -1,0 +1,107 @@
+#!/usr/bin/python3
+"""The real binary under Xvfb as a screen reader reads it over the accessibility bus (AT-SPI), in
+Russian and in English: after a colony is founded the map is a table of 12 x 12 cells, each named
+by what stands in it, its column and row, and every counter by what it counts and its value.
+
+    a11y_map_test.py BINARY
+
+Status 77 (a skip for ctest) where Xvfb, the bus or the accessibility library is missing."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import a11y_english_test as bus  # noqa: E402 (the display, the bus and the walk of the tree)
+
+SIZE = 12
+# What a new colony has, by (column, row).
+STARTING = {(3, 3): "house", (4, 2): "house", (3, 2): "field", (2, 2): "granary"}
+LANGUAGES = {
+    "ru": {
+        "args": [],
+        "menu": ("Игра", "Новая"),
+        "map": "Карта колонии",
+        "built": r"{what}, столбец {col}, ряд {row}, ещё \d+ (год|года|лет)",
+        "empty": "пусто, столбец {col}, ряд {row}",
+        "kinds": {"house": "Дом", "field": "Поле", "granary": "Закрома"},
+        "counters": {"численность населения": r"\d+", "еда": "10000", "дерево": "400",
+                     "камень": "100", "шкуры": "150", "количество домов": "2", "закрома": "1",
+                     "количество полей": "1", "сторожки": "0", "количество лесопилок": "0",
+                     "каменоломни": "0"},
+    },
+    "en": {
+        "args": ["--language", "en"],
+        "menu": ("Game", "New"),
+        "map": "Colony map",
+        "built": r"{what}, column {col}, row {row}, \d+ years? left",
+        "empty": "empty, column {col}, row {row}",
+        "kinds": {"house": "House", "field": "Field", "granary": "Granary"},
+        "counters": {"population": r"\d+", "food": "10000", "wood": "400", "stone": "100",
+                     "hides": "150", "houses": "2", "granaries": "1", "fields": "1",
+                     "lodges": "0", "sawmills": "0", "quarries": "0"},
+    },
+}
+
+
+def faults_of(window, lang):
+    """What the bus says wrongly of the founded colony in that language."""
+    faults = []
+    nodes = window.nodes()
+    tables = [acc for role, name, _, _, acc in nodes if role == "table" and name == lang["map"]]
+    if len(tables) != 1:
+        return [f"{len(tables)} tables named '{lang['map']}' on the bus"]
+    table = tables[0].queryTable()
+    if (table.nRows, table.nColumns) != (SIZE, SIZE):
+        faults.append(f"the map is a table of {table.nRows} x {table.nColumns}")
+    for row in range(1, SIZE + 1):
+        for col in range(1, SIZE + 1):
+            cell = table.getAccessibleAt(row - 1, col - 1)
+            name = cell.name if cell is not None else None
+            kind = STARTING.get((col, row))
+            wanted = (lang["built"].format(what=lang["kinds"][kind], col=col, row=row) if kind
+                      else re.escape(lang["empty"].format(col=col, row=row)))
+            if name is None or not re.fullmatch(wanted, name) or cell.getRoleName() != "table cell":
+                faults.append(f"cell {col},{row}: {name!r}, not {wanted!r}")
+    names = [name for role, name, _, _, _ in nodes if role == "label"]
+    for meaning, value in lang["counters"].items():
+        if not any(re.fullmatch(re.escape(meaning) + ": " + value, n) for n in names):
+            faults.append(f"no counter named '{meaning}: {value}'")
+    return faults
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    bus.check_tools()
+    if bus.ON_BUS not in os.environ:
+        env = dict(os.environ, **{bus.ON_BUS: "1"})
+        sys.exit(subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv, env=env).returncode)
+    procs = []
+    home = tempfile.mkdtemp(prefix="olmara-a11y-")
+    try:
+        os.environ["DISPLAY"] = bus.start_display(procs)
+        import pyatspi
+        faults = []
+        for code, lang in LANGUAGES.items():
+            game = bus.start_game(binary, lang["args"], home, procs)
+            window = bus.Window(pyatspi)
+            bus.wait_for_window(window, game, home)
+            for name in lang["menu"]:
+                if not window.press("menu item", name):
+                    bus.fail(f"{code}: no menu item '{name}' on the bus")
+            if bus.wait_for(lambda: not faults_of(window, lang), 10) is None:
+                faults += [f"{code}: {f}" for f in faults_of(window, lang)]
+            game.terminate()
+            game.wait(5)
+        if faults:
+            bus.fail("the map or the counters on the accessibility bus:\n" + "\n".join(faults))
+        print(f"a11y: {SIZE * SIZE} cells and every counter named, in " + " and ".join(LANGUAGES))
+    finally:
+        bus.stop(procs)
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
