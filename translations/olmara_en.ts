@@ -7,6 +7,10 @@
         <source>Карта колонии</source>
         <translation>Colony map</translation>
     </message>
+    <message>
+        <source>Журнал колонии</source>
+        <translation>Colony log</translation>
+    </message>
 </context>
 <context>
     <name>adviser</name>

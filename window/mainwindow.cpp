@@ -43,6 +43,8 @@ namespace olmara {
 namespace {
 
 constexpr const char* kCaption = OLMARA_TR("window", "Ольмара - Версия %1");
+// The log as a screen reader names it; its lines are its text.
+constexpr std::string_view kLogName = OLMARA_TR("a11y", "Журнал колонии");
 
 // What each key of the game opens.
 struct KeyWindow {
@@ -179,6 +181,7 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     log_ = Showing<QTextEdit>(controls, layout::Shows::Log);
     // As many lines as the colony keeps: the oldest go as they go from its log.
     log_->document()->setMaximumBlockCount(static_cast<int>(colony::kLogLimit));
+    log_->setAccessibleName(FromUtf8(colony::Translated("a11y", kLogName)));
     keys_ = Showing<QLabel>(controls, layout::Shows::Keys);
     ConnectControls(controls);
     BuildMenus();

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The real binary under Xvfb as a screen reader reads it over the accessibility bus (AT-SPI), in
 Russian and in English: after a colony is founded the map is a table of 12 x 12 cells, each named
-by what stands in it, its column and row, and every counter by what it counts and its value.
+by what stands in it, its column and row, every counter by what it counts and its value, and the
+log is a named text of its lines.
 
     a11y_map_test.py BINARY
 
@@ -24,6 +25,7 @@ LANGUAGES = {
         "args": [],
         "menu": ("Игра", "Новая"),
         "map": "Карта колонии",
+        "log": "Журнал колонии",
         "built": r"{what}, столбец {col}, ряд {row}, ещё \d+ (год|года|лет)",
         "empty": "пусто, столбец {col}, ряд {row}",
         "kinds": {"house": "Дом", "field": "Поле", "granary": "Закрома"},
@@ -36,6 +38,7 @@ LANGUAGES = {
         "args": ["--language", "en"],
         "menu": ("Game", "New"),
         "map": "Colony map",
+        "log": "Colony log",
         "built": r"{what}, column {col}, row {row}, \d+ years? left",
         "empty": "empty, column {col}, row {row}",
         "kinds": {"house": "House", "field": "Field", "granary": "Granary"},
@@ -65,6 +68,9 @@ def faults_of(window, lang):
                       else re.escape(lang["empty"].format(col=col, row=row)))
             if name is None or not re.fullmatch(wanted, name) or cell.getRoleName() != "table cell":
                 faults.append(f"cell {col},{row}: {name!r}, not {wanted!r}")
+    logs = [text for role, name, _, text, _ in nodes if role == "text" and name == lang["log"]]
+    if len(logs) != 1 or not logs[0].strip():
+        faults.append(f"the log is not one text named '{lang['log']}' with lines: {logs!r}")
     names = [name for role, name, _, _, _ in nodes if role == "label"]
     for meaning, value in lang["counters"].items():
         if not any(re.fullmatch(re.escape(meaning) + ": " + value, n) for n in names):
