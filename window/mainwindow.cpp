@@ -273,34 +273,37 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     // A key that is a shortcut comes as its override alone.
     const bool keyed = type == QEvent::KeyPress || type == QEvent::ShortcutOverride;
-    if ((keyed || type == QEvent::MouseButtonPress) && watched->isWidgetType() &&
-        InWindow(static_cast<QWidget*>(watched), this)) {
-        SetKeyboardUsed(keyed);
-        auto* key = static_cast<QKeyEvent*>(event);
-        // Right from the last menu leaves the census, an item of the bar itself, chosen with no
-        // menu open to take the keys: they go to the bar, and Return or Space presses it.
-        QAction* onBar = menuBar()->activeAction();
-        if (type == QEvent::KeyPress && onBar != nullptr && onBar->menu() == nullptr &&
-            watched != menuBar() && QApplication::activePopupWidget() == nullptr) {
-            if (PressesCell(*key)) {
-                menuBar()->setActiveAction(nullptr);
-                onBar->trigger();
-                return true;
-            }
-            QCoreApplication::sendEvent(menuBar(), key);
-            if (key->isAccepted()) {
-                return true;
-            }
-        }
-        // Qt's buttons take Space; Return presses them as well, as it presses the map's cell.
-        auto* button = qobject_cast<QPushButton*>(watched);
-        if (type == QEvent::KeyPress && button != nullptr && button->window() == this &&
-            PressesCell(*key)) {
-            if (!key->isAutoRepeat()) {
-                button->click();
-            }
+    if ((!keyed && type != QEvent::MouseButtonPress) || !watched->isWidgetType() ||
+        !InWindow(static_cast<QWidget*>(watched), this)) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    SetKeyboardUsed(keyed);
+    if (type != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Right from the last menu leaves the census, an item of the bar itself, chosen with no menu
+    // open to take the keys: they go to the bar, and Return or Space presses it.
+    QAction* onBar = menuBar()->activeAction();
+    if (onBar != nullptr && onBar->menu() == nullptr && watched != menuBar() &&
+        QApplication::activePopupWidget() == nullptr) {
+        if (PressesCell(*key)) {
+            menuBar()->setActiveAction(nullptr);
+            onBar->trigger();
             return true;
         }
+        QCoreApplication::sendEvent(menuBar(), key);
+        if (key->isAccepted()) {
+            return true;
+        }
+    }
+    // Qt's buttons take Space; Return presses them as well, as it presses the map's cell.
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != nullptr && button->window() == this && PressesCell(*key)) {
+        if (!key->isAutoRepeat()) {
+            button->click();
+        }
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
