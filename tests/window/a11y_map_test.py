@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The real binary under Xvfb as a screen reader reads it over the accessibility bus (AT-SPI), in
-Russian and in English: after a colony is founded the map is a table of 12 x 12 cells, each named
-by what stands in it, its column and row, every counter by what it counts and its value, and the
-log is a named text of its lines.
+Russian and in English. A colony founded from the keyboard (xdotool): the map is a table of 12 x 12
+cells, each named by what stands in it, its column and row, every counter by what it counts and its
+value, the log a named text of its lines; and as the arrows move the map's cursor, the focus goes
+from cell to cell.
 
     a11y_map_test.py BINARY
 
@@ -13,6 +14,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import a11y_english_test as bus  # noqa: E402 (the display, the bus and the walk of the tree)
@@ -23,7 +25,6 @@ STARTING = {(3, 3): "house", (4, 2): "house", (3, 2): "field", (2, 2): "granary"
 LANGUAGES = {
     "ru": {
         "args": [],
-        "menu": ("Игра", "Новая"),
         "map": "Карта колонии",
         "log": "Журнал колонии",
         "built": r"{what}, столбец {col}, ряд {row}, ещё \d+ (год|года|лет)",
@@ -36,7 +37,6 @@ LANGUAGES = {
     },
     "en": {
         "args": ["--language", "en"],
-        "menu": ("Game", "New"),
         "map": "Colony map",
         "log": "Colony log",
         "built": r"{what}, column {col}, row {row}, \d+ years? left",
@@ -47,6 +47,56 @@ LANGUAGES = {
                      "lodges": "0", "sawmills": "0", "quarries": "0"},
     },
 }
+
+
+# The keys that found a colony (the first item of the first menu), then the cursor's way from the
+# top left and the cells its focus goes to.
+FOUND = ("F10", "Down", "Return")
+WAY = (("Right", (2, 1)), ("Right", (3, 1)), ("Down", (3, 2)))
+
+
+def cell_name(lang, col, row):
+    kind = STARTING.get((col, row))
+    return (lang["built"].format(what=lang["kinds"][kind], col=col, row=row) if kind
+            else re.escape(lang["empty"].format(col=col, row=row)))
+
+
+def keys(game, *names):
+    """Keys to the game's window, focused first: the display has no window manager."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.pid)],
+                         capture_output=True, text=True).stdout.split()
+    if not ids:
+        bus.fail("the game's window is not on the display")
+    subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], capture_output=True)
+    for name in names:
+        subprocess.run(["xdotool", "key", name], check=True)
+        time.sleep(0.2)
+
+
+def focused_cells(pyatspi, game, lang):
+    """The names the focus events give as the cursor goes its way."""
+    from gi.repository import GLib
+    seen = []
+
+    def on(event):
+        if event.source is not None and event.source.getRoleName() == "table cell":
+            seen.append(event.source.name)
+    pyatspi.Registry.registerEventListener(on, "focus:")
+    try:
+        keys(game, *(key for key, _ in WAY))
+        context = GLib.MainContext.default()
+
+        def all_seen():
+            while context.iteration(False):
+                pass
+            return len(seen) >= len(WAY)
+        bus.wait_for(all_seen, 5)
+    finally:
+        pyatspi.Registry.deregisterEventListener(on, "focus:")
+    wanted = [cell_name(lang, *cell) for _, cell in WAY]
+    if len(seen) != len(wanted) or not all(re.fullmatch(w, n) for w, n in zip(wanted, seen)):
+        return [f"the focus went to {seen!r}, not to {wanted!r}"]
+    return []
 
 
 def faults_of(window, lang):
@@ -63,9 +113,7 @@ def faults_of(window, lang):
         for col in range(1, SIZE + 1):
             cell = table.getAccessibleAt(row - 1, col - 1)
             name = cell.name if cell is not None else None
-            kind = STARTING.get((col, row))
-            wanted = (lang["built"].format(what=lang["kinds"][kind], col=col, row=row) if kind
-                      else re.escape(lang["empty"].format(col=col, row=row)))
+            wanted = cell_name(lang, col, row)
             if name is None or not re.fullmatch(wanted, name) or cell.getRoleName() != "table cell":
                 faults.append(f"cell {col},{row}: {name!r}, not {wanted!r}")
     logs = [text for role, name, _, text, _ in nodes if role == "text" and name == lang["log"]]
@@ -81,6 +129,8 @@ def faults_of(window, lang):
 def main():
     binary = os.path.abspath(sys.argv[1])
     bus.check_tools()
+    if shutil.which("xdotool") is None:
+        bus.skip("xdotool is missing")
     if bus.ON_BUS not in os.environ:
         env = dict(os.environ, **{bus.ON_BUS: "1"})
         sys.exit(subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv, env=env).returncode)
@@ -94,16 +144,16 @@ def main():
             game = bus.start_game(binary, lang["args"], home, procs)
             window = bus.Window(pyatspi)
             bus.wait_for_window(window, game, home)
-            for name in lang["menu"]:
-                if not window.press("menu item", name):
-                    bus.fail(f"{code}: no menu item '{name}' on the bus")
+            keys(game, *FOUND)
             if bus.wait_for(lambda: not faults_of(window, lang), 10) is None:
                 faults += [f"{code}: {f}" for f in faults_of(window, lang)]
+            faults += [f"{code}: {f}" for f in focused_cells(pyatspi, game, lang)]
             game.terminate()
             game.wait(5)
         if faults:
             bus.fail("the map or the counters on the accessibility bus:\n" + "\n".join(faults))
-        print(f"a11y: {SIZE * SIZE} cells and every counter named, in " + " and ".join(LANGUAGES))
+        print(f"a11y: {SIZE * SIZE} cells and every counter named, the cursor's cells focused, in "
+              + " and ".join(LANGUAGES))
     finally:
         bus.stop(procs)
         shutil.rmtree(home, ignore_errors=True)
