@@ -2,8 +2,8 @@
 """The real binary under Xvfb as a screen reader reads it over the accessibility bus (AT-SPI), in
 Russian and in English. A colony founded from the keyboard (xdotool): the map is a table of 12 x 12
 cells, each named by what stands in it, its column and row, every counter by what it counts and its
-value, the log a named text of its lines; and as the arrows move the map's cursor, the focus goes
-from cell to cell.
+value, the log a named text of its lines; as the arrows move the map's cursor, the focus goes from
+cell to cell; and each year passed (Ctrl+Return) is told as the year counter's new description.
 
     a11y_map_test.py BINARY
 
@@ -53,6 +53,7 @@ LANGUAGES = {
 # top left and the cells its focus goes to.
 FOUND = ("F10", "Down", "Return")
 WAY = (("Right", (2, 1)), ("Right", (3, 1)), ("Down", (3, 2)))
+YEARS = 3
 
 
 def cell_name(lang, col, row):
@@ -73,30 +74,43 @@ def keys(game, *names):
         time.sleep(0.2)
 
 
-def focused_cells(pyatspi, game, lang):
-    """The names the focus events give as the cursor goes its way."""
+def events(pyatspi, kind, role, game, *names):
+    """What the events of that kind from objects of that role say while the keys are pressed:
+    the source's name for a focus, its description for a change of it."""
     from gi.repository import GLib
     seen = []
 
     def on(event):
-        if event.source is not None and event.source.getRoleName() == "table cell":
-            seen.append(event.source.name)
-    pyatspi.Registry.registerEventListener(on, "focus:")
+        if event.source is not None and event.source.getRoleName() == role:
+            said = event.source.description if "description" in kind else event.source.name
+            if said:
+                seen.append(said)
+    pyatspi.Registry.registerEventListener(on, kind)
     try:
-        keys(game, *(key for key, _ in WAY))
+        keys(game, *names)
         context = GLib.MainContext.default()
-
-        def all_seen():
+        end = time.monotonic() + 1
+        while time.monotonic() < end:
             while context.iteration(False):
                 pass
-            return len(seen) >= len(WAY)
-        bus.wait_for(all_seen, 5)
+            time.sleep(0.02)
     finally:
-        pyatspi.Registry.deregisterEventListener(on, "focus:")
+        pyatspi.Registry.deregisterEventListener(on, kind)
+    return seen
+
+
+def cursor_and_year_faults(pyatspi, game, lang):
+    """The focus goes from cell to cell with the cursor, and every year passed is told."""
+    faults = []
+    seen = events(pyatspi, "focus:", "table cell", game, *(key for key, _ in WAY))
     wanted = [cell_name(lang, *cell) for _, cell in WAY]
     if len(seen) != len(wanted) or not all(re.fullmatch(w, n) for w, n in zip(wanted, seen)):
-        return [f"the focus went to {seen!r}, not to {wanted!r}"]
-    return []
+        faults.append(f"the focus went to {seen!r}, not to {wanted!r}")
+    told = events(pyatspi, "object:property-change:accessible-description", "label", game,
+                  *(["ctrl+Return"] * YEARS))
+    if len(told) != YEARS:
+        faults.append(f"{YEARS} years passed, {len(told)} told: {told!r}")
+    return faults
 
 
 def faults_of(window, lang):
@@ -147,12 +161,13 @@ def main():
             keys(game, *FOUND)
             if bus.wait_for(lambda: not faults_of(window, lang), 10) is None:
                 faults += [f"{code}: {f}" for f in faults_of(window, lang)]
-            faults += [f"{code}: {f}" for f in focused_cells(pyatspi, game, lang)]
+            faults += [f"{code}: {f}" for f in cursor_and_year_faults(pyatspi, game, lang)]
             game.terminate()
             game.wait(5)
         if faults:
             bus.fail("the map or the counters on the accessibility bus:\n" + "\n".join(faults))
-        print(f"a11y: {SIZE * SIZE} cells and every counter named, the cursor's cells focused, in "
+        print(f"a11y: {SIZE * SIZE} cells and every counter named, the cursor's cells focused, "
+              f"{YEARS} years told, in "
               + " and ".join(LANGUAGES))
     finally:
         bus.stop(procs)
