@@ -116,8 +116,9 @@ const layout::Control* ControlGiving(colony::Verb verb) {
 }
 const layout::MenuItem* ItemGiving(colony::Verb verb) {
     const auto rows = layout::MenuItems();
-    const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [verb](const layout::MenuItem& c) { return c.gives.verb == verb; });
+    const auto row = std::find_if(rows.begin(), rows.end(), [verb](const layout::MenuItem& c) {
+        return c.gives.verb == verb;
+    });
     return row != rows.end() ? &*row : nullptr;
 }
 
@@ -165,13 +166,13 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     setCentralWidget(client);
     const QHash<QString, QWidget*> controls = BuildLayout(client);
     map_ = Showing<MapBox>(controls, layout::Shows::Map);
-    map_->SetNaming([this](colony::MapCursor cell) {
-        return FromUtf8(colony::CellSpoken(game_, cell));
-    });
+    map_->SetNaming(
+        [this](colony::MapCursor cell) { return FromUtf8(colony::CellSpoken(game_, cell)); });
     connect(map_, &MapBox::CellPressed, this,
             [this](colony::MapCursor cell) { Run(colony::PressOfCell(cell)); });
     for (const layout::Control& row : layout::Controls()) {
-        if (row.role.shows == layout::Shows::Counter && row.role.counter == colony::CounterId::God) {
+        if (row.role.shows == layout::Shows::Counter &&
+            row.role.counter == colony::CounterId::God) {
             year_ = Control<QLabel>(controls, row.name);
         }
     }

@@ -42,9 +42,7 @@ public:
 
     bool isValid() const override { return !map_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return map_ ? map_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return map_ ? map_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
         return map_ ? QAccessible::queryAccessibleInterface(map_.data()) : nullptr;
     }

@@ -16,7 +16,9 @@ public:
     explicit MapBox(QWidget* parent = nullptr);
 
     // What a screen reader says of a cell.
-    void SetNaming(std::function<QString(colony::MapCursor)> naming) { naming_ = std::move(naming); }
+    void SetNaming(std::function<QString(colony::MapCursor)> naming) {
+        naming_ = std::move(naming);
+    }
     QString CellName(colony::MapCursor cell) const { return naming_ ? naming_(cell) : QString(); }
 
     colony::MapCursor Cursor() const { return cursor_; }

@@ -249,8 +249,10 @@ void KeyboardTest::aScreenReaderReadsTheMapAndTheCounters() {
             QCOMPARE(cell->tableCellInterface()->rowIndex(), row - 1);
         }
     }
-    QVERIFY(table->tableInterface()->cellAt(5, 5)->text(QAccessible::Name).startsWith(
-        QStringLiteral("Дом, столбец 6, ряд 6, ещё ")));
+    QVERIFY(table->tableInterface()
+                ->cellAt(5, 5)
+                ->text(QAccessible::Name)
+                .startsWith(QStringLiteral("Дом, столбец 6, ряд 6, ещё ")));
     // A cell pressed by a screen reader is pressed as a click on it.
     table->tableInterface()->cellAt(4, 7)->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
