@@ -140,35 +140,42 @@ def faults_of(window, lang):
     return faults
 
 
+LANGUAGE = "OLMARA_A11Y_LANGUAGE"
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     bus.check_tools()
     if shutil.which("xdotool") is None:
         bus.skip("xdotool is missing")
     if bus.ON_BUS not in os.environ:
-        env = dict(os.environ, **{bus.ON_BUS: "1"})
-        sys.exit(subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv, env=env).returncode)
+        # Each language on a display and a session bus of its own, as a player's session is.
+        for code in LANGUAGES:
+            env = dict(os.environ, **{bus.ON_BUS: "1", LANGUAGE: code})
+            status = subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv,
+                                    env=env).returncode
+            if status != 0:
+                sys.exit(status)
+        sys.exit(0)
+    code = os.environ[LANGUAGE]
+    lang = LANGUAGES[code]
     procs = []
     home = tempfile.mkdtemp(prefix="olmara-a11y-")
     try:
         os.environ["DISPLAY"] = bus.start_display(procs)
         import pyatspi
+        game = bus.start_game(binary, lang["args"], home, procs)
+        window = bus.Window(pyatspi)
+        bus.wait_for_window(window, game, home)
+        keys(game, *FOUND)
         faults = []
-        for code, lang in LANGUAGES.items():
-            game = bus.start_game(binary, lang["args"], home, procs)
-            window = bus.Window(pyatspi)
-            bus.wait_for_window(window, game, home)
-            keys(game, *FOUND)
-            if bus.wait_for(lambda: not faults_of(window, lang), 10) is None:
-                faults += [f"{code}: {f}" for f in faults_of(window, lang)]
-            faults += [f"{code}: {f}" for f in cursor_and_year_faults(pyatspi, game, lang)]
-            game.terminate()
-            game.wait(5)
+        if bus.wait_for(lambda: not faults_of(window, lang), 10) is None:
+            faults += faults_of(window, lang)
+        faults += cursor_and_year_faults(pyatspi, game, lang)
         if faults:
-            bus.fail("the map or the counters on the accessibility bus:\n" + "\n".join(faults))
-        print(f"a11y: {SIZE * SIZE} cells and every counter named, the cursor's cells focused, "
-              f"{YEARS} years told, in "
-              + " and ".join(LANGUAGES))
+            bus.fail(f"{code}: the map or the counters on the accessibility bus:\n" + "\n".join(faults))
+        print(f"a11y {code}: {SIZE * SIZE} cells and every counter named, the cursor's cells "
+              f"focused, {YEARS} years told")
     finally:
         bus.stop(procs)
         shutil.rmtree(home, ignore_errors=True)
