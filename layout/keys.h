@@ -44,4 +44,9 @@ inline constexpr std::array<WindowKey, 10> kWindowKeys{{
     {"Ctrl+Enter", KeyDoes::PassYear, false, {}},
 }};
 
+// The map's cursor as both front ends draw it: a frame of this colour and width inside the
+// cell's edge.
+inline constexpr std::uint32_t kMapCursor = 0xFFFF00;
+inline constexpr int kMapCursorWidth = 2;
+
 } // namespace olmara::layout

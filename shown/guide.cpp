@@ -6,6 +6,7 @@
 #include "colony/tr.h"
 #include "colony/words.h"
 #include "layout/controls.h"
+#include "layout/keys.h"
 #include "translate.h"
 
 #include <algorithm>
@@ -19,6 +20,10 @@ namespace colony::guide {
 namespace {
 
 using olmara::layout::Opens;
+
+constexpr std::string_view kKeysContext = "keys";
+constexpr std::string_view kOnMap =
+    OLMARA_TR("keys", "%1, когда карта в фокусе (до неё доходят клавишей Tab)");
 
 std::string S(std::string_view text) {
     return std::string(text);
@@ -583,6 +588,33 @@ Section CensusSection(const BuildingCatalogue& catalogue) {
     return s;
 }
 
+// The window's keys beside the mouse, in the player's language: a key of the table without a name
+// does what the one before it does.
+List WindowKeys() {
+    List keys;
+    std::string item;
+    std::string does;
+    const auto close = [&] {
+        if (!item.empty()) {
+            keys.items.push_back(item + " — " + does + ".");
+        }
+    };
+    for (const olmara::layout::WindowKey& key : olmara::layout::kWindowKeys) {
+        if (key.name.empty()) {
+            item += ", " + S(key.key);
+            continue;
+        }
+        close();
+        item = S(key.key);
+        does = Translated(kKeysContext, key.name);
+        if (key.onMap) {
+            does = Filled(Translated(kKeysContext, kOnMap), "%1", does);
+        }
+    }
+    close();
+    return keys;
+}
+
 Section Keys() {
     Section s{F(kKeysTitle), 1, bkNone, {}};
     List keys;
@@ -600,6 +632,7 @@ Section Keys() {
                            {key(Opens::Adviser), Quote(Window(caption::kAdviserTitle)),
                             Quote(Window(adviser->name))}));
     s.blocks.emplace_back(std::move(keys));
+    s.blocks.emplace_back(WindowKeys());
     s.blocks.emplace_back(Paragraph{F(
         OLMARA_TR("guide",
                   "Советы считаются заново после каждого действия, только из того, что есть в "

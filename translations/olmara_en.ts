@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru">
 <context>
+    <name>a11y</name>
+    <message>
+        <source>Карта колонии</source>
+        <translation>Colony map</translation>
+    </message>
+    <message>
+        <source>Журнал колонии</source>
+        <translation>Colony log</translation>
+    </message>
+</context>
+<context>
     <name>adviser</name>
     <message numerus="yes">
         <source>%n лет</source>
@@ -1922,6 +1933,10 @@ olmara --game %2</numerusform>
     <message>
         <source>прожить год (Х О Д)</source>
         <translation>pass the year (T U R N)</translation>
+    </message>
+    <message>
+        <source>%1, когда карта в фокусе (до неё доходят клавишей Tab)</source>
+        <translation>%1, while the map has the focus (Tab takes it there)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include "mapbox.h"
 #include "qtvalues.h"
 #include "widgets.h"
 #include "shown/translate.h"
@@ -11,6 +12,7 @@
 #include <QStatusBar>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <string_view>
 
 namespace olmara {
@@ -83,6 +85,9 @@ QWidget* Make(const Control& row, QWidget* parent) {
     case Kind::Panel:
         return new Panel(row.edges, parent);
     case Kind::Picture:
+        if (row.role.shows == layout::Shows::Map) {
+            return new MapBox(parent);
+        }
         return new PictureBox(parent);
     case Kind::StretchPicture: {
         auto* picture = new PictureBox(parent);
@@ -127,6 +132,36 @@ QWidget* Make(const Control& row, QWidget* parent) {
     return nullptr;
 }
 
+// A panel over the map is read, by a screen reader and by Tab alike, from its top to its bottom
+// and each line from the left: its children, which never overlap, are stacked in that order.
+void StackForReading(QWidget* panel) {
+    QList<QWidget*> children = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (QWidget* child : children) {
+        child->raise();
+        StackForReading(child);
+    }
+}
+
+// Tab goes through the controls as they are stacked, depth first: the map, the panel over it, the
+// log and the turn button.
+void ChainFocus(QWidget* parent, const QHash<QString, QWidget*>& controls, QWidget*& last) {
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (controls.value(child->objectName()) != child) {
+            continue; // a part of a control of Qt's own
+        }
+        if ((child->focusPolicy() & Qt::TabFocus) != 0) {
+            if (last != nullptr) {
+                QWidget::setTabOrder(last, child);
+            }
+            last = child;
+        }
+        ChainFocus(child, controls, last);
+    }
+}
+
 } // namespace
 
 QHash<QString, QWidget*> BuildLayout(QWidget* client) {
@@ -159,6 +194,13 @@ QHash<QString, QWidget*> BuildLayout(QWidget* client) {
         }
         controls.insert(w->objectName(), w);
     }
+    for (const Control& row : layout::Controls()) {
+        if (row.role.panel != colony::Panel::None) {
+            StackForReading(controls.value(FromView(row.name)));
+        }
+    }
+    QWidget* last = nullptr;
+    ChainFocus(client, controls, last);
     return controls;
 }
 

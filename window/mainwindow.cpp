@@ -11,10 +11,12 @@
 #include "icon.h"
 #include "keptwindow.h"
 #include "layout.h"
+#include "mapbox.h"
 #include "qtvalues.h"
 #include "version.h"
 #include "widgets.h"
 #include "shown/logshown.h"
+#include "shown/spoken.h"
 #include "shown/translate.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLibrary>
@@ -41,6 +44,8 @@ namespace olmara {
 namespace {
 
 constexpr const char* kCaption = OLMARA_TR("window", "Ольмара - Версия %1");
+// The log as a screen reader names it; its lines are its text.
+constexpr std::string_view kLogName = OLMARA_TR("a11y", "Журнал колонии");
 
 // What each key of the game opens.
 struct KeyWindow {
@@ -105,6 +110,42 @@ template <typename T> T* Showing(const QHash<QString, QWidget*>& controls, layou
     return Control<T>(controls, row->name);
 }
 
+// The control of the row that gives this command, or the menu item.
+const layout::Control* ControlGiving(colony::Verb verb) {
+    const auto rows = layout::Controls();
+    const auto row = std::find_if(rows.begin(), rows.end(), [verb](const layout::Control& c) {
+        return c.role.gives && c.role.gives->verb == verb;
+    });
+    return row != rows.end() ? &*row : nullptr;
+}
+const layout::MenuItem* ItemGiving(colony::Verb verb) {
+    const auto rows = layout::MenuItems();
+    const auto row = std::find_if(rows.begin(), rows.end(), [verb](const layout::MenuItem& c) {
+        return c.gives.verb == verb;
+    });
+    return row != rows.end() ? &*row : nullptr;
+}
+
+// Whether the widget is in this window or in a menu of it.
+bool InWindow(const QWidget* widget, const QWidget* window) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget == window) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A key of the table that presses what has the focus: the map's cell, or a button.
+bool PressesCell(const QKeyEvent& key) {
+    const QKeySequence pressed(key.keyCombination());
+    return std::any_of(layout::kWindowKeys.begin(), layout::kWindowKeys.end(),
+                       [&pressed](const layout::WindowKey& k) {
+                           return k.does == layout::KeyDoes::PressCell &&
+                                  QKeySequence(FromView(k.key)) == pressed;
+                       });
+}
+
 // The colony as the game file holds it.
 GameFile::Writer SaveWriter(const colony::ColonyState& state) {
     return [&state](const colony::SaveSink& sink) { return colony::WriteSave(state, sink); };
@@ -128,13 +169,24 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
     const QHash<QString, QWidget*> controls = BuildLayout(client);
-    map_ = Showing<PictureBox>(controls, layout::Shows::Map);
+    map_ = Showing<MapBox>(controls, layout::Shows::Map);
+    map_->SetNaming(
+        [this](colony::MapCursor cell) { return FromUtf8(colony::CellSpoken(game_, cell)); });
+    connect(map_, &MapBox::CellPressed, this,
+            [this](colony::MapCursor cell) { Run(colony::PressOfCell(cell)); });
+    for (const layout::Control& row : layout::Controls()) {
+        if (row.role.shows == layout::Shows::Counter &&
+            row.role.counter == colony::CounterId::God) {
+            year_ = Control<QLabel>(controls, row.name);
+        }
+    }
     censusPicture_ = Showing<PictureBox>(controls, layout::Shows::CensusPicture);
     dialogPicture_ = Showing<PictureBox>(controls, layout::Shows::DialogPicture);
     content_ = Control<QWidget>(controls, layout::kContentPanel);
     log_ = Showing<QTextEdit>(controls, layout::Shows::Log);
     // As many lines as the colony keeps: the oldest go as they go from its log.
     log_->document()->setMaximumBlockCount(static_cast<int>(colony::kLogLimit));
+    log_->setAccessibleName(FromUtf8(colony::Translated("a11y", kLogName)));
     keys_ = Showing<QLabel>(controls, layout::Shows::Keys);
     ConnectControls(controls);
     BuildMenus();
@@ -146,6 +198,7 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
         shortcut->setContext(Qt::ApplicationShortcut);
         connect(shortcut, &QShortcut::activated, this, show);
     }
+    MakeKeys();
 
     // A single border: fixed size, minimise and close but no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -164,6 +217,100 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
     if (!startupFailures_.isEmpty() && report_) {
         report_(FailureMessage(startupFailures_));
     }
+}
+
+void TForm1::MakeKeys() {
+    for (const layout::WindowKey& key : layout::kWindowKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(FromView(key.key)),
+                                       key.onMap ? static_cast<QWidget*>(map_) : this);
+        shortcut->setContext(key.onMap ? Qt::WidgetShortcut : Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, does = key.does] { DoKey(does); });
+    }
+    // Every press and key of the window passes here first: the keyboard's drawing follows them.
+    qApp->installEventFilter(this);
+}
+
+void TForm1::DoKey(layout::KeyDoes does) {
+    using layout::KeyDoes;
+    switch (does) {
+    case KeyDoes::OpenMenus:
+        for (QAction* menu : menuBar()->actions()) {
+            if (menu->menu() != nullptr && menu->isEnabled() && menu->isVisible()) {
+                menuBar()->setActiveAction(menu);
+                break;
+            }
+        }
+        break;
+    case KeyDoes::PressCell:
+        map_->PressCell(map_->Cursor());
+        break;
+    case KeyDoes::Cancel:
+        // Only a chosen command: else the log would tell of one cancelled at every Escape.
+        if (game_.Rules().PendingCommand() != 0) {
+            Run(ItemGiving(colony::Verb::CancelCommand)->gives);
+        }
+        break;
+    case KeyDoes::PassYear:
+        if (const layout::Control* turn = ControlGiving(colony::Verb::PassYear)) {
+            Run(*turn->role.gives);
+        }
+        break;
+    default:
+        map_->MoveCursor(colony::Moved(map_->Cursor(), does));
+        break;
+    }
+}
+
+void TForm1::SetKeyboardUsed(bool used) {
+    if (used == keyboardUsed_) {
+        return;
+    }
+    keyboardUsed_ = used;
+    // Qt's style draws the focus only under this attribute, which it sets itself at Tab alone.
+    setAttribute(Qt::WA_KeyboardFocusChange, used);
+    map_->SetKeyboardUsed(used);
+    if (QWidget* focus = focusWidget()) {
+        focus->update();
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    // A key that is a shortcut comes as its override alone.
+    const bool keyed = type == QEvent::KeyPress || type == QEvent::ShortcutOverride;
+    if ((!keyed && type != QEvent::MouseButtonPress) || !watched->isWidgetType() ||
+        !InWindow(static_cast<QWidget*>(watched), this)) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    SetKeyboardUsed(keyed);
+    if (type != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Right from the last menu leaves the census, an item of the bar itself, chosen with no menu
+    // open to take the keys: they go to the bar, and Return or Space presses it.
+    QAction* onBar = menuBar()->activeAction();
+    if (onBar != nullptr && onBar->menu() == nullptr && watched != menuBar() &&
+        QApplication::activePopupWidget() == nullptr) {
+        if (PressesCell(*key)) {
+            menuBar()->setActiveAction(nullptr);
+            onBar->trigger();
+            return true;
+        }
+        QCoreApplication::sendEvent(menuBar(), key);
+        if (key->isAccepted()) {
+            return true;
+        }
+    }
+    // Qt's buttons take Space; Return presses them as well, as it presses the map's cell.
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != nullptr && button->window() == this && PressesCell(*key)) {
+        if (!key->isAutoRepeat()) {
+            button->click();
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 TForm1::~TForm1() {
@@ -302,8 +449,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::Run(const colony::Command& command) {
     running_ = true;
+    turnLines_.clear();
     game_.Run(command);
     running_ = false;
+    if (command.verb == colony::Verb::PassYear && !turnLines_.isEmpty()) {
+        // Said once the year is drawn: a screen reader hears the description change.
+        year_->setAccessibleDescription(turnLines_.join(u'\n'));
+    }
     Draw(Shown());
     DrawWarnings();
     ReportSaveProblem();
@@ -328,6 +480,7 @@ void TForm1::Draw(const colony::WindowShown& shown) {
                             : c.action->setText(FromUtf8(now.text));
         c.drawn.text = now.text;
     }
+    DrawSpoken(shown);
     if (shown.keys != keysDrawn_) {
         ShowKeys(keys_, shown.keys);
         keysDrawn_ = shown.keys;
@@ -364,6 +517,18 @@ void TForm1::Draw(const colony::WindowShown& shown) {
     }
     if (kept_ != nullptr) {
         kept_->SetOpening(game_.Enabled().gameMenu);
+    }
+}
+
+void TForm1::DrawSpoken(const colony::WindowShown& shown) {
+    for (const DrawnControl& c : drawn_) {
+        if (c.role == nullptr || c.role->shows != layout::Shows::Counter) {
+            continue;
+        }
+        const QString spoken = FromUtf8(colony::CounterSpoken(shown, c.drawn.name));
+        if (c.widget->accessibleName() != spoken) {
+            c.widget->setAccessibleName(spoken);
+        }
     }
 }
 
@@ -543,7 +708,11 @@ void TForm1::DrawEmptyCell(int col, int row) {
 }
 
 void TForm1::AppendLog(const std::string& line) {
-    AppendCentredLine(log_, FromUtf8(colony::LogLineShown(line)));
+    const QString shown = FromUtf8(colony::LogLineShown(line));
+    if (running_) {
+        turnLines_.append(shown);
+    }
+    AppendCentredLine(log_, shown);
 }
 
 void TForm1::ClearLog() {

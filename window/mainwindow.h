@@ -6,6 +6,7 @@
 #include "colony/game.h"
 #include "colony/random.h"
 #include "layout/controls.h"
+#include "layout/keys.h"
 #include "pictures.h"
 #include "shown/adviser.h"
 #include "shown/shown.h"
@@ -28,6 +29,7 @@ class GameFile;
 class ChronicleView;
 class GuideWindow;
 class KeptWindow;
+class MapBox;
 class PictureBox;
 
 class TForm1 final : public QMainWindow,
@@ -78,8 +80,13 @@ public:
     void ClearLog() override;
     void ErrorAlert() override;
 
+    // Whether the keyboard is in use: from a key pressed in the window until a mouse press there.
+    // Only then are the map's cursor and the keyboard's focus drawn.
+    bool KeyboardUsed() const { return keyboardUsed_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // --- colony::GameStore: into the game file, when there is one.
@@ -108,6 +115,12 @@ private:
     void LoadGame();
     void FormDestroy();
     void BuildMenus();
+    // The window's keys beside the mouse, from their table.
+    void MakeKeys();
+    void DoKey(layout::KeyDoes does);
+    void SetKeyboardUsed(bool used);
+    // What a screen reader reads of the counters and of the year just lived.
+    void DrawSpoken(const colony::WindowShown& shown);
     void PaintLegend(PictureBox* image, const auto& legend);
     void InitMapView();
     QImage StartupPicture(std::string_view file); // notes each failed file once
@@ -143,12 +156,15 @@ private:
 
     // Controls of the layout that are more than their row, found by what they show: pictures,
     // the log, the keys.
-    PictureBox* map_ = nullptr;
+    MapBox* map_ = nullptr;
     PictureBox* censusPicture_ = nullptr;
     PictureBox* dialogPicture_ = nullptr;
     QWidget* content_ = nullptr; // layout::kContentPanel
     QTextEdit* log_ = nullptr;
     QLabel* keys_ = nullptr;
+    QLabel* year_ = nullptr; // the year's counter, which also tells what the year brought
+    bool keyboardUsed_ = false;
+    QStringList turnLines_; // the log's lines of the command running
 };
 
 } // namespace olmara

@@ -3,10 +3,14 @@
 #include "shown/guide.h"
 
 #include "colony/words.h"
+#include "layout/keys.h"
+#include "shown/translate.h"
+#include "ts_catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace colony::guide {
@@ -93,14 +97,15 @@ TEST(Guide, FollowsEveryPriceLifeAndYieldOfTheCatalogueItIsGiven) {
     }
 }
 
-// The whole Russian guide, letter for letter as it was first written: its FNV-1a.
+// The whole Russian guide, letter for letter as it was first written with the window's keys
+// added: its FNV-1a.
 TEST(Guide, RussianStaysLetterForLetter) {
     const std::string text = PlainText(MakeGuide());
     std::uint64_t digest = 14695981039346656037ULL;
     for (const char ch : text) {
         digest = (digest ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
     }
-    EXPECT_EQ(digest, 613671602881212091ULL) << text;
+    EXPECT_EQ(digest, 14464964161530497660ULL) << text;
 }
 
 TEST(Guide, GivesTheLodgesPriceInEachStore) {
@@ -146,6 +151,26 @@ TEST(Guide, HoldsTogetherForAFrontEnd) {
         }
     }
     EXPECT_EQ(pictures, bkQuarry) << "every building has a section with its picture";
+}
+
+// Every key of the window's table is in the guide, with what it does in the player's language.
+TEST(Guide, NamesTheWindowsKeysInEachLanguage) {
+    for (const char* language : {"", "en"}) {
+        SCOPED_TRACE(language);
+        std::optional<test::TsCatalogue> catalogue;
+        if (*language != '\0') {
+            catalogue.emplace(language);
+        }
+        const std::string text = PlainText(MakeGuide());
+        for (const olmara::layout::WindowKey& key : olmara::layout::kWindowKeys) {
+            EXPECT_TRUE(Has(text, std::string(key.key))) << key.key;
+            if (!key.name.empty()) {
+                const std::string does = Translated("keys", key.name);
+                EXPECT_TRUE(Has(text, " — " + does)) << does;
+                EXPECT_EQ(*language != '\0', does != key.name) << does;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -101,8 +101,8 @@ class Window:
         return False
 
 
-def main():
-    binary = os.path.abspath(sys.argv[1])
+def check_tools():
+    """A skip where the display, the bus or the accessibility library is missing."""
     for tool in ("Xvfb", "dbus-run-session"):
         if shutil.which(tool) is None:
             skip(f"{tool} is missing")
@@ -113,6 +113,41 @@ def main():
         import pyatspi  # noqa: F401 (only whether it is there, before the bus exists)
     except ImportError:
         skip("the accessibility library is missing (python3-pyatspi)")
+
+
+def start_game(binary, args, home, procs):
+    """The game on the display, its output in HOME/olmara.log."""
+    env = dict(os.environ, HOME=home, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    log = open(os.path.join(home, "olmara.log"), "w+")
+    # Plainly started, the game keeps nothing; from its build folder, beside its pictures.
+    game = subprocess.Popen([binary] + args + ["--seed", "3"], cwd=os.path.dirname(binary),
+                            env=env, stdout=log, stderr=subprocess.STDOUT)
+    procs.append(game)
+    return game
+
+
+def wait_for_window(window, game, home):
+    if wait_for(lambda: any(n[0] == "push button" for n in window.nodes()), 20) is None:
+        with open(os.path.join(home, "olmara.log")) as log:
+            fail("the game's window is not on the accessibility bus: " + log.read())
+
+
+def stop(procs):
+    for p in reversed(procs):
+        p.terminate()
+    for p in procs:
+        try:
+            p.wait(3)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.wait()
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    check_tools()
     if ON_BUS not in os.environ:
         # The accessibility library binds itself to the first session bus it sees: our own.
         env = dict(os.environ, **{ON_BUS: "1"})
@@ -125,17 +160,8 @@ def main():
         # The session bus starts the accessibility bus itself when it is first asked for.
         import pyatspi
         window = Window(pyatspi)
-        env = dict(os.environ, HOME=home, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        env.pop("QT_QPA_PLATFORM", None)
-        env.pop("WAYLAND_DISPLAY", None)
-        log = open(os.path.join(home, "olmara.log"), "w+")
-        # Plainly started, the game keeps nothing; from its build folder, beside its pictures.
-        game = subprocess.Popen([binary, "--language", "en", "--seed", "3"], cwd=os.path.dirname(binary),
-                                env=env, stdout=log, stderr=subprocess.STDOUT)
-        procs.append(game)
-        if wait_for(lambda: any(n[0] == "push button" for n in window.nodes()), 20) is None:
-            log.seek(0)
-            fail("the game's window is not on the accessibility bus: " + log.read())
+        game = start_game(binary, ["--language", "en"], home, procs)
+        wait_for_window(window, game, home)
         for role, name in (("menu item", "Game"), ("menu item", "New"), ("push button", "T U R N"),
                            ("menu item", "Census")):
             if not window.press(role, name):
@@ -155,14 +181,7 @@ def main():
             fail("Russian on the accessibility bus:\n" + "\n".join(russian))
         print(f"a11y: {len(nodes)} accessible objects of the English window, none Russian")
     finally:
-        for p in reversed(procs):
-            p.terminate()
-        for p in procs:
-            try:
-                p.wait(3)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
+        stop(procs)
         shutil.rmtree(home, ignore_errors=True)
 
 
