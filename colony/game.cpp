@@ -99,7 +99,7 @@ struct Deeds {
 
     // A new journal from a colony's founding.
     static void Found(Colony& colony, const Founding& founding) {
-        colony.state_.journal = colony::Journal{founding, 0, {}, {}};
+        colony.state_.journal = colony::Journal{true, founding, 0, {}, {}};
     }
     static std::vector<Command>& Journal(Colony& colony) { return colony.state_.journal.commands; }
     static std::vector<Command>& Undone(Colony& colony) { return colony.state_.journal.undone; }
@@ -324,10 +324,13 @@ Outcome Game::Run(const Command& command) {
 
 void Game::Load(ColonyState&& state) {
     random_.SetState(state.randomState);
-    if (state.GameStarted() && (state.journal.startYear < 0 || (!state.journal.founding &&
-                                                                !state.journal.commands.empty()))) {
-        // Nothing to replay its commands from: the journal starts at the state loaded.
-        state.journal = Journal{std::nullopt, state.counters[CounterId::God], {}, {}};
+    const Journal& journal = state.journal;
+    if (state.GameStarted() &&
+        (journal.startYear < 0 || (!journal.founded && !journal.commands.empty()) ||
+         journal.Years() != state.counters[CounterId::God])) {
+        // Nothing to replay its commands from, or a journal not of this colony's years: the
+        // journal starts at the state loaded.
+        state.journal = Journal{false, {}, state.counters[CounterId::God], {}, {}};
     } else if (!state.GameStarted()) {
         state.journal = Journal{};
     }
@@ -428,10 +431,10 @@ ColonyState Game::Replayed(std::size_t at) {
     if (snapshots_.empty() || snapshots_.front().at != 0) {
         // A colony loaded with its journal: its start is replayed once, and the snapshots taken
         // on the way as if it had been played here.
-        if (!now.journal.founding) {
+        if (!now.journal.founded) {
             return ColonyState(now); // no start to replay from: the journal holds no command
         }
-        ColonyState start = Founded(*now.journal.founding, random_);
+        ColonyState start = Founded(now.journal.founding, random_);
         snapshots_.clear();
         snapshots_.push_back(SnapshotOf(start));
         std::size_t years = 0;

@@ -41,7 +41,8 @@ struct Founding {
 // founding, or, for a colony from a file that kept no journal, the state loaded. Undo, redo and
 // a return go no further back than its start.
 struct Journal {
-    std::optional<Founding> founding;
+    bool founded = false; // else it starts at a state loaded
+    Founding founding;    // when founded
     std::int32_t startYear = -1; // the colony's year at the start
     std::vector<Command> commands;
     // What undo and a return took back, the latest last, for redo until a new command; only

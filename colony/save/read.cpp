@@ -161,6 +161,43 @@ bool ReadField(Cursor& c, Fast& fast, const Unsigned<A>& f, R& r, W& w, Unseen&)
     return Carefully(c, fast, [&] { return c.Unsigned({f.name}, f.access(r, w)); });
 }
 
+template <class A, class R, class W>
+bool ReadField(Cursor& c, Fast& fast, const Deed<A>& f, R& r, W& w, Unseen&) {
+    Command& command = f.access(r, w);
+    return Carefully(c, fast, [&] {
+        std::string_view letter;
+        if (!c.Word({f.name}, letter)) {
+            return false;
+        }
+        const std::optional<Verb> verb =
+            letter.size() == 1 ? VerbOfJournalLetter(letter[0]) : std::nullopt;
+        if (!verb) {
+            return c.Fail(std::string(f.name) + ": такой команды игра не знает, «" +
+                          std::string(letter) + "»");
+        }
+        command = Command::Of(*verb);
+        std::int64_t a = 0;
+        std::int64_t b = 0;
+        switch (JournalFigures(*verb)) {
+        case 1:
+            if (!c.Int({"вид постройки"}, {bkHouse, bkQuarry}, a)) {
+                return false;
+            }
+            command.kind = static_cast<Kind>(a);
+            return true;
+        case 2:
+            if (!c.Int({"x нажатия"}, kAnyInt32, a) || !c.Int({"y нажатия"}, kAnyInt32, b)) {
+                return false;
+            }
+            command.x = static_cast<int>(a);
+            command.y = static_cast<int>(b);
+            return true;
+        default:
+            return true;
+        }
+    });
+}
+
 template <class A, class Words, class R, class W>
 bool ReadField(Cursor& c, Fast& fast, const Line<A, Words>& f, R&, W&, Seen& seen) {
     return Carefully(c, fast, [&] { return c.Rest(f.missing, seen.text); });
@@ -342,6 +379,7 @@ public:
     // A list's loop in a function of its own: the walk's registers are its records' alone.
     template <class S, class N, class I, class L>
     [[gnu::noinline]] bool Part(const List<S, N, I, L>& list) {
+        lines_[list.count.tag] = c_.Line();
         if (version_ < list.since) {
             S::Absent(w_.state);
             return true;
@@ -360,6 +398,7 @@ public:
         if (!ReadRecord(c_, at, list.count, w_, w_, fits)) {
             return false;
         }
+        lines_[list.count.tag] = c_.Line();
         const std::int64_t count = w_.count;
         S::Prepare(w_.state, count);
         using Item = std::remove_cvref_t<decltype(*std::begin(S::Items(w_.state)))>;
