@@ -378,19 +378,7 @@ void Game::Record(const Command& command) {
         return;
     }
     snapshots_.push_back(SnapshotOf(s));
-    if (snapshots_.size() > kMostSnapshots) {
-        // Every second of the older ones goes, the start kept: the older a year, the farther
-        // apart its snapshots.
-        std::vector<Snapshot> thinned;
-        thinned.reserve(kMostSnapshots);
-        const std::size_t older = snapshots_.size() - kNewestKept;
-        for (std::size_t i = 0; i < snapshots_.size(); ++i) {
-            if (i >= older || i % 2 == 0) {
-                thinned.push_back(std::move(snapshots_[i]));
-            }
-        }
-        snapshots_ = std::move(thinned);
-    }
+    Thin();
 }
 
 ColonyState Game::Replay(const ColonyState& from, std::span<const Command> commands,
@@ -471,6 +459,8 @@ ColonyState Game::Replayed(std::size_t at) {
 }
 
 void Game::Thin() {
+    // Every second of the older ones goes, the start kept: the older a year, the farther apart
+    // its snapshots.
     while (snapshots_.size() > kMostSnapshots) {
         std::vector<Snapshot> thinned;
         thinned.reserve(kMostSnapshots);
