@@ -1,9 +1,10 @@
-// Saving and loading colonies of 1 000, 100 000 and 1 000 000 records, each beside plain write()
-// or read() and splitting into lines of the same bytes, measured in pairs in the same run; the
-// figure is the median of the pairs' ratios. The fsync is
-// left out of both and measured on its own. Budgets are checked after the run; a missed one
-// exits non-zero.
+// Saving and loading colonies of 1 000, 100 000 and 1 000 000 records, and loading one of
+// 10 000 years with its journal, each beside plain write() or read() and splitting into lines of
+// the same bytes, measured in pairs in the same run; the figure is the median of the pairs'
+// ratios. The fsync is left out of both and measured on its own. An undo and a return to a year
+// are timed in milliseconds. Budgets are checked after the run; a missed one exits non-zero.
 #include "budgets.h"
+#include "colony/game.h"
 #include "colony/savegame.h"
 #include "large_colony.h"
 #include "scripted_random.h"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include <chrono>
@@ -159,13 +161,12 @@ void BM_Save(benchmark::State& state) {
 BENCHMARK(BM_Save)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
-void BM_Load(benchmark::State& state) {
-    const auto records = static_cast<std::int32_t>(state.range(0));
-    World& w = WorldOf(records);
+// The load of `text` beside the plain read of its bytes, as the ratio `key` and its figure.
+void TimeLoad(benchmark::State& state, const std::string& text, const std::string& key) {
     const std::string file = BenchFile("saves_bench.load");
     {
         const int fd = OpenForWriting(file);
-        PlainWrite(fd, w.text);
+        PlainWrite(fd, text);
         ::close(fd);
     }
     NullView view;
@@ -206,13 +207,122 @@ void BM_Load(benchmark::State& state) {
     }
     const double ratio = MedianRatio(ratios);
     state.counters["read_ratio"] = ratio;
-    gRatios["load/" + std::to_string(records)] = ratio;
-    gFigures["load ms/" + std::to_string(records)] =
-        1000 * loadTotal / static_cast<double>(state.iterations());
+    gRatios["load/" + key] = ratio;
+    gFigures["load ms/" + key] = 1000 * loadTotal / static_cast<double>(state.iterations());
     ::unlink(file.c_str());
+}
+
+void BM_Load(benchmark::State& state) {
+    const auto records = static_cast<std::int32_t>(state.range(0));
+    TimeLoad(state, WorldOf(records).text, std::to_string(records));
 }
 BENCHMARK(BM_Load)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(
     benchmark::kMillisecond);
+
+// A colony of 10 000 years played through the game, its journal whole: what the journal costs the
+// file and the load.
+constexpr std::int32_t kJournalYears = 10000;
+
+const ColonyState& Played10000() {
+    static const ColonyState played = PlayedColony(kJournalYears, 20270103);
+    return played;
+}
+
+void BM_LoadJournal(benchmark::State& state) {
+    const ColonyState& played = Played10000();
+    static const std::string text = SaveText(played);
+    const std::string key = std::to_string(kJournalYears) + " years";
+    ColonyState bare = played;
+    bare.journal.founded = false; // the same colony with a journal that keeps no commands
+    const std::size_t without = SaveText(bare).size();
+    gFigures["file bytes/" + key] = static_cast<double>(text.size());
+    gFigures["file bytes without journal/" + key] = static_cast<double>(without);
+    gFigures["journal commands/" + key] = static_cast<double>(played.journal.commands.size());
+    gFigures["journal bytes per command"] = static_cast<double>(text.size() - without) /
+                                            static_cast<double>(played.journal.commands.size());
+    TimeLoad(state, text, key);
+}
+
+// The same colony without its commands: what its chronicle alone costs the load.
+void BM_LoadJournalBare(benchmark::State& state) {
+    ColonyState bare = Played10000();
+    bare.journal.founded = false;
+    TimeLoad(state, SaveText(bare), std::to_string(kJournalYears) + " years without journal");
+}
+BENCHMARK(BM_LoadJournalBare)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadJournal)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Going back through the journal, each replayed from the snapshots the game keeps in memory:
+// the mean of the timed runs in milliseconds, kept with the ratios for its budget.
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The undo that replays most: the last command before a snapshot is due, three year turns and
+// the browsing of the census after the last one.
+void BM_UndoLarge(benchmark::State& state) {
+    NullView view;
+    Pcg32Random random(7);
+    Game game(view, random);
+    game.Load(LargeColony(100000, 20261222));
+    for (int i = 0; i < 3; ++i) {
+        game.Run(Command::Of(Verb::PassYear));
+    }
+    game.Run(Command::Of(Verb::OpenCensus));
+    for (int i = 0; i < 58; ++i) {
+        game.Run(Command::Of(Verb::NextCensusRecord));
+    }
+    game.Run(Command::Of(Verb::CloseCensus));
+    const std::string played = SaveText(game.State());
+    double total = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const bool undone = game.Run(Command::Of(Verb::Undo)).ran;
+        const auto t1 = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        total += Milliseconds(t1 - t0);
+        if (!undone || !game.Run(Command::Of(Verb::Redo)).ran) {
+            state.SkipWithError("undo or redo refused");
+            break;
+        }
+    }
+    if (SaveText(game.State()) != played) {
+        state.SkipWithError("undo and redo did not give back the colony played");
+    }
+    gRatios["undo ms/100000"] = total / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_UndoLarge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Returns to years across a colony of 10 000 years, each followed (untimed) by the redo of all
+// that it took back.
+void BM_ReturnLong(benchmark::State& state) {
+    NullView view;
+    Pcg32Random random(7);
+    Game game(view, random);
+    game.Load(PlayedColony(10000, 20270103));
+    // The snapshots a loaded colony makes at its first going back.
+    game.Run(Command::Of(Verb::Undo));
+    game.Run(Command::Of(Verb::Redo));
+    constexpr std::array<std::int32_t, 6> kYears{100, 9999, 2500, 5000, 7777, 1};
+    double total = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::int32_t year = kYears[i++ % kYears.size()];
+        const auto t0 = Clock::now();
+        const bool returned = game.Run(Command::Return(year)).ran;
+        const auto t1 = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        total += Milliseconds(t1 - t0);
+        if (!returned || game.State().counters[CounterId::God] != year) {
+            state.SkipWithError("the return did not reach its year");
+            break;
+        }
+        while (game.Run(Command::Of(Verb::Redo)).ran) {
+        }
+    }
+    gRatios["return ms/10000 years"] = total / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ReturnLong)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
 
 // What the save's fsync adds, on its own: a plain write of the same bytes with and without it.
 void BM_Fsync(benchmark::State& state) {
@@ -245,11 +355,14 @@ int CheckBudgets() {
         {"load/1000", 4.0, "load, 1 000 records, times the plain read"},
         {"load/100000", 4.0, "load, 100 000 records, times the plain read"},
         {"load/1000000", 4.0, "load, 1 000 000 records, times the plain read"},
+        {"load/10000 years", 4.0, "load, 10 000 years of journal, times the plain read"},
+        {"undo ms/100000", 100.0, "undo, 100 000 records, milliseconds"},
+        {"return ms/10000 years", 100.0, "return to a year of 10 000, milliseconds"},
     };
     int missed = PrintBudgets(budgets, gRatios);
     std::printf("\nFigures:\n");
     for (const auto& [name, value] : gFigures) {
-        std::printf("  %-30s %10.2f\n", name.c_str(), value);
+        std::printf("  %-40s %12.2f\n", name.c_str(), value);
     }
     return missed == 0 ? 0 : 1;
 }

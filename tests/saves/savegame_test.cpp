@@ -3,7 +3,6 @@
 // either loaded to a sound state or refused, with no allocation beyond what its size justifies.
 //   OLMARA_ROUNDTRIP_GAMES=G   round-trips 8 states of each of G games (default 20)
 //   OLMARA_MUTATIONS=N   tries N mutated files (default 12000)
-//   OLMARA_WRITE_FIXTURE=FILE   writes the version-2 fixture anew
 #include "colony/consistency.h"
 #include "colony/save/checksum.h"
 #include "colony/save/read.h"
@@ -511,6 +510,8 @@ TEST(SaveGame, VersionOneFixtureLoadsWithItsOwnFiguresAndItsChronicleStartsThere
     expected.replace(0, std::string_view("olmara-colony 1").size(),
                      "olmara-colony " + std::to_string(kSaveVersion));
     expected += "chronicle 1\ny 1 16 1 13 0 0 0 0 6500 200 100 50 2 1 1 0 1 0\n";
+    // Its journal starts in the year loaded, with nothing to replay from.
+    expected += "journal 1 loaded 0 0 0 0 0 0\n";
     EXPECT_EQ(again, WithChecksum(expected));
     LoadResult reloaded = ReadSave(again);
     ASSERT_FALSE(reloaded.error) << reloaded.error->line << ": " << reloaded.error->reason;
@@ -522,8 +523,6 @@ TEST(SaveGame, VersionOneFixtureLoadsWithItsOwnFiguresAndItsChronicleStartsThere
     EXPECT_EQ(SaveText(third.State()), again);
 }
 
-// A file of version 2 with the chronicle of its two years, the founding and a year with a birth.
-//   OLMARA_WRITE_FIXTURE=FILE   writes it anew
 // Each damage of the fixture refused at its line, its reason word for word; the careful reading
 // alone refuses it alike.
 TEST(SaveGame, DamagedFilesAreRefusedInTheirOwnWords) {
@@ -536,10 +535,10 @@ TEST(SaveGame, DamagedFilesAreRefusedInTheirOwnWords) {
     }
 }
 
+// A file of version 2 with the chronicle of its two years, the founding and a year with a birth;
+// saved again, the same records in the current format, its journal starting in the year loaded.
+// The game writes version 3 now: the file stays as it was written.
 TEST(SaveGame, VersionTwoFixtureLoadsAsWritten) {
-    if (const char* out = std::getenv("OLMARA_WRITE_FIXTURE")) {
-        std::ofstream(out, std::ios::binary) << FixtureGame();
-    }
     const std::string text = FileText(kFixtureV2);
     LoadResult r = ReadSave(text);
     ASSERT_FALSE(r.error) << r.error->line << ": " << r.error->reason;
@@ -554,7 +553,11 @@ TEST(SaveGame, VersionTwoFixtureLoadsAsWritten) {
     ScriptedRandom random;
     Colony colony(view, random);
     colony.Restore(std::move(r.game.state));
-    EXPECT_EQ(SaveText(colony.State()), text);
+    std::string expected = Body(text);
+    expected.replace(0, std::string_view("olmara-colony 2").size(),
+                     "olmara-colony " + std::to_string(kSaveVersion));
+    expected += "journal 1 loaded 0 0 0 0 0 0\n";
+    EXPECT_EQ(SaveText(colony.State()), WithChecksum(expected));
 }
 
 const char* const kExtremes[] = {"0",
