@@ -179,16 +179,24 @@ test("a reload goes on where the page stopped, as a page that never stopped", as
   await straight.context().close();
 });
 
+// A kept colony's records, whatever the format's version: without its first line, its journal and
+// its checksum.
+function Records(text) {
+  return text.split("\n").slice(1).filter((l) => !/^(journal|j|crc32) /.test(l)).join("\n");
+}
+
 test("an open dialog or census is open again after a reload", async () => {
   for (const [name, text] of [["colony-v2.olmara", kDialogOpen], ["desktop-census.olmara", Fixture("desktop-census.olmara")]]) {
     const context = await session.browser.newContext();
     const page = await Open(context);
     await Import(page, name, text);
     assert.deepEqual(await Notices(page), [], name);
-    assert.equal(await Kept(page), text, `${name}: kept as the window wrote it`);
+    // A file of an earlier version is kept in the current one, its records as they were.
+    const kept = await Kept(page);
+    assert.equal(Records(kept), Records(text), `${name}: kept as the window wrote it`);
     assert.equal(await PlayEnabled(page), false, `${name}: the panel holds back the turn`);
     await Reload(page);
-    assert.equal(await Exported(page), text, `${name}: the same colony after the reload`);
+    assert.equal(await Exported(page), kept, `${name}: the same colony after the reload`);
     assert.equal(await PlayEnabled(page), false, `${name}: its panel still open`);
     assert.deepEqual(page.failures, []);
     await context.close();
