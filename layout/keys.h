@@ -19,10 +19,13 @@ enum class KeyDoes : std::uint8_t {
     PressCell,   // a press at the centre of the cursor's cell, as a click there
     Cancel,      // the chosen building or demolition given up, as the menu's own item
     PassYear,    // "Х О Д", from anywhere in the window
+    Undo,        // the last command taken back, from anywhere in the window
+    Redo,        // the command taken back given again
 };
 
 struct WindowKey {
-    // As Qt's QKeySequence spells it in its portable form: "F10", "Left", "Return", "Ctrl+Return".
+    // As Qt's QKeySequence spells it in its portable form: "F10", "Left", "Return", "Ctrl+Return",
+    // "Ctrl+Shift+Z".
     std::string_view key;
     KeyDoes does;
     // Which focus it needs: the map's keys act only while the map has the focus.
@@ -31,7 +34,7 @@ struct WindowKey {
     std::string_view name;
 };
 
-inline constexpr std::array<WindowKey, 10> kWindowKeys{{
+inline constexpr std::array<WindowKey, 13> kWindowKeys{{
     {"F10", KeyDoes::OpenMenus, false, OLMARA_TR("keys", "открыть меню")},
     {"Left", KeyDoes::CursorLeft, true, OLMARA_TR("keys", "выбрать клетку на карте")},
     {"Right", KeyDoes::CursorRight, true, {}},
@@ -42,6 +45,9 @@ inline constexpr std::array<WindowKey, 10> kWindowKeys{{
     {"Escape", KeyDoes::Cancel, false, OLMARA_TR("keys", "отменить выбранную команду")},
     {"Ctrl+Return", KeyDoes::PassYear, false, OLMARA_TR("keys", "прожить год (Х О Д)")},
     {"Ctrl+Enter", KeyDoes::PassYear, false, {}},
+    {"Ctrl+Z", KeyDoes::Undo, false, OLMARA_TR("keys", "отменить последнюю команду")},
+    {"Ctrl+Shift+Z", KeyDoes::Redo, false, OLMARA_TR("keys", "вернуть отменённую команду")},
+    {"Ctrl+Y", KeyDoes::Redo, false, {}},
 }};
 
 } // namespace olmara::layout

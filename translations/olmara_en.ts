@@ -803,6 +803,10 @@ of hunger</translation>
         <source>Не удалось сохранить таблицу в файл %1: %2. Прежний файл с этим именем, если он был, не тронут.</source>
         <translation>Could not save the table to the file %1: %2. An earlier file of that name, if there was one, is untouched.</translation>
     </message>
+    <message>
+        <source>Вернуться в этот год</source>
+        <translation>Return to this year</translation>
+    </message>
 </context>
 <context>
     <name>cmdline</name>
@@ -1937,6 +1941,14 @@ olmara --game %2</numerusform>
         <source>прожить год (Х О Д)</source>
         <translation>pass the year (T U R N)</translation>
     </message>
+    <message>
+        <source>отменить последнюю команду</source>
+        <translation>undo the last command</translation>
+    </message>
+    <message>
+        <source>вернуть отменённую команду</source>
+        <translation>redo the command undone</translation>
+    </message>
 </context>
 <context>
     <name>log</name>
@@ -2308,6 +2320,14 @@ olmara --game %2</numerusform>
     <message>
         <source>карта колонии</source>
         <translation>the colony&apos;s map</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Вернуть</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>
