@@ -59,6 +59,7 @@ class VirtualRows {
     this.widths = widths;
     this.sticky = sticky; // the first column stays in view when scrolled sideways
     this.scroller = Element("div", "rows", parent);
+    this.scroller.tabIndex = 0; // scrolled by the keys too
     this.header = Header(this.scroller, titles, widths, sticky); // its cells
     this.spacer = Element("div", "spacer", this.scroller);
     this.body = Element("div", "body", this.spacer);
@@ -75,6 +76,16 @@ class VirtualRows {
   }
   ScrollTo(row) {
     this.scroller.scrollTop = row * kRowHeight;
+    this.Draw();
+  }
+  // Scrolled as little as brings the row wholly into sight under the header.
+  Reveal(row) {
+    const top = this.spacer.offsetTop + row * kRowHeight;
+    const under = this.header[0].parentElement.offsetHeight;
+    if (top - under < this.scroller.scrollTop) this.scroller.scrollTop = top - under;
+    else if (top + kRowHeight > this.scroller.scrollTop + this.scroller.clientHeight) {
+      this.scroller.scrollTop = top + kRowHeight - this.scroller.clientHeight;
+    }
     this.Draw();
   }
   Draw() {
@@ -349,7 +360,7 @@ function MakeChronicle(module, colony, panel, redraw) {
       generation = chronicle.generation();
       columns.forEach((c) => { c.length = 0; });
       if (shown === kShown.Chosen) shown = kShown.All;
-      chosenYear = null; // a row of another colony's
+      chosenRow = null; // a row of another colony's
     }
     const from = years.length;
     const n = chronicle.years();
@@ -371,8 +382,8 @@ function MakeChronicle(module, colony, panel, redraw) {
     ShowHeadings();
   }
 
-  // --- the table, and the return to the year of a row chosen by a click, from its button or
-  // the row's own menu
+  // --- the table, and the return to the year of a row chosen by a click or the cursor's keys,
+  // from its button or the row's own menu
   const table = pageOf[1];
   table.classList.add("table");
   const returnBar = Element("div", "controls", table);
@@ -384,7 +395,8 @@ function MakeChronicle(module, colony, panel, redraw) {
   const menuReturn = Element("button", "", rowMenu, layout.returnToYear);
   menuReturn.id = "rowReturnToYear";
   menuReturn.setAttribute("role", "menuitem");
-  let chosenYear = null;
+  let chosenRow = null; // its index: the rows of a colony only grow
+  const ChosenYear = () => (chosenRow === null ? null : years.buffer[chosenRow]);
   const tableWidths = layout.columns.map((t) => Math.max(64, 7 * Math.max(...t.split("\n").map((s) => s.length)) + 16));
   const columnCount = layout.columns.length;
   const tableRows = new VirtualRows(table, layout.columns, tableWidths, (first, count) => {
@@ -396,31 +408,42 @@ function MakeChronicle(module, colony, panel, redraw) {
     return rows;
   }, true, (row, index) => {
     row.dataset.year = String(years.buffer[index]);
-    row.classList.toggle("chosen", years.buffer[index] === chosenYear);
+    row.classList.toggle("chosen", index === chosenRow);
   });
   let tableShown = -1;
   // The return offered for the chosen row's year while the game can go back to it.
   function ShowReturn() {
     const returnable = chronicle.returnable();
-    const can = chosenYear !== null && chosenYear >= returnable.first && chosenYear <= returnable.last;
+    const year = ChosenYear();
+    const can = year !== null && year >= returnable.first && year <= returnable.last;
     returnButton.disabled = !can;
     menuReturn.disabled = !can;
   }
   const RowAt = (event) => event.target.closest?.(".row");
-  function ChooseRow(row) {
-    chosenYear = Number(row.dataset.year);
-    tableRows.Draw();
+  // By the keys, scrolled into sight; a row the pointer is on is in sight.
+  function ChooseRow(index, byKeys = false) {
+    chosenRow = index;
+    if (byKeys) tableRows.Reveal(index);
+    else tableRows.Draw();
     ShowReturn();
   }
   tableRows.body.addEventListener("click", (event) => {
     const row = RowAt(event);
-    if (row) ChooseRow(row);
+    if (row) ChooseRow(Number(row.dataset.row));
   });
-  tableRows.body.addEventListener("contextmenu", (event) => {
-    const row = RowAt(event);
-    if (!row) return;
+  tableRows.scroller.addEventListener("keydown", (event) => {
+    const step = { ArrowDown: 1, ArrowUp: -1, PageDown: 20, PageUp: -20 }[event.key];
+    if (step === undefined || years.length === 0 || event.ctrlKey || event.altKey) return;
     event.preventDefault();
-    ChooseRow(row);
+    const from = chosenRow ?? (step > 0 ? -1 : years.length);
+    ChooseRow(Math.min(years.length - 1, Math.max(0, from + step)), true);
+  });
+  // The mouse's on a row, or the keyboard's menu key on the chosen one.
+  tableRows.scroller.addEventListener("contextmenu", (event) => {
+    const row = RowAt(event);
+    if (row) ChooseRow(Number(row.dataset.row));
+    else if (chosenRow === null) return;
+    event.preventDefault();
     const box = panel.getBoundingClientRect();
     rowMenu.style.left = `${event.clientX - box.left}px`;
     rowMenu.style.top = `${event.clientY - box.top}px`;
@@ -439,8 +462,8 @@ function MakeChronicle(module, colony, panel, redraw) {
   tableRows.scroller.addEventListener("scroll", CloseMenu);
   function ReturnToChosen() {
     CloseMenu();
-    if (chosenYear === null) return;
-    chronicle.returnTo(chosenYear);
+    if (ChosenYear() === null) return;
+    chronicle.returnTo(ChosenYear());
     redraw();
   }
   returnButton.addEventListener("click", ReturnToChosen);

@@ -179,16 +179,27 @@ test("a reload goes on where the page stopped, as a page that never stopped", as
   await straight.context().close();
 });
 
+// A file of an earlier version is kept as the game writes it now, as the window keeps it too.
+const Rewritten = (page, text) => page.evaluate((text) => {
+  const colony = new olmara.module.Colony("0");
+  colony.load(text);
+  const written = colony.saveFile().text;
+  colony.delete();
+  return written;
+}, text);
+
 test("an open dialog or census is open again after a reload", async () => {
   for (const [name, text] of [["colony-v2.olmara", kDialogOpen], ["desktop-census.olmara", Fixture("desktop-census.olmara")]]) {
     const context = await session.browser.newContext();
     const page = await Open(context);
     await Import(page, name, text);
     assert.deepEqual(await Notices(page), [], name);
-    assert.equal(await Kept(page), text, `${name}: kept as the window wrote it`);
+    const written = text.startsWith("olmara-colony 2\n") ? await Rewritten(page, text) : text;
+    assert.match(written, /^olmara-colony 3\n/);
+    assert.equal(await Kept(page), written, `${name}: kept as the window writes it`);
     assert.equal(await PlayEnabled(page), false, `${name}: the panel holds back the turn`);
     await Reload(page);
-    assert.equal(await Exported(page), text, `${name}: the same colony after the reload`);
+    assert.equal(await Exported(page), written, `${name}: the same colony after the reload`);
     assert.equal(await PlayEnabled(page), false, `${name}: its panel still open`);
     assert.deepEqual(page.failures, []);
     await context.close();
@@ -481,6 +492,46 @@ test("a lived colony is kept aside before a new one, a file or a colony kept asi
   assert.equal(await Kept(page, "colony-2.olmara"), null);
   await Reload(page);
   assert.deepEqual((await Asides(page)).map((r) => r.split(" ")[0]), ["colony-1.olmara", "colony-3.olmara"]);
+  assert.deepEqual(page.failures, []);
+  await context.close();
+});
+
+// Going back is kept as any command is, at once: a reload comes back to the colony it left, with
+// nothing to give again (what was taken back lives as long as the page). A return to a year
+// replaces the colony as a new one does: the one it leaves is kept aside first, told and listed.
+test("undo, redo and a return to a year are kept, and a return keeps the colony it leaves aside", async () => {
+  const context = await session.browser.newContext();
+  const page = await Seed31(context);
+  const [undo, redo] = ["Undo", "Redo"].map((verb) => `#backButtons > [data-gives="${verb}"]`);
+  const twoYears = await Kept(page);
+  await PassYears(page, 1);
+  await page.click(undo);
+  assert.equal(await Kept(page), twoYears, "the year taken back");
+  await Reload(page);
+  assert.equal(await Exported(page), twoYears);
+  assert.deepEqual([await page.isEnabled(undo), await page.isEnabled(redo)], [true, false]);
+  await page.keyboard.press("Control+z");
+  assert.notEqual(await Kept(page), twoYears);
+  await page.keyboard.press("Control+Shift+Z");
+  assert.equal(await Kept(page), twoYears, "taken back and given again");
+  await PassYears(page, 3);
+  const lived = await Kept(page);
+
+  await page.keyboard.press("F2");
+  await page.click("#chronicle .tab >> nth=1");
+  await page.click('#chronicle .table .row[data-year="2"]');
+  await page.click("#returnToYear");
+  await Settled(page);
+  assert.match(await Year(page), /^2 /);
+  assert.equal(await Kept(page), twoYears, "the colony as it was when its year 2 began");
+  assert.deepEqual(await Notices(page), [KeptAsideNotice("5 лет", "colony-1.olmara")]);
+  assert.equal((await Kept(page, "colony-1.olmara")).text, lived);
+  await Reload(page);
+  assert.equal(await Exported(page), twoYears);
+  assert.match((await Asides(page))[0], /^colony-1\.olmara — прожила 5 лет, /);
+  await page.click(AsideButton("colony-1.olmara", "open"));
+  await Settled(page);
+  assert.equal(await Kept(page), lived, "the colony left behind plays on");
   assert.deepEqual(page.failures, []);
   await context.close();
 });
