@@ -19,13 +19,12 @@ enum class KeyDoes : std::uint8_t {
     PressCell,   // a press at the centre of the cursor's cell, as a click there
     Cancel,      // the chosen building or demolition given up, as the menu's own item
     PassYear,    // "Х О Д", from anywhere in the window
-    Undo,        // the last command taken back, from anywhere in the window
+    Undo,        // the last command taken back, as the game allows it
     Redo,        // the command taken back given again
 };
 
 struct WindowKey {
-    // As Qt's QKeySequence spells it in its portable form: "F10", "Left", "Return", "Ctrl+Return",
-    // "Ctrl+Shift+Z".
+    // As Qt's QKeySequence spells it in its portable form: "F10", "Left", "Return", "Ctrl+Return".
     std::string_view key;
     KeyDoes does;
     // Which focus it needs: the map's keys act only while the map has the focus.
@@ -45,8 +44,8 @@ inline constexpr std::array<WindowKey, 13> kWindowKeys{{
     {"Escape", KeyDoes::Cancel, false, OLMARA_TR("keys", "отменить выбранную команду")},
     {"Ctrl+Return", KeyDoes::PassYear, false, OLMARA_TR("keys", "прожить год (Х О Д)")},
     {"Ctrl+Enter", KeyDoes::PassYear, false, {}},
-    {"Ctrl+Z", KeyDoes::Undo, false, OLMARA_TR("keys", "отменить последнюю команду")},
-    {"Ctrl+Shift+Z", KeyDoes::Redo, false, OLMARA_TR("keys", "вернуть отменённую команду")},
+    {"Ctrl+Z", KeyDoes::Undo, false, OLMARA_TR("keys", "отменить последнее действие")},
+    {"Ctrl+Shift+Z", KeyDoes::Redo, false, OLMARA_TR("keys", "вернуть отменённое действие")},
     {"Ctrl+Y", KeyDoes::Redo, false, {}},
 }};
 

@@ -1942,12 +1942,12 @@ olmara --game %2</numerusform>
         <translation>pass the year (T U R N)</translation>
     </message>
     <message>
-        <source>отменить последнюю команду</source>
-        <translation>undo the last command</translation>
+        <source>отменить последнее действие</source>
+        <translation>undo the last action</translation>
     </message>
     <message>
-        <source>вернуть отменённую команду</source>
-        <translation>redo the command undone</translation>
+        <source>вернуть отменённое действие</source>
+        <translation>redo the action undone</translation>
     </message>
 </context>
 <context>
