@@ -814,6 +814,10 @@ of hunger</translation>
         <source>Не удалось сохранить таблицу в файл %1: %2. Прежний файл с этим именем, если он был, не тронут.</source>
         <translation>Could not save the table to the file %1: %2. An earlier file of that name, if there was one, is untouched.</translation>
     </message>
+    <message>
+        <source>Вернуться в этот год</source>
+        <translation>Return to this year</translation>
+    </message>
 </context>
 <context>
     <name>cmdline</name>
@@ -1952,6 +1956,14 @@ olmara --game %2</numerusform>
         <source>%1, когда карта в фокусе (до неё доходят клавишей Tab)</source>
         <translation>%1, while the map has the focus (Tab takes it there)</translation>
     </message>
+    <message>
+        <source>отменить последнее действие</source>
+        <translation>undo the last action</translation>
+    </message>
+    <message>
+        <source>вернуть отменённое действие</source>
+        <translation>redo the action undone</translation>
+    </message>
 </context>
 <context>
     <name>log</name>
@@ -2323,6 +2335,14 @@ olmara --game %2</numerusform>
     <message>
         <source>карта колонии</source>
         <translation>the colony&apos;s map</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Вернуть</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,22 @@ private:
     bool first_ = true;
 };
 
+// The commands that a key of the window gives and no control does: going back through the
+// journal. The page gives them by their verbs' names.
+constexpr std::array<std::pair<olmara::layout::KeyDoes, colony::Verb>, 2> kKeyCommands{{
+    {olmara::layout::KeyDoes::Undo, colony::Verb::Undo},
+    {olmara::layout::KeyDoes::Redo, colony::Verb::Redo},
+}};
+
+std::string_view GivenBy(olmara::layout::KeyDoes does) {
+    for (const auto& [key, verb] : kKeyCommands) {
+        if (key == does) {
+            return colony::VerbName(verb);
+        }
+    }
+    return {};
+}
+
 // --- Kept colonies: the store the page writes to IndexedDB, and a kept text read back.
 
 // The colony's text, or why the game writes none.
@@ -201,8 +217,9 @@ std::string YearsLived(const std::string& text, int years) {
 
 // What the window shows, as one JSON text for the page's JSON.parse: the controls by name with
 // their text, enabling and visibility, the map's kinds column by column, the log's lines (null
-// while the memo keeps its laid-out text), the building the dialog pictures and the keys' texts.
-std::string ShownJson(const colony::WindowShown& shown) {
+// while the memo keeps its laid-out text), the building the dialog pictures, the keys' texts, and
+// by verb whether the game takes each command that only a key gives (kKeyCommands) now.
+std::string ShownJson(const colony::WindowShown& shown, const colony::ColonyState& state) {
     std::string json;
     JsonFields o(json);
     JsonFields controls = o.Object("controls");
@@ -222,6 +239,11 @@ std::string ShownJson(const colony::WindowShown& shown) {
     }
     o.Number("dialogPicture", shown.dialogPicture);
     o.Texts("keys", shown.keys);
+    JsonFields gives = o.Object("gives");
+    for (const auto& [key, verb] : kKeyCommands) {
+        gives.Bool(colony::VerbName(verb), colony::Allowed(state, colony::Command::Of(verb)));
+    }
+    gives.End();
     o.End();
     return json;
 }
@@ -250,6 +272,16 @@ public:
     }
     // A press on the map picture at pixel (x, y).
     void PressAt(int x, int y) { game_.Run(colony::PressAt(x, y)); }
+    // A command that a key gives and no control (kKeyCommands), by its verb's name; whether it
+    // ran. A name of another verb does nothing.
+    bool Give(const std::string& verb) {
+        for (const auto& [key, v] : kKeyCommands) {
+            if (colony::VerbName(v) == verb) {
+                return game_.Run(colony::Command::Of(v)).ran;
+            }
+        }
+        return false;
+    }
     // The keyboard's press of the map's cell: the one a click at its centre gives.
     void PressCell(int column, int row) { game_.Run(colony::PressOfCell({column, row})); }
     // What a screen reader says of the window, as one JSON text parsed: each cell of the map,
@@ -280,7 +312,7 @@ public:
     emscripten::val Shown() const {
         const std::size_t warnings = adviser_.Warnings().size();
         return emscripten::val::global("JSON").call<emscripten::val>(
-            "parse", ShownJson(colony::Shown(game_, warnings)));
+            "parse", ShownJson(colony::Shown(game_, warnings), game_.State()));
     }
     // How many error alerts the rules have asked for so far.
     int Alerts() const { return view_.Alerts(); }
@@ -558,6 +590,10 @@ const char* DoesName(layout::KeyDoes does) {
         return "cancel";
     case layout::KeyDoes::PassYear:
         return "passYear";
+    case layout::KeyDoes::Undo:
+        return "undo";
+    case layout::KeyDoes::Redo:
+        return "redo";
     }
     return "";
 }
@@ -597,30 +633,44 @@ std::string_view PressedBy(layout::KeyDoes does) {
     return {};
 }
 
-// The window's keys beside the mouse, in their table's order: the key as a browser names it and
-// whether Ctrl is held with it, what it does, whether it needs the map's focus, and the control
-// or menu item it presses.
+// A modifier held with a key, as Qt's portable form spells it first: whether it was.
+bool Held(std::string_view& key, std::string_view modifier) {
+    const bool held = key.starts_with(modifier);
+    if (held) {
+        key.remove_prefix(modifier.size());
+    }
+    return held;
+}
+
+// The window's keys beside the mouse, in their table's order: the key as a browser names it (a
+// letter in its small form) and whether Ctrl and Shift are held with it, what it does, whether
+// it needs the map's focus, the control or menu item it presses, the verb of the command it gives
+// where no control does (kKeyCommands), and the key as the desktop spells it.
 emscripten::val WindowKeys() {
-    constexpr std::string_view kCtrl = "Ctrl+";
     emscripten::val keys = emscripten::val::array();
     for (const layout::WindowKey& k : layout::kWindowKeys) {
         std::string_view key = k.key;
-        const bool ctrl = key.starts_with(kCtrl);
-        if (ctrl) {
-            key.remove_prefix(kCtrl.size());
-        }
+        const bool ctrl = Held(key, "Ctrl+");
+        const bool shift = Held(key, "Shift+");
+        std::string name(key);
         for (const auto& [qt, browser] : kBrowserKeys) {
             if (key == qt) {
-                key = browser;
+                name = browser;
                 break;
             }
         }
+        if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
+            name[0] = static_cast<char>(name[0] - 'A' + 'a');
+        }
         emscripten::val o = emscripten::val::object();
-        o.set("key", Text(key));
+        o.set("key", Text(name));
         o.set("ctrl", ctrl);
+        o.set("shift", shift);
         o.set("does", emscripten::val(DoesName(k.does)));
         o.set("onMap", k.onMap);
         o.set("presses", Text(PressedBy(k.does)));
+        o.set("gives", Text(GivenBy(k.does)));
+        o.set("spelt", Text(k.key));
         keys.call<void>("push", o);
     }
     return keys;
@@ -703,6 +753,7 @@ EMSCRIPTEN_BINDINGS(olmara) {
         .function("press", &WebColony::Press)
         .function("pressAt", &WebColony::PressAt)
         .function("pressCell", &WebColony::PressCell)
+        .function("give", &WebColony::Give)
         .function("spoken", &WebColony::Spoken)
         .function("shown", &WebColony::Shown)
         .function("alerts", &WebColony::Alerts)

@@ -119,6 +119,15 @@ std::string WebChronicle::SpanText(colony::Shown shown, int first, int last) con
     return colony::SpanText(shown, {first, last}, all, rows.empty());
 }
 
+emscripten::val WebChronicle::Returnable() const {
+    const colony::ReturnYears years = colony::ReturnableYears(game_.State());
+    return Span({years.first, years.last});
+}
+
+bool WebChronicle::ReturnTo(int year) {
+    return game_.Run(colony::Command::Return(year)).ran;
+}
+
 emscripten::val WebChronicle::TableRows(int first, int count) {
     const std::vector<colony::ChronicleRow>& rows = game_.Rules().History().Rows();
     const auto begin = static_cast<std::size_t>(std::clamp<int>(first, 0, Years()));
@@ -207,6 +216,7 @@ emscripten::val ChronicleLayout() {
     l.set("saveCsv", ChronicleWord(colony::kSaveCsv));
     l.set("csvFileName", ChronicleWord(colony::kCsvFileName));
     l.set("allYears", ChronicleWord(colony::kAllYears));
+    l.set("returnToYear", ChronicleWord(colony::kReturnToYear));
     l.set("lastYearsButton", colony::LastYearsButton());
     l.set("lastYears", colony::kLastYears);
     emscripten::val plots = emscripten::val::array();
@@ -272,6 +282,8 @@ EMSCRIPTEN_BINDINGS(olmara_chronicle) {
         .function("zoomed", &WebChronicle::Zoomed)
         .function("dragged", &WebChronicle::Dragged)
         .function("spanText", &WebChronicle::SpanText)
+        .function("returnable", &WebChronicle::Returnable)
+        .function("returnTo", &WebChronicle::ReturnTo)
         .function("tableRows", &WebChronicle::TableRows)
         .function("peopleSort", &WebChronicle::PeopleSort)
         .function("peopleFilter", &WebChronicle::PeopleFilter)

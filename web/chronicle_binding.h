@@ -44,6 +44,12 @@ public:
     emscripten::val Dragged(int first, int last, double dx, double width) const;
     std::string SpanText(colony::Shown shown, int first, int last) const;
 
+    // The years a row's return can go to now ({first, last}; first > last: none).
+    emscripten::val Returnable() const;
+    // The colony as it was when the year began, the one left behind kept aside first; whether it
+    // was, or it stayed as it was (refused, or not kept aside).
+    bool ReturnTo(int year);
+
     // `count` rows of the table from `first`, every column's figures, row after row.
     emscripten::val TableRows(int first, int count);
 

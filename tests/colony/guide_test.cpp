@@ -105,7 +105,7 @@ TEST(Guide, RussianStaysLetterForLetter) {
     for (const char ch : text) {
         digest = (digest ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
     }
-    EXPECT_EQ(digest, 14464964161530497660ULL) << text;
+    EXPECT_EQ(digest, 13813333149863600960ULL) << text;
 }
 
 TEST(Guide, GivesTheLodgesPriceInEachStore) {

@@ -1,6 +1,7 @@
-// Plays a scripted game of the page's tests (web/tests/scripted_game.txt) through the rules as
-// the desktop window gives its clicks, by the controls' rows, and prints the random play digest
-// of the end and the kept file's text. The page's tests play the same script by clicks and compare.
+// Plays a scripted game of the page's tests (web/tests/scripted_game.txt, going_back.txt) through
+// the rules as the desktop window gives its clicks, by the controls' rows, and its undo, redo and
+// returns to a year, and prints the random play digest of the end and the kept file's text. The
+// page's tests play the same script by clicks and keys and compare.
 //   olmara_script_player SCRIPT   prints "digest HEX", "alerts N", then the text
 #include "colony/game.h"
 #include "colony/random.h"
@@ -59,12 +60,20 @@ int main(int argc, char* argv[]) {
         std::string name;
         int x = 0;
         int y = 0;
+        // Going back has no control: the page gives it by a key, a button under the window or
+        // the chronicle's row, as the words after it say; the rules take the command alike.
+        const bool back = verb == "undo" || verb == "redo";
         const bool parsed = verb == "press"    ? static_cast<bool>(words >> x >> y)
                             : verb == "click"  ? static_cast<bool>(words >> name)
                             : verb == "choose" ? static_cast<bool>(words >> name >> name)
-                                               : false;
+                            : verb == "return" ? static_cast<bool>(words >> x)
+                                               : back;
         const std::optional<Command> command =
-            verb == "press" ? colony::PressAt(x, y) : colony::PressOf(name);
+            verb == "press"    ? colony::PressAt(x, y)
+            : verb == "undo"   ? Command::Of(colony::Verb::Undo)
+            : verb == "redo"   ? Command::Of(colony::Verb::Redo)
+            : verb == "return" ? Command::Return(x)
+                               : colony::PressOf(name);
         if (!game || !parsed || !command) {
             std::fprintf(stderr, "%s:%d: cannot play \"%s\"\n", argv[1], number, line.c_str());
             return 2;

@@ -7,10 +7,19 @@ import { OLMARA_TR, Tr } from "./language.mjs";
 
 const kMapName = OLMARA_TR("page", "карта колонии");
 
+// A key event's key as the table names it: a letter in its small form, by the letter it types
+// or, on a layout that types none of the Latin ones (a Russian one), by its place, as the
+// desktop's shortcuts take it.
+function KeyName(event) {
+  if (/^[a-z]$/i.test(event.key)) return event.key.toLowerCase();
+  return /^Key[A-Z]$/.test(event.code) && event.key.length === 1 ? event.code.slice(3).toLowerCase() : event.key;
+}
+
 // The table's key of a key event, of those that `fits` takes.
 function KeyOf(keys, event, fits = () => true) {
   const ctrl = event.ctrlKey || event.metaKey;
-  return keys.find((k) => k.key === event.key && k.ctrl === ctrl && !event.altKey && fits(k));
+  const key = KeyName(event);
+  return keys.find((k) => k.key === key && k.ctrl === ctrl && k.shift === event.shiftKey && !event.altKey && fits(k));
 }
 
 const Shown = (element) => element.checkVisibility();
@@ -170,6 +179,11 @@ export function AttachAccess(module, colony, { controls, bar, map, play }) {
     const onMap = grid.contains(event.target);
     const key = KeyOf(keys, event, (k) => onMap || !k.onMap);
     if (!key) return;
+    if (key.gives !== "") {
+      play.Give(key.gives);
+      event.preventDefault();
+      return;
+    }
     switch (key.does) {
       case "openMenus":
         openMenus();

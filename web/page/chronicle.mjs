@@ -51,13 +51,15 @@ class Column {
 }
 
 // A list that draws only the rows in sight: a spacer as high as every row, and the visible ones
-// placed over it. `cells(first, count)` gives their texts.
+// placed over it. `cells(first, count)` gives their texts; `mark(row, index)` marks a row drawn.
 class VirtualRows {
-  constructor(parent, titles, widths, cells, sticky) {
+  constructor(parent, titles, widths, cells, sticky, mark = () => {}) {
     this.cells = cells;
+    this.mark = mark;
     this.widths = widths;
     this.sticky = sticky; // the first column stays in view when scrolled sideways
     this.scroller = Element("div", "rows", parent);
+    this.scroller.tabIndex = 0; // scrolled by the keys too
     this.header = Header(this.scroller, titles, widths, sticky); // its cells
     this.spacer = Element("div", "spacer", this.scroller);
     this.body = Element("div", "body", this.spacer);
@@ -76,6 +78,16 @@ class VirtualRows {
     this.scroller.scrollTop = row * kRowHeight;
     this.Draw();
   }
+  // Scrolled as little as brings the row wholly into sight under the header.
+  Reveal(row) {
+    const top = this.spacer.offsetTop + row * kRowHeight;
+    const under = this.header[0].parentElement.offsetHeight;
+    if (top - under < this.scroller.scrollTop) this.scroller.scrollTop = top - under;
+    else if (top + kRowHeight > this.scroller.scrollTop + this.scroller.clientHeight) {
+      this.scroller.scrollTop = top + kRowHeight - this.scroller.clientHeight;
+    }
+    this.Draw();
+  }
   Draw() {
     // The header lies over the spacer's top.
     const first = Math.min(this.count, Math.floor(Math.max(0, this.scroller.scrollTop - this.header[0].parentElement.offsetHeight) / kRowHeight));
@@ -89,6 +101,7 @@ class VirtualRows {
         const cell = Element("span", c === 0 && this.sticky ? "cell sticky" : "cell", row, text);
         cell.style.width = `${this.widths[c]}px`;
       });
+      this.mark(row, first + i);
       return row;
     }));
   }
@@ -110,18 +123,19 @@ function Header(parent, titles, widths, sticky) {
 
 // The chronicle's panel. Its inside is made at the first opening, not while the page
 // starts: it follows the years from the module when it is open, so it loses none made before.
-export function AttachChronicle(module, colony) {
+// `redraw()` draws the window after a return to a year.
+export function AttachChronicle(module, colony, redraw) {
   const panel = Element("section", "", document.body);
   panel.id = "chronicle";
   panel.hidden = true;
   let made = null;
-  const Open = () => (made ??= MakeChronicle(module, colony, panel)).Open();
+  const Open = () => (made ??= MakeChronicle(module, colony, panel, redraw)).Open();
   colony.chronicle().onChange(() => made?.Follow());
   return { Open, panel };
 }
 
 // The inside of the chronicle's `panel`: `Follow()` after every command.
-function MakeChronicle(module, colony, panel) {
+function MakeChronicle(module, colony, panel, redraw) {
   const layout = module.chronicleLayout();
   const kShown = module.Shown; // which years the axis shows
   const chronicle = colony.chronicle();
@@ -346,6 +360,7 @@ function MakeChronicle(module, colony, panel) {
       generation = chronicle.generation();
       columns.forEach((c) => { c.length = 0; });
       if (shown === kShown.Chosen) shown = kShown.All;
+      chosenRow = null; // a row of another colony's
     }
     const from = years.length;
     const n = chronicle.years();
@@ -367,9 +382,21 @@ function MakeChronicle(module, colony, panel) {
     ShowHeadings();
   }
 
-  // --- the table
+  // --- the table, and the return to the year of a row chosen by a click or the cursor's keys,
+  // from its button or the row's own menu
   const table = pageOf[1];
   table.classList.add("table");
+  const returnBar = Element("div", "controls", table);
+  const returnButton = Element("button", "", returnBar, layout.returnToYear);
+  returnButton.id = "returnToYear";
+  const rowMenu = Element("div", "row-menu", panel);
+  rowMenu.setAttribute("role", "menu");
+  rowMenu.hidden = true;
+  const menuReturn = Element("button", "", rowMenu, layout.returnToYear);
+  menuReturn.id = "rowReturnToYear";
+  menuReturn.setAttribute("role", "menuitem");
+  let chosenRow = null; // its index: the rows of a colony only grow
+  const ChosenYear = () => (chosenRow === null ? null : years.buffer[chosenRow]);
   const tableWidths = layout.columns.map((t) => Math.max(64, 7 * Math.max(...t.split("\n").map((s) => s.length)) + 16));
   const columnCount = layout.columns.length;
   const tableRows = new VirtualRows(table, layout.columns, tableWidths, (first, count) => {
@@ -379,8 +406,68 @@ function MakeChronicle(module, colony, panel) {
       rows.push(Array.from(cells.subarray(r * columnCount, (r + 1) * columnCount), String));
     }
     return rows;
-  }, true);
+  }, true, (row, index) => {
+    row.dataset.year = String(years.buffer[index]);
+    row.classList.toggle("chosen", index === chosenRow);
+  });
   let tableShown = -1;
+  // The return offered for the chosen row's year while the game can go back to it.
+  function ShowReturn() {
+    const returnable = chronicle.returnable();
+    const year = ChosenYear();
+    const can = year !== null && year >= returnable.first && year <= returnable.last;
+    returnButton.disabled = !can;
+    menuReturn.disabled = !can;
+  }
+  const RowAt = (event) => event.target.closest?.(".row");
+  // By the keys, scrolled into sight; a row the pointer is on is in sight.
+  function ChooseRow(index, byKeys = false) {
+    chosenRow = index;
+    if (byKeys) tableRows.Reveal(index);
+    else tableRows.Draw();
+    ShowReturn();
+  }
+  tableRows.body.addEventListener("click", (event) => {
+    const row = RowAt(event);
+    if (row) ChooseRow(Number(row.dataset.row));
+  });
+  tableRows.scroller.addEventListener("keydown", (event) => {
+    const step = { ArrowDown: 1, ArrowUp: -1, PageDown: 20, PageUp: -20 }[event.key];
+    if (step === undefined || years.length === 0 || event.ctrlKey || event.altKey) return;
+    event.preventDefault();
+    const from = chosenRow ?? (step > 0 ? -1 : years.length);
+    ChooseRow(Math.min(years.length - 1, Math.max(0, from + step)), true);
+  });
+  // The mouse's on a row, or the keyboard's menu key on the chosen one.
+  tableRows.scroller.addEventListener("contextmenu", (event) => {
+    const row = RowAt(event);
+    if (row) ChooseRow(Number(row.dataset.row));
+    else if (chosenRow === null) return;
+    event.preventDefault();
+    const box = panel.getBoundingClientRect();
+    rowMenu.style.left = `${event.clientX - box.left}px`;
+    rowMenu.style.top = `${event.clientY - box.top}px`;
+    rowMenu.hidden = false;
+    menuReturn.focus();
+  });
+  const CloseMenu = () => { rowMenu.hidden = true; };
+  document.addEventListener("pointerdown", (event) => {
+    if (!rowMenu.contains(event.target)) CloseMenu();
+  });
+  rowMenu.addEventListener("keydown", (event) => {
+    if (event.key !== "Escape") return;
+    event.stopPropagation(); // closes the menu alone, as Escape in a desktop's menu
+    CloseMenu();
+  });
+  tableRows.scroller.addEventListener("scroll", CloseMenu);
+  function ReturnToChosen() {
+    CloseMenu();
+    if (ChosenYear() === null) return;
+    chronicle.returnTo(ChosenYear());
+    redraw();
+  }
+  returnButton.addEventListener("click", ReturnToChosen);
+  menuReturn.addEventListener("click", ReturnToChosen);
 
   // --- the people
   const people = pageOf[2];
@@ -445,6 +532,7 @@ function MakeChronicle(module, colony, panel) {
       if (tableShown < 0) tableRows.ScrollTo(years.length); // the latest years first in sight
       tableShown = years.length;
       tableRows.SetCount(years.length, true);
+      ShowReturn();
     } else {
       ShowPeople(false);
     }

@@ -7,6 +7,7 @@ import { OpenStore, UseCounting } from "./store.mjs";
 import { AttachChronicle } from "./chronicle.mjs";
 import { AttachGuideAndAdviser } from "./adviser.mjs";
 import { AttachAccess } from "./access.mjs";
+import { BackButtons } from "./back.mjs";
 import { ChosenLanguage, FetchCatalogue, LanguageLink, UseCatalogue } from "./language.mjs";
 import { FitPage, PanelButtons } from "./fit.mjs";
 
@@ -47,7 +48,8 @@ const controls = BuildWindow(windowLayout, module.layoutControls(),
 const seed = ChosenSeed();
 console.log(`seed ${seed}`);
 const colony = new module.Colony(seed, store);
-const chronicle = AttachChronicle(module, colony);
+let play = null;
+const chronicle = AttachChronicle(module, colony, () => play.Draw());
 
 const map = module.layoutMap();
 const beside = AttachGuideAndAdviser(module, colony, { pictures, map });
@@ -68,17 +70,22 @@ document.addEventListener("keydown", (event) => {
   event.preventDefault();
   opens[key.opens]();
 });
-let play = null;
 const menus = BuildMenus(module.layoutMenus(), document.getElementById("menubar"), (name) => play.Choose(name),
                          windowLayout.menu);
 const images = new Pictures((file) => module.picture(file)); // the module carries them
 PaintLegends(pictures, controls, images);
 await fontsLoading;
 let access = null;
-play = Play(colony, { controls, menus, pictures, images, map, drawn: () => { beside.Draw(); access?.Draw(); } });
+let back = null;
+play = Play(colony, { controls, menus, pictures, images, map, drawn: (shown) => {
+  beside.Draw();
+  access?.Draw();
+  back?.Draw(shown);
+} });
 access = AttachAccess(module, colony, { controls, bar: document.getElementById("menubar"), map, play });
 await store.Start(colony, () => play.Draw());
 const under = document.getElementById("store");
+back = BackButtons(module.layoutWindowKeys(), play, under);
 PanelButtons(keys, opens, under);
 frame.hidden = false;
 LanguageLink(language, frame);

@@ -429,7 +429,8 @@ function DrawMenu(element, { text, enabled, shown }) {
 
 // Plays `colony` in the window: a press on a control whose row gives a command is that press, a
 // press on the map picture its pixel; after each the window is drawn from what the binding says it
-// shows, and then `drawn()`. `Choose` takes the menus' choices; `Draw` draws it all. The controls
+// shows, and then `drawn(shown)` with that. `Choose` takes the menus' choices, `Give` the commands
+// that only keys give; `Draw` draws it all. The controls
 // that show the map, the log, the keys and the pictures are found by what their rows say they show.
 export function Play(colony, { controls, menus, pictures, images, map, drawn = () => {} }) {
   const showing = (what) => [...controls.values()].find((made) => made.control.shows === what);
@@ -475,11 +476,17 @@ export function Play(colony, { controls, menus, pictures, images, map, drawn = (
     if (now > alerts) Beep();
     alerts = now;
     document.body.dataset.alerts = String(alerts);
-    drawn();
+    drawn(shown);
   }
 
   function Choose(name) {
     colony.press(name);
+    Draw();
+  }
+
+  // A command that a key gives and no control of the window, by its verb's name.
+  function Give(verb) {
+    colony.give(verb);
     Draw();
   }
 
@@ -497,5 +504,5 @@ export function Play(colony, { controls, menus, pictures, images, map, drawn = (
     Draw();
   });
   picture.addEventListener("contextmenu", (event) => event.preventDefault());
-  return { Choose, Draw };
+  return { Choose, Give, Draw };
 }

@@ -187,6 +187,37 @@ test("the keys that go back go back, and the year's key works from anywhere", as
   await page.close();
 });
 
+// Undo and redo from anywhere in the page, by the letters' places where a Russian layout types
+// none of the Latin ones, as the desktop's shortcuts take them; with Alt, or without Ctrl, a
+// letter gives nothing.
+test("the keys of undo and redo work from anywhere, on a Russian layout too", async () => {
+  const { page, failures } = await OpenPage(session, kSeed);
+  const keys = new Keys(page);
+  await keys.choose("Game", "New");
+  const year = async () => Number.parseInt(await page.textContent("#God"), 10);
+  await keys.press("Control+Enter", 3);
+  await keys.tabTo("Memo1");
+  await keys.press("Control+z");
+  assert.equal(await year(), 2);
+  const typed = (key, code, shiftKey = false) => page.evaluate(([key, code, shiftKey]) => {
+    const event = { key, code, ctrlKey: true, shiftKey, bubbles: true, cancelable: true };
+    document.activeElement.dispatchEvent(new KeyboardEvent("keydown", event));
+  }, [key, code, shiftKey]);
+  await typed("я", "KeyZ");
+  assert.equal(await year(), 1, "Ctrl+я");
+  await typed("Я", "KeyZ", true);
+  assert.equal(await year(), 2, "Ctrl+Shift+Я");
+  await keys.tabTo(null);
+  await typed("н", "KeyY");
+  assert.equal(await year(), 3, "Ctrl+н, on the map");
+  await keys.press("Control+Alt+z");
+  await keys.press("z");
+  await keys.press("Shift+Z");
+  assert.equal(await year(), 3);
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
 // Run in the page: the counters' controls, each with the name it should be read by, what it
 // counts and its value (a counter without a hint says what it counts in its text).
 function CounterNames() {
@@ -285,12 +316,22 @@ async function Audit(page) {
 
 test("axe-core finds nothing serious in any state of the window", async () => {
   const { page, failures } = await OpenPage(session, kSeed);
-  const states = [["before a colony", []], ["in play", [["#Game", "#New"]]], ["a menu open", [["#Stroyka"]]],
-                  ["the dialog open", [["#Stroyka"], [78, 47]]], ["the census open", [["#Button1", "#N2"]]]];
+  // A year taken back leaves only its redo to give; the chronicle's table opened on a row's menu.
+  const rowMenu = async () => {
+    await page.keyboard.press("F2");
+    await page.click("#chronicle .tab >> nth=1");
+    await page.click('#chronicle .table .row[data-year="0"]', { button: "right" });
+  };
+  const states = [["before a colony", []], ["in play", [["#Game", "#New"]]],
+                  ["a year taken back", [["#Button5", '#backButtons > [data-gives="Undo"]']]],
+                  ["a menu open", [["#Stroyka"]]],
+                  ["the dialog open", [["#Stroyka"], [78, 47]]], ["the census open", [["#Button1", "#N2"]]],
+                  ["a row's menu in the chronicle", [["#ok"], rowMenu]]];
   const found = [];
   for (const [state, clicks] of states) {
     for (const click of clicks) {
-      if (typeof click[0] === "number") await page.click("#Image3", { position: { x: click[0], y: click[1] } });
+      if (typeof click === "function") await click();
+      else if (typeof click[0] === "number") await page.click("#Image3", { position: { x: click[0], y: click[1] } });
       else for (const selector of click) await page.click(selector);
     }
     for (const finding of await Audit(page)) found.push(`${state}: ${finding}`);

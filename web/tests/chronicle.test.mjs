@@ -12,6 +12,8 @@ import { GrowColony, NewColony, OpenChronicle } from "./chronicle_support.mjs";
 // The desktop's file of seed 77, a new colony and 40 years (tests/window/chronicle_test.cpp).
 const kDesktopCsv = readFileSync(new URL("fixtures/chronicle-seed77-40.csv", import.meta.url));
 const kCsvRows = kDesktopCsv.toString("utf8").trimEnd().split("\n").map((line) => line.split(","));
+// A colony of year 1 kept before files kept a journal.
+const kVersion2 = readFileSync(new URL("../../tests/saves/fixtures/colony-v2.olmara", import.meta.url), "utf8");
 
 let session;
 
@@ -251,6 +253,53 @@ test("the people follow the real game's turns", async () => {
   assert.match(await page.textContent("#peopleCounts"), new RegExp(`· в списке: ${living}$`));
   const drawn = await DrawnRows(page, "people");
   assert.ok(drawn.length > 0 && drawn.every((r) => r[6] === "живой человек"));
+  assert.deepEqual(failures, []);
+  await page.close();
+});
+
+// The table's rows chosen by the pointer or the cursor's keys; the return offered for a year the
+// game can go back to, from the button or the row's menu, and then the chronicle cut at that year.
+test("a row's year is returned to from the table's button or its menu, and the chronicle ends there", async () => {
+  const { page, failures } = await OpenPage(session, "?seed=77");
+  await NewColony(page);
+  await PassYears(page, 10);
+  await OpenChronicle(page);
+  await Tab(page, 1);
+  const row = (year) => `#chronicle .table .row[data-year="${year}"]`;
+  const chosen = () => page.$$eval("#chronicle .table .row.chosen", (rows) => rows.map((r) => r.dataset.year));
+  assert.equal(await page.isDisabled("#returnToYear"), true, "no row chosen");
+  await page.click(row(4));
+  assert.deepEqual(await chosen(), ["4"]);
+  assert.equal(await page.isEnabled("#returnToYear"), true);
+  await page.focus("#chronicle .table .rows");
+  await page.keyboard.press("ArrowUp");
+  await page.keyboard.press("ArrowUp");
+  await page.keyboard.press("ArrowDown");
+  assert.deepEqual(await chosen(), ["3"]);
+  await page.click("#returnToYear");
+  assert.match(await page.textContent("#God"), /^3 /);
+  assert.deepEqual((await DrawnRows(page, "table")).map((r) => r[0]), ["0", "1", "2", "3"]);
+  assert.deepEqual(await chosen(), [], "the rows are another colony's");
+  assert.equal(await page.isDisabled("#returnToYear"), true);
+
+  await page.click(row(1), { button: "right" });
+  assert.equal(await page.isVisible("#rowReturnToYear"), true);
+  await page.keyboard.press("Escape");
+  assert.equal(await page.isVisible("#rowReturnToYear"), false, "Escape closes the menu");
+  await page.click(row(1), { button: "right" });
+  await page.click("#rowReturnToYear");
+  assert.equal(await page.isVisible("#rowReturnToYear"), false);
+  assert.deepEqual((await DrawnRows(page, "table")).map((r) => r[0]), ["0", "1"]);
+  await Tab(page, 0);
+  assert.equal((await Span(page)).text, "Все годы: 0–1. Колесо мыши — масштаб, перетаскивание — сдвиг.");
+
+  // A colony of a file without a journal goes no further back than the year it was opened in.
+  await page.evaluate((text) => olmara.colony.open(text), kVersion2);
+  await Tab(page, 1);
+  await page.click(row(0));
+  assert.equal(await page.isDisabled("#returnToYear"), true, "a year before the file was opened");
+  await page.click(row(1), { button: "right" });
+  assert.equal(await page.isEnabled("#rowReturnToYear"), true, "the year it was opened in");
   assert.deepEqual(failures, []);
   await page.close();
 });

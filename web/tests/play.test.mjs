@@ -14,6 +14,7 @@ import { ControlFaults, OpenPage, StartBrowser } from "./browser.mjs";
 import { ComparePictures } from "./pixels.mjs";
 
 const kScript = new URL("scripted_game.txt", import.meta.url);
+const kGoingBack = new URL("going_back.txt", import.meta.url);
 
 let session;
 
@@ -26,15 +27,35 @@ after(async () => {
 });
 
 // The script's lines as [verb, ...arguments], without its comments.
-function ScriptLines() {
-  return readFileSync(kScript, "utf8").split("\n").map((line) => line.trim().split(/\s+/))
+function ScriptLines(script = kScript) {
+  return readFileSync(script, "utf8").split("\n").map((line) => line.trim().split(/\s+/))
     .filter(([verb]) => verb !== "" && !verb.startsWith("#"));
 }
 
 // One click as a player gives it: a menu opened and its item chosen, a button, or a press on the
-// map picture at its pixel. A disabled button is clicked all the same: it takes no click.
+// map picture at its pixel; going back by a key, the button under the window, or the chronicle's
+// row, its panel closed after. A disabled button is clicked all the same: it takes no click.
 async function Click(page, [verb, a, b]) {
   switch (verb) {
+    case "undo":
+    case "redo":
+      if (a === "button") await page.click(`#backButtons > [data-gives="${verb === "undo" ? "Undo" : "Redo"}"]`, { force: true });
+      else await page.keyboard.press(a);
+      return;
+    case "return": {
+      await page.keyboard.press("F2");
+      await page.click("#chronicle .tab >> nth=1");
+      const row = `#chronicle .table .row[data-year="${a}"]`;
+      if (b === "menu") {
+        await page.click(row, { button: "right" });
+        await page.click("#rowReturnToYear");
+      } else {
+        await page.click(row);
+        await page.click("#returnToYear");
+      }
+      await page.click("#chronicle .close");
+      return;
+    }
     case "choose":
       await page.click(`#${a}`);
       if (b !== a) await page.click(`#${b}`);
@@ -52,8 +73,8 @@ async function Click(page, [verb, a, b]) {
 // Opens the page on the script's seed and plays it up to its `picture` line `until`, or to its end;
 // `step(page, line)` once it is open and after each click.
 // `query` adds to the address (as "&lang=en").
-async function PlayScript(until, step = async () => {}, query = "") {
-  const lines = ScriptLines();
+async function PlayScript(until, step = async () => {}, query = "", script = kScript) {
+  const lines = ScriptLines(script);
   const [verb, seed] = lines[0];
   assert.equal(verb, "seed");
   const opened = await OpenPage(session, `?seed=${seed}${query}`);
@@ -210,6 +231,34 @@ for (const [language, query] of [["Russian", ""], ["English", "&lang=en"]]) {
     await page.close();
   });
 }
+
+// Going back played by keys, the buttons under the window and the chronicle's rows: after each
+// line the window and the going-back buttons as the binding says they are (a return draws the
+// window again), and the end as the desktop's rules end the same commands, byte for byte.
+test("undo, redo and the returns to a year end in the page as the desktop's rules end them", async () => {
+  const native = execFileSync(process.env.OLMARA_WEB_SCRIPT_PLAYER, [kGoingBack.pathname], { encoding: "utf8" });
+  const [, digest, text] = native.match(/^digest ([0-9a-f]{16})\nalerts [0-9]+\n(.*)$/s);
+  const steps = [];
+  const { page, failures } = await PlayScript(null, async (page, line) => {
+    const faults = await page.evaluate(() => {
+      const { gives } = olmara.colony.shown();
+      return [...document.querySelectorAll("#backButtons > button")]
+        .filter((b) => b.disabled === gives[b.dataset.gives])
+        .map((b) => `${b.dataset.gives} ${b.disabled ? "disabled" : "enabled"}`);
+    });
+    faults.push(...await page.evaluate(ShownFaults));
+    if (faults.length > 0) steps.push(`after "${line.join(" ")}": ${faults.join("; ")}`);
+  }, "", kGoingBack);
+  assert.deepEqual(steps, []);
+  const kept = await page.evaluate(() => {
+    const text = olmara.colony.saveFile().text;
+    return { text, digest: olmara.module.playDigestOf(text) };
+  });
+  assert.equal(kept.digest, digest);
+  assert.equal(kept.text, text);
+  assert.deepEqual(failures, []);
+  await page.close();
+});
 
 // Run in the page (page.evaluate(RussianTexts)): every text of the window, its hints and its menus
 // that has a Cyrillic letter, as "where: text".

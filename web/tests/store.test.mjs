@@ -497,6 +497,46 @@ test("a lived colony is kept aside before a new one, a file or a colony kept asi
   await context.close();
 });
 
+// Going back is kept as any command is, at once: a reload comes back to the colony it left, with
+// nothing to give again (what was taken back lives as long as the page). A return to a year
+// replaces the colony as a new one does: the one it leaves is kept aside first, told and listed.
+test("undo, redo and a return to a year are kept, and a return keeps the colony it leaves aside", async () => {
+  const context = await session.browser.newContext();
+  const page = await Seed31(context);
+  const [undo, redo] = ["Undo", "Redo"].map((verb) => `#backButtons > [data-gives="${verb}"]`);
+  const twoYears = await Kept(page);
+  await PassYears(page, 1);
+  await page.click(undo);
+  assert.equal(await Kept(page), twoYears, "the year taken back");
+  await Reload(page);
+  assert.equal(await Exported(page), twoYears);
+  assert.deepEqual([await page.isEnabled(undo), await page.isEnabled(redo)], [true, false]);
+  await page.keyboard.press("Control+z");
+  assert.notEqual(await Kept(page), twoYears);
+  await page.keyboard.press("Control+Shift+Z");
+  assert.equal(await Kept(page), twoYears, "taken back and given again");
+  await PassYears(page, 3);
+  const lived = await Kept(page);
+
+  await page.keyboard.press("F2");
+  await page.click("#chronicle .tab >> nth=1");
+  await page.click('#chronicle .table .row[data-year="2"]');
+  await page.click("#returnToYear");
+  await Settled(page);
+  assert.match(await Year(page), /^2 /);
+  assert.equal(await Kept(page), twoYears, "the colony as it was when its year 2 began");
+  assert.deepEqual(await Notices(page), [KeptAsideNotice("5 лет", "colony-1.olmara")]);
+  assert.equal((await Kept(page, "colony-1.olmara")).text, lived);
+  await Reload(page);
+  assert.equal(await Exported(page), twoYears);
+  assert.match((await Asides(page))[0], /^colony-1\.olmara — прожила 5 лет, /);
+  await page.click(AsideButton("colony-1.olmara", "open"));
+  await Settled(page);
+  assert.equal(await Kept(page), lived, "the colony left behind plays on");
+  assert.deepEqual(page.failures, []);
+  await context.close();
+});
+
 // The colony kept aside and the one that replaces it land in one transaction: a storage that
 // fails it keeps the old colony as the kept one, and the next command lands both.
 test("a colony kept aside lands with the one that replaced it, or neither does", async () => {
