@@ -207,7 +207,12 @@ ReturnYears ReturnableYears(const ColonyState& state) {
     if (!state.GameStarted() || state.journal.startYear < 0) {
         return {};
     }
-    return {state.journal.startYear, state.counters[CounterId::God]};
+    // The colony's own year only once something was given in it: a return there with nothing to
+    // take back would change nothing but keep one more copy of the colony aside.
+    const std::vector<Command>& given = state.journal.commands;
+    const bool givenThisYear = !given.empty() && given.back().verb != Verb::PassYear;
+    const std::int32_t year = state.counters[CounterId::God];
+    return {state.journal.startYear, givenThisYear ? year : year - 1};
 }
 
 char JournalLetter(Verb verb) {

@@ -43,8 +43,8 @@ struct Enabling {
 };
 Enabling Enabled(const ColonyState& state);
 
-// The years a return can go to now, the colony's own year last; an empty range (first > last)
-// before the first colony. A return to the colony's year takes back the commands given in it.
+// The years a return can go to now, the colony's own year last once a command was given in it
+// (a return there takes those back); an empty range (first > last) before the first colony.
 struct ReturnYears {
     std::int32_t first = 0;
     std::int32_t last = -1;

@@ -155,11 +155,12 @@ struct GuardRow {
 };
 
 // New, build, demolish, cancel, press, year, off, on, Ок!, census, <<<, >>>, ok, leave, undo,
-// redo, return to year 0. Going back needs a command since the journal's start; a colony loaded
-// in its last year starts its journal there.
+// redo, return to year 0. Going back needs a command since the journal's start (a colony just
+// founded has nothing to take back, in its year 0 or by undo); a colony loaded in its last year
+// starts its journal there.
 const GuardRow kGuards[] = {
     {"BeforeFirstColony", Situation::BeforeFirstColony, "ynnnynnnnnnnnynnn"},
-    {"InPlay", Situation::InPlay, "yyyyyynnnynnnynny"},
+    {"InPlay", Situation::InPlay, "yyyyyynnnynnnynnn"},
     {"DialogOnField", Situation::DialogOnField, "nnnnnnyyynnnnyyny"},
     {"DialogOnHouse", Situation::DialogOnHouse, "nnnnnnnnynnnnyyny"},
     {"Census", Situation::Census, "nnnnnnnnnnyyyyyny"},

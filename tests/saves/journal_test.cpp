@@ -141,9 +141,16 @@ TEST(Journal, AReturnToAYearIsTheFileKeptWhenThatYearBegan) {
         const std::string played = game.Save();
         const std::int32_t last = game.Rules().State().counters[CounterId::God];
         ASSERT_GE(last, 3) << "seed " << seed;
+        const std::vector<Command>& given = game.Rules().State().journal.commands;
+        const bool givenInLast = given.back().verb != Verb::PassYear;
         for (const std::int32_t year : {last - 1, last / 2, 0, last}) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", year " + std::to_string(year));
-            ASSERT_EQ(ReturnableYears(game.Rules().State()).Holds(year), year <= last);
+            const bool returnable = year < last || givenInLast;
+            ASSERT_EQ(ReturnableYears(game.Rules().State()).Holds(year), returnable);
+            if (!returnable) {
+                EXPECT_FALSE(game.Give(Command::Return(year)).ran);
+                continue;
+            }
             ASSERT_TRUE(game.Give(Command::Return(year)).ran);
             EXPECT_EQ(game.Save(), yearKept.at(year));
             EXPECT_EQ(game.Rules().History().Last().year, year);
@@ -192,6 +199,10 @@ TEST(Journal, AReturnKeepsTheColonyLeftBehindAsideFirst) {
     EXPECT_TRUE(outcome.replaced);
     EXPECT_EQ(store.aside, std::vector<std::string>{lived});
     EXPECT_EQ(game.State().counters[CounterId::God], 1);
+    // Back where year 1 began, a return to it has nothing to take back: it keeps no second copy.
+    EXPECT_FALSE(ReturnableYears(game.State()).Holds(1));
+    EXPECT_FALSE(game.Run(Command::Return(1)).ran);
+    EXPECT_EQ(store.aside.size(), 1U);
     // Undo goes back one command, and keeps nothing aside.
     EXPECT_TRUE(game.Run(Command::Of(Verb::Undo)).ran);
     EXPECT_EQ(game.State().counters[CounterId::God], 0);
