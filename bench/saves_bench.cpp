@@ -1,4 +1,5 @@
-// Saving and loading colonies of 1 000, 100 000 and 1 000 000 records, each beside plain write()
+// Saving and loading colonies of 1 000, 100 000 and 1 000 000 records, and loading one of
+// 10 000 years with its journal, each beside plain write()
 // or read() and splitting into lines of the same bytes, measured in pairs in the same run; the
 // figure is the median of the pairs' ratios. The fsync is
 // left out of both and measured on its own. Budgets are checked after the run; a missed one
@@ -159,13 +160,12 @@ void BM_Save(benchmark::State& state) {
 BENCHMARK(BM_Save)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
-void BM_Load(benchmark::State& state) {
-    const auto records = static_cast<std::int32_t>(state.range(0));
-    World& w = WorldOf(records);
+// The load of `text` beside the plain read of its bytes, as the ratio `key` and its figure.
+void TimeLoad(benchmark::State& state, const std::string& text, const std::string& key) {
     const std::string file = BenchFile("saves_bench.load");
     {
         const int fd = OpenForWriting(file);
-        PlainWrite(fd, w.text);
+        PlainWrite(fd, text);
         ::close(fd);
     }
     NullView view;
@@ -206,13 +206,37 @@ void BM_Load(benchmark::State& state) {
     }
     const double ratio = MedianRatio(ratios);
     state.counters["read_ratio"] = ratio;
-    gRatios["load/" + std::to_string(records)] = ratio;
-    gFigures["load ms/" + std::to_string(records)] =
-        1000 * loadTotal / static_cast<double>(state.iterations());
+    gRatios["load/" + key] = ratio;
+    gFigures["load ms/" + key] = 1000 * loadTotal / static_cast<double>(state.iterations());
     ::unlink(file.c_str());
+}
+
+void BM_Load(benchmark::State& state) {
+    const auto records = static_cast<std::int32_t>(state.range(0));
+    TimeLoad(state, WorldOf(records).text, std::to_string(records));
 }
 BENCHMARK(BM_Load)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(
     benchmark::kMillisecond);
+
+// A colony of 10 000 years played through the game, its journal whole: what the journal costs the
+// file and the load.
+constexpr std::int32_t kJournalYears = 10000;
+
+void BM_LoadJournal(benchmark::State& state) {
+    static const ColonyState played = PlayedColony(kJournalYears, 20270103);
+    static const std::string text = SaveText(played);
+    const std::string key = std::to_string(kJournalYears) + " years";
+    ColonyState bare = played;
+    bare.journal.founded = false; // the same colony with a journal that keeps no commands
+    const std::size_t without = SaveText(bare).size();
+    gFigures["file bytes/" + key] = static_cast<double>(text.size());
+    gFigures["file bytes without journal/" + key] = static_cast<double>(without);
+    gFigures["journal commands/" + key] = static_cast<double>(played.journal.commands.size());
+    gFigures["journal bytes per command"] = static_cast<double>(text.size() - without) /
+                                            static_cast<double>(played.journal.commands.size());
+    TimeLoad(state, text, key);
+}
+BENCHMARK(BM_LoadJournal)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What the save's fsync adds, on its own: a plain write of the same bytes with and without it.
 void BM_Fsync(benchmark::State& state) {
@@ -245,11 +269,12 @@ int CheckBudgets() {
         {"load/1000", 4.0, "load, 1 000 records, times the plain read"},
         {"load/100000", 4.0, "load, 100 000 records, times the plain read"},
         {"load/1000000", 4.0, "load, 1 000 000 records, times the plain read"},
+        {"load/10000 years", 4.0, "load, 10 000 years of journal, times the plain read"},
     };
     int missed = PrintBudgets(budgets, gRatios);
     std::printf("\nFigures:\n");
     for (const auto& [name, value] : gFigures) {
-        std::printf("  %-30s %10.2f\n", name.c_str(), value);
+        std::printf("  %-40s %12.2f\n", name.c_str(), value);
     }
     return missed == 0 ? 0 : 1;
 }

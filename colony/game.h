@@ -2,47 +2,33 @@
 // enabling first, runs the rule, tells its listeners (the chronicle, the adviser) and keeps the
 // game at the save points. A front end gives the game its view and its random numbers, turns
 // input into commands and draws the state and the view requests.
+//
+// Going back. Every command that ran is kept in the state's journal (ColonyState::journal), and
+// three verbs go back through it, run by Run like any other, each a save point:
+//   Verb::Undo          takes back the last command            gate: Enabling::undo
+//   Verb::Redo          gives again the last one taken back,   gate: Enabling::redo
+//                       until a new command is given
+//   Verb::ReturnToYear  the colony as it was when year         gate: ReturnableYears(state)
+//                       Command::x began, its chronicle cut         .Holds(year)
+//                       there (Command::Return(year))
+// A return replaces the colony as a new one does: KeepsAsideBefore says so, and the store keeps
+// the colony left behind aside first (GameStore::KeepAside), a refusal leaving it as it was.
+// After any of the three, Outcome::replaced is set and the listeners are told ColonyReplaced: the
+// front end draws the whole state again. Whether a kept file replays to itself: verify.h.
 #pragma once
 
 #include "colony.h"
+#include "command.h"
 #include "random.h"
 #include "state.h"
 #include "view.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace colony {
-
-enum class Verb : std::uint8_t {
-    NewColony,
-    ChooseBuilding, // Command::kind: the kind to build
-    ChooseDemolish,
-    CancelCommand,
-    PressMap, // Command::x, Command::y: the picture pixel pressed
-    PassYear,
-    TakeWorkerOff,
-    PutWorkerOn,
-    ConfirmDialog,
-    OpenCensus,
-    PreviousCensusRecord,
-    NextCensusRecord,
-    CloseCensus,
-    Leave, // the player leaves the game: nothing changes, the game is kept
-};
-inline constexpr int kVerbCount = 14;
-
-struct Command {
-    Verb verb = Verb::Leave;
-    Kind kind = bkNone;
-    int x = 0;
-    int y = 0;
-    bool operator==(const Command&) const = default;
-
-    static constexpr Command Of(Verb verb) { return Command{verb, bkNone, 0, 0}; }
-    static constexpr Command Build(Kind kind) { return Command{Verb::ChooseBuilding, kind, 0, 0}; }
-    static constexpr Command Press(int x, int y) { return Command{Verb::PressMap, bkNone, x, y}; }
-};
 
 // Which commands the player can give now, as the window shows them.
 struct Enabling {
@@ -51,9 +37,20 @@ struct Enabling {
     bool buildMenu = false; // the building commands, demolish and cancel
     bool census = false;    // opening the census
     bool arrows = false;    // taking workers off and putting them on, in the building dialog
+    bool undo = false;      // the journal has a command to take back
+    bool redo = false;      // a command taken back can be given again
     bool operator==(const Enabling&) const = default;
 };
 Enabling Enabled(const ColonyState& state);
+
+// The years a return can go to now, the colony's own year last; an empty range (first > last)
+// before the first colony. A return to the colony's year takes back the commands given in it.
+struct ReturnYears {
+    std::int32_t first = 0;
+    std::int32_t last = -1;
+    bool Holds(std::int32_t year) const { return year >= first && year <= last; }
+};
+ReturnYears ReturnableYears(const ColonyState& state);
 
 // Whether a command can run in this state: its control is enabled and, for the controls of a
 // panel, that panel is open. A map press under an open panel is refused, as are the buttons of
@@ -72,7 +69,8 @@ std::string_view VerbName(Verb verb);
 // its place: the store keeps it aside first.
 inline constexpr std::int32_t kYearsKeptAside = 1;
 bool LivedToKeepAside(const ColonyState& state);
-// Whether the store keeps the colony aside before the command runs.
+// Whether the store keeps the colony aside before the command runs: before a new colony, and
+// before a return to a year, which replaces the colony as a new one does.
 bool KeepsAsideBefore(const ColonyState& state, const Command& command);
 
 // What a command did.
@@ -84,6 +82,9 @@ struct Outcome {
     // let go by a building a press pulled down. A year and a new colony are told on their own
     // (GameListener::YearAdded, ColonyReplaced).
     bool colonistsChanged = false;
+    // Undo, redo or a return put another state in place of the colony: the listeners are told
+    // (GameListener::ColonyReplaced) and the front end draws it from the state.
+    bool replaced = false;
 };
 
 // When a store keeps the game. A file written whole is kept at the save points; a store that
@@ -118,6 +119,16 @@ public:
 
 class Game {
 public:
+    // Told of each command a replay gives: its index, whether it ran, the state after it; false
+    // stops the replay.
+    using ReplayStep = std::function<bool(std::size_t, bool, const ColonyState&)>;
+    // The state `from` with `commands` given to it, each under its gate, nothing drawn; `random`
+    // set to the state's first.
+    static ColonyState Replay(const ColonyState& from, std::span<const Command> commands,
+                              RandomSource& random, const ReplayStep& step);
+    // The colony a founding gives, its journal started.
+    static ColonyState Founded(const Founding& founding, RandomSource& random);
+
     // The rules draw through `random` and ask `view` to draw; both outlive the game. The random
     // numbers' state is the colony's (ColonyState::randomState) from here on. Without a store
     // nothing is kept.
@@ -147,6 +158,30 @@ public:
     Enabling Enabled() const { return colony::Enabled(colony_.State()); }
 
 private:
+    friend struct Deeds;
+
+    // The state after the journal's first `at` commands, with neither chronicle nor journal: the
+    // chronicle is the colony's own up to that year, and is cut from it when the snapshot is used.
+    struct Snapshot {
+        std::size_t at = 0;
+        std::size_t chronicleRows = 0;
+        ColonyState state;
+    };
+    static Snapshot SnapshotOf(const ColonyState& state);
+    // The colony after the first `at` commands of its journal, replayed from the nearest snapshot.
+    ColonyState Replayed(std::size_t at);
+    // The colony put back to the first `at` commands of its journal, the rest for redo.
+    void GoBackTo(std::size_t at);
+    void Thin();
+    // What going back does; false when there was nothing to do.
+    bool Undo();
+    bool Redo();
+    bool ReturnTo(std::int32_t year);
+    // The journal and the snapshots after a command that ran.
+    void Record(const Command& command);
+    // The snapshots of a state put in place of the game's (Load).
+    void ResetSnapshots();
+
     // Hands each of the rules' requests to every view, the game's own first.
     class Views final : public ColonyView {
     public:
@@ -193,6 +228,7 @@ private:
     Colony colony_;
     GameStore* store_;
     std::vector<GameListener*> listeners_;
+    std::vector<Snapshot> snapshots_; // by `at`, ascending; the journal's start first
 };
 
 } // namespace colony

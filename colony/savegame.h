@@ -19,10 +19,20 @@
 //   chronicle COUNT                       from version 2 on
 //   y YEAR LIVING CHILDREN FREE HOMELESS BIRTHS OLDAGE HUNGER FOOD WOOD STONE HIDES
 //     HOUSES GRANARIES FIELDS LODGES SAWMILLS QUARRIES         COUNT of them, on one line each
+//   journal START founding RANDOM COL ROW OCCUPIED INCOME COUNT      from version 3 on
+//   journal START loaded 0 0 0 0 0 0
+//   j LETTER [FIGURES]                    COUNT of them: a command of the journal
 //   crc32 HEX                             zlib's CRC-32 of every byte before this line
 //
 // The chronicle's years follow one another, the last the colony's year, so that the next turn's
 // row follows it. A file of version 1 has none: its chronicle starts at the year it is loaded.
+//
+// The journal keeps every command since the colony's founding (START 0): the founding's random
+// numbers and what of the state before it the founding leaves, then each command as its verb's
+// letter with its figures: "j Y" a year turn, "j P 120 45" a press, "j B 3" a building chosen.
+// A colony from a file of version 1 or 2 has its journal start at the year loaded ("loaded"),
+// and keeps no commands: it has nothing to replay them from. Its year turns end in the colony's
+// year.
 //
 // Each record kind, its fields with their ranges and sets, and the relations they keep are
 // described once, in save/format.h; the writer and the reader walk those descriptions. A later
@@ -46,7 +56,7 @@
 namespace colony {
 
 inline constexpr std::string_view kSaveFormat = "olmara-colony";
-inline constexpr int kSaveVersion = 2;
+inline constexpr int kSaveVersion = 3;
 // Larger files are refused unread, and the game writes none.
 inline constexpr std::int64_t kMaxSaveBytes = std::int64_t{256} << 20;
 // Why such a file is refused.

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "chronicle.h"
+#include "command.h"
 #include "types.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +25,32 @@ ColonyMap EmptyMap();
 
 // What lies over the map: nothing, the building dialog on the selected cell, or the census.
 enum class Panel : std::uint8_t { None, Dialog, Census };
+
+// What of the state before a colony's founding the founding leaves as it was, with the random
+// numbers' state then: from it and the commands since, the colony replays exactly.
+struct Founding {
+    std::uint64_t randomState = 0;
+    int selCol = 0;
+    int selRow = 0;
+    std::int32_t dialogOccupied = 0;
+    std::int32_t dialogIncome = 0;
+    bool operator==(const Founding&) const = default;
+};
+
+// Every command that ran since the journal's start, in order, panel presses included: the
+// founding, or, for a colony from a file that kept no journal, the state loaded. Undo, redo and
+// a return go no further back than its start.
+struct Journal {
+    bool founded = false; // else it starts at a state loaded
+    Founding founding;    // when founded
+    std::int32_t startYear = -1; // the colony's year at the start
+    std::vector<Command> commands;
+    // What undo and a return took back, the latest last, for redo until a new command; only
+    // while the game runs, never kept in a file.
+    std::vector<Command> undone;
+    // The commands' year turns: the colony's year after the journal.
+    std::int32_t Years() const;
+};
 
 // As made, the state before the first colony: no year, no colonists, an empty map.
 struct ColonyState {
@@ -43,6 +71,7 @@ struct ColonyState {
     std::uint64_t randomState = 0;
     std::vector<std::string> log;
     Chronicle chronicle;
+    Journal journal;
 
     // The slots in use: the array less slot 0.
     std::int32_t ColonistCount() const {

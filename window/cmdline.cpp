@@ -36,6 +36,8 @@ constexpr const char* kBadSeed =
     QT_TRANSLATE_NOOP("cmdline", "olmara: зерно — целое число от 0 до %1, а не «%2»");
 constexpr const char* kGameNeedsFile =
     QT_TRANSLATE_NOOP("cmdline", "olmara: после --game нужен файл; см. olmara --help");
+constexpr const char* kVerifyNeedsFile =
+    QT_TRANSLATE_NOOP("cmdline", "olmara: после --verify нужен файл колонии; см. olmara --help");
 constexpr const char* kTwoFiles =
     QT_TRANSLATE_NOOP("cmdline", "olmara: --game и --continue называют два файла; укажите один");
 constexpr const char* kNoDisplay = QT_TRANSLATE_NOOP(
@@ -45,6 +47,7 @@ constexpr const char* kNoDisplay = QT_TRANSLATE_NOOP(
 constexpr const char* kUsage = QT_TRANSLATE_NOOP(
     "cmdline",
     "Запуск: olmara [--seed N] [--game ФАЙЛ | --continue] [--chronicle] [--language ЯЗЫК]\n"
+    "        olmara --verify ФАЙЛ [--language ЯЗЫК]\n"
     "Ольмара: пошаговая игра о колонии в одном окне.\n"
     "Картинки игра читает из папки Image в рабочей папке; где её нет,\n"
     "из папки Image рядом с программой, как её держит сборка; иначе\n"
@@ -66,6 +69,10 @@ constexpr const char* kUsage = QT_TRANSLATE_NOOP(
     "  --language ЯЗЫК  язык игры: ru (русский, по умолчанию, каким бы ни был язык\n"
     "              системы) или en (английский); сохранённая колония открывается\n"
     "              на любом\n"
+    "  --verify ФАЙЛ  проверить сохранённую колонию без окна: сыграть её журнал\n"
+    "              команд заново от основания и сказать одной строкой, приходит ли\n"
+    "              он к сохранённой колонии (код выхода 0), с какой команды расходится\n"
+    "              (1) или почему файл не прочитать (2)\n"
     "  --help      показать этот текст и выйти\n"
     "  --version   показать версию и выйти\n"
     "\n"
@@ -187,6 +194,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const QString
             result.game = std::string(file);
             continue;
         }
+        if (arg == "--verify" || arg.starts_with("--verify=")) {
+            if (arg == "--verify" && i + 1 == args.size()) {
+                return error(kVerifyNeedsFile);
+            }
+            const std::string_view file =
+                arg == "--verify" ? std::string_view(args[++i]) : arg.substr(9);
+            if (file.empty()) {
+                return error(kVerifyNeedsFile);
+            }
+            result.verify = std::string(file);
+            continue;
+        }
         if (arg == "--chronicle") {
             result.chronicle = true;
             continue;
@@ -213,6 +232,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const QString
     }
     if (result.game && result.continueGame) {
         return error(kTwoFiles);
+    }
+    if (!result.verify.empty()) {
+        result.action = CommandLine::Action::Verify;
     }
     return result;
 }

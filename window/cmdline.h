@@ -13,10 +13,11 @@
 namespace olmara {
 
 struct CommandLine {
-    enum class Action : std::uint8_t { Play, Help, Version, Error };
+    enum class Action : std::uint8_t { Play, Help, Version, Verify, Error };
     Action action = Action::Play;
     std::optional<std::uint64_t> seed; // none: from the clock
     std::optional<std::string> game;   // --game FILE
+    std::string verify;                // --verify FILE: the file to check, for Action::Verify
     bool continueGame = false;         // --continue: the default file
     bool chronicle = false;            // open the chronicle at start-up
     std::string language = "ru";       // --language: one of kLanguages

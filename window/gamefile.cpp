@@ -2,6 +2,7 @@
 
 #include "checkedfile.h"
 #include "qtvalues.h"
+#include "colony/verify.h"
 #include "shown/translate.h"
 
 #include <QDir>
@@ -254,6 +255,19 @@ ColonyFile ReadColonyFile(const QString& path) {
     file.where = FileText(QT_TRANSLATE_NOOP("files", ", строка %1")).arg(loaded.error->line);
     file.reason = QString::fromStdString(colony::LoadErrorShown(*loaded.error));
     return file;
+}
+
+VerifyReport VerifyColonyFile(const QString& path) {
+    RawRead raw = ReadWhole(path);
+    colony::Verified verified;
+    if (raw.problem.isEmpty()) {
+        verified = colony::VerifyKept(raw.bytes);
+    } else {
+        verified.error = colony::LoadError{0, raw.problem.toStdString()};
+    }
+    const colony::Words words = colony::Translating() ? &colony::Translated : nullptr;
+    return {colony::VerifiedLine(verified, path.toStdString(), words),
+            colony::VerifiedStatus(verified)};
 }
 
 QString UnreadableColony(const QString& path, const ColonyFile& read) {

@@ -90,6 +90,14 @@ ColonyFile ReadColonyFile(const QString& path);
 // "Не удалось прочитать колонию из файла …: why", for a box that goes on to say what came of it.
 QString UnreadableColony(const QString& path, const ColonyFile& read);
 
+// What `olmara --verify` says of a colony's file: one line in the player's language, and the exit
+// status (colony::VerifiedStatus).
+struct VerifyReport {
+    std::string line;
+    int status = 2;
+};
+VerifyReport VerifyColonyFile(const QString& path);
+
 // A path as a shell takes it: as it is when it holds nothing a shell reads, else in single quotes.
 QString ShellQuoted(const QString& path);
 

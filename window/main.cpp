@@ -7,6 +7,7 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -30,6 +31,19 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::Error:
         std::cerr << line.error << '\n';
         return 2;
+    case CommandLine::Action::Verify: {
+        // No window: the catalogue alone, for the line in the player's language.
+        int qtArgc = 1;
+        QCoreApplication app(qtArgc, argv);
+        if (const QString missing = olmara::InstallTranslation(app, line.language);
+            !missing.isEmpty()) {
+            std::cerr << "olmara: " << missing.toStdString() << '\n';
+        }
+        const olmara::VerifyReport report =
+            olmara::VerifyColonyFile(QString::fromStdString(line.verify));
+        (report.status == 0 ? std::cout : std::cerr) << report.line << '\n';
+        return report.status;
+    }
     case CommandLine::Action::Play:
         break;
     }

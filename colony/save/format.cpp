@@ -202,6 +202,23 @@ std::optional<BrokenRule> DialogCopyRule(const Walk<ColonyState>& w) {
     return DialogCopyProblem(s, OpenDialog{s.selCol, s.selRow});
 }
 
+std::optional<std::string> JournalProblem(const Walk<ColonyState>& w) {
+    const ColonyState& s = w.state;
+    const Journal& j = s.journal;
+    if (!j.founded && !j.commands.empty()) {
+        return std::string("журнал без основания колонии хранит команды");
+    }
+    if (j.founded && j.startYear != 0) {
+        return "журнал от основания начинается с года " + std::to_string(j.startYear);
+    }
+    if (s.GameStarted() && j.Years() != s.counters[CounterId::God]) {
+        return "ходов года в журнале " + std::to_string(j.Years() - j.startYear) + " от года " +
+               std::to_string(j.startYear) + ", а колонии лет " +
+               std::to_string(s.counters[CounterId::God]);
+    }
+    return std::nullopt;
+}
+
 std::optional<BrokenRule> GameRuleProblem(const Walk<ColonyState>& w) {
     const ColonyState& s = w.state;
     const std::optional<OpenDialog> dialog =

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "colony/catalogue.h"
+#include "colony/command.h"
 #include "colony/consistency.h"
 #include "colony/state.h"
 #include "colony/rules.h"
@@ -89,6 +90,12 @@ template <class Access> struct Unsigned {
     Access access;
 };
 
+// A command of the journal: its verb's letter, then its figures (JournalLetter, JournalFigures).
+template <class Access> struct Deed {
+    std::string_view name;
+    Access access;
+};
+
 // The rest of the line, a text that must be one of a set (Words: Allows and Refusal).
 template <class Access, class Words> struct Line {
     std::string_view name;
@@ -116,6 +123,27 @@ template <auto M> struct Member {
 template <auto Member> struct InState {
     template <class R, class W> constexpr auto& operator()(R&, W& w) const {
         return w.state.*Member;
+    }
+};
+// A field of the journal's start.
+template <auto Member> struct InJournal {
+    template <class R, class W> constexpr auto& operator()(R&, W& w) const {
+        return w.state.journal.*Member;
+    }
+};
+// Where the journal starts: a journal that starts at a state loaded keeps no commands, and
+// starts at the year it is written in.
+struct JournalStart {
+    template <class R> constexpr std::int32_t operator()(R&, const Walk<const ColonyState>& w) const {
+        return w.state.journal.founded ? w.state.journal.startYear : w.Year();
+    }
+    template <class R> constexpr std::int32_t& operator()(R&, Walk<ColonyState>& w) const {
+        return w.state.journal.startYear;
+    }
+};
+template <auto Member> struct InFounding {
+    template <class R, class W> constexpr auto& operator()(R&, W& w) const {
+        return w.state.journal.founding.*Member;
     }
 };
 // The arrows' word of the walk.
@@ -195,6 +223,7 @@ Word(std::string_view, A, std::array<std::pair<std::string_view, V>, N>) -> Word
 template <class A, class V, std::size_t N, class P>
 Word(std::string_view, A, std::array<std::pair<std::string_view, V>, N>, P) -> Word<A, V, N, P>;
 template <class A> Unsigned(std::string_view, A) -> Unsigned<A>;
+template <class A> Deed(std::string_view, A) -> Deed<A>;
 template <class A, class Words>
 Line(std::string_view, std::string_view, A, Words) -> Line<A, Words>;
 template <class F> Record(std::string_view, F) -> Record<F>;
@@ -355,6 +384,14 @@ std::optional<BrokenRule> DialogCopyRule(const Walk<ColonyState>& w);
 // code with its figures.
 std::optional<BrokenRule> GameRuleProblem(const Walk<ColonyState>& w);
 
+// The journal's start within the colony's years, its year turns ending in the colony's year.
+struct JournalLimits {
+    template <class R, class W> Limits operator()(const R&, const W& w) const {
+        return w.Year() < 0 ? Limits{-1, -1} : Limits{0, w.Year()};
+    }
+};
+std::optional<std::string> JournalProblem(const Walk<ColonyState>& w);
+
 template <auto Relation> struct OfTheYear {
     template <class R, class W> std::optional<std::string> operator()(const R&, const W& w) const {
         return Relation(w.Year(), w.count);
@@ -477,6 +514,26 @@ struct ChronicleStore {
     }
 };
 
+// The commands of a journal that starts at its founding: one that starts at a state loaded has
+// nothing to replay them from, and keeps none (the next load starts it there again).
+struct JournalStore {
+    static std::span<const Command> Items(const ColonyState& s) {
+        return s.journal.founded ? std::span<const Command>(s.journal.commands)
+                                 : std::span<const Command>{};
+    }
+    static std::size_t Size(const ColonyState& s) { return Items(s).size(); }
+    static void Prepare(ColonyState& s, std::int64_t count) {
+        s.journal.commands.clear();
+        s.journal.commands.reserve(static_cast<std::size_t>(count));
+    }
+    static void Keep(ColonyState& s, const Command& c) { s.journal.commands.push_back(c); }
+    // A file that kept no journal: it starts at the state loaded.
+    static void Absent(ColonyState& s) {
+        s.journal = Journal{};
+        s.journal.startYear = s.counters[CounterId::God];
+    }
+};
+
 struct EndsInTheYear {
     template <class W> std::optional<std::string> operator()(const W& w) const {
         return ChronicleEndsInTheYear(w.state);
@@ -550,6 +607,11 @@ inline constexpr Record kYearRecord{
     std::tuple{AtEnd(YearFollows{}), AtEnd(RowSound{})},
 };
 
+inline constexpr Record kCommandRecord{
+    "j",
+    std::tuple{Deed{"команда журнала", Whole{}}},
+};
+
 // Every record after the header line, in the order of the file. A later version adds its
 // records at the end, each with the version it appears in.
 inline constexpr std::tuple kFile{
@@ -592,12 +654,32 @@ inline constexpr std::tuple kFile{
                 std::tuple{Int{"лет летописи", ListCount{}, Range<0, INT32_MAX - 1>{}}},
                 std::tuple{AtEnd(OfTheYear<ChronicleOfTheYear>{})}},
          kYearRecord, ChronicleStore{}, 2, EndsInTheYear{}},
+    List{Record{"journal",
+                std::tuple{Int{"год начала журнала", JournalStart{},
+                               JournalLimits{}},
+                           Word{"начало журнала", InJournal<&Journal::founded>{},
+                                std::array{std::pair{std::string_view("founding"), true},
+                                           std::pair{std::string_view("loaded"), false}}},
+                           Unsigned{"случайные числа основания",
+                                    InFounding<&Founding::randomState>{}},
+                           Int{"столбец при основании", InFounding<&Founding::selCol>{},
+                               Range<0, kMapSize>{}},
+                           Int{"ряд при основании", InFounding<&Founding::selRow>{},
+                               Range<0, kMapSize>{}},
+                           Int{"занято в окне при основании",
+                               InFounding<&Founding::dialogOccupied>{},
+                               Range<0, Catalogue(bkField).places>{}},
+                           Int{"доход в окне при основании", InFounding<&Founding::dialogIncome>{},
+                               AnyInt32{}},
+                           Int{"команд журнала", ListCount{}, Range<0, INT32_MAX - 1>{}}}},
+         kCommandRecord, JournalStore{}, 3, NoCheck{}},
 };
 
 inline constexpr std::tuple kFileRules{
     FileRule{"panel", PanelProblem},
     FileRule{"dialog", DialogCopyRule},
     FileRule{"counters", GameRuleProblem},
+    FileRule{"journal", JournalProblem},
 };
 
 } // namespace colony::save

@@ -161,6 +161,88 @@ bool ReadField(Cursor& c, Fast& fast, const Unsigned<A>& f, R& r, W& w, Unseen&)
     return Carefully(c, fast, [&] { return c.Unsigned({f.name}, f.access(r, w)); });
 }
 
+// The verb of each letter the journal writes, and whether the letter is one.
+struct Letters {
+    std::array<Verb, 256> verb{};
+    std::array<bool, 256> known{};
+    Letters() {
+        for (int v = 0; v < kVerbCount; ++v) {
+            const char letter = JournalLetter(static_cast<Verb>(v));
+            if (letter != 0) {
+                verb[static_cast<unsigned char>(letter)] = static_cast<Verb>(v);
+                known[static_cast<unsigned char>(letter)] = true;
+            }
+        }
+    }
+};
+const Letters kLetters;
+
+template <class A, class R, class W>
+[[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Deed<A>& f, R& r, W& w,
+                                             Unseen&) {
+    Command& command = f.access(r, w);
+    if (fast.on) {
+        // " L", then its figures, each as a number's scan takes it.
+        const auto letter = static_cast<unsigned char>(fast.p[1]);
+        if (fast.p[0] != ' ' || !kLetters.known[letter] || !Delimits(fast.p[2])) {
+            return false;
+        }
+        command = Command::Of(kLetters.verb[letter]);
+        fast.p += 2;
+        std::int64_t a = 0;
+        std::int64_t b = 0;
+        switch (JournalFigures(command.verb)) {
+        case 1:
+            if (!ScanInt(fast.p, {bkHouse, bkQuarry}, a)) {
+                return false;
+            }
+            command.kind = static_cast<Kind>(a);
+            return true;
+        case 2:
+            if (!ScanInt(fast.p, kAnyInt32, a) || !ScanInt(fast.p, kAnyInt32, b)) {
+                return false;
+            }
+            command.x = static_cast<int>(a);
+            command.y = static_cast<int>(b);
+            return true;
+        default:
+            return true;
+        }
+    }
+    return Carefully(c, fast, [&] {
+        std::string_view letter;
+        if (!c.Word({f.name}, letter)) {
+            return false;
+        }
+        const std::optional<Verb> verb =
+            letter.size() == 1 ? VerbOfJournalLetter(letter[0]) : std::nullopt;
+        if (!verb) {
+            return c.Fail(std::string(f.name) + ": такой команды игра не знает, «" +
+                          std::string(letter) + "»");
+        }
+        command = Command::Of(*verb);
+        std::int64_t a = 0;
+        std::int64_t b = 0;
+        switch (JournalFigures(*verb)) {
+        case 1:
+            if (!c.Int({"вид постройки"}, {bkHouse, bkQuarry}, a)) {
+                return false;
+            }
+            command.kind = static_cast<Kind>(a);
+            return true;
+        case 2:
+            if (!c.Int({"x нажатия"}, kAnyInt32, a) || !c.Int({"y нажатия"}, kAnyInt32, b)) {
+                return false;
+            }
+            command.x = static_cast<int>(a);
+            command.y = static_cast<int>(b);
+            return true;
+        default:
+            return true;
+        }
+    });
+}
+
 template <class A, class Words, class R, class W>
 bool ReadField(Cursor& c, Fast& fast, const Line<A, Words>& f, R&, W&, Seen& seen) {
     return Carefully(c, fast, [&] { return c.Rest(f.missing, seen.text); });
@@ -175,6 +257,9 @@ template <class A, class B> constexpr std::ptrdiff_t ScanWidth(const Int<A, B>&)
 }
 template <class Run> constexpr std::ptrdiff_t ScanWidth(const Ints<Run>&) {
     return (1 + 1 + 8) * static_cast<std::ptrdiff_t>(Run::kCount);
+}
+template <class A> constexpr std::ptrdiff_t ScanWidth(const Deed<A>&) {
+    return 3 + 2 * (1 + 1 + 8);
 }
 template <class A, class Words> constexpr std::ptrdiff_t ScanWidth(const Text<A, Words>&) {
     return 2 + static_cast<std::ptrdiff_t>(kPackedBytes) + 1;
@@ -342,6 +427,7 @@ public:
     // A list's loop in a function of its own: the walk's registers are its records' alone.
     template <class S, class N, class I, class L>
     [[gnu::noinline]] bool Part(const List<S, N, I, L>& list) {
+        lines_[list.count.tag] = c_.Line();
         if (version_ < list.since) {
             S::Absent(w_.state);
             return true;
@@ -360,6 +446,7 @@ public:
         if (!ReadRecord(c_, at, list.count, w_, w_, fits)) {
             return false;
         }
+        lines_[list.count.tag] = c_.Line();
         const std::int64_t count = w_.count;
         S::Prepare(w_.state, count);
         using Item = std::remove_cvref_t<decltype(*std::begin(S::Items(w_.state)))>;

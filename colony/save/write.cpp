@@ -224,6 +224,24 @@ template <class A, class R> void WriteField(Writer& out, const Unsigned<A>& f, R
     out.Unsigned(f.access(r, w));
 }
 
+template <class A, class R> void WriteField(Writer& out, const Deed<A>& f, R& r, WriteWalk& w) {
+    const Command& c = f.access(r, w);
+    const char letter = JournalLetter(c.verb);
+    out.Word(" ");
+    out.Word({&letter, 1});
+    switch (JournalFigures(c.verb)) {
+    case 1:
+        out.Int(c.kind);
+        break;
+    case 2:
+        out.Int(c.x);
+        out.Int(c.y);
+        break;
+    default:
+        break;
+    }
+}
+
 template <class A, class Words, class R>
 void WriteField(Writer& out, const Line<A, Words>& f, R& r, WriteWalk& w) {
     out.Raw(" ");

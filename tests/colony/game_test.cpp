@@ -142,6 +142,9 @@ constexpr std::array<Command, kVerbCount> kCommands{{
     Command::Of(Verb::NextCensusRecord),
     Command::Of(Verb::CloseCensus),
     Command::Of(Verb::Leave),
+    Command::Of(Verb::Undo),
+    Command::Of(Verb::Redo),
+    Command::Return(0),
 }};
 
 struct GuardRow {
@@ -151,18 +154,20 @@ struct GuardRow {
     const char* runs;
 };
 
-// New, build, demolish, cancel, press, year, off, on, Ок!, census, <<<, >>>, ok, leave.
+// New, build, demolish, cancel, press, year, off, on, Ок!, census, <<<, >>>, ok, leave, undo,
+// redo, return to year 0. Going back needs a command since the journal's start; a colony loaded
+// in its last year starts its journal there.
 const GuardRow kGuards[] = {
-    {"BeforeFirstColony", Situation::BeforeFirstColony, "ynnnynnnnnnnny"},
-    {"InPlay", Situation::InPlay, "yyyyyynnnynnny"},
-    {"DialogOnField", Situation::DialogOnField, "nnnnnnyyynnnny"},
-    {"DialogOnHouse", Situation::DialogOnHouse, "nnnnnnnnynnnny"},
-    {"Census", Situation::Census, "nnnnnnnnnnyyyy"},
-    {"AtTheLastYear", Situation::AtTheLastYear, "yyyyynnnnynnny"},
+    {"BeforeFirstColony", Situation::BeforeFirstColony, "ynnnynnnnnnnnynnn"},
+    {"InPlay", Situation::InPlay, "yyyyyynnnynnnynny"},
+    {"DialogOnField", Situation::DialogOnField, "nnnnnnyyynnnnyyny"},
+    {"DialogOnHouse", Situation::DialogOnHouse, "nnnnnnnnynnnnyyny"},
+    {"Census", Situation::Census, "nnnnnnnnnnyyyyyny"},
+    {"AtTheLastYear", Situation::AtTheLastYear, "yyyyynnnnynnnynnn"},
 };
 
 // Saved once the command has run: y, or not: n. The presses inside a panel are not.
-constexpr const char* kSavePoints = "yyyyyynnyynnyy";
+constexpr const char* kSavePoints = "yyyyyynnyynnyyyyy";
 
 class Guards : public GameTest, public ::testing::WithParamInterface<GuardRow> {};
 
@@ -254,17 +259,18 @@ TEST_F(GameTest, ThePanelsOpenAndCloseInTheState) {
 struct EnablingStep {
     const char* event;
     Command command;
-    Enabling enabled; // turn, game menu, building menu, census, arrows
+    Enabling enabled; // turn, game menu, building menu, census, arrows, undo, redo
 };
 
-constexpr Enabling kPlay{true, true, true, true, true};
-constexpr Enabling kHeld{false, false, false, false, true}; // a panel over the map
+constexpr Enabling kFounded{true, true, true, true, true, false, false}; // nothing to undo yet
+constexpr Enabling kPlay{true, true, true, true, true, true, false};
+constexpr Enabling kHeld{false, false, false, false, true, true, false}; // a panel over the map
 
 const EnablingStep kEnablingSteps[] = {
-    {"new colony", Command::Of(Verb::NewColony), kPlay},
+    {"new colony", Command::Of(Verb::NewColony), kFounded},
     {"a command waits", Command::Build(bkHouse), kPlay},
     {"the command placed", PressOn(8, 8), kPlay},
-    {"dialog on a house", PressOn(3, 3), {false, false, false, false, false}},
+    {"dialog on a house", PressOn(3, 3), {false, false, false, false, false, true, false}},
     {"Ок! of the house", Command::Of(Verb::ConfirmDialog), kPlay},
     {"dialog on a field", PressOn(3, 2), kHeld},
     {"Ок! of the field", Command::Of(Verb::ConfirmDialog), kPlay},
@@ -272,7 +278,9 @@ const EnablingStep kEnablingSteps[] = {
     {"census browsed", Command::Of(Verb::NextCensusRecord), kHeld},
     {"census closed", Command::Of(Verb::CloseCensus), kPlay},
     {"a year turn", Command::Of(Verb::PassYear), kPlay},
-    {"a new colony again", Command::Of(Verb::NewColony), kPlay},
+    {"undo of the turn", Command::Of(Verb::Undo), {true, true, true, true, true, true, true}},
+    {"redo of the turn", Command::Of(Verb::Redo), kPlay},
+    {"a new colony again", Command::Of(Verb::NewColony), kFounded},
 };
 
 TEST_F(GameTest, EnablingFollowsEveryEventOfTheWindow) {

@@ -518,6 +518,8 @@ TEST(SaveGame, VersionOneFixtureLoadsWithItsOwnFiguresAndItsChronicleStartsThere
     expected.replace(0, std::string_view("olmara-colony 1").size(),
                      "olmara-colony " + std::to_string(kSaveVersion));
     expected += "chronicle 1\ny 1 16 1 13 0 0 0 0 6500 200 100 50 2 1 1 0 1 0\n";
+    // Its journal starts in the year loaded, with nothing to replay from.
+    expected += "journal 1 loaded 0 0 0 0 0 0\n";
     EXPECT_EQ(again, WithChecksum(expected));
     LoadResult reloaded = ReadSave(again);
     ASSERT_FALSE(reloaded.error) << reloaded.error->line << ": " << reloaded.error->reason;
@@ -529,7 +531,8 @@ TEST(SaveGame, VersionOneFixtureLoadsWithItsOwnFiguresAndItsChronicleStartsThere
     EXPECT_EQ(SaveText(third.State()), again);
 }
 
-// A file of version 2 with the chronicle of its two years, the founding and a year with a birth.
+// A file of version 2 with the chronicle of its two years, the founding and a year with a birth;
+// saved again, the same records in the current format, its journal starting in the year loaded.
 //   OLMARA_WRITE_FIXTURE=FILE   writes it anew
 TEST(SaveGame, VersionTwoFixtureLoadsAsWritten) {
     if (const char* out = std::getenv("OLMARA_WRITE_FIXTURE")) {
@@ -549,7 +552,11 @@ TEST(SaveGame, VersionTwoFixtureLoadsAsWritten) {
     ScriptedRandom random;
     Colony colony(view, random);
     colony.Restore(std::move(r.game.state));
-    EXPECT_EQ(SaveText(colony.State()), text);
+    std::string expected = Body(text);
+    expected.replace(0, std::string_view("olmara-colony 2").size(),
+                     "olmara-colony " + std::to_string(kSaveVersion));
+    expected += "journal 1 loaded 0 0 0 0 0 0\n";
+    EXPECT_EQ(SaveText(colony.State()), WithChecksum(expected));
 }
 
 const char* const kExtremes[] = {"0",

@@ -1,5 +1,7 @@
 #include "large_colony.h"
 
+#include "colony/game.h"
+
 namespace colony {
 
 ColonyState LargeColony(std::int32_t records, std::uint64_t seed) {
@@ -98,6 +100,27 @@ ColonyState LargeColony(std::int32_t records, std::uint64_t seed) {
     // Its chronicle starts in its own year, as that of a colony brought from an older file.
     s.chronicle.Append(MakeChronicleRow(c, YearTally{}));
     return s;
+}
+
+ColonyState PlayedColony(std::int32_t years, std::uint64_t seed) {
+    NullView view;
+    Pcg32Random random(seed);
+    Pcg32Random choices(seed + 1);
+    Game game(view, random);
+    game.Run(Command::Of(Verb::NewColony));
+    for (std::int32_t year = 0; year < years; ++year) {
+        if (year % 5 == 0) {
+            game.Run(Command::Build(kBuildingKinds[static_cast<std::size_t>(
+                choices.Random(static_cast<std::int32_t>(kBuildingKinds.size())))]));
+            game.Run(Command::Press(CellOrigin(choices.Random(kMapSize) + 1) + 15,
+                                    CellOrigin(choices.Random(kMapSize) + 1) + 15));
+            if (game.State().panel == Panel::Dialog) {
+                game.Run(Command::Of(Verb::ConfirmDialog));
+            }
+        }
+        game.Run(Command::Of(Verb::PassYear));
+    }
+    return game.State();
 }
 
 } // namespace colony

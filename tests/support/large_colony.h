@@ -11,4 +11,8 @@ namespace colony {
 
 ColonyState LargeColony(std::int32_t records, std::uint64_t seed);
 
+// A colony played through the game for `years` years from its founding, its journal whole: a
+// building chosen and placed every few years, the year turns between.
+ColonyState PlayedColony(std::int32_t years, std::uint64_t seed);
+
 } // namespace colony

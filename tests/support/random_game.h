@@ -101,6 +101,8 @@ public:
         dead_.clear();
     }
     const Colony& Rules() const { return colony_; }
+    // A command given as the player gives it, outside the random play.
+    Outcome Give(const Command& command) { return Run(command); }
 
     int turnsAfterExtinction = 0;
     int invariantChecks = 0;
