@@ -1,10 +1,10 @@
 // Saving and loading colonies of 1 000, 100 000 and 1 000 000 records, and loading one of
-// 10 000 years with its journal, each beside plain write()
-// or read() and splitting into lines of the same bytes, measured in pairs in the same run; the
-// figure is the median of the pairs' ratios. The fsync is
-// left out of both and measured on its own. Budgets are checked after the run; a missed one
-// exits non-zero.
+// 10 000 years with its journal, each beside plain write() or read() and splitting into lines of
+// the same bytes, measured in pairs in the same run; the figure is the median of the pairs'
+// ratios. The fsync is left out of both and measured on its own. An undo and a return to a year
+// are timed in milliseconds. Budgets are checked after the run; a missed one exits non-zero.
 #include "budgets.h"
+#include "colony/game.h"
 #include "colony/savegame.h"
 #include "large_colony.h"
 #include "scripted_random.h"
@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include <chrono>
@@ -238,6 +239,78 @@ void BM_LoadJournal(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadJournal)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Going back through the journal, each replayed from the snapshots the game keeps in memory:
+// the mean of the timed runs in milliseconds, kept with the ratios for its budget.
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The undo that replays most: the last command before a snapshot is due, three year turns and
+// the browsing of the census after the last one.
+void BM_UndoLarge(benchmark::State& state) {
+    NullView view;
+    Pcg32Random random(7);
+    Game game(view, random);
+    game.Load(LargeColony(100000, 20261222));
+    for (int i = 0; i < 3; ++i) {
+        game.Run(Command::Of(Verb::PassYear));
+    }
+    game.Run(Command::Of(Verb::OpenCensus));
+    for (int i = 0; i < 58; ++i) {
+        game.Run(Command::Of(Verb::NextCensusRecord));
+    }
+    game.Run(Command::Of(Verb::CloseCensus));
+    const std::string played = SaveText(game.State());
+    double total = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const bool undone = game.Run(Command::Of(Verb::Undo)).ran;
+        const auto t1 = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        total += Milliseconds(t1 - t0);
+        if (!undone || !game.Run(Command::Of(Verb::Redo)).ran) {
+            state.SkipWithError("undo or redo refused");
+            break;
+        }
+    }
+    if (SaveText(game.State()) != played) {
+        state.SkipWithError("undo and redo did not give back the colony played");
+    }
+    gRatios["undo ms/100000"] = total / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_UndoLarge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Returns to years across a colony of 10 000 years, each followed (untimed) by the redo of all
+// that it took back.
+void BM_ReturnLong(benchmark::State& state) {
+    NullView view;
+    Pcg32Random random(7);
+    Game game(view, random);
+    game.Load(PlayedColony(10000, 20270103));
+    // The snapshots a loaded colony makes at its first going back.
+    game.Run(Command::Of(Verb::Undo));
+    game.Run(Command::Of(Verb::Redo));
+    constexpr std::array<std::int32_t, 6> kYears{100, 9999, 2500, 5000, 7777, 1};
+    double total = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::int32_t year = kYears[i++ % kYears.size()];
+        const auto t0 = Clock::now();
+        const bool returned = game.Run(Command::Return(year)).ran;
+        const auto t1 = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        total += Milliseconds(t1 - t0);
+        if (!returned || game.State().counters[CounterId::God] != year) {
+            state.SkipWithError("the return did not reach its year");
+            break;
+        }
+        while (game.Run(Command::Of(Verb::Redo)).ran) {
+        }
+    }
+    gRatios["return ms/10000 years"] = total / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ReturnLong)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+
 // What the save's fsync adds, on its own: a plain write of the same bytes with and without it.
 void BM_Fsync(benchmark::State& state) {
     const auto records = static_cast<std::int32_t>(state.range(0));
@@ -270,6 +343,8 @@ int CheckBudgets() {
         {"load/100000", 4.0, "load, 100 000 records, times the plain read"},
         {"load/1000000", 4.0, "load, 1 000 000 records, times the plain read"},
         {"load/10000 years", 4.0, "load, 10 000 years of journal, times the plain read"},
+        {"undo ms/100000", 100.0, "undo, 100 000 records, milliseconds"},
+        {"return ms/10000 years", 100.0, "return to a year of 10 000, milliseconds"},
     };
     int missed = PrintBudgets(budgets, gRatios);
     std::printf("\nFigures:\n");

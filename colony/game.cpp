@@ -166,7 +166,10 @@ bool Open(const ColonyState& state, Gate gate) {
 constexpr std::size_t kSnapshotCommands = 64;
 constexpr std::int32_t kSnapshotYears = 4;
 constexpr std::size_t kMostSnapshots = 96;
-constexpr std::size_t kNewestKept = 32; // never thinned out
+constexpr std::size_t kNewestKept = 32; // thinned out last
+// What the snapshots may hold at most, their colonists' records counted: a colony of 100 000
+// records keeps a dozen, a small one the most.
+constexpr std::size_t kSnapshotBytes = std::size_t{64} << 20;
 
 // The game's view while it replays: nothing is drawn of the states on the way.
 NullView& QuietView() {
@@ -378,19 +381,7 @@ void Game::Record(const Command& command) {
         return;
     }
     snapshots_.push_back(SnapshotOf(s));
-    if (snapshots_.size() > kMostSnapshots) {
-        // Every second of the older ones goes, the start kept: the older a year, the farther
-        // apart its snapshots.
-        std::vector<Snapshot> thinned;
-        thinned.reserve(kMostSnapshots);
-        const std::size_t older = snapshots_.size() - kNewestKept;
-        for (std::size_t i = 0; i < snapshots_.size(); ++i) {
-            if (i >= older || i % 2 == 0) {
-                thinned.push_back(std::move(snapshots_[i]));
-            }
-        }
-        snapshots_ = std::move(thinned);
-    }
+    Thin();
 }
 
 ColonyState Game::Replay(const ColonyState& from, std::span<const Command> commands,
@@ -471,10 +462,20 @@ ColonyState Game::Replayed(std::size_t at) {
 }
 
 void Game::Thin() {
-    while (snapshots_.size() > kMostSnapshots) {
+    const auto bytes = [this] {
+        std::size_t total = 0;
+        for (const Snapshot& snapshot : snapshots_) {
+            total += snapshot.state.colonists.capacity() * sizeof(TColonist);
+        }
+        return total;
+    };
+    // Every second of the older ones goes, the start kept: the older a year, the farther apart
+    // its snapshots.
+    while ((snapshots_.size() > kMostSnapshots || bytes() > kSnapshotBytes) &&
+           snapshots_.size() > 2) {
+        const std::size_t older = snapshots_.size() - std::min(kNewestKept, snapshots_.size() / 2);
         std::vector<Snapshot> thinned;
-        thinned.reserve(kMostSnapshots);
-        const std::size_t older = snapshots_.size() - kNewestKept;
+        thinned.reserve(snapshots_.size());
         for (std::size_t i = 0; i < snapshots_.size(); ++i) {
             if (i >= older || i % 2 == 0) {
                 thinned.push_back(std::move(snapshots_[i]));

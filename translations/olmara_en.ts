@@ -835,7 +835,12 @@ of hunger</translation>
         <translation>Qt&apos;s Russian translation %1.qm is not in %2 (qt6-translations-l10n)</translation>
     </message>
     <message>
+        <source>olmara: после --verify нужен файл колонии; см. olmara --help</source>
+        <translation>olmara: --verify needs a colony&apos;s file; see olmara --help</translation>
+    </message>
+    <message>
         <source>Запуск: olmara [--seed N] [--game ФАЙЛ | --continue] [--chronicle] [--language ЯЗЫК]
+        olmara --verify ФАЙЛ [--language ЯЗЫК]
 Ольмара: пошаговая игра о колонии в одном окне.
 Картинки игра читает из папки Image в рабочей папке; где её нет,
 из папки Image рядом с программой, как её держит сборка; иначе
@@ -857,12 +862,17 @@ of hunger</translation>
   --language ЯЗЫК  язык игры: ru (русский, по умолчанию, каким бы ни был язык
               системы) или en (английский); сохранённая колония открывается
               на любом
+  --verify ФАЙЛ  проверить сохранённую колонию без окна: сыграть её журнал
+              команд заново от основания и сказать одной строкой, приходит ли
+              он к сохранённой колонии (код выхода 0), с какой команды расходится
+              (1) или почему файл не прочитать (2)
   --help      показать этот текст и выйти
   --version   показать версию и выйти
 
 Зерно случайных чисел печатается в стандартный поток ошибок при запуске.
 </source>
         <translation>Usage: olmara [--seed N] [--game FILE | --continue] [--chronicle] [--language LANG]
+       olmara --verify FILE [--language LANG]
 Ольмара: a turn-based colony game, played in one window.
 Its pictures are read from the folder Image in the working folder; where there
 is none, from the folder Image beside this program, as a build keeps it; else
@@ -884,6 +894,10 @@ program (/usr/share/olmara/Image for /usr/games/olmara).
   --language LANG  the language of the game: ru (Russian, the default,
               whatever the system&apos;s language) or en (English); a kept
               colony opens in either
+  --verify FILE  check a kept colony without a window: play its journal of
+              commands again from the founding and say in one line whether
+              it arrives at the kept colony (exit status 0), from which
+              command it parts (1) or why the file cannot be read (2)
   --help      show this text and exit
   --version   show the version and exit
 
@@ -2312,6 +2326,29 @@ olmara --game %2</numerusform>
             <numerusform>%1, %n year left</numerusform>
             <numerusform>%1, %n years left</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>verify</name>
+    <message>
+        <source>olmara: «%1» сходится: журнал команд приводит ровно к сохранённой колонии</source>
+        <translation>olmara: &apos;%1&apos; holds: its journal of commands arrives exactly at the kept colony</translation>
+    </message>
+    <message>
+        <source>olmara: «%1» не сходится: основание колонии даёт не ту колонию, что сохранена</source>
+        <translation>olmara: &apos;%1&apos; does not hold: its founding gives another colony than the kept one</translation>
+    </message>
+    <message>
+        <source>olmara: «%1» не сходится: с команды %2 журнала («j %3») колония идёт не так, как сохранена</source>
+        <translation>olmara: &apos;%1&apos; does not hold: from command %2 of its journal (&apos;j %3&apos;) the colony goes otherwise than kept</translation>
+    </message>
+    <message>
+        <source>olmara: «%1» не прочитать: строка %2: %3</source>
+        <translation>olmara: &apos;%1&apos; cannot be read: line %2: %3</translation>
+    </message>
+    <message>
+        <source>olmara: «%1» не прочитать: %2</source>
+        <translation>olmara: &apos;%1&apos; cannot be read: %2</translation>
     </message>
 </context>
 <context>

@@ -182,24 +182,26 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const QString
             result.continueGame = true;
             continue;
         }
-        if (arg == "--game" || arg.starts_with("--game=")) {
-            if (arg == "--game" && i + 1 == args.size()) {
-                return error(kGameNeedsFile);
+        // An option that names a file, as "--name FILE" or "--name=FILE".
+        const auto fileOption = [&](std::string_view name) {
+            return arg == name || (arg.starts_with(name) && arg.substr(name.size()).starts_with('='));
+        };
+        const auto fileOf = [&](std::string_view name) {
+            if (arg != name) {
+                return arg.substr(name.size() + 1);
             }
-            const std::string_view file =
-                arg == "--game" ? std::string_view(args[++i]) : arg.substr(7);
+            return i + 1 < args.size() ? std::string_view(args[++i]) : std::string_view();
+        };
+        if (fileOption("--game")) {
+            const std::string_view file = fileOf("--game");
             if (file.empty()) {
                 return error(kGameNeedsFile);
             }
             result.game = std::string(file);
             continue;
         }
-        if (arg == "--verify" || arg.starts_with("--verify=")) {
-            if (arg == "--verify" && i + 1 == args.size()) {
-                return error(kVerifyNeedsFile);
-            }
-            const std::string_view file =
-                arg == "--verify" ? std::string_view(args[++i]) : arg.substr(9);
+        if (fileOption("--verify")) {
+            const std::string_view file = fileOf("--verify");
             if (file.empty()) {
                 return error(kVerifyNeedsFile);
             }

@@ -177,6 +177,29 @@ struct Letters {
 };
 const Letters kLetters;
 
+// The figures after a command's letter, each read by `number(name, limits, value)`.
+template <class Number> bool ReadFigures(Command& command, Number number) {
+    std::int64_t a = 0;
+    std::int64_t b = 0;
+    switch (JournalFigures(command.verb)) {
+    case 1:
+        if (!number("вид постройки", Limits{bkHouse, bkQuarry}, a)) {
+            return false;
+        }
+        command.kind = static_cast<Kind>(a);
+        return true;
+    case 2:
+        if (!number("x нажатия", kAnyInt32, a) || !number("y нажатия", kAnyInt32, b)) {
+            return false;
+        }
+        command.x = static_cast<int>(a);
+        command.y = static_cast<int>(b);
+        return true;
+    default:
+        return true;
+    }
+}
+
 template <class A, class R, class W>
 [[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Deed<A>& f, R& r, W& w,
                                              Unseen&) {
@@ -189,25 +212,9 @@ template <class A, class R, class W>
         }
         command = Command::Of(kLetters.verb[letter]);
         fast.p += 2;
-        std::int64_t a = 0;
-        std::int64_t b = 0;
-        switch (JournalFigures(command.verb)) {
-        case 1:
-            if (!ScanInt(fast.p, {bkHouse, bkQuarry}, a)) {
-                return false;
-            }
-            command.kind = static_cast<Kind>(a);
-            return true;
-        case 2:
-            if (!ScanInt(fast.p, kAnyInt32, a) || !ScanInt(fast.p, kAnyInt32, b)) {
-                return false;
-            }
-            command.x = static_cast<int>(a);
-            command.y = static_cast<int>(b);
-            return true;
-        default:
-            return true;
-        }
+        return ReadFigures(command, [&](std::string_view, Limits limits, std::int64_t& v) {
+            return ScanInt(fast.p, limits, v);
+        });
     }
     return Carefully(c, fast, [&] {
         std::string_view letter;
@@ -221,25 +228,9 @@ template <class A, class R, class W>
                           std::string(letter) + "»");
         }
         command = Command::Of(*verb);
-        std::int64_t a = 0;
-        std::int64_t b = 0;
-        switch (JournalFigures(*verb)) {
-        case 1:
-            if (!c.Int({"вид постройки"}, {bkHouse, bkQuarry}, a)) {
-                return false;
-            }
-            command.kind = static_cast<Kind>(a);
-            return true;
-        case 2:
-            if (!c.Int({"x нажатия"}, kAnyInt32, a) || !c.Int({"y нажатия"}, kAnyInt32, b)) {
-                return false;
-            }
-            command.x = static_cast<int>(a);
-            command.y = static_cast<int>(b);
-            return true;
-        default:
-            return true;
-        }
+        return ReadFigures(command, [&](std::string_view name, Limits limits, std::int64_t& v) {
+            return c.Int({name}, limits, v);
+        });
     });
 }
 

@@ -218,6 +218,22 @@ TEST(Journal, SaveLoadAndGoOnIsGoingOnJournalIncluded) {
     }
 }
 
+// Every file kept for the tests, the page's and the window's among them, replays to itself.
+TEST(Journal, EveryKeptFixtureHoldsUnderTheCheck) {
+    const std::string web = OLMARA_WEB_FIXTURES;
+    for (const std::string& path :
+         {std::string(OLMARA_FIXTURES) + "/colony-v1.olmara",
+          std::string(OLMARA_FIXTURES) + "/colony-v2.olmara", web + "/page-seed31.olmara",
+          web + "/desktop-seed77.olmara", web + "/desktop-seed77-on.olmara",
+          web + "/desktop-census.olmara"}) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        ASSERT_FALSE(s.str().empty()) << path;
+        EXPECT_EQ(VerifyKept(s.str()).result, Verified::Result::Same) << path;
+    }
+}
+
 // Old files start their journal in the year loaded, and go no further back.
 TEST(Journal, OldFilesStartTheJournalInTheYearLoaded) {
     for (const char* name : {"colony-v1.olmara", "colony-v2.olmara"}) {

@@ -76,6 +76,16 @@ void CommandLineTest::parse_data() {
         << range.arg("18446744073709551616") << rangeEn.arg("18446744073709551616");
     QTest::newRow("empty seed") << QStringList{"--seed="} << A::Error << qint64(-1) << range.arg("")
                                 << rangeEn.arg("");
+    QTest::newRow("verify") << QStringList{"--verify", "c.olmara"} << A::Verify << qint64(-1) << ""
+                            << "";
+    QTest::newRow("verify=") << QStringList{"--verify=c.olmara"} << A::Verify << qint64(-1) << ""
+                             << "";
+    const QString verifyNeeds = "olmara: после --verify нужен файл колонии; см. olmara --help";
+    const QString verifyNeedsEn = "olmara: --verify needs a colony's file; see olmara --help";
+    QTest::newRow("verify without a file")
+        << QStringList{"--verify"} << A::Error << qint64(-1) << verifyNeeds << verifyNeedsEn;
+    QTest::newRow("verify= empty")
+        << QStringList{"--verify="} << A::Error << qint64(-1) << verifyNeeds << verifyNeedsEn;
 }
 
 void CommandLineTest::parse() {
@@ -91,6 +101,9 @@ void CommandLineTest::parse() {
         if (seed >= 0) {
             QCOMPARE(*line.seed, static_cast<std::uint64_t>(seed));
         }
+    }
+    if (action == CommandLine::Action::Verify) {
+        QCOMPARE(QString::fromStdString(line.verify), QStringLiteral("c.olmara"));
     }
     QCOMPARE(QString::fromStdString(line.error), error);
     QCOMPARE(QString::fromStdString(Parse(QStringList{"--language=en"} + args).error), english);

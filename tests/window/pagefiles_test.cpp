@@ -87,7 +87,7 @@ void PageFilesTest::pageFilePlaysOnInTheWindow() {
         game.NewColony();
         PassYears(game, 5);
     });
-    QVERIFY(onFromPage.startsWith("olmara-colony 2\n"));
+    QVERIFY(onFromPage.startsWith("olmara-colony " + QByteArray::number(colony::kSaveVersion) + "\n"));
     QCOMPARE(onFromPage, onAlone);
 }
 
