@@ -19,6 +19,8 @@ enum class KeyDoes : std::uint8_t {
     PressCell,   // a press at the centre of the cursor's cell, as a click there
     Cancel,      // the chosen building or demolition given up, as the menu's own item
     PassYear,    // "Х О Д", from anywhere in the window
+    Undo,        // the last command taken back, as the game allows it
+    Redo,        // the command taken back given again
 };
 
 struct WindowKey {
@@ -31,7 +33,7 @@ struct WindowKey {
     std::string_view name;
 };
 
-inline constexpr std::array<WindowKey, 10> kWindowKeys{{
+inline constexpr std::array<WindowKey, 13> kWindowKeys{{
     {"F10", KeyDoes::OpenMenus, false, OLMARA_TR("keys", "открыть меню")},
     {"Left", KeyDoes::CursorLeft, true, OLMARA_TR("keys", "выбрать клетку на карте")},
     {"Right", KeyDoes::CursorRight, true, {}},
@@ -42,6 +44,9 @@ inline constexpr std::array<WindowKey, 10> kWindowKeys{{
     {"Escape", KeyDoes::Cancel, false, OLMARA_TR("keys", "отменить выбранную команду")},
     {"Ctrl+Return", KeyDoes::PassYear, false, OLMARA_TR("keys", "прожить год (Х О Д)")},
     {"Ctrl+Enter", KeyDoes::PassYear, false, {}},
+    {"Ctrl+Z", KeyDoes::Undo, false, OLMARA_TR("keys", "отменить последнее действие")},
+    {"Ctrl+Shift+Z", KeyDoes::Redo, false, OLMARA_TR("keys", "вернуть отменённое действие")},
+    {"Ctrl+Y", KeyDoes::Redo, false, {}},
 }};
 
 } // namespace olmara::layout

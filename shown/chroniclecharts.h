@@ -22,6 +22,7 @@ inline constexpr std::string_view kChartsTab = OLMARA_TR("chronicle", "Граф�
 inline constexpr std::string_view kTableTab = OLMARA_TR("chronicle", "Таблица");
 inline constexpr std::string_view kPeopleTab = OLMARA_TR("chronicle", "Жители");
 inline constexpr std::string_view kSaveCsv = OLMARA_TR("chronicle", "Сохранить CSV…");
+inline constexpr std::string_view kReturnToYear = OLMARA_TR("chronicle", "Вернуться в этот год");
 inline constexpr std::string_view kCsvFileName = OLMARA_TR("chronicle", "летопись.csv");
 inline constexpr std::string_view kAllYears = OLMARA_TR("chronicle", "Все годы");
 inline constexpr std::string_view kYearsAxis = OLMARA_TR("chronicle", "год");

@@ -803,6 +803,10 @@ of hunger</translation>
         <source>Не удалось сохранить таблицу в файл %1: %2. Прежний файл с этим именем, если он был, не тронут.</source>
         <translation>Could not save the table to the file %1: %2. An earlier file of that name, if there was one, is untouched.</translation>
     </message>
+    <message>
+        <source>Вернуться в этот год</source>
+        <translation>Return to this year</translation>
+    </message>
 </context>
 <context>
     <name>cmdline</name>
@@ -1937,6 +1941,14 @@ olmara --game %2</numerusform>
         <source>прожить год (Х О Д)</source>
         <translation>pass the year (T U R N)</translation>
     </message>
+    <message>
+        <source>отменить последнее действие</source>
+        <translation>undo the last action</translation>
+    </message>
+    <message>
+        <source>вернуть отменённое действие</source>
+        <translation>redo the action undone</translation>
+    </message>
 </context>
 <context>
     <name>log</name>
@@ -2326,6 +2338,13 @@ olmara --game %2</numerusform>
             <numerusform>%1, %n year left</numerusform>
             <numerusform>%1, %n years left</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>undo</name>
+    <message>
+        <source>возврат к году %1 не сделан</source>
+        <translation>the return to year %1 was not made</translation>
     </message>
 </context>
 <context>

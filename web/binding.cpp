@@ -558,6 +558,10 @@ const char* DoesName(layout::KeyDoes does) {
         return "cancel";
     case layout::KeyDoes::PassYear:
         return "passYear";
+    case layout::KeyDoes::Undo:
+        return "undo";
+    case layout::KeyDoes::Redo:
+        return "redo";
     }
     return "";
 }

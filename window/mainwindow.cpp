@@ -11,6 +11,7 @@
 #include "icon.h"
 #include "keptwindow.h"
 #include "layout.h"
+#include "layout/keys.h"
 #include "qtvalues.h"
 #include "version.h"
 #include "widgets.h"
@@ -54,6 +55,16 @@ constexpr std::array<KeyWindow, 4> kKeyWindows{{
     {layout::Opens::Kept, &TForm1::ShowKept},
 }};
 
+// The window's keys that give a command of the game with no control of the window behind them.
+struct KeyCommand {
+    layout::KeyDoes does;
+    colony::Command gives;
+};
+constexpr std::array<KeyCommand, 2> kKeyCommands{{
+    {layout::KeyDoes::Undo, colony::Command::Of(colony::Verb::Undo)},
+    {layout::KeyDoes::Redo, colony::Command::Of(colony::Verb::Redo)},
+}};
+
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -67,6 +78,8 @@ void SetText(QWidget* widget, const QString& text) {
         box->setTitle(text);
     }
 }
+
+constexpr const char* kReturnNotDone = QT_TRANSLATE_NOOP("undo", "возврат к году %1 не сделан");
 
 constexpr const char* kChronicleFails =
     QT_TRANSLATE_NOOP("chronicle", "Летопись колонии не открывается: %1");
@@ -145,6 +158,19 @@ TForm1::TForm1(std::uint64_t seed, ErrorReport report, GameFile* file, QWidget* 
             new QShortcut(QKeySequence(QString::fromLatin1(layout::KeyOf(opens))), this);
         shortcut->setContext(Qt::ApplicationShortcut);
         connect(shortcut, &QShortcut::activated, this, show);
+    }
+    // These act in this window alone, where the colony is played; a text field of another
+    // window keeps them for its own.
+    for (const layout::WindowKey& key : layout::kWindowKeys) {
+        for (const KeyCommand& command : kKeyCommands) {
+            if (command.does != key.does) {
+                continue;
+            }
+            auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.key)), this);
+            connect(shortcut, &QShortcut::activated, this,
+                    [this, gives = command.gives] { Run(gives); });
+            commandKeys_.push_back({shortcut, command.gives});
+        }
     }
 
     // A single border: fixed size, minimise and close but no maximise.
@@ -302,9 +328,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::Run(const colony::Command& command) {
     running_ = true;
-    game_.Run(command);
+    const colony::Outcome outcome = game_.Run(command);
     running_ = false;
-    Draw(Shown());
+    // Undo, redo and a return put another state in place without drawing a thing of it.
+    outcome.replaced ? DrawWhole(Shown()) : Draw(Shown());
     DrawWarnings();
     ReportSaveProblem();
 }
@@ -362,6 +389,9 @@ void TForm1::Draw(const colony::WindowShown& shown) {
             set(drawn_[i], true);
         }
     }
+    for (const CommandKey& key : commandKeys_) {
+        key.shortcut->setEnabled(colony::Allowed(game_.State(), key.gives));
+    }
     if (kept_ != nullptr) {
         kept_->SetOpening(game_.Enabled().gameMenu);
     }
@@ -407,11 +437,13 @@ bool TForm1::KeepAside(const colony::ColonyState& state) {
                           .arg(file_->Path())
                     : KeptText(
                           QT_TRANSLATE_NOOP("kept", "прежняя игра идёт дальше, но в файле её нет"));
-            const QString notDone =
-                openingFrom_.isEmpty()
-                    ? KeptText(QT_TRANSLATE_NOOP("kept", "новая не начата"))
-                    : KeptText(QT_TRANSLATE_NOOP("kept", "колония из файла %1 не открыта"))
-                          .arg(openingFrom_);
+            QString notDone = KeptText(QT_TRANSLATE_NOOP("kept", "новая не начата"));
+            if (!openingFrom_.isEmpty()) {
+                notDone = KeptText(QT_TRANSLATE_NOOP("kept", "колония из файла %1 не открыта"))
+                              .arg(openingFrom_);
+            } else if (returningTo_) {
+                notDone = QCoreApplication::translate("undo", kReturnNotDone).arg(*returningTo_);
+            }
             report_(KeptText(QT_TRANSLATE_NOOP("kept", "Прежнюю колонию не удалось сохранить "
                                                        "отдельно (%1), поэтому %2: %3."))
                         .arg(aside.problem, notDone, kept));
@@ -498,6 +530,12 @@ void TForm1::OpenKept(const QString& path) {
     ReportSaveProblem();
 }
 
+void TForm1::ReturnToYear(std::int32_t year) {
+    returningTo_ = year;
+    Run(colony::Command::Return(year));
+    returningTo_.reset();
+}
+
 void TForm1::ShowKept() {
     const bool first = kept_ == nullptr;
     if (first) {
@@ -567,7 +605,11 @@ void TForm1::ShowChronicle() {
         const ChronicleSource source{
             game_.Rules().History(),
             [this] { return colony::SlotRecords(game_.State().colonists); },
-            colony::CurrentTranslator()};
+            colony::CurrentTranslator(),
+            [this](std::int32_t year) {
+                return colony::Allowed(game_.State(), colony::Command::Return(year));
+            },
+            [this](std::int32_t year) { ReturnToYear(year); }};
         chronicle_ = make(source, this);
         game_.AddListener(chronicle_);
         Reveal(*chronicle_->Window(), true);
