@@ -223,8 +223,13 @@ BENCHMARK(BM_Load)->Arg(1000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(
 // file and the load.
 constexpr std::int32_t kJournalYears = 10000;
 
-void BM_LoadJournal(benchmark::State& state) {
+const ColonyState& Played10000() {
     static const ColonyState played = PlayedColony(kJournalYears, 20270103);
+    return played;
+}
+
+void BM_LoadJournal(benchmark::State& state) {
+    const ColonyState& played = Played10000();
     static const std::string text = SaveText(played);
     const std::string key = std::to_string(kJournalYears) + " years";
     ColonyState bare = played;
@@ -237,6 +242,14 @@ void BM_LoadJournal(benchmark::State& state) {
                                             static_cast<double>(played.journal.commands.size());
     TimeLoad(state, text, key);
 }
+
+// The same colony without its commands: what its chronicle alone costs the load.
+void BM_LoadJournalBare(benchmark::State& state) {
+    ColonyState bare = Played10000();
+    bare.journal.founded = false;
+    TimeLoad(state, SaveText(bare), std::to_string(kJournalYears) + " years without journal");
+}
+BENCHMARK(BM_LoadJournalBare)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadJournal)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Going back through the journal, each replayed from the snapshots the game keeps in memory:

@@ -3,7 +3,6 @@
 // either loaded to a sound state or refused, with no allocation beyond what its size justifies.
 //   OLMARA_ROUNDTRIP_GAMES=G   round-trips 8 states of each of G games (default 20)
 //   OLMARA_MUTATIONS=N   tries N mutated files (default 12000)
-//   OLMARA_WRITE_FIXTURE=FILE   writes the version-2 fixture anew
 #include "colony/consistency.h"
 #include "colony/save/checksum.h"
 #include "colony/save/read.h"
@@ -533,11 +532,8 @@ TEST(SaveGame, VersionOneFixtureLoadsWithItsOwnFiguresAndItsChronicleStartsThere
 
 // A file of version 2 with the chronicle of its two years, the founding and a year with a birth;
 // saved again, the same records in the current format, its journal starting in the year loaded.
-//   OLMARA_WRITE_FIXTURE=FILE   writes it anew
+// The game writes version 3 now: the file stays as it was written.
 TEST(SaveGame, VersionTwoFixtureLoadsAsWritten) {
-    if (const char* out = std::getenv("OLMARA_WRITE_FIXTURE")) {
-        std::ofstream(out, std::ios::binary) << FixtureGame();
-    }
     const std::string text = FileText(kFixtureV2);
     LoadResult r = ReadSave(text);
     ASSERT_FALSE(r.error) << r.error->line << ": " << r.error->reason;
