@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 #include <functional>
 #include <optional>
@@ -35,11 +36,12 @@ constexpr Keys kUndo{Qt::Key_Z, Qt::ControlModifier};
 constexpr Keys kRedoShiftZ{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier};
 constexpr Keys kRedoY{Qt::Key_Y, Qt::ControlModifier};
 
-// As a player does: into the game's window, then the keys.
+// As a player does: into the game's window, then the keys, to whatever has the focus there.
 void Press(Game& game, Keys keys) {
     game.Form().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&game.Form()));
-    QTest::keyClick(&game.Form(), keys.key, keys.modifiers);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : &game.Form(), keys.key, keys.modifiers);
 }
 
 // The state as the game would keep it now.
@@ -209,6 +211,8 @@ void UndoTest::undoAndRedoByKeys() {
     Game game(7);
     const QList<QByteArray> kept = Play(game);
     QCOMPARE(kept.size(), static_cast<qsizetype>(kPlayed.size() + 1));
+    // The log, the one text of the window a player can select, leaves the keys to the game.
+    game.Find<QTextEdit>("Memo1")->setFocus();
     for (qsizetype n = 1; n < kept.size(); ++n) {
         Press(game, kUndo);
         QCOMPARE(Bytes(File()), kept[kept.size() - 1 - n]);
