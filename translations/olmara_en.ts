@@ -2755,6 +2755,13 @@ olmara --game %2</numerusform>
     </message>
 </context>
 <context>
+    <name>undo</name>
+    <message>
+        <source>возврат к году %1 не сделан</source>
+        <translation>the return to year %1 was not made</translation>
+    </message>
+</context>
+<context>
     <name>verify</name>
     <message>
         <source>olmara: «%1» сходится: журнал команд приводит ровно к сохранённой колонии</source>

@@ -12,6 +12,7 @@
 #include "keptwindow.h"
 #include "layout.h"
 #include "mapbox.h"
+#include "layout/keys.h"
 #include "qtvalues.h"
 #include "version.h"
 #include "widgets.h"
@@ -59,6 +60,16 @@ constexpr std::array<KeyWindow, 4> kKeyWindows{{
     {layout::Opens::Kept, &TForm1::ShowKept},
 }};
 
+// The window's keys that give a command of the game with no control of the window behind them.
+struct KeyCommand {
+    layout::KeyDoes does;
+    colony::Command gives;
+};
+constexpr std::array<KeyCommand, 2> kKeyCommands{{
+    {layout::KeyDoes::Undo, colony::Command::Of(colony::Verb::Undo)},
+    {layout::KeyDoes::Redo, colony::Command::Of(colony::Verb::Redo)},
+}};
+
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -72,6 +83,8 @@ void SetText(QWidget* widget, const QString& text) {
         box->setTitle(text);
     }
 }
+
+constexpr const char* kReturnNotDone = QT_TRANSLATE_NOOP("undo", "возврат к году %1 не сделан");
 
 constexpr const char* kChronicleFails =
     QT_TRANSLATE_NOOP("chronicle", "Летопись колонии не открывается: %1");
@@ -224,6 +237,14 @@ void TForm1::MakeKeys() {
         auto* shortcut = new QShortcut(QKeySequence(FromView(key.key)),
                                        key.onMap ? static_cast<QWidget*>(map_) : this);
         shortcut->setContext(key.onMap ? Qt::WidgetShortcut : Qt::WindowShortcut);
+        // A key that gives a command of the game is enabled as the game allows that command.
+        const auto gives = std::find_if(kKeyCommands.begin(), kKeyCommands.end(),
+                                        [&key](const KeyCommand& c) { return c.does == key.does; });
+        if (gives != kKeyCommands.end()) {
+            connect(shortcut, &QShortcut::activated, this, [this, c = gives->gives] { Run(c); });
+            commandKeys_.push_back({shortcut, gives->gives});
+            continue;
+        }
         connect(shortcut, &QShortcut::activated, this, [this, does = key.does] { DoKey(does); });
     }
     // Every press and key of the window passes here first: the keyboard's drawing follows them.
@@ -450,13 +471,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::Run(const colony::Command& command) {
     running_ = true;
     turnLines_.clear();
-    game_.Run(command);
+    const colony::Outcome outcome = game_.Run(command);
     running_ = false;
     if (command.verb == colony::Verb::PassYear && !turnLines_.isEmpty()) {
         // Said once the year is drawn: a screen reader hears the description change.
         year_->setAccessibleDescription(turnLines_.join(u'\n'));
     }
-    Draw(Shown());
+    // Undo, redo and a return put another state in place without drawing a thing of it.
+    outcome.replaced ? DrawWhole(Shown()) : Draw(Shown());
     DrawWarnings();
     ReportSaveProblem();
 }
@@ -515,6 +537,9 @@ void TForm1::Draw(const colony::WindowShown& shown) {
             set(drawn_[i], true);
         }
     }
+    for (const CommandKey& key : commandKeys_) {
+        key.shortcut->setEnabled(colony::Allowed(game_.State(), key.gives));
+    }
     if (kept_ != nullptr) {
         kept_->SetOpening(game_.Enabled().gameMenu);
     }
@@ -572,11 +597,13 @@ bool TForm1::KeepAside(const colony::ColonyState& state) {
                           .arg(file_->Path())
                     : KeptText(
                           QT_TRANSLATE_NOOP("kept", "прежняя игра идёт дальше, но в файле её нет"));
-            const QString notDone =
-                openingFrom_.isEmpty()
-                    ? KeptText(QT_TRANSLATE_NOOP("kept", "новая не начата"))
-                    : KeptText(QT_TRANSLATE_NOOP("kept", "колония из файла %1 не открыта"))
-                          .arg(openingFrom_);
+            QString notDone = KeptText(QT_TRANSLATE_NOOP("kept", "новая не начата"));
+            if (!openingFrom_.isEmpty()) {
+                notDone = KeptText(QT_TRANSLATE_NOOP("kept", "колония из файла %1 не открыта"))
+                              .arg(openingFrom_);
+            } else if (returningTo_) {
+                notDone = QCoreApplication::translate("undo", kReturnNotDone).arg(*returningTo_);
+            }
             report_(KeptText(QT_TRANSLATE_NOOP("kept", "Прежнюю колонию не удалось сохранить "
                                                        "отдельно (%1), поэтому %2: %3."))
                         .arg(aside.problem, notDone, kept));
@@ -663,6 +690,12 @@ void TForm1::OpenKept(const QString& path) {
     ReportSaveProblem();
 }
 
+void TForm1::ReturnToYear(std::int32_t year) {
+    returningTo_ = year;
+    Run(colony::Command::Return(year));
+    returningTo_.reset();
+}
+
 void TForm1::ShowKept() {
     const bool first = kept_ == nullptr;
     if (first) {
@@ -736,7 +769,11 @@ void TForm1::ShowChronicle() {
         const ChronicleSource source{
             game_.Rules().History(),
             [this] { return colony::SlotRecords(game_.State().colonists); },
-            colony::CurrentTranslator()};
+            colony::CurrentTranslator(),
+            [this](std::int32_t year) {
+                return colony::Allowed(game_.State(), colony::Command::Return(year));
+            },
+            [this](std::int32_t year) { ReturnToYear(year); }};
         chronicle_ = make(source, this);
         game_.AddListener(chronicle_);
         Reveal(*chronicle_->Window(), true);

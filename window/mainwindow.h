@@ -15,11 +15,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QAction;
 class QLabel;
+class QShortcut;
 class QTextEdit;
 
 namespace olmara {
@@ -99,6 +101,8 @@ private:
     // A colony from its file in place of the one in play, which is kept aside first when it has
     // lived; the file stays as it was.
     void OpenKept(const QString& path);
+    // The colony as it was when that year began, the one in play kept aside first.
+    void ReturnToYear(std::int32_t year);
     // Hands a command to the game, then draws what it changed.
     void Run(const colony::Command& command);
     void ReportSaveProblem();
@@ -140,6 +144,7 @@ private:
     AdviserWindow* adviser_ = nullptr;
     KeptWindow* kept_ = nullptr;
     QString openingFrom_; // while a colony is opened from this file
+    std::optional<std::int32_t> returningTo_; // while the game returns to this year
     QString keptAsideTo_; // where the last colony kept aside went
 
     // Every control in the order of what the game shows, with what it was last drawn with: a
@@ -151,6 +156,12 @@ private:
         colony::ControlShown drawn;
     };
     std::vector<DrawnControl> drawn_;
+    // The keys that give a command of their own, with no control behind them: undo and redo.
+    struct CommandKey {
+        QShortcut* shortcut = nullptr;
+        colony::Command gives;
+    };
+    std::vector<CommandKey> commandKeys_;
     std::vector<std::string> keysDrawn_;
     colony::Kind dialogPictureDrawn_ = colony::bkNone;
 

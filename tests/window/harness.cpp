@@ -20,6 +20,8 @@
 #include <QTextEdit>
 #include <QTranslator>
 
+#include <csignal>
+
 namespace olmara::test {
 
 namespace {
@@ -257,6 +259,18 @@ QStringList Faults(QWidget& window, const std::optional<QStringList>& stillRussi
         }
     }
     return faults;
+}
+
+SizeLimit::SizeLimit() : sigxfsz_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &limit_);
+    rlimit small = limit_;
+    small.rlim_cur = 1000;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+}
+
+SizeLimit::~SizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &limit_);
+    std::signal(SIGXFSZ, sigxfsz_);
 }
 
 QList<QMessageBox*> AsideNotices(Game& game) {

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -93,6 +95,19 @@ private:
     QString gameFile_;
     std::unique_ptr<GameFile> file_;
     std::unique_ptr<TForm1> form_;
+};
+
+// Writes past a small size fail with EFBIG while it lives, root's writes too.
+class SizeLimit {
+public:
+    SizeLimit();
+    ~SizeLimit();
+    SizeLimit(const SizeLimit&) = delete;
+    SizeLimit& operator=(const SizeLimit&) = delete;
+
+private:
+    void (*sigxfsz_)(int);
+    rlimit limit_{};
 };
 
 // The boxes that tell where a colony was kept aside, still open.

@@ -14,9 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 using namespace olmara::test;
 using olmara::KeptWindow;
@@ -58,27 +56,6 @@ void Pass(Game& game, int years) {
         game.Click("Button5");
     }
 }
-
-// Writes past a small size fail with EFBIG while it lives, root's writes too.
-class SizeLimit {
-public:
-    SizeLimit() : sigxfsz_(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &limit_);
-        rlimit small = limit_;
-        small.rlim_cur = 1000;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~SizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, sigxfsz_);
-    }
-    SizeLimit(const SizeLimit&) = delete;
-    SizeLimit& operator=(const SizeLimit&) = delete;
-
-private:
-    void (*sigxfsz_)(int);
-    rlimit limit_{};
-};
 
 const QString kHintOpen = QStringLiteral(
     "Открытая колония займёт место той, что в игре, и будет сохраняться в её файле; та, если "

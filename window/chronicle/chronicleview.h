@@ -10,6 +10,7 @@
 
 #include <QSize>
 
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -26,6 +27,10 @@ struct ChronicleSource {
     // The game's language: the library shows the game's texts through a copy of its own of
     // the seam, which it gives this.
     colony::Translator translator = nullptr;
+    // Whether the colony can go back to a year of its chronicle now, and the return, given
+    // through the game; none: a window that offers no return.
+    std::function<bool(std::int32_t)> canReturn{};
+    std::function<void(std::int32_t)> returnTo{};
 };
 
 // It follows the game as one of its listeners: the rows and the records replaced, a year added,

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -45,7 +46,8 @@ ChronicleWindow::ChronicleWindow(const colony::Chronicle& chronicle, QWidget* pa
     : ChronicleWindow(ChronicleSource{chronicle, {}}, parent) {}
 
 ChronicleWindow::ChronicleWindow(const ChronicleSource& source, QWidget* parent)
-    : QWidget(parent, Qt::Window), chronicle_(source.chronicle) {
+    : QWidget(parent, Qt::Window), chronicle_(source.chronicle), canReturn_(source.canReturn),
+      returnTo_(source.returnTo) {
     // Before the first table is made: a screen reader may read every cell of a long chronicle.
     InstallTableAccess();
     const colony::Chronicle& chronicle = source.chronicle;
@@ -59,7 +61,11 @@ ChronicleWindow::ChronicleWindow(const ChronicleSource& source, QWidget* parent)
     tabs_->addTab(charts_, Word(colony::kChartsTab));
 
     model_ = new ChronicleModel(chronicle, this);
-    table_ = new FrozenColumnTable(tabs_);
+    auto* tablePage = new QWidget(tabs_);
+    auto* tableLayout = new QVBoxLayout(tablePage);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    auto* table = new FrozenColumnTable(tablePage);
+    table_ = table;
     table_->setObjectName(QStringLiteral("table"));
     table_->setModel(model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -80,7 +86,36 @@ ChronicleWindow::ChronicleWindow(const ChronicleSource& source, QWidget* parent)
         }
         header->resizeSection(c, std::max(titleWidth, numberWidth) + 16);
     }
-    tabs_->addTab(table_, Word(colony::kTableTab));
+    tableLayout->addWidget(table_, 1);
+    if (canReturn_ && returnTo_) {
+        return_ = new QPushButton(Word(colony::kReturnToYear), tablePage);
+        return_->setObjectName(QStringLiteral("returnToYear"));
+        connect(return_, &QPushButton::clicked, this, [this] {
+            if (const std::optional<std::int32_t> year = ChosenYear()) {
+                returnTo_(*year);
+            }
+        });
+        auto* buttons = new QHBoxLayout;
+        buttons->setContentsMargins(6, 0, 6, 6);
+        buttons->addStretch(1);
+        buttons->addWidget(return_);
+        tableLayout->addLayout(buttons);
+        connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &ChronicleWindow::ShowReturnable);
+
+        rowMenu_ = new QMenu(this);
+        rowMenu_->setObjectName(QStringLiteral("rowMenu"));
+        returnAction_ = rowMenu_->addAction(Word(colony::kReturnToYear));
+        connect(returnAction_, &QAction::triggered, this, [this] { returnTo_(menuYear_); });
+        // The year's own column lies over the table in a view of its own.
+        for (QTableView* view : {table_, table->Frozen()}) {
+            view->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(view, &QWidget::customContextMenuRequested, this,
+                    [this, view](const QPoint& at) { OfferReturn(view, at); });
+        }
+        ShowReturnable();
+    }
+    tabs_->addTab(tablePage, Word(colony::kTableTab));
     table_->scrollToBottom(); // the latest years first in sight
     if (source.colonists) {
         people_ = new PeopleTab(source.colonists, tabs_);
@@ -115,17 +150,45 @@ void ChronicleWindow::YearAdded() {
 
 void ChronicleWindow::ColonyReplaced() {
     charts_->Reload();
-    model_->Reset();
+    model_->Reset(); // the rows chosen let go without a word
     table_->scrollToBottom();
     if (people_ != nullptr) {
         people_->Reset();
     }
+    ShowReturnable();
 }
 
 void ChronicleWindow::CommandRun(const colony::Command&, const colony::Outcome& outcome) {
     if (outcome.colonistsChanged && people_ != nullptr) {
         people_->Follow();
     }
+    ShowReturnable(); // a year turn, or a command taken back, moves the years it can go to
+}
+
+std::optional<std::int32_t> ChronicleWindow::ChosenYear() const {
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    if (rows.size() != 1) {
+        return std::nullopt;
+    }
+    return chronicle_.Rows()[static_cast<std::size_t>(rows.front().row())].year;
+}
+
+void ChronicleWindow::ShowReturnable() {
+    if (return_ != nullptr) {
+        const std::optional<std::int32_t> year = ChosenYear();
+        return_->setEnabled(year && canReturn_(*year));
+    }
+}
+
+void ChronicleWindow::OfferReturn(QTableView* view, const QPoint& at) {
+    const QModelIndex index = view->indexAt(at);
+    if (!index.isValid()) {
+        return;
+    }
+    table_->selectRow(index.row());
+    menuYear_ = chronicle_.Rows()[static_cast<std::size_t>(index.row())].year;
+    returnAction_->setEnabled(canReturn_(menuYear_));
+    rowMenu_->popup(view->viewport()->mapToGlobal(at));
 }
 
 bool ChronicleWindow::ExportCsv(const QString& path) {

@@ -5,6 +5,13 @@
 
 #include <QWidget>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QPoint;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -38,9 +45,19 @@ public:
     PeopleTab* People() const { return people_; } // none for the years alone
     ChronicleModel* Model() const { return model_; }
     QTableView* Table() const { return table_; }
+    // The button under the table and the menu of a row, which go back to the year of the row
+    // chosen; none where the window offers no return.
+    QPushButton* ReturnButton() const { return return_; }
+    QMenu* RowMenu() const { return rowMenu_; }
 
 private:
     void ChooseCsvFile();
+    // The year of the one row chosen in the table, if one is.
+    std::optional<std::int32_t> ChosenYear() const;
+    // The button as the game allows a return to the chosen year now.
+    void ShowReturnable();
+    // The row's menu at a right click on it in `view`, the row chosen.
+    void OfferReturn(QTableView* view, const QPoint& at);
 
     const colony::Chronicle& chronicle_;
     ChronicleCharts* charts_ = nullptr;
@@ -49,6 +66,12 @@ private:
     QTabWidget* tabs_ = nullptr;
     QPushButton* save_ = nullptr;
     PeopleTab* people_ = nullptr;
+    std::function<bool(std::int32_t)> canReturn_;
+    std::function<void(std::int32_t)> returnTo_;
+    QPushButton* return_ = nullptr;
+    QMenu* rowMenu_ = nullptr;
+    QAction* returnAction_ = nullptr;
+    std::int32_t menuYear_ = 0; // the row's that the menu was opened on
 };
 
 } // namespace olmara
