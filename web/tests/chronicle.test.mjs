@@ -299,7 +299,11 @@ test("a row's year is returned to from the table's button or its menu, and the c
   await page.click(row(0));
   assert.equal(await page.isDisabled("#returnToYear"), true, "a year before the file was opened");
   await page.click(row(1), { button: "right" });
-  assert.equal(await page.isEnabled("#rowReturnToYear"), true, "the year it was opened in");
+  assert.equal(await page.isDisabled("#rowReturnToYear"), true, "the year it was opened in, nothing given yet");
+  await page.keyboard.press("Escape");
+  await page.click("#Button1"); // its building dialog closed: a command given in that year
+  await page.click(row(1), { button: "right" });
+  assert.equal(await page.isEnabled("#rowReturnToYear"), true, "the year it was opened in, once a command was given");
   assert.deepEqual(failures, []);
   await page.close();
 });
