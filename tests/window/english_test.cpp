@@ -234,18 +234,7 @@ void EnglishTest::sameColonyEitherLanguage() {
         Game game(20240611);
         game.KeepIn(file);
         game.Open();
-        game.NewColony();
-        QVERIFY(game.Build("Storogka", 6, 4));
-        QVERIFY(game.Build("Dom", 3, 8));
-        game.PressCell(6, 4);
-        game.Click("Button3");
-        game.Click("Button1");
-        for (int year = 0; year < 3; ++year) {
-            game.Click("Button5");
-        }
-        QVERIFY(game.Choose("N2"));
-        game.Click("Button9");
-        game.Click("ok");
+        PlaySmallColony(game);
         game.Close();
     };
     QTemporaryDir dir;

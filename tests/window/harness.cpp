@@ -130,6 +130,20 @@ TForm1& Game::Open() {
     return *form_;
 }
 
+void PlaySmallColony(Game& game) {
+    game.NewColony();
+    QVERIFY(game.Build("Storogka", 6, 4));
+    QVERIFY(game.Build("Dom", 3, 8));
+    game.PressCell(6, 4);
+    game.Click("Button3");
+    game.Click("Button1");
+    for (int year = 0; year < 3; ++year) {
+        game.Click("Button5");
+    }
+    QVERIFY(game.Choose("N2"));
+    game.Click("ok");
+}
+
 QStringList FitScenes() {
     return {"startup", "colony", "dialog", "house", "census", "log"};
 }

@@ -110,6 +110,10 @@ private:
     rlimit limit_{};
 };
 
+// The colony of the tests that play it twice, by the mouse: founded, a lodge and a house built, a
+// worker put on, three years passed, the census opened and closed.
+void PlaySmallColony(Game& game);
+
 // The boxes that tell where a colony was kept aside, still open.
 QList<QMessageBox*> AsideNotices(Game& game);
 

@@ -143,17 +143,7 @@ void KeyboardTest::aColonyPlayedByKeysKeepsWhatTheMouseKeeps() {
         Game game(5);
         game.KeepIn(byMouse);
         game.Open();
-        game.NewColony();
-        QVERIFY(game.Build("Storogka", 6, 4));
-        QVERIFY(game.Build("Dom", 3, 8));
-        game.PressCell(6, 4);
-        game.Click("Button3");
-        game.Click("Button1");
-        for (int i = 0; i < 3; ++i) {
-            game.Click("Button5");
-        }
-        QVERIFY(game.Choose("N2"));
-        game.Click("ok");
+        PlaySmallColony(game);
         game.Close();
     }
     QCOMPARE(Bytes(byKeys), Bytes(byMouse));
