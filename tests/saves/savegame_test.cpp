@@ -6,6 +6,7 @@
 #include "colony/consistency.h"
 #include "colony/save/checksum.h"
 #include "colony/save/read.h"
+#include "colony/save/scan.h"
 #include "colony/savegame.h"
 #include "damaged_files.h"
 #include "invariants.h"
@@ -561,6 +562,33 @@ TEST(SaveGame, VersionTwoFixtureLoadsAsWritten) {
     EXPECT_EQ(SaveText(colony.State()), WithChecksum(expected));
 }
 
+// The fast scans' kinds of byte, both ways they are worked out (the page's build has only the
+// second): every byte value at every place of the 64, among digits and blanks.
+TEST(SaveGame, FastScansTellEveryByteDigitOrBlank) {
+    const std::string background = "12 345 6789 0 ";
+    std::string bytes;
+    while (bytes.size() < 64) {
+        bytes += background;
+    }
+    for (int value = 0; value < 256; ++value) {
+        for (std::size_t at = 0; at < 64; ++at) {
+            std::string b = bytes;
+            b[at] = static_cast<char>(value);
+            save::ByteKinds expected{0, 0};
+            for (std::size_t k = 0; k < 64; ++k) {
+                const bool digit = b[k] >= '0' && b[k] <= '9';
+                expected.stops |= std::uint64_t{digit ? 0U : 1U} << k;
+                expected.blanks |= std::uint64_t{b[k] == ' ' ? 1U : 0U} << k;
+            }
+            for (const save::ByteKinds got :
+                 {save::ByteKindsOf(b.data()), save::ByteKindsSwar(b.data())}) {
+                ASSERT_EQ(got.stops, expected.stops) << "byte " << value << " at " << at;
+                ASSERT_EQ(got.blanks, expected.blanks) << "byte " << value << " at " << at;
+            }
+        }
+    }
+}
+
 // A year's row of figures in the forms the game writes and in others it does not: the fast
 // reading takes each as the careful one does, or refuses it in the same words at the same line.
 TEST(SaveGame, ChronicleRowsReadFastAsCarefully) {
@@ -616,6 +644,8 @@ TEST(SaveGame, ChronicleRowsReadFastAsCarefully) {
         {"a figure short", " 15 0 15 0 0 0 0 10000 400 100 150 2 1 1 0 0", std::nullopt},
         {"a figure more", " 15 0 15 0 0 0 0 10000 400 100 150 2 1 1 0 0 0 0", std::nullopt},
         {"two blanks", " 15 0 15 0 0 0 0 10000  400 100 150 2 1 1 0 0 0", std::nullopt},
+        {"a comma for a blank", " 15 0 15 0 0 0 0 10000 400,100 150 2 1 1 0 0 0", std::nullopt},
+        {"a tab for a blank", " 15 0 15 0 0 0 0 10000 400 100 150 2 1 1 0 0\t0", std::nullopt},
         {"a letter in a figure", " 15 0 15 0 0 0 0 10000 4o0 100 150 2 1 1 0 0 0", std::nullopt},
         {"a letter after the last", " 15 0 15 0 0 0 0 10000 400 100 150 2 1 1 0 0 0x",
          std::nullopt},
