@@ -278,9 +278,9 @@ template <std::size_t K, class Keep>
                 return 127;
             }
         }
-        const int at = base + __builtin_ctzll(stops);
+        const int place = base + __builtin_ctzll(stops);
         stops &= stops - 1;
-        return at;
+        return place;
     };
     int before = next();
     odd |= static_cast<unsigned>(before); // the first stop is the blank at `at`
