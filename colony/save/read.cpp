@@ -102,8 +102,7 @@ template <class Run, class R, class W>
         bool within = true;
         const auto keep = [&]<std::size_t I>(std::int64_t v) OLMARA_INLINE {
             const Limits limits = Run::template LimitsOf<I>(r, w);
-            within &= static_cast<std::uint64_t>(v - limits.lo) <=
-                      static_cast<std::uint64_t>(limits.hi - limits.lo);
+            within &= (v >= limits.lo) & (v <= limits.hi);
             Run::template At<I>(r, w) = static_cast<std::int32_t>(v);
         };
         if (fast.on && ScanRun<n>(fast.p, keep)) [[likely]] {
