@@ -124,35 +124,26 @@ FieldName FigureRun::Name(std::size_t i) {
     return {kFigureNames[i], 0, titles[i]};
 }
 
-std::optional<Reason> RowProblem(const ChronicleRow& r) {
-    const std::int64_t living = r.living;
-    if (r.children > living || r.homeless > living) {
+Reason RowFaultReason(RowFault fault, const ChronicleRow& r) {
+    switch (fault) {
+    case RowFault::MoreThanLiving:
         return Said(
             OLMARA_TR("reasons", "детей %1 и бездомных %2 больше, чем живых %3"),
             {std::to_string(r.children), std::to_string(r.homeless), std::to_string(r.living)});
-    }
-    // The free are adults with a home.
-    if (std::int64_t{r.free} + r.children > living || std::int64_t{r.free} + r.homeless > living) {
+    case RowFault::FreeWithoutHome:
         return Said(OLMARA_TR("reasons", "свободных %1 больше, чем взрослых с домом"),
                     {std::to_string(r.free)});
-    }
-    // The born of a year are children at its end.
-    if (r.births > r.children) {
+    case RowFault::BirthsAboveChildren:
         return Said(OLMARA_TR("reasons", "родилось %1, а детей %2"),
                     {std::to_string(r.births), std::to_string(r.children)});
-    }
-    if (std::int64_t{r.oldAgeDeaths} + r.hungerDeaths > INT32_MAX) {
+    case RowFault::DeathsUncountable:
         return Said(OLMARA_TR("reasons", "умерших больше, чем игра может счесть"));
+    case RowFault::BuildingsAboveCells:
+    case RowFault::None:
+        break;
     }
-    std::int32_t buildings = 0;
-    for (const std::int32_t n : r.buildings) {
-        buildings += n;
-    }
-    if (buildings > kMapSize * kMapSize) {
-        return Said(OLMARA_TR("reasons", "построек %1, а клеток %2"),
-                    {std::to_string(buildings), std::to_string(kMapSize * kMapSize)});
-    }
-    return std::nullopt;
+    return Said(OLMARA_TR("reasons", "построек %1, а клеток %2"),
+                {std::to_string(RowBuildings(r)), std::to_string(kMapSize * kMapSize)});
 }
 
 std::optional<Reason> ColonistsOfTheYear(std::int32_t year, std::int64_t count) {

@@ -60,7 +60,7 @@ template <class Access, class Bound> struct Int {
 };
 
 // A run of numbers one after another, as a Run type tells: kCount of them, the i-th named
-// Name(i), held at At(record, walk, i), within LimitsOf(i, record, walk).
+// Name(i), held at At<i>(record, walk), within LimitsOf<i>(record, walk).
 template <class Run> struct Ints { Run run; };
 
 // A text in double quotes that must be one of a set, told by Words: its texts, the value each
@@ -344,7 +344,51 @@ struct AliveByAge {
 
 // Why a row read whole cannot be one the game wrote; nothing when it can. The figures are those
 // of the end of its year: the counters of the last row may differ from the colony's since.
-std::optional<Reason> RowProblem(const ChronicleRow& r);
+// The test is inline, as it is made for every year read; the reason is told out of line.
+enum class RowFault : std::uint8_t {
+    None,
+    MoreThanLiving,
+    FreeWithoutHome,
+    BirthsAboveChildren,
+    DeathsUncountable,
+    BuildingsAboveCells,
+};
+inline std::int64_t RowBuildings(const ChronicleRow& r) {
+    std::int64_t buildings = 0;
+    for (const std::int32_t n : r.buildings) {
+        buildings += n;
+    }
+    return buildings;
+}
+inline RowFault RowFaultOf(const ChronicleRow& r) {
+    const std::int64_t living = r.living;
+    if (r.children > living || r.homeless > living) {
+        return RowFault::MoreThanLiving;
+    }
+    // The free are adults with a home.
+    if (std::int64_t{r.free} + r.children > living || std::int64_t{r.free} + r.homeless > living) {
+        return RowFault::FreeWithoutHome;
+    }
+    // The born of a year are children at its end.
+    if (r.births > r.children) {
+        return RowFault::BirthsAboveChildren;
+    }
+    if (std::int64_t{r.oldAgeDeaths} + r.hungerDeaths > INT32_MAX) {
+        return RowFault::DeathsUncountable;
+    }
+    if (RowBuildings(r) > kMapSize * kMapSize) {
+        return RowFault::BuildingsAboveCells;
+    }
+    return RowFault::None;
+}
+Reason RowFaultReason(RowFault fault, const ChronicleRow& r);
+inline std::optional<Reason> RowProblem(const ChronicleRow& r) {
+    const RowFault fault = RowFaultOf(r);
+    if (fault == RowFault::None) [[likely]] {
+        return std::nullopt;
+    }
+    return RowFaultReason(fault, r);
+}
 
 struct YearFollows {
     template <class W> std::optional<Reason> operator()(const ChronicleRow& r, const W& w) const {
@@ -404,14 +448,14 @@ struct CounterRun {
     static FieldName Name(std::size_t i) {
         return {OLMARA_TR("reasons", "счётчик %1"), static_cast<int>(i) + 1};
     }
-    template <class R, class W> static std::int32_t& At(R&, W& w, std::size_t i) {
-        return w.state.counters[static_cast<CounterId>(i)];
+    template <std::size_t I, class R, class W> static std::int32_t& At(R&, W& w) {
+        return w.state.counters[static_cast<CounterId>(I)];
     }
-    template <class R, class W> static std::int32_t At(R&, const W& w, std::size_t i) {
-        return w.state.counters[static_cast<CounterId>(i)];
+    template <std::size_t I, class R, class W> static std::int32_t At(R&, const W& w) {
+        return w.state.counters[static_cast<CounterId>(I)];
     }
-    template <class R, class W> static Limits LimitsOf(std::size_t i, const R&, const W&) {
-        return i == static_cast<std::size_t>(CounterId::God) ? Limits{-1, INT32_MAX} : kAnyInt32;
+    template <std::size_t I, class R, class W> static Limits LimitsOf(const R&, const W&) {
+        return I == static_cast<std::size_t>(CounterId::God) ? Limits{-1, INT32_MAX} : kAnyInt32;
     }
 };
 
@@ -437,21 +481,25 @@ inline constexpr std::array<ChronicleFigure, KeptFigureCount()> kKeptFigures = [
 struct FigureRun {
     static constexpr std::size_t kCount = kKeptFigures.size();
     static FieldName Name(std::size_t i);
-    template <class W> static std::int32_t& At(ChronicleRow& r, W&, std::size_t i) {
-        return kKeptFigures[i].ref(r);
+    // The figure's accessors and range taken as constants, so that each is inlined where it is
+    // read or written.
+    template <std::size_t I, class W> static std::int32_t& At(ChronicleRow& r, W&) {
+        constexpr auto ref = kKeptFigures[I].ref;
+        return ref(r);
     }
-    template <class W> static std::int32_t At(const ChronicleRow& r, const W&, std::size_t i) {
-        return kKeptFigures[i].value(r);
+    template <std::size_t I, class W> static std::int32_t At(const ChronicleRow& r, const W&) {
+        constexpr auto value = kKeptFigures[I].value;
+        return value(r);
     }
-    template <class W> static Limits LimitsOf(std::size_t i, const ChronicleRow&, const W& w) {
-        switch (kKeptFigures[i].range) {
-        case FigureRange::Year:
+    template <std::size_t I, class W> static Limits LimitsOf(const ChronicleRow&, const W& w) {
+        constexpr FigureRange range = kKeptFigures[I].range;
+        if constexpr (range == FigureRange::Year) {
             return {0, w.Year()};
-        case FigureRange::People:
+        } else if constexpr (range == FigureRange::People) {
             return {0, INT32_MAX};
-        case FigureRange::Buildings:
+        } else if constexpr (range == FigureRange::Buildings) {
             return {0, kMapSize * kMapSize};
-        default:
+        } else {
             return kAnyInt32;
         }
     }

@@ -47,6 +47,11 @@ struct Fast {
     bool on;
 };
 
+// How far the fast scans of a run of `n` numbers may move along its line.
+constexpr std::ptrdiff_t ScanWidthOfRun(std::size_t n) {
+    return (1 + 1 + 8) * static_cast<std::ptrdiff_t>(n);
+}
+
 // A careful reading from where the fast scans are: where it leaves off, or null when it refuses.
 // The fast position goes in and out by value, so that it never lives in memory, where every
 // store of a byte-sized field would make it be read again.
@@ -87,27 +92,41 @@ template <class A, class B, class R, class W>
     return true;
 }
 
+// A run's numbers are scanned all at once where they suit ScanRun (a year's row of figures, most
+// of all), and one by one where they do not.
 template <class Run, class R, class W>
 [[gnu::always_inline]] inline bool ReadField(Cursor& c, Fast& fast, const Ints<Run>&, R& r, W& w,
                                              Unseen&) {
+    constexpr std::size_t n = Run::kCount;
+    if constexpr (ScanWidthOfRun(n) + kMaxScan >= kRunReach) {
+        bool within = true;
+        const auto keep = [&]<std::size_t I>(std::int64_t v) OLMARA_INLINE {
+            const Limits limits = Run::template LimitsOf<I>(r, w);
+            within &= (v >= limits.lo) & (v <= limits.hi);
+            Run::template At<I>(r, w) = static_cast<std::int32_t>(v);
+        };
+        if (fast.on && ScanRun<n>(fast.p, keep)) [[likely]] {
+            return within;
+        }
+    }
     return [&]<std::size_t... I>(std::index_sequence<I...>) OLMARA_INLINE {
         return ([&]() OLMARA_INLINE {
-            const Limits limits = Run::LimitsOf(I, r, w);
+            const Limits limits = Run::template LimitsOf<I>(r, w);
             if (fast.on) {
                 std::int64_t v = 0;
                 const bool scanned = ScanInt(fast.p, limits, v);
-                Run::At(r, w, I) = static_cast<std::int32_t>(v);
+                Run::template At<I>(r, w) = static_cast<std::int32_t>(v);
                 return scanned;
             }
             std::int64_t careful = 0;
             if (!Carefully(c, fast, [&] { return c.Int(Run::Name(I), limits, careful); })) {
                 return false;
             }
-            Run::At(r, w, I) = static_cast<std::int32_t>(careful);
+            Run::template At<I>(r, w) = static_cast<std::int32_t>(careful);
             return true;
         }() && ...);
     }
-    (std::make_index_sequence<Run::kCount>{});
+    (std::make_index_sequence<n>{});
 }
 
 template <class A, class Words, class R, class W>
@@ -250,7 +269,7 @@ template <class A, class B> constexpr std::ptrdiff_t ScanWidth(const Int<A, B>&)
     return 1 + 1 + 8;
 }
 template <class Run> constexpr std::ptrdiff_t ScanWidth(const Ints<Run>&) {
-    return (1 + 1 + 8) * static_cast<std::ptrdiff_t>(Run::kCount);
+    return ScanWidthOfRun(Run::kCount);
 }
 template <class A> constexpr std::ptrdiff_t ScanWidth(const Deed<A>&) {
     return 3 + 2 * (1 + 1 + 8);

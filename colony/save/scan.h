@@ -13,6 +13,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace colony::save {
 
@@ -186,6 +189,146 @@ inline constexpr std::ptrdiff_t kMaxScan = 40;
     }
     out = v;
     at = p;
+    return true;
+}
+
+// The bytes of p[0, 64) that are not decimal digits, and those that are blanks, as the bits of
+// each from the lowest. Both ways give the same bits; the page's build has no SSE2.
+struct ByteKinds {
+    std::uint64_t stops;  // not a digit
+    std::uint64_t blanks; // ' '
+};
+[[gnu::always_inline]] inline ByteKinds ByteKindsSwar(const char* p) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    // The high bit of each byte, gathered from bits 8k + 7 into bit k: the products' terms fall
+    // on distinct bits, so no carry mixes them.
+    const auto gather = [](std::uint64_t highBits) {
+        return ((highBits >> 7) * 0x0102040810204080ULL) >> 56;
+    };
+    ByteKinds kinds{0, 0};
+    for (int k = 0; k < 8; ++k) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, p + 8 * k, 8);
+        // With the high bit aside, adding 0x50 sets it from '0' up and 0x46 from ':' up.
+        const std::uint64_t low = x & kLow7;
+        const std::uint64_t digits =
+            (low + 0x5050505050505050ULL) & ~(low + 0x4646464646464646ULL) & ~x & kHigh;
+        const std::uint64_t blank = low ^ 0x2020202020202020ULL;
+        const std::uint64_t blanks = ~((blank + kLow7) | x) & kHigh;
+        kinds.stops |= (~gather(digits) & 0xFF) << (8 * k);
+        kinds.blanks |= gather(blanks) << (8 * k);
+    }
+    return kinds;
+}
+[[gnu::always_inline]] inline ByteKinds ByteKindsOf(const char* p) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i nine = _mm_set1_epi8(9);
+    const __m128i blank = _mm_set1_epi8(' ');
+    std::uint64_t digits = 0;
+    std::uint64_t blanks = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        const __m128i d = _mm_sub_epi8(x, zero);
+        const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(d, nine), d);
+        digits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(isDigit))} << (16 * k);
+        blanks |=
+            std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, blank)))}
+            << (16 * k);
+    }
+    return {~digits, blanks};
+#else
+    return ByteKindsSwar(p);
+#endif
+}
+
+// How far past `at` ScanRun may read.
+inline constexpr std::ptrdiff_t kRunReach = 2 * 64 + 8;
+
+// A run of K numbers, each a blank and one to eight digits with no sign, as the game writes
+// most: the digits and the blanks of up to 128 bytes are told apart at once, so that each
+// number's reading need not wait for the end of the one before it. Each number goes to
+// `keep.template operator()<J>(value)` as it is read, which checks no limits itself: false,
+// with `at` left where it was, when the run does not suit (a sign, a longer number, a missing
+// one, a longer run of bytes); the caller then forgets what it was given and scans the numbers
+// one by one.
+template <std::size_t K, class Keep>
+[[gnu::always_inline]] inline bool ScanRun(const char*& at, Keep&& keep) {
+    const char* const p = at;
+    const ByteKinds near = ByteKindsOf(p);
+    ByteKinds far{0, 0}; // of the next 64 bytes, read only for a run that goes on into them
+    std::uint64_t stops = near.stops;
+    int base = 0;
+    bool far_ = false;
+    unsigned odd = 0; // not 0 once the run does not suit
+    // Each number lies between two stops, the blank before it and the byte after it, the next
+    // stop taken from the mask without waiting for the number itself.
+    const auto next = [&]() __attribute__((always_inline)) {
+        if (stops == 0) [[unlikely]] {
+            if (!far_) {
+                far = ByteKindsOf(p + 64);
+                far_ = true;
+                stops = far.stops;
+                base = 64;
+            }
+            if (stops == 0) {
+                // Past the window: refused, with the reads kept within it.
+                odd |= 8;
+                return 127;
+            }
+        }
+        const int place = base + __builtin_ctzll(stops);
+        stops &= stops - 1;
+        return place;
+    };
+    int before = next();
+    odd |= static_cast<unsigned>(before); // the first stop is the blank at `at`
+    // The numbers in order, each as the word of its digits moved to the top, the bytes after
+    // them shifted out, then added up as in ScanInt: in 32 bits, for numbers of up to four
+    // digits, when the first 64 bytes hold no more than four digits together, as most years'
+    // figures do not.
+    const auto numbers = [&]<class Word>(Word) __attribute__((always_inline)) {
+        [&]<std::size_t... J>(std::index_sequence<J...>) __attribute__((always_inline)) {
+            (
+                [&]() __attribute__((always_inline)) {
+                    constexpr int kBytes = sizeof(Word);
+                    const int after = next();
+                    const int digits = after - before - 1;
+                    odd |= static_cast<unsigned>(digits - 1) & ~(kBytes - 1U);
+                    Word x = 0;
+                    std::memcpy(&x, p + before + 1, kBytes);
+                    Word t = static_cast<Word>((x - static_cast<Word>(0x3030303030303030ULL))
+                                               << ((8 * (kBytes - digits)) & (8 * kBytes - 1)));
+                    t = (t * 10 + (t >> 8)) & static_cast<Word>(0x00FF00FF00FF00FFULL);
+                    t = (t * 100 + (t >> 16)) & static_cast<Word>(0x0000FFFF0000FFFFULL);
+                    if constexpr (kBytes == 8) {
+                        t = (t * 10000 + (t >> 32)) & 0x00000000FFFFFFFFULL;
+                    }
+                    keep.template operator()<J>(static_cast<std::int64_t>(t));
+                    before = after;
+                }(),
+                ...);
+        }
+        (std::make_index_sequence<K>{});
+    };
+    const std::uint64_t d = ~near.stops;
+    if ((d & (d >> 1) & (d >> 2) & (d >> 3) & (d >> 4)) != 0) {
+        numbers(std::uint64_t{});
+    } else {
+        numbers(std::uint32_t{});
+    }
+    // Every stop before the last is a blank.
+    const int end = before;
+    const auto below = [](int n) {
+        return n <= 0 ? 0 : n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+    };
+    const bool blanks = ((near.stops ^ near.blanks) & below(end)) == 0 &&
+                        ((far.stops ^ far.blanks) & below(end - 64)) == 0;
+    if (odd != 0 || !blanks) {
+        return false;
+    }
+    at = p + end;
     return true;
 }
 

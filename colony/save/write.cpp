@@ -194,7 +194,7 @@ template <class A, class B, class R>
 template <class Run, class R>
 [[gnu::always_inline]] inline void WriteField(Writer& out, const Ints<Run>&, R& r, WriteWalk& w) {
     [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (out.Int(Run::At(r, std::as_const(w), I)), ...);
+        (out.Int(Run::template At<I>(r, std::as_const(w))), ...);
     }
     (std::make_index_sequence<Run::kCount>{});
 }

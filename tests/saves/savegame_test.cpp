@@ -6,6 +6,7 @@
 #include "colony/consistency.h"
 #include "colony/save/checksum.h"
 #include "colony/save/read.h"
+#include "colony/save/scan.h"
 #include "colony/savegame.h"
 #include "damaged_files.h"
 #include "invariants.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "alloc_hook.h"
 
@@ -558,6 +560,112 @@ TEST(SaveGame, VersionTwoFixtureLoadsAsWritten) {
                      "olmara-colony " + std::to_string(kSaveVersion));
     expected += "journal 1 loaded 0 0 0 0 0 0\n";
     EXPECT_EQ(SaveText(colony.State()), WithChecksum(expected));
+}
+
+// The fast scans' kinds of byte, both ways they are worked out (the page's build has only the
+// second): every byte value at every place of the 64, among digits and blanks.
+TEST(SaveGame, FastScansTellEveryByteDigitOrBlank) {
+    const std::string background = "12 345 6789 0 ";
+    std::string bytes;
+    while (bytes.size() < 64) {
+        bytes += background;
+    }
+    for (int value = 0; value < 256; ++value) {
+        for (std::size_t at = 0; at < 64; ++at) {
+            std::string b = bytes;
+            b[at] = static_cast<char>(value);
+            save::ByteKinds expected{0, 0};
+            for (std::size_t k = 0; k < 64; ++k) {
+                const bool digit = b[k] >= '0' && b[k] <= '9';
+                expected.stops |= std::uint64_t{digit ? 0U : 1U} << k;
+                expected.blanks |= std::uint64_t{b[k] == ' ' ? 1U : 0U} << k;
+            }
+            for (const save::ByteKinds got :
+                 {save::ByteKindsOf(b.data()), save::ByteKindsSwar(b.data())}) {
+                ASSERT_EQ(got.stops, expected.stops) << "byte " << value << " at " << at;
+                ASSERT_EQ(got.blanks, expected.blanks) << "byte " << value << " at " << at;
+            }
+        }
+    }
+}
+
+// A year's row of figures in the forms the game writes and in others it does not: the fast
+// reading takes each as the careful one does, or refuses it in the same words at the same line.
+TEST(SaveGame, ChronicleRowsReadFastAsCarefully) {
+    // A game of some years, so that the fast scans have room after the row.
+    RandomGame game(901);
+    ASSERT_TRUE(game.Play(160));
+    const std::string good = game.Save();
+    const std::vector<std::string> lines = SplitLines(Body(good));
+    const std::int64_t at = LineOf(lines, "y 0 ");
+    ASSERT_GT(at, 0);
+    ASSERT_GT(std::count(good.begin() + good.find("\ny 0 "), good.end(), '\n'), 8);
+    // Year 0, with its figures after the year as given.
+    struct RowCase {
+        const char* name;
+        std::string figures;
+        std::optional<ChronicleRow> read; // nothing: refused
+    };
+    const std::string eights = " 11111111 22222222 33333333 44444444";
+    const std::string fours = " 9999 9999 0 0 9999 9999 9999 9999 9999 9999 9999 1 1 1 1 1";
+    const RowCase cases[] = {
+        {"as written", " 15 0 15 0 0 0 0 10000 400 100 150 2 1 1 0 0 0",
+         Row({0, 15, 0, 15, 0, 0, 0, 0, 10000, 400, 100, 150, 2, 1, 1, 0, 0, 0})},
+        {"every width up to four", " 4321 321 21 1 0 0 0 4321 321 21 1 2 1 1 0 0 0",
+         Row({0, 4321, 321, 21, 1, 0, 0, 0, 4321, 321, 21, 1, 2, 1, 1, 0, 0, 0})},
+        {"every width up to eight",
+         " 87654321 7654321 654321 54321 0 0 0" + eights + " 2 1 1 0 0 0",
+         Row({0, 87654321, 7654321, 654321, 54321, 0, 0, 0, 11111111, 22222222, 33333333, 44444444,
+              2, 1, 1, 0, 0, 0})},
+        // The last figure's digits on both sides of the row's 64th byte, after none of five.
+        {"a figure across the 64th byte", fours + " 100",
+         Row({0, 9999, 9999, 0, 0, 9999, 9999, 9999, 9999, 9999, 9999, 9999, 1, 1, 1, 1, 1, 100})},
+        {"five digits across the 64th byte", fours + " 10000", std::nullopt},
+        {"eight digits across the 64th byte", fours + " 00000100",
+         Row({0, 9999, 9999, 0, 0, 9999, 9999, 9999, 9999, 9999, 9999, 9999, 1, 1, 1, 1, 1, 100})},
+        // Every figure of eight digits, as leading zeros make them: past 128 bytes.
+        {"a row past 128 bytes",
+         " 99999999 09999999 00000009 00000009 09999999 99999999 99999999" + eights +
+             " 00000001 00000001 00000001 00000001 00000001 00000001",
+         Row({0, 99999999, 9999999, 9, 9, 9999999, 99999999, 99999999, 11111111, 22222222, 33333333,
+              44444444, 1, 1, 1, 1, 1, 1})},
+        {"stores below zero", " 15 0 15 0 0 0 0 -10000 -4 100 -1 2 1 1 0 0 0",
+         Row({0, 15, 0, 15, 0, 0, 0, 0, -10000, -4, 100, -1, 2, 1, 1, 0, 0, 0})},
+        {"the largest store", " 15 0 15 0 0 0 0 2147483647 400 100 150 2 1 1 0 0 0",
+         Row({0, 15, 0, 15, 0, 0, 0, 0, 2147483647, 400, 100, 150, 2, 1, 1, 0, 0, 0})},
+        {"leading zeros", " 015 0 00015 0 0 0 0 0010000 400 100 150 02 1 1 0 0 0",
+         Row({0, 15, 0, 15, 0, 0, 0, 0, 10000, 400, 100, 150, 2, 1, 1, 0, 0, 0})},
+        {"nine digits of people", " 123456789 0 15 0 0 0 0 10000 400 100 150 2 1 1 0 0 0",
+         Row({0, 123456789, 0, 15, 0, 0, 0, 0, 10000, 400, 100, 150, 2, 1, 1, 0, 0, 0})},
+        {"buildings past the cells", " 15 0 15 0 0 0 0 10000 400 100 150 145 1 1 0 0 0",
+         std::nullopt},
+        {"a store past 32 bits", " 15 0 15 0 0 0 0 2147483648 400 100 150 2 1 1 0 0 0",
+         std::nullopt},
+        {"a figure short", " 15 0 15 0 0 0 0 10000 400 100 150 2 1 1 0 0", std::nullopt},
+        {"a figure more", " 15 0 15 0 0 0 0 10000 400 100 150 2 1 1 0 0 0 0", std::nullopt},
+        {"two blanks", " 15 0 15 0 0 0 0 10000  400 100 150 2 1 1 0 0 0", std::nullopt},
+        {"a comma for a blank", " 15 0 15 0 0 0 0 10000 400,100 150 2 1 1 0 0 0", std::nullopt},
+        {"a tab for a blank", " 15 0 15 0 0 0 0 10000 400 100 150 2 1 1 0 0\t0", std::nullopt},
+        {"a letter in a figure", " 15 0 15 0 0 0 0 10000 4o0 100 150 2 1 1 0 0 0", std::nullopt},
+        {"a letter after the last", " 15 0 15 0 0 0 0 10000 400 100 150 2 1 1 0 0 0x",
+         std::nullopt},
+        {"a blank at the end", " 15 0 15 0 0 0 0 10000 400 100 150 2 1 1 0 0 0 ", std::nullopt},
+        {"a plus sign", " 15 0 15 0 0 0 0 +10000 400 100 150 2 1 1 0 0 0", std::nullopt},
+    };
+    for (const RowCase& c : cases) {
+        std::vector<std::string> changed = lines;
+        changed[static_cast<std::size_t>(at - 1)] = "y 0" + c.figures;
+        const std::string text = WithChecksum(JoinLines(changed));
+        const LoadResult fast = ReadSave(text);
+        EXPECT_EQ(Outcome(fast), Outcome(save::Read(text, save::Scanning::CarefulOnly))) << c.name;
+        if (!c.read) {
+            ASSERT_TRUE(fast.error) << c.name;
+            EXPECT_EQ(fast.error->line, at) << c.name;
+            continue;
+        }
+        ASSERT_FALSE(fast.error) << c.name << ": " << LoadErrorReason(*fast.error);
+        EXPECT_EQ(fast.game.state.chronicle.Rows().front(), *c.read) << c.name;
+    }
 }
 
 const char* const kExtremes[] = {"0",
