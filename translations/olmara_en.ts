@@ -2735,6 +2735,66 @@ olmara --game %2</numerusform>
         <source>%1: нет закрывающей кавычки</source>
         <translation>%1: no closing quote</translation>
     </message>
+    <message>
+        <source>x нажатия</source>
+        <translation>x of the press</translation>
+    </message>
+    <message>
+        <source>y нажатия</source>
+        <translation>y of the press</translation>
+    </message>
+    <message>
+        <source>%1: такой команды игра не знает, «%2»</source>
+        <translation>%1: the game knows no such command, &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>команда журнала</source>
+        <translation>command of the journal</translation>
+    </message>
+    <message>
+        <source>год начала журнала</source>
+        <translation>the journal&apos;s first year</translation>
+    </message>
+    <message>
+        <source>начало журнала</source>
+        <translation>the journal&apos;s start</translation>
+    </message>
+    <message>
+        <source>случайные числа основания</source>
+        <translation>the founding&apos;s random numbers</translation>
+    </message>
+    <message>
+        <source>столбец при основании</source>
+        <translation>column at the founding</translation>
+    </message>
+    <message>
+        <source>ряд при основании</source>
+        <translation>row at the founding</translation>
+    </message>
+    <message>
+        <source>занято в окне при основании</source>
+        <translation>places taken in the window at the founding</translation>
+    </message>
+    <message>
+        <source>доход в окне при основании</source>
+        <translation>yield in the window at the founding</translation>
+    </message>
+    <message>
+        <source>команд журнала</source>
+        <translation>commands of the journal</translation>
+    </message>
+    <message>
+        <source>журнал без основания колонии хранит команды</source>
+        <translation>a journal without the colony&apos;s founding holds commands</translation>
+    </message>
+    <message>
+        <source>журнал от основания начинается с года %1</source>
+        <translation>a journal from the founding begins with year %1</translation>
+    </message>
+    <message>
+        <source>ходов года в журнале %1 от года %2, а колонии лет %3</source>
+        <translation>the journal has %1 year turns from year %2, but the colony&apos;s year is %3</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

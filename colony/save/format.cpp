@@ -242,19 +242,20 @@ std::optional<BrokenRule> DialogCopyRule(const Walk<ColonyState>& w) {
     return DialogCopyProblem(s, OpenDialog{s.selCol, s.selRow});
 }
 
-std::optional<std::string> JournalProblem(const Walk<ColonyState>& w) {
+std::optional<Reason> JournalProblem(const Walk<ColonyState>& w) {
     const ColonyState& s = w.state;
     const Journal& j = s.journal;
     if (!j.founded && !j.commands.empty()) {
-        return std::string("журнал без основания колонии хранит команды");
+        return Said(OLMARA_TR("reasons", "журнал без основания колонии хранит команды"));
     }
     if (j.founded && j.startYear != 0) {
-        return "журнал от основания начинается с года " + std::to_string(j.startYear);
+        return Said(OLMARA_TR("reasons", "журнал от основания начинается с года %1"),
+                    {std::to_string(j.startYear)});
     }
     if (s.GameStarted() && j.Years() != s.counters[CounterId::God]) {
-        return "ходов года в журнале " + std::to_string(j.Years() - j.startYear) + " от года " +
-               std::to_string(j.startYear) + ", а колонии лет " +
-               std::to_string(s.counters[CounterId::God]);
+        return Said(OLMARA_TR("reasons", "ходов года в журнале %1 от года %2, а колонии лет %3"),
+                    {std::to_string(j.Years() - j.startYear), std::to_string(j.startYear),
+                     std::to_string(s.counters[CounterId::God])});
     }
     return std::nullopt;
 }

@@ -432,7 +432,7 @@ struct JournalLimits {
         return w.Year() < 0 ? Limits{-1, -1} : Limits{0, w.Year()};
     }
 };
-std::optional<std::string> JournalProblem(const Walk<ColonyState>& w);
+std::optional<Reason> JournalProblem(const Walk<ColonyState>& w);
 
 template <auto Relation> struct OfTheYear {
     template <class R, class W> std::optional<Reason> operator()(const R&, const W& w) const {
@@ -660,7 +660,7 @@ inline constexpr Record kYearRecord{
 
 inline constexpr Record kCommandRecord{
     "j",
-    std::tuple{Deed{"команда журнала", Whole{}}},
+    std::tuple{Deed{OLMARA_TR("reasons", "команда журнала"), Whole{}}},
 };
 
 // Every record after the header line, in the order of the file. A later version adds its
@@ -715,23 +715,23 @@ inline constexpr std::tuple kFile{
                 std::tuple{AtEnd(OfTheYear<ChronicleOfTheYear>{})}},
          kYearRecord, ChronicleStore{}, 2, EndsInTheYear{}},
     List{Record{"journal",
-                std::tuple{Int{"год начала журнала", JournalStart{},
+                std::tuple{Int{OLMARA_TR("reasons", "год начала журнала"), JournalStart{},
                                JournalLimits{}},
-                           Word{"начало журнала", InJournal<&Journal::founded>{},
+                           Word{OLMARA_TR("reasons", "начало журнала"), InJournal<&Journal::founded>{},
                                 std::array{std::pair{std::string_view("founding"), true},
                                            std::pair{std::string_view("loaded"), false}}},
-                           Unsigned{"случайные числа основания",
+                           Unsigned{OLMARA_TR("reasons", "случайные числа основания"),
                                     InFounding<&Founding::randomState>{}},
-                           Int{"столбец при основании", InFounding<&Founding::selCol>{},
+                           Int{OLMARA_TR("reasons", "столбец при основании"), InFounding<&Founding::selCol>{},
                                Range<0, kMapSize>{}},
-                           Int{"ряд при основании", InFounding<&Founding::selRow>{},
+                           Int{OLMARA_TR("reasons", "ряд при основании"), InFounding<&Founding::selRow>{},
                                Range<0, kMapSize>{}},
-                           Int{"занято в окне при основании",
+                           Int{OLMARA_TR("reasons", "занято в окне при основании"),
                                InFounding<&Founding::dialogOccupied>{},
                                Range<0, Catalogue(bkField).places>{}},
-                           Int{"доход в окне при основании", InFounding<&Founding::dialogIncome>{},
+                           Int{OLMARA_TR("reasons", "доход в окне при основании"), InFounding<&Founding::dialogIncome>{},
                                AnyInt32{}},
-                           Int{"команд журнала", ListCount{}, Range<0, INT32_MAX - 1>{}}}},
+                           Int{OLMARA_TR("reasons", "команд журнала"), ListCount{}, Range<0, INT32_MAX - 1>{}}}},
          kCommandRecord, JournalStore{}, 3, NoCheck{}},
 };
 

@@ -205,13 +205,13 @@ template <class Number> bool ReadFigures(Command& command, Number number) {
     std::int64_t b = 0;
     switch (JournalFigures(command.verb)) {
     case 1:
-        if (!number("вид постройки", Limits{bkHouse, bkQuarry}, a)) {
+        if (!number(OLMARA_TR("reasons", "вид постройки"), Limits{bkHouse, bkQuarry}, a)) {
             return false;
         }
         command.kind = static_cast<Kind>(a);
         return true;
     case 2:
-        if (!number("x нажатия", kAnyInt32, a) || !number("y нажатия", kAnyInt32, b)) {
+        if (!number(OLMARA_TR("reasons", "x нажатия"), kAnyInt32, a) || !number(OLMARA_TR("reasons", "y нажатия"), kAnyInt32, b)) {
             return false;
         }
         command.x = static_cast<int>(a);
@@ -246,8 +246,8 @@ template <class A, class R, class W>
         const std::optional<Verb> verb =
             letter.size() == 1 ? VerbOfJournalLetter(letter[0]) : std::nullopt;
         if (!verb) {
-            return c.Fail(std::string(f.name) + ": такой команды игра не знает, «" +
-                          std::string(letter) + "»");
+            return c.Fail(Said(OLMARA_TR("reasons", "%1: такой команды игра не знает, «%2»"),
+                               {FieldName{f.name}.Named(), std::string(letter)}));
         }
         command = Command::Of(*verb);
         return ReadFigures(command, [&](std::string_view name, Limits limits, std::int64_t& v) {

@@ -168,6 +168,31 @@ std::vector<DamagedFile> DamagedFiles(const std::string& sound) {
                      }()),
                      static_cast<std::int64_t>(lines.size()) + 1,
                      "лишняя запись перед контрольной суммой", ""});
+    // The journal of a file of the current version, after the records of the fixture.
+    std::vector<std::string> current = lines;
+    current.front() = "olmara-colony 3";
+    const auto journal = static_cast<std::int64_t>(current.size()) + 1;
+    const struct JournalChange {
+        const char* name;
+        std::vector<std::string> journal;
+        std::int64_t line; // the journal's own line, or its command's
+        const char* russian;
+        const char* kept;
+    } journals[] = {
+        {"a command the game does not know", {"journal 1 loaded 0 0 0 0 0 1", "j Q"}, journal + 1,
+         "команда журнала: такой команды игра не знает, «Q»", "Q"},
+        {"a journal loaded holding commands", {"journal 1 loaded 0 0 0 0 0 1", "j Y"}, journal,
+         "журнал без основания колонии хранит команды", ""},
+        {"a founding's journal after year 0", {"journal 1 founding 5 0 0 0 0 0"}, journal,
+         "журнал от основания начинается с года 1", ""},
+        {"a journal of more years than the colony's", {"journal 0 founding 5 0 0 0 0 2", "j Y", "j Y"},
+         journal, "ходов года в журнале 2 от года 0, а колонии лет 1", ""},
+    };
+    for (const JournalChange& c : journals) {
+        std::vector<std::string> changed = current;
+        changed.insert(changed.end(), c.journal.begin(), c.journal.end());
+        files.push_back({c.name, Summed(changed), c.line, c.russian, c.kept});
+    }
     return files;
 }
 
