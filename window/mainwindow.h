@@ -82,10 +82,6 @@ public:
     void ClearLog() override;
     void ErrorAlert() override;
 
-    // Whether the keyboard is in use: from a key pressed in the window until a mouse press there.
-    // Only then are the map's cursor and the keyboard's focus drawn.
-    bool KeyboardUsed() const { return keyboardUsed_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -174,6 +170,8 @@ private:
     QTextEdit* log_ = nullptr;
     QLabel* keys_ = nullptr;
     QLabel* year_ = nullptr; // the year's counter, which also tells what the year brought
+    // Whether the keyboard is in use: from a key pressed in the window until a mouse press there.
+    // Only then are the map's cursor and the keyboard's focus drawn.
     bool keyboardUsed_ = false;
     QStringList turnLines_; // the log's lines of the command running
 };
