@@ -126,9 +126,7 @@ std::string Said(std::string_view language, const char* pattern, const std::vect
     QString text = QString::fromUtf8(pattern);
     if (language != kLanguages.front()) {
         QTranslator translator;
-        if (translator.load(QStringLiteral("olmara_") + QString::fromUtf8(language.data(),
-                                                                         static_cast<qsizetype>(language.size())),
-                            catalogues)) {
+        if (LoadCatalogue(translator, language, catalogues)) {
             if (const QString translated = translator.translate(kCmdline, pattern); !translated.isEmpty()) {
                 text = translated;
             }

@@ -25,20 +25,26 @@ std::string FromCatalogue(std::string_view context, std::string_view source, int
     const std::string s(source);
     return QCoreApplication::translate(c.c_str(), s.c_str(), nullptr, n).toStdString();
 }
+QString CatalogueName(std::string_view language) {
+    return QStringLiteral("olmara_") + FromView(language);
+}
 // The game's catalogue of the language, or what is missing.
 QString InstallCatalogue(QCoreApplication& app, std::string_view language, const QString& folder) {
     auto* translator = new QTranslator(&app);
-    const QString name = QStringLiteral("olmara_") + FromView(language);
-    if (!translator->load(name, folder)) {
+    if (!LoadCatalogue(*translator, language, folder)) {
         delete translator;
         return QStringLiteral("нет каталога текстов %1.qm в папке %2")
-            .arg(name, QDir::toNativeSeparators(folder));
+            .arg(CatalogueName(language), QDir::toNativeSeparators(folder));
     }
     QCoreApplication::installTranslator(translator);
     colony::SetTranslator(&FromCatalogue);
     return {};
 }
 } // namespace
+
+bool LoadCatalogue(QTranslator& translator, std::string_view language, const QString& folder) {
+    return translator.load(CatalogueName(language), folder);
+}
 
 QString TranslationsFolder(const QString& binaryDir) {
     const QString beside = QDir::cleanPath(binaryDir + QStringLiteral("/translations"));

@@ -7,12 +7,16 @@
 #include <string_view>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace olmara {
 
 // The folder of the built catalogue: translations beside the binary, as a build keeps it, else the
 // installed one.
 QString TranslationsFolder(const QString& binaryDir);
+
+// Loads the game's catalogue of the language from that folder into the translator.
+bool LoadCatalogue(QTranslator& translator, std::string_view language, const QString& folder);
 
 // Installs the language ("ru" or "en", as the command line checked it) into the application for
 // its lifetime. Russian is the game's own and takes Qt's Russian translation and, from its
