@@ -180,30 +180,27 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const QString
             result.continueGame = true;
             continue;
         }
-        // An option that names a file, as "--name FILE" or "--name=FILE".
-        const auto fileOption = [&](std::string_view name) {
-            return arg == name || (arg.starts_with(name) && arg.substr(name.size()).starts_with('='));
-        };
-        const auto fileOf = [&](std::string_view name) {
-            if (arg != name) {
-                return arg.substr(name.size() + 1);
+        // An option that names a file, as "--name FILE" or "--name=FILE"; false for another.
+        std::optional<CommandLine> failed;
+        const auto fileOption = [&](std::string_view name, const char* missing, auto& into) {
+            if (arg != name && !(arg.starts_with(name) && arg.substr(name.size()).starts_with('='))) {
+                return false;
             }
-            return i + 1 < args.size() ? std::string_view(args[++i]) : std::string_view();
-        };
-        if (fileOption("--game")) {
-            const std::string_view file = fileOf("--game");
+            const std::string_view file = arg != name          ? arg.substr(name.size() + 1)
+                                          : i + 1 < args.size() ? std::string_view(args[++i])
+                                                                : std::string_view();
             if (file.empty()) {
-                return error(kGameNeedsFile);
+                failed = error(missing);
+            } else {
+                into = std::string(file);
             }
-            result.game = std::string(file);
-            continue;
-        }
-        if (fileOption("--verify")) {
-            const std::string_view file = fileOf("--verify");
-            if (file.empty()) {
-                return error(kVerifyNeedsFile);
+            return true;
+        };
+        if (fileOption("--game", kGameNeedsFile, result.game) ||
+            fileOption("--verify", kVerifyNeedsFile, result.verify)) {
+            if (failed) {
+                return *failed;
             }
-            result.verify = std::string(file);
             continue;
         }
         if (arg == "--chronicle") {
