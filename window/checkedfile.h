@@ -10,11 +10,11 @@
 
 namespace olmara {
 
-// What a failed call of the system did, in the player's words; never the C library's English.
-// `writing` tells a refused permission as one to write into the folder, else to read the file.
 // A text of the files' messages (the "files" context of the catalogue) in the player's language.
 QString FileText(const char* source);
 
+// What a failed call of the system did, in the player's words; never the C library's English.
+// `writing` tells a refused permission as one to write into the folder, else to read the file.
 QString Errno(int error, bool writing = false);
 
 // Hands every piece of a file to `sink`; says whether all went and why the writer refused, if it
