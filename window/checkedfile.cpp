@@ -44,9 +44,9 @@ QString Errno(int error, bool writing) {
     }
     const auto* reason = std::find_if(kReasons.begin(), kReasons.end(),
                                       [error](const Reason& r) { return r.error == error; });
-    return reason != kReasons.end() ? FileText(reason->text)
-                                    : FileText(QT_TRANSLATE_NOOP("files", "системная ошибка номер %1"))
-                                          .arg(error);
+    return reason != kReasons.end()
+               ? FileText(reason->text)
+               : FileText(QT_TRANSLATE_NOOP("files", "системная ошибка номер %1")).arg(error);
 }
 
 namespace {
@@ -128,7 +128,8 @@ QString WriteFile(const QString& name, const FileWriter& write) {
     }
     if (!written || error != 0) {
         file.cancelWriting(); // the temporary file goes with `file`
-        return error != 0 ? Errno(error, true) : FileText(QT_TRANSLATE_NOOP("files", "запись не удалась"));
+        return error != 0 ? Errno(error, true)
+                          : FileText(QT_TRANSLATE_NOOP("files", "запись не удалась"));
     }
     if (!file.commit()) {
         return FileText(

@@ -41,7 +41,8 @@ constexpr const char* kVerifyNeedsFile =
 constexpr const char* kTwoFiles =
     QT_TRANSLATE_NOOP("cmdline", "olmara: --game и --continue называют два файла; укажите один");
 constexpr const char* kNoDisplay = QT_TRANSLATE_NOOP(
-    "cmdline", "olmara: нет экрана для окна (DISPLAY не задан); запустите игру в сеансе рабочего стола");
+    "cmdline",
+    "olmara: нет экрана для окна (DISPLAY не задан); запустите игру в сеансе рабочего стола");
 
 // The text of --help; %1 is the installed pictures' folder, from the program's.
 constexpr const char* kUsage = QT_TRANSLATE_NOOP(
@@ -104,9 +105,9 @@ CommandLine Error(std::string line) {
 }
 
 std::string UnknownLanguage(std::string_view language) {
-    std::string line = language.empty() ? std::string("olmara: после --language нужен язык")
-                                        : "olmara: языка «" + std::string(language) +
-                                              "» игра не знает";
+    std::string line = language.empty()
+                           ? std::string("olmara: после --language нужен язык")
+                           : "olmara: языка «" + std::string(language) + "» игра не знает";
     line += "; есть языки:";
     for (const std::string_view known : kLanguages) {
         line.append(" ").append(known);
@@ -121,13 +122,14 @@ QString CataloguesBesideProgram() {
     return TranslationsFolder(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
 }
 
-std::string Said(std::string_view language, const char* pattern, const std::vector<std::string>& args,
-                 const QString& catalogues) {
+std::string Said(std::string_view language, const char* pattern,
+                 const std::vector<std::string>& args, const QString& catalogues) {
     QString text = QString::fromUtf8(pattern);
     if (language != kLanguages.front()) {
         QTranslator translator;
         if (LoadCatalogue(translator, language, catalogues)) {
-            if (const QString translated = translator.translate(kCmdline, pattern); !translated.isEmpty()) {
+            if (const QString translated = translator.translate(kCmdline, pattern);
+                !translated.isEmpty()) {
                 text = translated;
             }
         }
@@ -183,10 +185,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const QString
         // An option that names a file, as "--name FILE" or "--name=FILE"; false for another.
         std::optional<CommandLine> failed;
         const auto fileOption = [&](std::string_view name, const char* missing, auto& into) {
-            if (arg != name && !(arg.starts_with(name) && arg.substr(name.size()).starts_with('='))) {
+            if (arg != name &&
+                !(arg.starts_with(name) && arg.substr(name.size()).starts_with('='))) {
                 return false;
             }
-            const std::string_view file = arg != name          ? arg.substr(name.size() + 1)
+            const std::string_view file = arg != name           ? arg.substr(name.size() + 1)
                                           : i + 1 < args.size() ? std::string_view(args[++i])
                                                                 : std::string_view();
             if (file.empty()) {

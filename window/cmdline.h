@@ -35,8 +35,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const QString
 QString CataloguesBesideProgram();
 // A message in the language: the Russian pattern, translated by the catalogue in that folder, its
 // %1, %2... filled with the values.
-std::string Said(std::string_view language, const char* pattern, const std::vector<std::string>& values,
-                 const QString& catalogues);
+std::string Said(std::string_view language, const char* pattern,
+                 const std::vector<std::string>& values, const QString& catalogues);
 // The text of --help in the language, read from the catalogue in that folder.
 std::string UsageText(std::string_view language = "ru",
                       const QString& catalogues = CataloguesBesideProgram());

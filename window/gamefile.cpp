@@ -1,8 +1,8 @@
 #include "gamefile.h"
 
 #include "checkedfile.h"
-#include "qtvalues.h"
 #include "colony/verify.h"
+#include "qtvalues.h"
 #include "shown/translate.h"
 
 #include <QDir>
@@ -327,10 +327,14 @@ QString GameFile::Save(const Writer& write) {
     }
     const QString fate =
         KeptWhole()
-            ? FileText(QT_TRANSLATE_NOOP("files", "Игра идёт дальше, последний сохранённый файл цел"))
-            : FileText(QT_TRANSLATE_NOOP("files", "Игра идёт дальше, но сохранённого файла колонии нет"));
-    return FileText(QT_TRANSLATE_NOOP(
-               "files", "Не удалось сохранить колонию в файл %1: %2. %3; сохранение будет повторено."))
+            ? FileText(
+                  QT_TRANSLATE_NOOP("files", "Игра идёт дальше, последний сохранённый файл цел"))
+            : FileText(QT_TRANSLATE_NOOP("files",
+                                         "Игра идёт дальше, но сохранённого файла колонии нет"));
+    return FileText(
+               QT_TRANSLATE_NOOP(
+                   "files",
+                   "Не удалось сохранить колонию в файл %1: %2. %3; сохранение будет повторено."))
         .arg(path_, problem, fate);
 }
 

@@ -2,8 +2,8 @@
 
 #include "mapbox.h"
 #include "qtvalues.h"
-#include "widgets.h"
 #include "shown/translate.h"
+#include "widgets.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>

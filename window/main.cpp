@@ -62,7 +62,8 @@ int main(int argc, char* argv[]) {
     // Qt gets no arguments of ours: every option has been dealt with above.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    if (const QString missing = olmara::InstallTranslation(app, line.language); !missing.isEmpty()) {
+    if (const QString missing = olmara::InstallTranslation(app, line.language);
+        !missing.isEmpty()) {
         std::cerr << "olmara: " << missing.toStdString() << '\n';
     }
     // Ties the window to its desktop entry, and so to the entry's name and icon.

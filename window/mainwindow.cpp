@@ -11,14 +11,14 @@
 #include "icon.h"
 #include "keptwindow.h"
 #include "layout.h"
-#include "mapbox.h"
 #include "layout/keys.h"
+#include "mapbox.h"
 #include "qtvalues.h"
-#include "version.h"
-#include "widgets.h"
 #include "shown/logshown.h"
 #include "shown/spoken.h"
 #include "shown/translate.h"
+#include "version.h"
+#include "widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>

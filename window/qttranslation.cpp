@@ -17,8 +17,8 @@ namespace olmara {
 namespace {
 // Debian's qt6-translations-l10n puts it in Qt's folder of translations.
 constexpr const char* kQtTranslation = "qtbase_ru";
-constexpr const char* kQtMissing =
-    QT_TRANSLATE_NOOP("cmdline", "нет перевода Qt на русский %1.qm в папке %2 (qt6-translations-l10n)");
+constexpr const char* kQtMissing = QT_TRANSLATE_NOOP(
+    "cmdline", "нет перевода Qt на русский %1.qm в папке %2 (qt6-translations-l10n)");
 
 std::string FromCatalogue(std::string_view context, std::string_view source, int n) {
     const std::string c(context);
@@ -69,12 +69,14 @@ QString InstallTranslation(QCoreApplication& app, std::string_view language,
             QCoreApplication::installTranslator(qt);
         } else {
             delete qt;
-            missing = QCoreApplication::translate("cmdline", kQtMissing)
-                          .arg(QString::fromLatin1(kQtTranslation), QDir::toNativeSeparators(folder));
+            missing =
+                QCoreApplication::translate("cmdline", kQtMissing)
+                    .arg(QString::fromLatin1(kQtTranslation), QDir::toNativeSeparators(folder));
         }
         // Russian's catalogue gives its texts with a count their forms; without it the rules'
         // own texts stand, the same letters.
-        if (const QString catalogue = InstallCatalogue(app, language, catalogues); !catalogue.isEmpty()) {
+        if (const QString catalogue = InstallCatalogue(app, language, catalogues);
+            !catalogue.isEmpty()) {
             return missing.isEmpty() ? catalogue : missing + QStringLiteral("; ") + catalogue;
         }
         return missing;

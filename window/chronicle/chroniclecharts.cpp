@@ -45,7 +45,8 @@ std::vector<PlotDef> Plots() {
     std::vector<PlotDef> plots;
     for (std::size_t p = 0; p < colony::kChartPlots.size(); ++p) {
         const colony::ChartPlot& plot = colony::kChartPlots[p];
-        PlotDef def{plot.name, colony::ChronicleWord(plot.title),
+        PlotDef def{plot.name,
+                    colony::ChronicleWord(plot.title),
                     {{Qt::AlignLeft, colony::ScaleTitle(p, false), {}}}};
         if (!plot.rightScale.empty()) {
             def.axes.push_back({Qt::AlignRight, colony::ScaleTitle(p, true), {}});
@@ -357,8 +358,8 @@ ChronicleCharts::ChronicleCharts(const colony::Chronicle& chronicle, std::size_t
             if (!axisDef.title.empty()) {
                 // Level above its scale: a title along the scale would take the width of a narrow
                 // chart and be cut short on a low one.
-                auto* name = new QGraphicsSimpleTextItem(QString::fromStdString(axisDef.title),
-                                                         plot.chart);
+                auto* name =
+                    new QGraphicsSimpleTextItem(QString::fromStdString(axisDef.title), plot.chart);
                 name->setFont(axis.axis->labelsFont());
                 name->setBrush(axis.axis->labelsBrush());
                 plot.names.push_back({name, axisDef.side});
