@@ -161,8 +161,8 @@ private:
     std::vector<std::string> keysDrawn_;
     colony::Kind dialogPictureDrawn_ = colony::bkNone;
 
-    // Controls of the layout that are more than their row, found by what they show: pictures,
-    // the log, the keys.
+    // Controls of the layout that are more than their row: the pictures, the log and the keys,
+    // found by what they show, the content panel and the year's counter.
     MapBox* map_ = nullptr;
     PictureBox* censusPicture_ = nullptr;
     PictureBox* dialogPicture_ = nullptr;
