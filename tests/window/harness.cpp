@@ -162,11 +162,12 @@ bool DiedAndBorn(const colony::ColonyState& state) {
     return died && born;
 }
 
-} // namespace
-
+// Whether the log holds that line.
 bool Logged(const colony::ColonyState& state, std::string_view line) {
     return std::find(state.log.begin(), state.log.end(), line) != state.log.end();
 }
+
+} // namespace
 
 void ShowScene(Game& game, const QString& scene) {
     if (scene != "startup") {

@@ -122,8 +122,6 @@ QList<QMessageBox*> AsideNotices(Game& game);
 QStringList FitScenes();
 // The opened window of the game brought to the scene.
 void ShowScene(Game& game, const QString& scene);
-// Whether the log holds that line.
-bool Logged(const colony::ColonyState& state, std::string_view line);
 // Whether the text holds a Cyrillic letter.
 bool Cyrillic(const QString& text);
 // Every shown text of the window that is too wide for its control, as "name: why", measured at the
