@@ -118,7 +118,8 @@ void PlaySmallColony(Game& game);
 QList<QMessageBox*> AsideNotices(Game& game);
 
 // The window's scenes whose every text must fit: at start-up, a colony of a lodge and a house a
-// year on, the lodge's dialog after a worker was put on, the house's dialog, the census.
+// year on, the lodge's dialog after a worker was put on, the house's dialog, the census, and the
+// log after a year that buried and bore, a demolition and a shortage.
 QStringList FitScenes();
 // The opened window of the game brought to the scene.
 void ShowScene(Game& game, const QString& scene);
