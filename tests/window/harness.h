@@ -114,6 +114,14 @@ private:
 // worker put on, three years passed, the census opened and closed.
 void PlaySmallColony(Game& game);
 
+// Puts at `file`, in place of what is there, the kept colony `good` damaged as `how` names it:
+// "empty", "truncated", "changed" (a byte), "format" (another format), "later" (a later version),
+// "rule" or "counter" (a broken rule), "huge" (past the largest size), "folder", "fifo", "device"
+// or "loop" (links in a loop); any other leaves it sound. The bytes meant for a plain file go to
+// `bytes` too. A failed step fails the test.
+void PutDamaged(const QString& file, const QByteArray& good, const QString& how,
+                QByteArray* bytes = nullptr);
+
 // The boxes that tell where a colony was kept aside, still open.
 QList<QMessageBox*> AsideNotices(Game& game);
 
