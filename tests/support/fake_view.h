@@ -68,14 +68,8 @@ public:
     void TakeWorkerOff() { Kept([this] { colony_.TakeWorkerOff(); }); }
     void PutWorkerOn() { Kept([this] { colony_.PutWorkerOn(); }); }
     void ConfirmDialog() { Kept([this] { colony_.ConfirmDialog(); }); }
-    bool OpenCensus() {
-        bool opened = false;
-        Kept([&] { opened = colony_.OpenCensus(); });
-        return opened;
-    }
     void PreviousCensusRecord() { Kept([this] { colony_.PreviousCensusRecord(); }); }
     void NextCensusRecord() { Kept([this] { colony_.NextCensusRecord(); }); }
-    void CloseCensus() { Kept([this] { colony_.CloseCensus(); }); }
     void RefreshCounters() { colony_.RefreshCounters(); }
 
     // The rules' own steps, which the window reaches only through its handlers.

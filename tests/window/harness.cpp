@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include "colony/catalogue.h"
+#include "colony/savegame.h"
 #include "qttranslation.h"
 #include "shown/translate.h"
 
@@ -21,6 +22,8 @@
 #include <QTranslator>
 
 #include <csignal>
+
+#include <sys/stat.h>
 
 namespace olmara::test {
 
@@ -162,11 +165,12 @@ bool DiedAndBorn(const colony::ColonyState& state) {
     return died && born;
 }
 
-} // namespace
-
+// Whether the log holds that line.
 bool Logged(const colony::ColonyState& state, std::string_view line) {
     return std::find(state.log.begin(), state.log.end(), line) != state.log.end();
 }
+
+} // namespace
 
 void ShowScene(Game& game, const QString& scene) {
     if (scene != "startup") {
@@ -285,6 +289,51 @@ SizeLimit::SizeLimit() : sigxfsz_(std::signal(SIGXFSZ, SIG_IGN)) {
 SizeLimit::~SizeLimit() {
     ::setrlimit(RLIMIT_FSIZE, &limit_);
     std::signal(SIGXFSZ, sigxfsz_);
+}
+
+void PutDamaged(const QString& file, const QByteArray& good, const QString& how,
+                QByteArray* bytes) {
+    QByteArray bad = good;
+    if (how == "empty") {
+        bad.clear();
+    } else if (how == "truncated") {
+        bad.truncate(bad.size() / 3);
+    } else if (how == "changed") {
+        bad[bad.size() / 2] = static_cast<char>(bad[bad.size() / 2] ^ 4);
+    } else if (how == "format") {
+        bad = "\x89PNG\r\n";
+    } else if (how == "rule" || how == "counter") {
+        colony::LoadResult read = colony::ReadSave(good.toStdString());
+        QVERIFY(!read.error);
+        if (how == "rule") {
+            read.game.state.housingCapacity = 60;
+        } else {
+            read.game.state.counters[colony::CounterId::KHoom] = 8;
+        }
+        bad = QByteArray::fromStdString(colony::SaveText(read.game.state));
+    } else if (how == "later") {
+        bad.replace("olmara-colony " + QByteArray::number(colony::kSaveVersion),
+                    "olmara-colony " + QByteArray::number(colony::kSaveVersion + 1));
+    }
+    if (bytes != nullptr) {
+        *bytes = bad;
+    }
+    QFile::remove(file);
+    if (how == "folder") {
+        QVERIFY(QDir().mkdir(file));
+    } else if (how == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+    } else if (how == "device") {
+        QVERIFY(QFile::link("/dev/null", file));
+    } else if (how == "loop") {
+        QVERIFY(QFile::link("colony.olmara.other", file));
+        QVERIFY(QFile::link("colony.olmara", file + ".other"));
+    } else {
+        Write(file, bad);
+        if (how == "huge") {
+            QVERIFY(QFile::resize(file, colony::kMaxSaveBytes + 1)); // sparse: nothing written
+        }
+    }
 }
 
 QList<QMessageBox*> AsideNotices(Game& game) {

@@ -114,16 +114,23 @@ private:
 // worker put on, three years passed, the census opened and closed.
 void PlaySmallColony(Game& game);
 
+// Puts at `file`, in place of what is there, the kept colony `good` damaged as `how` names it:
+// "empty", "truncated", "changed" (a byte), "format" (another format), "later" (a later version),
+// "rule" or "counter" (a broken rule), "huge" (past the largest size), "folder", "fifo", "device"
+// or "loop" (links in a loop); any other leaves it sound. The bytes meant for a plain file go to
+// `bytes` too. A failed step fails the test.
+void PutDamaged(const QString& file, const QByteArray& good, const QString& how,
+                QByteArray* bytes = nullptr);
+
 // The boxes that tell where a colony was kept aside, still open.
 QList<QMessageBox*> AsideNotices(Game& game);
 
 // The window's scenes whose every text must fit: at start-up, a colony of a lodge and a house a
-// year on, the lodge's dialog after a worker was put on, the house's dialog, the census.
+// year on, the lodge's dialog after a worker was put on, the house's dialog, the census, and the
+// log after a year that buried and bore, a demolition and a shortage.
 QStringList FitScenes();
 // The opened window of the game brought to the scene.
 void ShowScene(Game& game, const QString& scene);
-// Whether the log holds that line.
-bool Logged(const colony::ColonyState& state, std::string_view line);
 // Whether the text holds a Cyrillic letter.
 bool Cyrillic(const QString& text);
 // Every shown text of the window that is too wide for its control, as "name: why", measured at the

@@ -217,37 +217,18 @@ void KeptEnglishTest::aFileNotReadAtStart() {
     QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString file = dir.filePath("colony.olmara");
-    QByteArray bad;
+    QByteArray good;
     {
         Game first(5);
         first.KeepIn(file);
         first.Open();
         first.NewColony();
         first.Close();
-        bad = Bytes(file);
+        good = Bytes(file);
     }
-    if (how == "empty") {
-        bad.clear();
-    } else if (how == "changed") {
-        bad[bad.size() / 2] = static_cast<char>(bad[bad.size() / 2] ^ 4);
-    } else if (how == "rule" || how == "counter") {
-        colony::LoadResult read = colony::ReadSave(bad.toStdString());
-        QVERIFY(!read.error);
-        if (how == "rule") {
-            read.game.state.housingCapacity = 60;
-        } else {
-            read.game.state.counters[colony::CounterId::KHoom] = 8;
-        }
-        bad = QByteArray::fromStdString(colony::SaveText(read.game.state));
-    }
-    QFile::remove(file);
-    if (how == "fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
-    } else {
-        Write(file, bad);
-        if (how == "huge") {
-            QVERIFY(QFile::resize(file, colony::kMaxSaveBytes + 1));
-        }
+    PutDamaged(file, good, how);
+    if (QTest::currentTestFailed()) {
+        return;
     }
     Game game(5);
     game.KeepIn(file);

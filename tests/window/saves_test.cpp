@@ -292,39 +292,10 @@ void SavesTest::unreadableFileIsToldAndPutAside() {
         first.Close();
         good = Bytes(file);
     }
-    QByteArray bad = good;
-    if (how == "empty") {
-        bad.clear();
-    } else if (how == "truncated") {
-        bad.truncate(bad.size() / 3);
-    } else if (how == "changed") {
-        bad[bad.size() / 2] = static_cast<char>(bad[bad.size() / 2] ^ 4);
-    } else if (how == "format") {
-        bad = "\x89PNG\r\n";
-    } else if (how == "rule") {
-        colony::LoadResult read = colony::ReadSave(good.toStdString());
-        QVERIFY(!read.error);
-        read.game.state.housingCapacity = 60;
-        bad = QByteArray::fromStdString(colony::SaveText(read.game.state));
-    } else if (how == "later") {
-        bad.replace("olmara-colony " + QByteArray::number(colony::kSaveVersion),
-                    "olmara-colony " + QByteArray::number(colony::kSaveVersion + 1));
-    }
-    QFile::remove(file);
-    if (how == "folder") {
-        QVERIFY(QDir().mkdir(file));
-    } else if (how == "fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
-    } else if (how == "device") {
-        QVERIFY(QFile::link("/dev/null", file));
-    } else if (how == "loop") {
-        QVERIFY(QFile::link("colony.olmara.other", file));
-        QVERIFY(QFile::link("colony.olmara", file + ".other"));
-    } else {
-        Write(file, bad);
-        if (how == "huge") {
-            QVERIFY(QFile::resize(file, colony::kMaxSaveBytes + 1)); // sparse: nothing written
-        }
+    QByteArray bad;
+    PutDamaged(file, good, how, &bad);
+    if (QTest::currentTestFailed()) {
+        return;
     }
     if (how == "unreadable") {
         QVERIFY(QFile::setPermissions(file, {}));
