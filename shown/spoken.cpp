@@ -49,13 +49,9 @@ std::string CellSpoken(const Game& game, MapCursor cell) {
     if (!built) {
         return where;
     }
-    if (Translating()) {
-        return Filled(TranslatedCount(kSpokenContext, kYearsLeft, c.Life), "%1", where);
-    }
     // Without a catalogue the count takes the rules' own Russian forms.
-    std::string left(kYearsLeft);
-    left.replace(left.find(kCountedYear), kCountedYear.size(), Years(c.Life));
-    return Filled(std::move(left), "%1", where);
+    return Filled(TranslatedCount(kSpokenContext, kYearsLeft, c.Life, kCountedYear, Years(c.Life)),
+                  "%1", where);
 }
 
 std::string CounterSpoken(const WindowShown& shown, std::string_view name) {
