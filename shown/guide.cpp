@@ -35,14 +35,7 @@ std::string N(std::int64_t n) {
 
 // A sentence of the guide in the player's language, its %1, %2, ... given the values in order.
 std::string F(std::string_view text, std::initializer_list<std::string> values = {}) {
-    std::string out = Translated(kGuideContext, text);
-    int i = 0;
-    for (const std::string& value : values) {
-        std::string marker = "%";
-        marker += std::to_string(++i);
-        out = Filled(std::move(out), marker, value);
-    }
-    return out;
+    return Filled(Translated(kGuideContext, text), values);
 }
 
 // A number with its noun: the catalogue's form for it when a translator is set, the rules' own
