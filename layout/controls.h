@@ -92,7 +92,7 @@ enum class Shows : std::uint8_t {
     Map,
     Keys,
 };
-inline constexpr int kShowsCount = 20;
+inline constexpr int kShowsCount = static_cast<int>(Shows::Keys) + 1;
 
 // The field of the enabling that enables a control; none: always enabled.
 using EnabledBy = bool colony::Enabling::*;
