@@ -43,9 +43,8 @@ std::string CellSpoken(const Game& game, MapCursor cell) {
     const bool built = c.Kind != bkNone;
     const std::string what = built ? Translated(kBuildingsContext, Catalogue(c.Kind).title.Utf8())
                                    : Translated(kSpokenContext, kEmptyCell);
-    std::string where = Filled(Translated(kSpokenContext, kWhere), "%1", what);
-    where = Filled(std::move(where), "%2", std::to_string(cell.column));
-    where = Filled(std::move(where), "%3", std::to_string(cell.row));
+    const std::string where = Filled(Translated(kSpokenContext, kWhere),
+                                     {what, std::to_string(cell.column), std::to_string(cell.row)});
     if (!built) {
         return where;
     }
