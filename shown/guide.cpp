@@ -612,9 +612,6 @@ Section Keys() {
     Section s{F(kKeysTitle), 1, bkNone, {}};
     List keys;
     const auto key = [](Opens opens) { return std::string(olmara::layout::KeyOf(opens)); };
-    const auto adviser = std::find_if(
-        olmara::layout::kKeys.begin(), olmara::layout::kKeys.end(),
-        [](const olmara::layout::Key& k) { return k.opens == Opens::Adviser; });
     keys.items.push_back(F(OLMARA_TR("guide", "%1 — этот справочник."), {key(Opens::Guide)}));
     keys.items.push_back(F(OLMARA_TR("guide", "%1 — летопись колонии: все годы в графиках и в "
                                               "таблице, которую можно сохранить в CSV."),
@@ -623,7 +620,7 @@ Section Keys() {
                                               "%3 в строке внизу окна игры — сколько советов "
                                               "сейчас."),
                            {key(Opens::Adviser), Quote(Window(caption::kAdviserTitle)),
-                            Quote(Window(adviser->name))}));
+                            Quote(Window(olmara::layout::KeyFor(Opens::Adviser).name))}));
     s.blocks.emplace_back(std::move(keys));
     s.blocks.emplace_back(WindowKeys());
     s.blocks.emplace_back(Paragraph{F(
