@@ -92,7 +92,7 @@ enum class Shows : std::uint8_t {
     Map,
     Keys,
 };
-inline constexpr int kShowsCount = 20;
+inline constexpr int kShowsCount = static_cast<int>(Shows::Keys) + 1;
 
 // The field of the enabling that enables a control; none: always enabled.
 using EnabledBy = bool colony::Enabling::*;
@@ -168,14 +168,22 @@ inline constexpr std::array<Key, 4> kKeys{{
     {"F3", Opens::Adviser, OLMARA_TR("window", "советы")},
     {"F4", Opens::Kept, {}},
 }};
-// The key that opens that window.
-constexpr std::string_view KeyOf(Opens opens) {
+// The row of the key that opens that window; the table has one for each.
+constexpr const Key& KeyFor(Opens opens) {
     for (const Key& key : kKeys) {
         if (key.opens == opens) {
-            return key.key;
+            return key;
         }
     }
-    return {};
+    return kKeys.front();
+}
+static_assert(KeyFor(Opens::Guide).opens == Opens::Guide &&
+              KeyFor(Opens::Chronicle).opens == Opens::Chronicle &&
+              KeyFor(Opens::Adviser).opens == Opens::Adviser &&
+              KeyFor(Opens::Kept).opens == Opens::Kept);
+// The key that opens that window.
+constexpr std::string_view KeyOf(Opens opens) {
+    return KeyFor(opens).key;
 }
 
 // How an open menu's items stand, as Qt's Fusion draws them at the desktop's 9-point font: rows

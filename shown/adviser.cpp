@@ -37,18 +37,8 @@ std::string N(std::int64_t n) {
     return std::to_string(n);
 }
 
-// The text with %1, %2, ... given `values` in order.
-std::string With(std::string text, std::initializer_list<std::string> values) {
-    char marker[] = "%1";
-    for (const std::string& value : values) {
-        text = Filled(std::move(text), marker, value);
-        ++marker[1]; // never past %9
-    }
-    return text;
-}
-
 std::string Say(std::string_view text, std::initializer_list<std::string> values) {
-    return With(Tr(text), values);
+    return Filled(Tr(text), values);
 }
 
 // A text with a count: the catalogue's form for n; with no catalogue the rules' own choice among
@@ -463,10 +453,10 @@ void StoresLost(const BuildingCatalogue& catalogue, const Amounts& have, const S
 
 // "7 лет", "4–7 лет": the years the food lasts, a range when thieves take an unknown share.
 std::string YearsRange(std::int64_t fewest, std::int64_t most) {
-    return fewest == most
-               ? YearsText(most)
-               : With(Count(OLMARA_TR_N("adviser", "%1–%n лет"), most, "%1–%n год", "%1–%n года"),
-                      {N(fewest)});
+    return fewest == most ? YearsText(most)
+                          : colony::Filled(Count(OLMARA_TR_N("adviser", "%1–%n лет"), most,
+                                                 "%1–%n год", "%1–%n года"),
+                                           {N(fewest)});
 }
 
 std::string TheftRange() {
@@ -498,7 +488,8 @@ void Food(const Amounts& have, const People& people, const Standing& standing,
                         "пайка останется %n житель, и каждый проживёт на %4 меньше.",
                         "Еды не хватит уже в этот год: %1, в запасе %2, а колония съест %3; без "
                         "пайка останутся %n жителя, и каждый проживёт на %4 меньше.");
-        out.push_back({AdviceKind::Hunger, With(text, {made, amount(food), amount(people.eats),
+        out.push_back(
+            {AdviceKind::Hunger, colony::Filled(text, {made, amount(food), amount(people.eats),
                                                        YearsText(kHungerLoss)})});
     } else if (yield < people.eats) {
         // With the eaters of today: each year takes the shortfall, and the thieves their share.
@@ -643,9 +634,9 @@ void Births(const ColonyState& state, const People& people, const Standing& stan
         constexpr std::string_view kTooFewWomen = OLMARA_TR_N(
             "adviser", "Никто не родится: свободных взрослых женщин после этого года будет %n, а "
                        "нужно хотя бы %1; работающая женщина не рожает.");
-        out.push_back(
-            {AdviceKind::NoBirths,
-             With(Count(kTooFewWomen, people.women, kTooFewWomen, kTooFewWomen), {N(fewest)})});
+        out.push_back({AdviceKind::NoBirths,
+                       colony::Filled(Count(kTooFewWomen, people.women, kTooFewWomen, kTooFewWomen),
+                                      {N(fewest)})});
         return;
     }
     // The newborn are housed while the houses left standing after the wear have places.

@@ -143,7 +143,7 @@ std::string SpanText(Shown shown, YearSpan span, YearSpan all, bool empty) {
     case Shown::Chosen:
         break;
     }
-    return Filled(Filled(ChronicleWord(kChosenYears), "%1", years(span)), "%2", years(all)) + hint;
+    return Filled(ChronicleWord(kChosenYears), {years(span), years(all)}) + hint;
 }
 
 } // namespace colony

@@ -35,14 +35,7 @@ std::string N(std::int64_t n) {
 
 // A sentence of the guide in the player's language, its %1, %2, ... given the values in order.
 std::string F(std::string_view text, std::initializer_list<std::string> values = {}) {
-    std::string out = Translated(kGuideContext, text);
-    int i = 0;
-    for (const std::string& value : values) {
-        std::string marker = "%";
-        marker += std::to_string(++i);
-        out = Filled(std::move(out), marker, value);
-    }
-    return out;
+    return Filled(Translated(kGuideContext, text), values);
 }
 
 // A number with its noun: the catalogue's form for it when a translator is set, the rules' own
@@ -619,9 +612,6 @@ Section Keys() {
     Section s{F(kKeysTitle), 1, bkNone, {}};
     List keys;
     const auto key = [](Opens opens) { return std::string(olmara::layout::KeyOf(opens)); };
-    const auto adviser = std::find_if(
-        olmara::layout::kKeys.begin(), olmara::layout::kKeys.end(),
-        [](const olmara::layout::Key& k) { return k.opens == Opens::Adviser; });
     keys.items.push_back(F(OLMARA_TR("guide", "%1 — этот справочник."), {key(Opens::Guide)}));
     keys.items.push_back(F(OLMARA_TR("guide", "%1 — летопись колонии: все годы в графиках и в "
                                               "таблице, которую можно сохранить в CSV."),
@@ -630,7 +620,7 @@ Section Keys() {
                                               "%3 в строке внизу окна игры — сколько советов "
                                               "сейчас."),
                            {key(Opens::Adviser), Quote(Window(caption::kAdviserTitle)),
-                            Quote(Window(adviser->name))}));
+                            Quote(Window(olmara::layout::KeyFor(Opens::Adviser).name))}));
     s.blocks.emplace_back(std::move(keys));
     s.blocks.emplace_back(WindowKeys());
     s.blocks.emplace_back(Paragraph{F(

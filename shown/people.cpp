@@ -195,13 +195,9 @@ std::string PeopleWidest(int column) {
 }
 
 std::string PeopleCountsText(const PeopleCounts& n) {
-    std::string text = ChronicleWord(kPeopleCounts);
-    const std::pair<std::string_view, std::int64_t> figures[] = {
-        {"%1", n.records}, {"%2", n.living}, {"%3", n.homeless}, {"%4", n.shown}};
-    for (const auto& [marker, figure] : figures) {
-        text = Filled(std::move(text), marker, std::to_string(figure));
-    }
-    return text;
+    return Filled(ChronicleWord(kPeopleCounts),
+                  {std::to_string(n.records), std::to_string(n.living), std::to_string(n.homeless),
+                   std::to_string(n.shown)});
 }
 
 PeopleIndex::PeopleIndex(ColonistRecords records) : records_(std::move(records)) {

@@ -128,9 +128,7 @@ bool IsEnabled(const Enabling& enabling, layout::EnabledBy field) {
 } // namespace
 
 std::vector<std::string> KeysTexts(std::size_t warnings) {
-    const layout::Key& adviser =
-        *std::find_if(layout::kKeys.begin(), layout::kKeys.end(),
-                      [](const layout::Key& key) { return key.opens == layout::Opens::Adviser; });
+    const layout::Key& adviser = layout::KeyFor(layout::Opens::Adviser);
     std::string count(adviser.key);
     count.append(" ")
         .append(Translated(kWindowContext, adviser.name))

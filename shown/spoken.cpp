@@ -43,19 +43,14 @@ std::string CellSpoken(const Game& game, MapCursor cell) {
     const bool built = c.Kind != bkNone;
     const std::string what = built ? Translated(kBuildingsContext, Catalogue(c.Kind).title.Utf8())
                                    : Translated(kSpokenContext, kEmptyCell);
-    std::string where = Filled(Translated(kSpokenContext, kWhere), "%1", what);
-    where = Filled(std::move(where), "%2", std::to_string(cell.column));
-    where = Filled(std::move(where), "%3", std::to_string(cell.row));
+    const std::string where = Filled(Translated(kSpokenContext, kWhere),
+                                     {what, std::to_string(cell.column), std::to_string(cell.row)});
     if (!built) {
         return where;
     }
-    if (Translating()) {
-        return Filled(TranslatedCount(kSpokenContext, kYearsLeft, c.Life), "%1", where);
-    }
     // Without a catalogue the count takes the rules' own Russian forms.
-    std::string left(kYearsLeft);
-    left.replace(left.find(kCountedYear), kCountedYear.size(), Years(c.Life));
-    return Filled(std::move(left), "%1", where);
+    return Filled(TranslatedCount(kSpokenContext, kYearsLeft, c.Life, kCountedYear, Years(c.Life)),
+                  "%1", where);
 }
 
 std::string CounterSpoken(const WindowShown& shown, std::string_view name) {

@@ -41,6 +41,15 @@ std::string Filled(std::string text, std::string_view marker, std::string_view v
     return text;
 }
 
+std::string Filled(std::string text, std::initializer_list<std::string> values) {
+    char marker[] = "%1";
+    for (const std::string& value : values) {
+        text = Filled(std::move(text), marker, value);
+        ++marker[1];
+    }
+    return text;
+}
+
 std::string LoadErrorShown(const LoadError& error) {
     return LoadErrorReason(error, translator != nullptr ? &Translated : nullptr);
 }

@@ -3,6 +3,7 @@
 // another language sets a translator once at start-up.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,8 @@ std::string TranslatedCount(std::string_view context, std::string_view source, i
                             std::string_view counted, std::string_view russian);
 // The text with every `marker` ("%n", "%1") given `value`, as Qt's translate and arg do.
 std::string Filled(std::string text, std::string_view marker, std::string_view value);
+// The text with %1, %2, ... (at most nine) given `values` in order.
+std::string Filled(std::string text, std::initializer_list<std::string> values);
 
 // Why a kept file was refused, in the player's language where the catalogue has its words.
 std::string LoadErrorShown(const LoadError& error);
