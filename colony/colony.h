@@ -114,7 +114,6 @@ private:
     // The random numbers' state into the colony's, after the rules have drawn.
     void KeepRandomState() { state_.randomState = random_.State(); }
 
-
     // --- Rules shared between the handlers.
     // Hand-over of a press whose cell is (col, row), 0 for no cell.
     void HandOverPress(int col, int row);

@@ -53,14 +53,8 @@ constexpr void CapitalizeFirst(char* text, std::size_t size) {
     }
 }
 
-// The text with its first letter a capital.
-inline std::string Capitalized(std::string_view text) {
-    std::string out(text);
-    CapitalizeFirst(out.data(), out.size());
-    return out;
-}
-
-// The same, made at compile time and kept for good, for a table of titles that holds views.
+// A text with its first letter a capital, made at compile time and kept for good, for a table of
+// titles that holds views.
 template <std::size_t N> struct CapitalizedText {
     std::array<char, N> chars{};
     constexpr explicit CapitalizedText(std::string_view text) {

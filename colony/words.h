@@ -1,5 +1,5 @@
 // The words the guide and the adviser build their sentences from: the forms of each building's
-// name and of each store's, amounts, costs and cells.
+// name and of each store's, amounts and cells.
 #pragma once
 
 #include "economy.h"
@@ -7,7 +7,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace colony {
 
@@ -81,42 +80,9 @@ inline std::string Amount(std::int64_t n, Store store) {
     return std::to_string(n) + " " + std::string(WordsFor(store).of);
 }
 
-// "a", "a и b", "a, b и c".
-inline std::string JoinAnd(const std::vector<std::string>& parts) {
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) {
-            out += i + 1 == parts.size() ? " и " : ", ";
-        }
-        out += parts[i];
-    }
-    return out;
-}
-
-// "200 дерева, 50 камня, 40 шкур и 3000 еды": what a cost takes, in the order it is tested.
-inline std::string CostText(const Cost& cost) {
-    std::vector<std::string> parts;
-    for (const Store store : kStores) {
-        if (CostIn(cost, store) != 0) {
-            parts.push_back(Amount(CostIn(cost, store), store));
-        }
-    }
-    return parts.empty() ? std::string("ничего") : JoinAnd(parts);
-}
-
 // A cell as the adviser names it: its column from the left and its row from the top.
 inline std::string CellText(int col, int row) {
     return "в столбце " + std::to_string(col) + ", ряду " + std::to_string(row);
-}
-
-// A text of the game, quoted as the player sees it.
-inline std::string Quoted(std::string_view text) {
-    return "«" + std::string(text) + "»";
-}
-
-// A menu's item as the player finds it: the menu, an arrow, the item.
-inline std::string MenuPath(std::string_view menu, std::string_view item) {
-    return Quoted(menu) + " → " + Quoted(item);
 }
 
 } // namespace colony

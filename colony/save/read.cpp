@@ -683,13 +683,9 @@ std::string LoadErrorReason(const LoadError& error, Words words) {
     if (!error.broken) {
         return ReasonText({error.context, error.reason, error.values}, words);
     }
-    if (words == nullptr) {
-        return "нарушено правило игры: " + BrokenRuleText(*error.broken);
-    }
-    std::string text = words(kFilesContext, OLMARA_TR("files", "нарушено правило игры: %1"));
-    const std::size_t at = text.find("%1");
-    return at == std::string::npos ? text
-                                   : text.replace(at, 2, BrokenRuleText(*error.broken, words));
+    const char* const broken = OLMARA_TR("files", "нарушено правило игры: %1");
+    return WithValues(words == nullptr ? std::string(broken) : words(kFilesContext, broken),
+                      {BrokenRuleText(*error.broken, words)});
 }
 
 } // namespace colony
