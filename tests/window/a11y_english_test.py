@@ -101,6 +101,17 @@ class Window:
         return False
 
 
+def on_own_bus(argv, **extra):
+    """Runs argv again on a session bus of its own, with a runtime folder of its own for the
+    accessibility bus's socket: without one it lies in HOME, and two tests at once would share it."""
+    runtime = tempfile.mkdtemp(prefix="olmara-a11y-run-")
+    try:
+        env = dict(os.environ, **{ON_BUS: "1", "XDG_RUNTIME_DIR": runtime}, **extra)
+        return subprocess.run(["dbus-run-session", "--", sys.executable] + argv, env=env).returncode
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
 def check_tools():
     """A skip where the display, the bus or the accessibility library is missing."""
     for tool in ("Xvfb", "dbus-run-session"):
@@ -150,8 +161,7 @@ def main():
     check_tools()
     if ON_BUS not in os.environ:
         # The accessibility library binds itself to the first session bus it sees: our own.
-        env = dict(os.environ, **{ON_BUS: "1"})
-        sys.exit(subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv, env=env).returncode)
+        sys.exit(on_own_bus(sys.argv))
 
     procs = []
     home = tempfile.mkdtemp(prefix="olmara-a11y-")

@@ -151,9 +151,7 @@ def main():
     if bus.ON_BUS not in os.environ:
         # Each language on a display and a session bus of its own, as a player's session is.
         for code in LANGUAGES:
-            env = dict(os.environ, **{bus.ON_BUS: "1", LANGUAGE: code})
-            status = subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv,
-                                    env=env).returncode
+            status = bus.on_own_bus(sys.argv, **{LANGUAGE: code})
             if status != 0:
                 sys.exit(status)
         sys.exit(0)
