@@ -36,7 +36,7 @@ Verified VerifyKept(std::string_view bytes) {
         return verified; // it starts at the state kept: nothing to replay
     }
     const auto parts = [&verified, &journal](std::size_t i) {
-        verified.result = Verified::Result::Parts;
+        verified.result = Verified::Result::Differs;
         verified.command = static_cast<std::int64_t>(i) + 1;
         verified.description = Written(journal.commands[i]);
     };
@@ -66,7 +66,7 @@ Verified VerifyKept(std::string_view bytes) {
         replayed.journal = journal;
         if (SaveText(replayed) != SaveText(kept)) {
             if (journal.commands.empty()) {
-                verified.result = Verified::Result::Parts; // at the founding itself
+                verified.result = Verified::Result::Differs; // at the founding itself
             } else {
                 parts(journal.commands.size() - 1);
             }
@@ -86,7 +86,7 @@ std::string VerifiedLine(const Verified& verified, std::string_view file, Words 
                                                    "приводит ровно к сохранённой колонии")),
                           {std::string(file)});
         break;
-    case Verified::Result::Parts:
+    case Verified::Result::Differs:
         line = verified.command == 0
                    ? WithValues(said(OLMARA_TR("verify", "olmara: «%1» не сходится: основание "
                                                          "колонии даёт не ту колонию, что "
@@ -116,7 +116,7 @@ int VerifiedStatus(const Verified& verified) {
     switch (verified.result) {
     case Verified::Result::Same:
         return 0;
-    case Verified::Result::Parts:
+    case Verified::Result::Differs:
         return 1;
     case Verified::Result::Unreadable:
         return 2;

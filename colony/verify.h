@@ -12,10 +12,10 @@
 namespace colony {
 
 struct Verified {
-    enum class Result : std::uint8_t { Same, Parts, Unreadable };
+    enum class Result : std::uint8_t { Same, Differs, Unreadable };
     Result result = Result::Unreadable;
     std::optional<LoadError> error; // Unreadable: why the file cannot be read
-    // Parts: the first command, from 1, after which the replay is not what the file keeps, and
+    // Differs: the first command, from 1, after which the replay is not what the file keeps, and
     // the command as the journal writes it.
     std::int64_t command = 0;
     std::string description;

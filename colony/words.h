@@ -80,9 +80,4 @@ inline std::string Amount(std::int64_t n, Store store) {
     return std::to_string(n) + " " + std::string(WordsFor(store).of);
 }
 
-// A cell as the adviser names it: its column from the left and its row from the top.
-inline std::string CellText(int col, int row) {
-    return "в столбце " + std::to_string(col) + ", ряду " + std::to_string(row);
-}
-
 } // namespace colony

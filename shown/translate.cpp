@@ -1,5 +1,6 @@
 #include "translate.h"
 
+#include "colony/consistency.h"
 #include "colony/savegame.h"
 
 namespace colony {
@@ -42,12 +43,7 @@ std::string Filled(std::string text, std::string_view marker, std::string_view v
 }
 
 std::string Filled(std::string text, std::initializer_list<std::string> values) {
-    char marker[] = "%1";
-    for (const std::string& value : values) {
-        text = Filled(std::move(text), marker, value);
-        ++marker[1];
-    }
-    return text;
+    return WithValues(std::move(text), values);
 }
 
 std::string LoadErrorShown(const LoadError& error) {

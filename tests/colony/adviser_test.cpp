@@ -16,6 +16,11 @@
 namespace colony {
 namespace {
 
+// A cell as the adviser names it in Russian: its column from the left and its row from the top.
+std::string CellText(int col, int row) {
+    return "в столбце " + std::to_string(col) + ", ряду " + std::to_string(row);
+}
+
 // A colony of a few people, every store full and every producer standing, so that a case adds
 // only the trouble it is about. Builders may change any of it.
 class Advising : public RulesTest {

@@ -302,7 +302,7 @@ TEST(Journal, TheCheckCatchesAFileWhoseJournalWasEdited) {
     std::string edited = kept;
     edited[edited.find("\nj B 1\n") + 5] = '3';
     const Verified verified = VerifyKept(Resummed(edited));
-    EXPECT_EQ(verified.result, Verified::Result::Parts);
+    EXPECT_EQ(verified.result, Verified::Result::Differs);
     EXPECT_EQ(verified.command, 3);
     EXPECT_EQ(verified.description, "Y");
     EXPECT_EQ(VerifiedStatus(verified), 1);
@@ -311,7 +311,7 @@ TEST(Journal, TheCheckCatchesAFileWhoseJournalWasEdited) {
     const std::size_t journal = reseeded.find("journal 0 founding ");
     ASSERT_NE(journal, std::string::npos);
     reseeded.insert(journal + std::string_view("journal 0 founding ").size(), 1, '1');
-    EXPECT_EQ(VerifyKept(Resummed(reseeded)).result, Verified::Result::Parts);
+    EXPECT_EQ(VerifyKept(Resummed(reseeded)).result, Verified::Result::Differs);
 }
 
 struct LineCase {
@@ -325,11 +325,11 @@ TEST(Journal, TheCheckSaysItsOutcomeInOneLine) {
     const LineCase cases[] = {
         {"same", {Verified::Result::Same, std::nullopt, 0, {}},
          "olmara: «c.olmara» сходится: журнал команд приводит ровно к сохранённой колонии", 0},
-        {"parts", {Verified::Result::Parts, std::nullopt, 3, "Y"},
+        {"parts", {Verified::Result::Differs, std::nullopt, 3, "Y"},
          "olmara: «c.olmara» не сходится: с команды 3 журнала («j Y») колония идёт не так, как "
          "сохранена",
          1},
-        {"founding", {Verified::Result::Parts, std::nullopt, 0, {}},
+        {"founding", {Verified::Result::Differs, std::nullopt, 0, {}},
          "olmara: «c.olmara» не сходится: основание колонии даёт не ту колонию, что сохранена", 1},
         {"text", {Verified::Result::Unreadable, LoadError{1, "файл пуст"}, 0, {}},
          "olmara: «c.olmara» не прочитать: строка 1: файл пуст", 2},
