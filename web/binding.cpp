@@ -50,9 +50,10 @@ std::uint64_t ParseSeed(const std::string& text) {
     return seed;
 }
 
-// Fields of a JSON object written in turn into `out`. The layout table crosses into the page as one
-// JSON text that the page's JSON.parse reads: built field by field as JavaScript objects, its
-// thousand-odd fields would each cost calls between the module and the page at start-up.
+// Fields of a JSON object written in turn into `out`. The layout table, what the window shows and
+// what a screen reader says of it cross into the page as JSON texts that the page's JSON.parse
+// reads: built field by field as JavaScript objects, their hundreds of fields would each cost
+// calls between the module and the page, at start-up and after every command.
 class JsonFields {
 public:
     explicit JsonFields(std::string& out) : out_(out) { out_ += '{'; }
