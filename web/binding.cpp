@@ -600,13 +600,12 @@ const char* DoesName(layout::KeyDoes does) {
 }
 
 // Qt's portable names of the keys whose browser names differ (KeyboardEvent.key).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kBrowserKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kBrowserKeys{{
     {"Left", "ArrowLeft"},
     {"Right", "ArrowRight"},
     {"Up", "ArrowUp"},
     {"Down", "ArrowDown"},
     {"Return", "Enter"},
-    {"Enter", "Enter"},
     {"Space", " "},
 }};
 
