@@ -50,9 +50,10 @@ std::uint64_t ParseSeed(const std::string& text) {
     return seed;
 }
 
-// Fields of a JSON object written in turn into `out`. The layout table crosses into the page as one
-// JSON text that the page's JSON.parse reads: built field by field as JavaScript objects, its
-// thousand-odd fields would each cost calls between the module and the page at start-up.
+// Fields of a JSON object written in turn into `out`. The layout table, what the window shows and
+// what a screen reader says of it cross into the page as JSON texts that the page's JSON.parse
+// reads: built field by field as JavaScript objects, their hundreds of fields would each cost
+// calls between the module and the page, at start-up and after every command.
 class JsonFields {
 public:
     explicit JsonFields(std::string& out) : out_(out) { out_ += '{'; }
@@ -599,13 +600,12 @@ const char* DoesName(layout::KeyDoes does) {
 }
 
 // Qt's portable names of the keys whose browser names differ (KeyboardEvent.key).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kBrowserKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kBrowserKeys{{
     {"Left", "ArrowLeft"},
     {"Right", "ArrowRight"},
     {"Up", "ArrowUp"},
     {"Down", "ArrowDown"},
     {"Return", "Enter"},
-    {"Enter", "Enter"},
     {"Space", " "},
 }};
 
