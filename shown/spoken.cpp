@@ -34,6 +34,10 @@ MapCursor Moved(MapCursor cursor, KeyDoes does) {
     return cursor;
 }
 
+bool KeyActs(const Game& game, KeyDoes does) {
+    return does != KeyDoes::Cancel || game.State().pendingCommand != 0;
+}
+
 Command PressOfCell(MapCursor cell) {
     return PressAt(CellOrigin(cell.column) + kCellSide / 2, CellOrigin(cell.row) + kCellSide / 2);
 }

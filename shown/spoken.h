@@ -24,6 +24,11 @@ struct MapCursor {
 // The cursor after that key; other keys leave it.
 MapCursor Moved(MapCursor cursor, olmara::layout::KeyDoes does);
 
+// Whether that key of the window does anything now: Escape gives up only a chosen building or
+// demolition, so that it tells no cancelled command in the log while there is none; the menu's
+// own item still does at every press.
+bool KeyActs(const Game& game, olmara::layout::KeyDoes does);
+
 // The press of that cell from the keyboard: the one a click at its centre gives.
 Command PressOfCell(MapCursor cell);
 

@@ -249,6 +249,8 @@ std::string ShownJson(const colony::WindowShown& shown, const colony::ColonyStat
     return json;
 }
 
+const char* DoesName(olmara::layout::KeyDoes does);
+
 class WebColony {
 public:
     explicit WebColony(const std::string& seed) : WebColony(seed, emscripten::val::null()) {}
@@ -285,6 +287,15 @@ public:
     }
     // The keyboard's press of the map's cell: the one a click at its centre gives.
     void PressCell(int column, int row) { game_.Run(colony::PressOfCell({column, row})); }
+    // Whether the key of that name does anything now.
+    bool KeyActs(const std::string& does) const {
+        for (const olmara::layout::WindowKey& k : olmara::layout::kWindowKeys) {
+            if (does == DoesName(k.does)) {
+                return colony::KeyActs(game_, k.does);
+            }
+        }
+        return false;
+    }
     // What a screen reader says of the window, as one JSON text parsed: each cell of the map,
     // column by column, and each counter by its control's name.
     emscripten::val Spoken() const {
@@ -753,6 +764,7 @@ EMSCRIPTEN_BINDINGS(olmara) {
         .function("press", &WebColony::Press)
         .function("pressAt", &WebColony::PressAt)
         .function("pressCell", &WebColony::PressCell)
+        .function("keyActs", &WebColony::KeyActs)
         .function("give", &WebColony::Give)
         .function("spoken", &WebColony::Spoken)
         .function("shown", &WebColony::Shown)

@@ -266,8 +266,7 @@ void TForm1::DoKey(layout::KeyDoes does) {
         map_->PressCell(map_->Cursor());
         break;
     case KeyDoes::Cancel:
-        // Only a chosen command: else the log would tell of one cancelled at every Escape.
-        if (game_.Rules().PendingCommand() != 0) {
+        if (colony::KeyActs(game_, does)) {
             Run(ItemGiving(colony::Verb::CancelCommand)->gives);
         }
         break;

@@ -56,6 +56,18 @@ TEST(Spoken, PressOfCellOpensThatCell) {
     EXPECT_GT(built, 0);
 }
 
+// Escape gives up a chosen command only; the other keys act whenever the game takes them.
+TEST(Spoken, EscapeActsOnlyOnAChosenCommand) {
+    NullView view;
+    Pcg32Random random(7);
+    Game game(view, random);
+    ASSERT_TRUE(game.Run(Command::Of(Verb::NewColony)).ran);
+    EXPECT_FALSE(KeyActs(game, KeyDoes::Cancel));
+    EXPECT_TRUE(KeyActs(game, KeyDoes::PassYear));
+    ASSERT_TRUE(game.Run(Command::Build(bkHouse)).ran);
+    EXPECT_TRUE(KeyActs(game, KeyDoes::Cancel));
+}
+
 // In Russian without a catalogue, as the page speaks by default: the rules' own plural forms.
 TEST(Spoken, CellsAndCountersInRussian) {
     NullView view;

@@ -178,7 +178,7 @@ export function AttachAccess(module, colony, { controls, bar, map, play }) {
   document.addEventListener("keydown", (event) => {
     const onMap = grid.contains(event.target);
     const key = KeyOf(keys, event, (k) => onMap || !k.onMap);
-    if (!key) return;
+    if (!key || !colony.keyActs(key.does)) return;
     if (key.gives !== "") {
       play.Give(key.gives);
       event.preventDefault();

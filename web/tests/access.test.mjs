@@ -172,6 +172,9 @@ test("the keys that go back go back, and the year's key works from anywhere", as
   assert.equal((await keys.focused()).cell, true);
   await keys.choose("Stroyka", "Dom");
   await keys.press("Escape"); // the house given up: the cell stays empty
+  const told = await page.textContent("#Memo1");
+  await keys.press("Escape"); // nothing chosen now: nothing given up, nothing told in the log
+  assert.equal(await page.textContent("#Memo1"), told);
   await keys.pressCell(1, 1);
   assert.equal(await CellName(page, { column: 1, row: 1 }), "пусто, столбец 1, ряд 1");
   // From the log, and from the turn's own button: one year each time.

@@ -294,7 +294,10 @@ test("a row's year is returned to from the table's button or its menu, and the c
   assert.equal((await Span(page)).text, "Все годы: 0–1. Колесо мыши — масштаб, перетаскивание — сдвиг.");
 
   // A colony of a file without a journal goes no further back than the year it was opened in.
-  await page.evaluate((text) => olmara.colony.open(text), kVersion2);
+  // Opened as a player opens a file, under the window: the window drawn whole again.
+  const opened = await page.evaluate(() => Number(document.body.dataset.opened ?? 0));
+  await page.setInputFiles("#openFileInput", { name: "colony-v2.olmara", mimeType: "application/octet-stream", buffer: Buffer.from(kVersion2) });
+  await page.waitForFunction((n) => Number(document.body.dataset.opened ?? 0) > n, opened);
   await Tab(page, 1);
   await page.click(row(0));
   assert.equal(await page.isDisabled("#returnToYear"), true, "a year before the file was opened");
